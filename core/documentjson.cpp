@@ -1,0 +1,588 @@
+// The JSON form of the configuration document: the writer writes the
+// document as it is; the reader takes any object, clamps and repairs.
+#include "model.h"
+
+#include "keytables.h"
+#include "rules.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr int kVersion = 1;
+constexpr int kMaxPage = 63;
+// Layout rectangles outside this range cannot be on any screen and would
+// overflow the inclusive right and bottom edges.
+constexpr int kMaxCoord = 1000000;
+
+QString str(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toString();
+}
+
+bool flag(const QJsonObject& o, const char* key, bool def)
+{
+    return o.value(QLatin1String(key)).toBool(def);
+}
+
+int number(const QJsonObject& o, const char* key, int def)
+{
+    return o.value(QLatin1String(key)).toInt(def);
+}
+
+int clamped(const QJsonObject& o, const char* key, int def, int lo, int hi)
+{
+    return std::clamp(number(o, key, def), lo, hi);
+}
+
+QJsonObject object(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toObject();
+}
+
+QJsonArray array(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toArray();
+}
+
+bool has(const QJsonObject& o, const char* key)
+{
+    return o.contains(QLatin1String(key));
+}
+
+// Each element as text, trimmed, appended when not empty.
+QStringList textList(const QJsonArray& a)
+{
+    QStringList out;
+    for (const QJsonValue& v : a) {
+        const QString t = v.toString().trimmed();
+        if (!t.isEmpty())
+            out.append(t);
+    }
+    return out;
+}
+
+QJsonArray toArray(const QStringList& list)
+{
+    QJsonArray a;
+    for (const QString& s : list)
+        a.append(s);
+    return a;
+}
+
+// ".." as a part between either separator, so a stored path cannot climb out
+// of its folder on any platform.
+bool hasDotDotPart(const QString& path)
+{
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    return path.split(separators).contains(QStringLiteral(".."));
+}
+
+void setColor(std::optional<QColor>& member, const QJsonObject& o, const char* key)
+{
+    if (!has(o, key))
+        return;
+    const QColor c = QColor::fromString(str(o, key));
+    if (c.isValid())
+        member = c.toRgb();
+}
+
+void setClamped(std::optional<int>& member, const QJsonObject& o, const char* key, int lo, int hi)
+{
+    if (has(o, key))
+        member = clamped(o, key, 0, lo, hi);
+}
+
+void putColor(QJsonObject& o, const char* key, const std::optional<QColor>& c)
+{
+    if (c)
+        o.insert(QLatin1String(key), c->name());
+}
+
+template <typename T>
+void put(QJsonObject& o, const char* key, const std::optional<T>& v)
+{
+    if (v)
+        o.insert(QLatin1String(key), *v);
+}
+
+QJsonObject entryJson(const FenceEntry& e)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("kind"),
+             e.kind == FenceEntry::File ? QStringLiteral("file") : QStringLiteral("separator"));
+    o.insert(QStringLiteral("name"), e.name);
+    return o;
+}
+
+QJsonObject wormholeJson(const WormholeSpec& w)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("byExtension"), w.byExtension);
+    o.insert(QStringLiteral("categories"), toArray(w.categories));
+    o.insert(QStringLiteral("extensions"), toArray(w.extensions));
+    o.insert(QStringLiteral("roots"), toArray(w.roots));
+    o.insert(QStringLiteral("excludes"), toArray(w.excludes));
+    o.insert(QStringLiteral("includeHidden"), w.includeHidden);
+    o.insert(QStringLiteral("includeMounts"), w.includeMounts);
+    o.insert(QStringLiteral("limit"), w.limit);
+    return o;
+}
+
+QJsonObject fenceJson(const Fence& f)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), f.id);
+    o.insert(QStringLiteral("title"), f.title);
+    QJsonArray entries;
+    for (const FenceEntry& e : f.entries)
+        entries.append(entryJson(e));
+    o.insert(QStringLiteral("entries"), entries);
+    o.insert(QStringLiteral("sort"), keyOf(kSortKeys, int(f.sort)));
+    o.insert(QStringLiteral("locked"), f.locked);
+    o.insert(QStringLiteral("rolledUp"), f.rolledUp);
+    o.insert(QStringLiteral("excludeFromHide"), f.excludeFromHide);
+    if (f.titleMode)
+        o.insert(QStringLiteral("titleMode"), keyOf(kTitleKeys, int(*f.titleMode)));
+    if (!f.look.isEmpty())
+        o.insert(QStringLiteral("look"), f.look.toJson());
+    if (f.invisibleUntilHover)
+        o.insert(QStringLiteral("invisibleUntilHover"), true);
+    if (f.listView)
+        o.insert(QStringLiteral("listView"), true);
+    if (f.page != 0)
+        o.insert(QStringLiteral("page"), f.page);
+    if (!f.portalPath.isEmpty()) {
+        o.insert(QStringLiteral("portalPath"), f.portalPath);
+        o.insert(QStringLiteral("portalNavigate"), f.portalNavigate);
+        o.insert(QStringLiteral("portalSub"), f.portalSub);
+    }
+    if (!f.hostId.isEmpty())
+        o.insert(QStringLiteral("hostId"), f.hostId);
+    if (f.wormhole.enabled)
+        o.insert(QStringLiteral("wormhole"), wormholeJson(f.wormhole));
+    if (!f.tabs.isEmpty()) {
+        o.insert(QStringLiteral("tabs"), toArray(f.tabs));
+        o.insert(QStringLiteral("activeTab"), f.activeTab);
+    }
+    return o;
+}
+
+QJsonObject rectJson(const QRect& r)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("x"), r.x());
+    o.insert(QStringLiteral("y"), r.y());
+    o.insert(QStringLiteral("w"), r.width());
+    o.insert(QStringLiteral("h"), r.height());
+    return o;
+}
+
+QJsonObject layoutJsonOf(const Layout& layout)
+{
+    QJsonObject fences;
+    for (auto it = layout.fences.cbegin(); it != layout.fences.cend(); ++it) {
+        QJsonObject g;
+        g.insert(QStringLiteral("screen"), it->screen);
+        g.insert(QStringLiteral("rect"), rectJson(it->rect));
+        fences.insert(it.key(), g);
+    }
+    QJsonObject icons;
+    for (auto it = layout.icons.cbegin(); it != layout.icons.cend(); ++it) {
+        QJsonObject c;
+        c.insert(QStringLiteral("screen"), it->screen);
+        c.insert(QStringLiteral("col"), it->col);
+        c.insert(QStringLiteral("row"), it->row);
+        icons.insert(it.key(), c);
+    }
+    QJsonObject o;
+    o.insert(QStringLiteral("fences"), fences);
+    o.insert(QStringLiteral("icons"), icons);
+    return o;
+}
+
+QJsonObject settingsJson(const Settings& s)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("language"), s.language);
+    o.insert(QStringLiteral("iconSize"), s.iconSize);
+    o.insert(QStringLiteral("snapEnabled"), s.snapEnabled);
+    o.insert(QStringLiteral("snapSpacing"), s.snapSpacing);
+    o.insert(QStringLiteral("snapSpacingInIcons"), s.snapSpacingInIcons);
+    o.insert(QStringLiteral("snapToGrid"), s.snapToGrid);
+    o.insert(QStringLiteral("gridSize"), s.gridSize);
+    o.insert(QStringLiteral("titleMode"), keyOf(kTitleKeys, int(s.titleMode)));
+    o.insert(QStringLiteral("rollOpen"), keyOf(kRollKeys, int(s.rollOpen)));
+    o.insert(QStringLiteral("rollPauseMs"), s.rollPauseMs);
+    o.insert(QStringLiteral("quickHideEnabled"), s.quickHideEnabled);
+    o.insert(QStringLiteral("quickHideOnlyFences"), s.quickHideOnlyFences);
+    o.insert(QStringLiteral("autostart"), s.autostart);
+    o.insert(QStringLiteral("look"), s.look.toJson());
+    o.insert(QStringLiteral("darkenTitle"), s.darkenTitle);
+    o.insert(QStringLiteral("blur"), s.blur);
+    o.insert(QStringLiteral("tabStyle"), keyOf(kTabKeys, int(s.tabStyle)));
+    o.insert(QStringLiteral("tabColorsInactive"), s.tabColorsInactive);
+    o.insert(QStringLiteral("chameleon"), s.chameleon);
+    o.insert(QStringLiteral("chameleonMin"), s.chameleonMin);
+    o.insert(QStringLiteral("autoHideMinutes"), s.autoHideMinutes);
+    o.insert(QStringLiteral("autoHideShowOnReturn"), s.autoHideShowOnReturn);
+    o.insert(QStringLiteral("pagesEnabled"), s.pagesEnabled);
+    o.insert(QStringLiteral("pageCount"), s.pageCount);
+    o.insert(QStringLiteral("edgeDelayMs"), s.edgeDelayMs);
+    o.insert(QStringLiteral("peekHold"), s.peekHold);
+    o.insert(QStringLiteral("peekShortcut"), s.peekShortcut);
+    o.insert(QStringLiteral("autoSnapshots"), s.autoSnapshots);
+    o.insert(QStringLiteral("configLocked"), s.configLocked);
+    o.insert(QStringLiteral("loadAtStartPath"), s.loadAtStartPath);
+    o.insert(QStringLiteral("firstRunDone"), s.firstRunDone);
+    o.insert(QStringLiteral("nativeIconsBackup"), s.nativeIconsBackup);
+    o.insert(QStringLiteral("hideNativeWhileRunning"), s.hideNativeWhileRunning);
+    return o;
+}
+
+Settings readSettings(const QJsonObject& o)
+{
+    const Settings d;
+    Settings s;
+    s.language = str(o, "language");
+    s.iconSize = clamped(o, "iconSize", d.iconSize, 16, 256);
+    s.snapEnabled = flag(o, "snapEnabled", d.snapEnabled);
+    s.snapSpacing = clamped(o, "snapSpacing", d.snapSpacing, 0, 200);
+    s.snapSpacingInIcons = flag(o, "snapSpacingInIcons", d.snapSpacingInIcons);
+    s.snapToGrid = flag(o, "snapToGrid", d.snapToGrid);
+    s.gridSize = clamped(o, "gridSize", d.gridSize, 4, 200);
+    if (has(o, "titleMode"))
+        s.titleMode = TitleMode(valueOf(kTitleKeys, str(o, "titleMode")));
+    if (has(o, "rollOpen"))
+        s.rollOpen = RollOpen(valueOf(kRollKeys, str(o, "rollOpen")));
+    s.rollPauseMs = clamped(o, "rollPauseMs", d.rollPauseMs, 100, 5000);
+    s.quickHideEnabled = flag(o, "quickHideEnabled", d.quickHideEnabled);
+    s.quickHideOnlyFences = flag(o, "quickHideOnlyFences", d.quickHideOnlyFences);
+    s.autostart = flag(o, "autostart", d.autostart);
+    s.firstRunDone = flag(o, "firstRunDone", d.firstRunDone);
+    s.nativeIconsBackup = object(o, "nativeIconsBackup");
+    s.hideNativeWhileRunning = flag(o, "hideNativeWhileRunning", d.hideNativeWhileRunning);
+    s.look = Appearance::fromJson(object(o, "look")).over(Appearance::defaults());
+    s.darkenTitle = flag(o, "darkenTitle", d.darkenTitle);
+    s.blur = flag(o, "blur", d.blur);
+    if (has(o, "tabStyle"))
+        s.tabStyle = TabStyle(valueOf(kTabKeys, str(o, "tabStyle")));
+    s.tabColorsInactive = flag(o, "tabColorsInactive", d.tabColorsInactive);
+    s.chameleon = flag(o, "chameleon", d.chameleon);
+    s.chameleonMin = clamped(o, "chameleonMin", d.chameleonMin, 0, 100);
+    s.autoHideMinutes = clamped(o, "autoHideMinutes", d.autoHideMinutes, 0, 240);
+    s.autoHideShowOnReturn = flag(o, "autoHideShowOnReturn", d.autoHideShowOnReturn);
+    s.pagesEnabled = flag(o, "pagesEnabled", d.pagesEnabled);
+    s.pageCount = clamped(o, "pageCount", d.pageCount, 1, 64);
+    s.edgeDelayMs = clamped(o, "edgeDelayMs", d.edgeDelayMs, 100, 3000);
+    s.peekHold = flag(o, "peekHold", d.peekHold);
+    if (has(o, "peekShortcut"))
+        s.peekShortcut = str(o, "peekShortcut");
+    s.autoSnapshots = flag(o, "autoSnapshots", d.autoSnapshots);
+    s.configLocked = flag(o, "configLocked", d.configLocked);
+    s.loadAtStartPath = str(o, "loadAtStartPath");
+    return s;
+}
+
+WormholeSpec readWormhole(const QJsonObject& o)
+{
+    WormholeSpec w;
+    w.enabled = true;
+    w.byExtension = flag(o, "byExtension", false);
+    w.categories = textList(array(o, "categories"));
+    w.extensions = textList(array(o, "extensions"));
+    w.excludes = textList(array(o, "excludes"));
+    const QStringList roots = textList(array(o, "roots"));
+    for (const QString& root : roots) {
+        // Roots stay inside the home folder: no absolute path, no ".." at
+        // either separator.
+        if (QDir::isRelativePath(root) && !hasDotDotPart(root))
+            w.roots.append(root);
+    }
+    w.includeHidden = flag(o, "includeHidden", false);
+    w.includeMounts = flag(o, "includeMounts", false);
+    w.limit = std::max(0, number(o, "limit", 0));
+    return w;
+}
+
+// Reads one element of "fences"; the file names already taken by earlier
+// fences are in (and added to) `taken`.
+Fence readFence(const QJsonObject& o, const QString& id, QSet<QString>& taken)
+{
+    Fence f;
+    f.id = id;
+    f.title = str(o, "title");
+    const QJsonArray entries = array(o, "entries");
+    for (const QJsonValue& v : entries) {
+        const QJsonObject e = v.toObject();
+        FenceEntry entry;
+        entry.kind = str(e, "kind") == QLatin1String("separator") ? FenceEntry::Separator
+                                                                   : FenceEntry::File;
+        entry.name = str(e, "name");
+        if (entry.kind == FenceEntry::File) {
+            if (entry.name.isEmpty() || taken.contains(entry.name))
+                continue;
+            taken.insert(entry.name);
+        }
+        f.entries.append(entry);
+    }
+    f.sort = SortMode(valueOf(kSortKeys, str(o, "sort")));
+    f.locked = flag(o, "locked", false);
+    f.rolledUp = flag(o, "rolledUp", false);
+    f.excludeFromHide = flag(o, "excludeFromHide", false);
+    if (has(o, "titleMode"))
+        f.titleMode = TitleMode(valueOf(kTitleKeys, str(o, "titleMode")));
+    f.look = Appearance::fromJson(object(o, "look"));
+    f.invisibleUntilHover = flag(o, "invisibleUntilHover", false);
+    f.listView = flag(o, "listView", false);
+    const int page = number(o, "page", 0);
+    f.page = page < 0 ? -1 : std::min(page, kMaxPage);
+    f.portalPath = str(o, "portalPath");
+    f.portalNavigate = flag(o, "portalNavigate", true);
+    f.portalSub = str(o, "portalSub");
+    if (hasDotDotPart(f.portalSub))
+        f.portalSub.clear();
+    f.hostId = str(o, "hostId");
+    for (const QJsonValue& v : array(o, "tabs"))
+        f.tabs.append(v.toString());
+    f.activeTab = str(o, "activeTab");
+    if (has(o, "wormhole") && f.portalPath.isEmpty())
+        f.wormhole = readWormhole(object(o, "wormhole"));
+    return f;
+}
+
+void fixActiveTab(Fence& f)
+{
+    if (f.tabs.isEmpty())
+        f.activeTab.clear();
+    else if (f.activeTab != f.id && !f.tabs.contains(f.activeTab))
+        f.activeTab = f.id;
+}
+
+// Makes every tab group one host with its tabs: each tab is listed once by
+// the host it names, and no fence is both a tab and a host.
+void repairTabGroups(QList<Fence>& fences)
+{
+    QHash<QString, int> index;
+    for (int i = 0; i < fences.size(); ++i)
+        index.insert(fences.at(i).id, i);
+
+    for (Fence& f : fences) {
+        QStringList kept;
+        for (const QString& tab : std::as_const(f.tabs)) {
+            const auto it = index.constFind(tab);
+            if (it == index.cend() || tab == f.id || kept.contains(tab))
+                continue;
+            if (fences.at(*it).hostId != f.id)
+                continue;
+            kept.append(tab);
+        }
+        f.tabs = kept;
+        fixActiveTab(f);
+    }
+
+    for (Fence& f : fences) {
+        if (f.hostId.isEmpty())
+            continue;
+        const auto it = index.constFind(f.hostId);
+        if (it == index.cend() || !fences.at(*it).tabs.contains(f.id))
+            f.hostId.clear();
+    }
+
+    // A tab that also hosts (a nested group, or a cycle of hosts) gives up
+    // its own tabs, which stand alone again.
+    QSet<QString> isTab;
+    for (const Fence& f : std::as_const(fences)) {
+        if (!f.hostId.isEmpty())
+            isTab.insert(f.id);
+    }
+    for (Fence& f : fences) {
+        if (!isTab.contains(f.id) || f.tabs.isEmpty())
+            continue;
+        for (const QString& tab : std::as_const(f.tabs)) {
+            Fence& t = fences[index.value(tab)];
+            if (t.hostId == f.id)
+                t.hostId.clear();
+        }
+        f.tabs.clear();
+        fixActiveTab(f);
+    }
+}
+
+QRect readRect(const QJsonObject& o)
+{
+    const int x = clamped(o, "x", 0, -kMaxCoord, kMaxCoord);
+    const int y = clamped(o, "y", 0, -kMaxCoord, kMaxCoord);
+    const int w = std::min(number(o, "w", 0), kMaxCoord);
+    const int h = std::min(number(o, "h", 0), kMaxCoord);
+    return QRect(x, y, w, h);
+}
+
+Layout readLayout(const QJsonObject& o)
+{
+    Layout layout;
+    const QJsonObject fences = object(o, "fences");
+    for (auto it = fences.constBegin(); it != fences.constEnd(); ++it) {
+        const QJsonObject g = it.value().toObject();
+        FenceGeometry geometry;
+        geometry.screen = str(g, "screen");
+        geometry.rect = readRect(object(g, "rect"));
+        // An empty rectangle would keep the fence invisible; without a
+        // geometry it gets a free spot instead.
+        if (geometry.rect.width() <= 0 || geometry.rect.height() <= 0)
+            continue;
+        layout.fences.insert(it.key(), geometry);
+    }
+    const QJsonObject icons = object(o, "icons");
+    for (auto it = icons.constBegin(); it != icons.constEnd(); ++it) {
+        const QJsonObject c = it.value().toObject();
+        IconCell cell;
+        cell.screen = str(c, "screen");
+        cell.col = number(c, "col", 0);
+        cell.row = number(c, "row", 0);
+        layout.icons.insert(it.key(), cell);
+    }
+    return layout;
+}
+
+}  // namespace
+
+QJsonObject Appearance::toJson() const
+{
+    QJsonObject o;
+    putColor(o, "background", background);
+    putColor(o, "titleBackground", titleBackground);
+    putColor(o, "titleText", titleText);
+    putColor(o, "tintColor", tintColor);
+    put(o, "opacity", opacity);
+    put(o, "intensity", intensity);
+    put(o, "saturation", saturation);
+    put(o, "iconSize", iconSize);
+    put(o, "tintStrength", tintStrength);
+    put(o, "outline", outline);
+    put(o, "neon", neon);
+    put(o, "titleFont", titleFont);
+    if (labels)
+        o.insert(QStringLiteral("labels"), keyOf(kLabelKeys, int(*labels)));
+    if (tint)
+        o.insert(QStringLiteral("tint"), keyOf(kTintKeys, int(*tint)));
+    return o;
+}
+
+Appearance Appearance::fromJson(const QJsonObject& o)
+{
+    Appearance a;
+    setColor(a.background, o, "background");
+    setColor(a.titleBackground, o, "titleBackground");
+    setColor(a.titleText, o, "titleText");
+    setColor(a.tintColor, o, "tintColor");
+    setClamped(a.opacity, o, "opacity", 0, 100);
+    setClamped(a.intensity, o, "intensity", 0, 200);
+    setClamped(a.saturation, o, "saturation", 0, 200);
+    setClamped(a.iconSize, o, "iconSize", 16, 256);
+    setClamped(a.tintStrength, o, "tintStrength", 0, 100);
+    if (has(o, "outline"))
+        a.outline = flag(o, "outline", false);
+    if (has(o, "neon"))
+        a.neon = flag(o, "neon", false);
+    if (has(o, "titleFont"))
+        a.titleFont = str(o, "titleFont");
+    if (has(o, "labels"))
+        a.labels = LabelMode(valueOf(kLabelKeys, str(o, "labels")));
+    if (has(o, "tint"))
+        a.tint = TintMode(valueOf(kTintKeys, str(o, "tint")));
+    return a;
+}
+
+QJsonObject Document::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("version"), kVersion);
+    QJsonArray fenceArray;
+    for (const Fence& f : fences)
+        fenceArray.append(fenceJson(f));
+    o.insert(QStringLiteral("fences"), fenceArray);
+    QJsonObject layoutObject;
+    for (auto it = layouts.cbegin(); it != layouts.cend(); ++it)
+        layoutObject.insert(it.key(), layoutJsonOf(it.value()));
+    o.insert(QStringLiteral("layouts"), layoutObject);
+    o.insert(QStringLiteral("lastSignature"), lastSignature);
+    QJsonObject counts;
+    for (auto it = useCount.cbegin(); it != useCount.cend(); ++it)
+        counts.insert(it.key(), it.value());
+    o.insert(QStringLiteral("useCount"), counts);
+    QJsonArray excluded;
+    for (const QString& name : hideExcluded)
+        excluded.append(name);
+    o.insert(QStringLiteral("hideExcluded"), excluded);
+    QJsonArray ruleArray;
+    for (const Rule& r : rules)
+        ruleArray.append(r.toJson());
+    o.insert(QStringLiteral("rules"), ruleArray);
+    o.insert(QStringLiteral("rulesEnabled"), rulesEnabled);
+    o.insert(QStringLiteral("settings"), settingsJson(settings));
+    return o;
+}
+
+QJsonObject Document::layoutJson() const
+{
+    QJsonObject o = toJson();
+    o.remove(QStringLiteral("settings"));
+    o.remove(QStringLiteral("useCount"));
+    return o;
+}
+
+Document Document::fromJson(const QJsonObject& o, QString* error)
+{
+    const int version = number(o, "version", 0);
+    if (version > kVersion) {
+        if (error)
+            *error = QStringLiteral("version %1 > %2").arg(version).arg(kVersion);
+        return Document();
+    }
+
+    Document doc;
+    QSet<QString> ids;
+    QSet<QString> taken;
+    for (const QJsonValue& v : array(o, "fences")) {
+        const QJsonObject fo = v.toObject();
+        const QString id = str(fo, "id");
+        if (id.isEmpty() || ids.contains(id))
+            continue;
+        ids.insert(id);
+        doc.fences.append(readFence(fo, id, taken));
+    }
+    repairTabGroups(doc.fences);
+
+    const QJsonObject layouts = object(o, "layouts");
+    for (auto it = layouts.constBegin(); it != layouts.constEnd(); ++it)
+        doc.layouts.insert(it.key(), readLayout(it.value().toObject()));
+
+    doc.lastSignature = str(o, "lastSignature");
+    const QJsonObject counts = object(o, "useCount");
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        doc.useCount.insert(it.key(), it.value().toInt(0));
+    for (const QJsonValue& v : array(o, "hideExcluded"))
+        doc.hideExcluded.insert(v.toString());
+    for (const QJsonValue& v : array(o, "rules")) {
+        const Rule rule = Rule::fromJson(v.toObject());
+        if (ids.contains(rule.fence))
+            doc.rules.append(rule);
+    }
+    doc.rulesEnabled = flag(o, "rulesEnabled", true);
+    doc.settings = readSettings(object(o, "settings"));
+
+    const int lastPage = doc.settings.pageCount - 1;
+    for (Fence& f : doc.fences)
+        f.page = std::min(f.page, lastPage);
+    return doc;
+}
+
+}  // namespace qv

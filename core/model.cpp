@@ -1,0 +1,196 @@
+#include "model.h"
+
+#include "keytables.h"
+
+namespace qv {
+
+namespace {
+
+template <typename T>
+bool sameOptColor(const std::optional<T>& a, const std::optional<T>& b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || sameColor(*a, *b);
+}
+
+template <typename T>
+void overlay(std::optional<T>& result, const std::optional<T>& mine)
+{
+    if (mine)
+        result = mine;
+}
+
+}  // namespace
+
+QString sortModeKey(SortMode mode) { return keyOf(kSortKeys, int(mode)); }
+SortMode sortModeFromKey(const QString& key) { return SortMode(valueOf(kSortKeys, key)); }
+QString titleModeKey(TitleMode mode) { return keyOf(kTitleKeys, int(mode)); }
+TitleMode titleModeFromKey(const QString& key) { return TitleMode(valueOf(kTitleKeys, key)); }
+QString rollOpenKey(RollOpen mode) { return keyOf(kRollKeys, int(mode)); }
+RollOpen rollOpenFromKey(const QString& key) { return RollOpen(valueOf(kRollKeys, key)); }
+QString labelModeKey(LabelMode mode) { return keyOf(kLabelKeys, int(mode)); }
+LabelMode labelModeFromKey(const QString& key) { return LabelMode(valueOf(kLabelKeys, key)); }
+QString tintModeKey(TintMode mode) { return keyOf(kTintKeys, int(mode)); }
+TintMode tintModeFromKey(const QString& key) { return TintMode(valueOf(kTintKeys, key)); }
+QString tabStyleKey(TabStyle style) { return keyOf(kTabKeys, int(style)); }
+TabStyle tabStyleFromKey(const QString& key) { return TabStyle(valueOf(kTabKeys, key)); }
+
+QString defaultPeekShortcut()
+{
+    return QStringLiteral("Ctrl+Alt+Space");
+}
+
+bool sameColor(const QColor& a, const QColor& b)
+{
+    if (a.isValid() != b.isValid())
+        return false;
+    return !a.isValid() || a.rgba() == b.rgba();
+}
+
+Appearance Appearance::defaults()
+{
+    Appearance a;
+    a.background = QColor(0, 0, 0);
+    a.titleBackground = QColor(0, 0, 0);
+    a.titleText = QColor(255, 255, 255);
+    a.opacity = 33;
+    a.intensity = 100;
+    a.saturation = 100;
+    a.outline = true;
+    a.titleFont = QString();
+    a.labels = LabelMode::Multi;
+    a.tint = TintMode::Off;
+    a.tintColor = QColor(0x4F, 0xC3, 0xF7);
+    a.tintStrength = 60;
+    a.neon = false;
+    return a;
+}
+
+Appearance Appearance::over(const Appearance& base) const
+{
+    Appearance r = base;
+    overlay(r.background, background);
+    overlay(r.titleBackground, titleBackground);
+    overlay(r.titleText, titleText);
+    overlay(r.opacity, opacity);
+    overlay(r.intensity, intensity);
+    overlay(r.saturation, saturation);
+    overlay(r.outline, outline);
+    overlay(r.titleFont, titleFont);
+    overlay(r.iconSize, iconSize);
+    overlay(r.labels, labels);
+    overlay(r.tint, tint);
+    overlay(r.tintColor, tintColor);
+    overlay(r.tintStrength, tintStrength);
+    overlay(r.neon, neon);
+    return r;
+}
+
+bool Appearance::isEmpty() const
+{
+    return !background && !titleBackground && !titleText && !opacity && !intensity && !saturation
+        && !outline && !titleFont && !iconSize && !labels && !tint && !tintColor && !tintStrength
+        && !neon;
+}
+
+bool Appearance::operator==(const Appearance& o) const
+{
+    return sameOptColor(background, o.background)
+        && sameOptColor(titleBackground, o.titleBackground)
+        && sameOptColor(titleText, o.titleText) && opacity == o.opacity
+        && intensity == o.intensity && saturation == o.saturation && outline == o.outline
+        && titleFont == o.titleFont && iconSize == o.iconSize && labels == o.labels
+        && tint == o.tint && sameOptColor(tintColor, o.tintColor)
+        && tintStrength == o.tintStrength && neon == o.neon;
+}
+
+bool WormholeSpec::operator==(const WormholeSpec& o) const
+{
+    return enabled == o.enabled && byExtension == o.byExtension && categories == o.categories
+        && extensions == o.extensions && roots == o.roots && excludes == o.excludes
+        && includeHidden == o.includeHidden && includeMounts == o.includeMounts
+        && limit == o.limit;
+}
+
+int Fence::indexOfFile(const QString& name) const
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        const FenceEntry& e = entries.at(i);
+        if (e.kind == FenceEntry::File && e.name == name)
+            return i;
+    }
+    return -1;
+}
+
+QString Fence::portalDir() const
+{
+    if (portalSub.isEmpty())
+        return portalPath;
+    return portalPath + QLatin1Char('/') + portalSub;
+}
+
+bool Fence::operator==(const Fence& o) const
+{
+    return id == o.id && title == o.title && entries == o.entries && sort == o.sort
+        && locked == o.locked && rolledUp == o.rolledUp && excludeFromHide == o.excludeFromHide
+        && titleMode == o.titleMode && look == o.look
+        && invisibleUntilHover == o.invisibleUntilHover && listView == o.listView
+        && page == o.page && portalPath == o.portalPath && portalNavigate == o.portalNavigate
+        && portalSub == o.portalSub && hostId == o.hostId && tabs == o.tabs
+        && activeTab == o.activeTab && wormhole == o.wormhole;
+}
+
+bool Settings::operator==(const Settings& o) const
+{
+    return language == o.language && iconSize == o.iconSize && snapEnabled == o.snapEnabled
+        && snapSpacing == o.snapSpacing && snapSpacingInIcons == o.snapSpacingInIcons
+        && snapToGrid == o.snapToGrid && gridSize == o.gridSize && titleMode == o.titleMode
+        && rollOpen == o.rollOpen && rollPauseMs == o.rollPauseMs
+        && quickHideEnabled == o.quickHideEnabled && quickHideOnlyFences == o.quickHideOnlyFences
+        && autostart == o.autostart && look == o.look && darkenTitle == o.darkenTitle
+        && blur == o.blur && tabStyle == o.tabStyle && tabColorsInactive == o.tabColorsInactive
+        && chameleon == o.chameleon && chameleonMin == o.chameleonMin
+        && autoHideMinutes == o.autoHideMinutes && autoHideShowOnReturn == o.autoHideShowOnReturn
+        && pagesEnabled == o.pagesEnabled && pageCount == o.pageCount
+        && edgeDelayMs == o.edgeDelayMs && peekHold == o.peekHold
+        && peekShortcut == o.peekShortcut && autoSnapshots == o.autoSnapshots
+        && configLocked == o.configLocked && loadAtStartPath == o.loadAtStartPath
+        && firstRunDone == o.firstRunDone && nativeIconsBackup == o.nativeIconsBackup
+        && hideNativeWhileRunning == o.hideNativeWhileRunning;
+}
+
+const Fence* Document::fence(const QString& id) const
+{
+    for (const Fence& f : fences) {
+        if (f.id == id)
+            return &f;
+    }
+    return nullptr;
+}
+
+QString Document::fenceOf(const QString& name) const
+{
+    for (const Fence& f : fences) {
+        if (f.indexOfFile(name) >= 0)
+            return f.id;
+    }
+    return QString();
+}
+
+QString Document::hostOf(const QString& id) const
+{
+    const Fence* f = fence(id);
+    if (f && !f->hostId.isEmpty())
+        return f->hostId;
+    return id;
+}
+
+bool Document::operator==(const Document& o) const
+{
+    return fences == o.fences && layouts == o.layouts && lastSignature == o.lastSignature
+        && useCount == o.useCount && hideExcluded == o.hideExcluded && rules == o.rules
+        && rulesEnabled == o.rulesEnabled && settings == o.settings;
+}
+
+}  // namespace qv

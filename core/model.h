@@ -1,0 +1,293 @@
+// The configuration document and its value types.
+//
+// Everything here is a plain value: copied member by member, compared by
+// value, no identity and no virtual functions. The Qt containers are
+// implicitly shared, so copying a whole document is cheap.
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QRect>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qv {
+
+enum class SortMode : int { Manual = 0, Name, Type, Date, Size, Used };
+enum class TitleMode : int { Always = 0, Hover, Hidden };
+enum class RollOpen : int { Hover = 0, Click, Pause };
+enum class LabelMode : int { Multi = 0, Single, Hidden };
+enum class TintMode : int { Off = 0, Color, Auto };
+enum class TabStyle : int { Classic = 0, Rounded, Segmented, Underline };
+
+// Key conversions. An unknown key reads as the first value; a value outside
+// the table writes as the first key.
+QString sortModeKey(SortMode mode);
+SortMode sortModeFromKey(const QString& key);
+QString titleModeKey(TitleMode mode);
+TitleMode titleModeFromKey(const QString& key);
+QString rollOpenKey(RollOpen mode);
+RollOpen rollOpenFromKey(const QString& key);
+QString labelModeKey(LabelMode mode);
+LabelMode labelModeFromKey(const QString& key);
+QString tintModeKey(TintMode mode);
+TintMode tintModeFromKey(const QString& key);
+QString tabStyleKey(TabStyle style);
+TabStyle tabStyleFromKey(const QString& key);
+
+QString defaultPeekShortcut();
+
+// Colours count as equal when their 8-bit RGBA values are, whatever colour
+// model they were built in; both invalid also counts as equal.
+bool sameColor(const QColor& a, const QColor& b);
+
+// A look whose every member is optional; a fence's look is laid over the
+// general look member by member.
+struct Appearance {
+    std::optional<QColor> background;
+    std::optional<QColor> titleBackground;
+    std::optional<QColor> titleText;
+    std::optional<int> opacity;      // 0..100
+    std::optional<int> intensity;    // 0..200
+    std::optional<int> saturation;   // 0..200
+    std::optional<bool> outline;
+    std::optional<QString> titleFont;  // QFont::toString form; empty = widget font
+    std::optional<int> iconSize;     // 16..256
+    std::optional<LabelMode> labels;
+    std::optional<TintMode> tint;
+    std::optional<QColor> tintColor;
+    std::optional<int> tintStrength; // 0..100
+    std::optional<bool> neon;
+
+    // The built-in general look: every member but iconSize engaged.
+    static Appearance defaults();
+    // This look's engaged members, the base's for the rest.
+    Appearance over(const Appearance& base) const;
+    bool isEmpty() const;  // no member engaged
+
+    QJsonObject toJson() const;
+    static Appearance fromJson(const QJsonObject& object);
+
+    bool operator==(const Appearance& other) const;
+    bool operator!=(const Appearance& other) const { return !(*this == other); }
+};
+
+struct FenceEntry {
+    enum Kind { File = 0, Separator = 1 };
+    int kind = File;
+    QString name;  // a file's item name, or a separator's label
+
+    bool operator==(const FenceEntry& o) const { return kind == o.kind && name == o.name; }
+    bool operator!=(const FenceEntry& o) const { return !(*this == o); }
+};
+
+struct WormholeSpec {
+    bool enabled = false;
+    bool byExtension = false;
+    QStringList categories;
+    QStringList extensions;
+    QStringList roots;     // relative to the home folder; empty = all of it
+    QStringList excludes;
+    bool includeHidden = false;
+    bool includeMounts = false;
+    int limit = 0;         // 0 = all
+
+    bool operator==(const WormholeSpec& o) const;
+    bool operator!=(const WormholeSpec& o) const { return !(*this == o); }
+};
+
+struct Fence {
+    QString id;
+    QString title;
+    QList<FenceEntry> entries;
+    SortMode sort = SortMode::Manual;
+    bool locked = false;
+    bool rolledUp = false;
+    bool excludeFromHide = false;
+    std::optional<TitleMode> titleMode;
+    Appearance look;
+    bool invisibleUntilHover = false;
+    bool listView = false;
+    int page = 0;  // -1 = every page
+    QString portalPath;
+    bool portalNavigate = true;
+    QString portalSub;
+    QString hostId;
+    QStringList tabs;
+    QString activeTab;
+    WormholeSpec wormhole;
+
+    // Index of the first file entry with that name, else -1.
+    int indexOfFile(const QString& name) const;
+    // The folder a portal shows: portalPath, plus portalSub when set.
+    QString portalDir() const;
+
+    bool operator==(const Fence& o) const;
+    bool operator!=(const Fence& o) const { return !(*this == o); }
+};
+
+struct FenceGeometry {
+    QString screen;
+    QRect rect;  // in the coordinates of that screen's surface
+
+    bool operator==(const FenceGeometry& o) const { return screen == o.screen && rect == o.rect; }
+    bool operator!=(const FenceGeometry& o) const { return !(*this == o); }
+};
+
+struct IconCell {
+    QString screen;
+    int col = 0;
+    int row = 0;
+
+    bool operator==(const IconCell& o) const
+    {
+        return screen == o.screen && col == o.col && row == o.row;
+    }
+    bool operator!=(const IconCell& o) const { return !(*this == o); }
+};
+
+struct Layout {
+    QHash<QString, FenceGeometry> fences;  // by fence id
+    QHash<QString, IconCell> icons;        // by item name
+
+    bool operator==(const Layout& o) const { return fences == o.fences && icons == o.icons; }
+    bool operator!=(const Layout& o) const { return !(*this == o); }
+};
+
+struct Settings {
+    QString language;
+    int iconSize = 48;
+    bool snapEnabled = true;
+    int snapSpacing = 10;
+    bool snapSpacingInIcons = false;
+    bool snapToGrid = false;
+    int gridSize = 16;
+    TitleMode titleMode = TitleMode::Always;
+    RollOpen rollOpen = RollOpen::Hover;
+    int rollPauseMs = 500;
+    bool quickHideEnabled = true;
+    bool quickHideOnlyFences = false;
+    bool autostart = true;
+    Appearance look = Appearance::defaults();
+    bool darkenTitle = true;
+    bool blur = true;
+    TabStyle tabStyle = TabStyle::Classic;
+    bool tabColorsInactive = false;
+    bool chameleon = false;
+    int chameleonMin = 35;
+    int autoHideMinutes = 0;
+    bool autoHideShowOnReturn = true;
+    bool pagesEnabled = false;
+    int pageCount = 2;
+    int edgeDelayMs = 400;
+    bool peekHold = false;
+    QString peekShortcut = defaultPeekShortcut();
+    bool autoSnapshots = true;
+    bool configLocked = false;
+    QString loadAtStartPath;
+    bool firstRunDone = false;
+    QJsonObject nativeIconsBackup;
+    bool hideNativeWhileRunning = true;
+
+    bool operator==(const Settings& o) const;
+    bool operator!=(const Settings& o) const { return !(*this == o); }
+};
+
+// The facts of an item that rules and categories test.
+struct ItemFacts {
+    QString name;
+    QString mimeName;
+    bool isDir = false;
+    bool program = false;
+    bool executable = false;
+    QDateTime modified;
+    qint64 size = 0;
+    QString target;  // a shortcut's target
+};
+
+// The sort input of one entry.
+struct SortKey {
+    QString name;
+    QString label;
+    QString type;
+    QDateTime modified;
+    qint64 size = 0;
+    int useCount = 0;
+    bool isDir = false;
+};
+
+struct SnapshotInfo {
+    QString path;
+    QString name;
+    QDateTime when;
+    bool automatic = false;
+};
+
+struct Rule {
+    enum Kind : int {
+        Category = 0,
+        Extension,
+        Wildcard,
+        ModifiedWithinDays,
+        ModifiedOlderThanDays,
+        SizeAboveKiB,
+        SizeBelowKiB,
+        TargetContains,
+        Everything,
+    };
+
+    Kind kind = Everything;
+    QString value;
+    QString fence;  // target fence id
+    bool enabled = true;
+
+    bool matches(const ItemFacts& item, const QDateTime& now) const;
+
+    QJsonObject toJson() const;
+    static Rule fromJson(const QJsonObject& object);
+
+    bool operator==(const Rule& o) const
+    {
+        return kind == o.kind && value == o.value && fence == o.fence && enabled == o.enabled;
+    }
+    bool operator!=(const Rule& o) const { return !(*this == o); }
+};
+
+struct Document {
+    enum Template : int { Locked = 0, Flexible = 1, Free = 2 };
+
+    QList<Fence> fences;
+    QHash<QString, Layout> layouts;  // by screen signature
+    QString lastSignature;
+    QHash<QString, int> useCount;
+    QSet<QString> hideExcluded;
+    QList<Rule> rules;
+    bool rulesEnabled = true;
+    Settings settings;
+
+    // First fence with that id, else null.
+    const Fence* fence(const QString& id) const;
+    // Id of the first fence holding a file entry with that name, else empty.
+    QString fenceOf(const QString& name) const;
+    // The host of that fence's tab group; the id itself for a host, a
+    // stand-alone fence or an unknown id.
+    QString hostOf(const QString& id) const;
+
+    QJsonObject toJson() const;
+    // toJson without "settings" and "useCount", for snapshots.
+    QJsonObject layoutJson() const;
+    // Reads, clamps and repairs. Only a newer version is refused: then
+    // *error is filled and the default document returned.
+    static Document fromJson(const QJsonObject& object, QString* error);
+
+    bool operator==(const Document& o) const;
+    bool operator!=(const Document& o) const { return !(*this == o); }
+};
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+// The owner of the live configuration document and its file.
+//
+// The file is written atomically, 400 ms after the last scheduleSave or at
+// once with saveNow. A file that cannot be used is set aside under
+// "<path>.danado-<stamp>" and defaults are used; a file that could neither
+// be read nor set aside is never overwritten.
+#pragma once
+
+#include "model.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace qv {
+
+class Store : public QObject {
+    Q_OBJECT
+public:
+    explicit Store(const QString& path, QObject* parent = nullptr);
+    // Writes a change that is still pending.
+    ~Store() override;
+
+    static QString defaultPath();
+
+    QString path() const { return m_path; }
+    Document& doc() { return m_doc; }
+    const Document& doc() const { return m_doc; }
+
+    // True for a missing file (defaults) or a file read; false with a reason
+    // otherwise (the file unreadable, or damaged and set aside).
+    bool load(QString* error);
+    // Writes now and cancels a pending save; false with the error text.
+    bool saveNow(QString* error);
+    // (Re)starts the 400 ms save timer.
+    void scheduleSave();
+    bool savePending() const { return m_timer.isActive(); }
+
+signals:
+    // Only the debounced save reports its failure here.
+    void saveFailed(const QString& error);
+
+private:
+    void saveLater();
+    // Moves the file at the path to a free ".danado-" name; the new name, or
+    // empty with *error filled.
+    QString setAside(QString* error) const;
+
+    QString m_path;
+    Document m_doc;
+    QTimer m_timer;
+    // The file at the path could not be read or set aside: keep it.
+    bool m_keepFile = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+// Test entry: every test program runs in its own temporary HOME, XDG
+// folders and platform folder, so nothing touches the user's real desktop,
+// configuration or trash.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace qvtest {
+
+class TestHome {
+public:
+    TestHome()
+    {
+        const QString root = m_dir.path();
+        const char* names[][2] = {
+            {"HOME", "home"},
+            {"XDG_CONFIG_HOME", "home/.config"},
+            {"XDG_DATA_HOME", "home/.local/share"},
+            {"XDG_CACHE_HOME", "home/.cache"},
+            {"XDG_STATE_HOME", "home/.local/state"},
+            {"XDG_RUNTIME_DIR", "runtime"},
+            {"QUORVANE_PLATFORM_DIR", "platform"},
+        };
+        for (const auto& pair : names) {
+            const QString path = root + QLatin1Char('/') + QLatin1String(pair[1]);
+            QDir().mkpath(path);
+            qputenv(pair[0], QFile::encodeName(path));
+        }
+        QFile::setPermissions(root + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
+        qunsetenv("XDG_DESKTOP_DIR");
+    }
+    QString root() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+}  // namespace qvtest
+
+#define QV_TEST_IDENTITY()                                                    \
+    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));     \
+    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"))
+
+// A test without widgets: QCoreApplication or QGuiApplication.
+#define QV_TEST_MAIN(TestObject, AppClass)                                    \
+    int main(int argc, char* argv[])                                          \
+    {                                                                         \
+        qvtest::TestHome home;                                                \
+        AppClass app(argc, argv);                                             \
+        QV_TEST_IDENTITY();                                                   \
+        TestObject tc;                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                            \
+        return QTest::qExec(&tc, argc, argv);                                 \
+    }

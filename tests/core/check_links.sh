@@ -1,0 +1,19 @@
+#!/bin/sh
+# The core library's link interface names only Qt6::Core and Qt6::Gui, and a
+# test binary built on it needs no Qt library beyond those and Qt6Test.
+links=$1
+binary=$2
+status=0
+while read -r lib; do
+    case "$lib" in
+        "" | Qt6::Core | Qt6::Gui) ;;
+        *) echo "qvcore links $lib"; status=1 ;;
+    esac
+done < "$links"
+for lib in $(readelf -d "$binary" | sed -n 's/.*Shared library: \[lib\(Qt6[A-Za-z]*\)\.so.*/\1/p'); do
+    case "$lib" in
+        Qt6Core | Qt6Gui | Qt6Test) echo "needs $lib" ;;
+        *) echo "needs $lib: not allowed"; status=1 ;;
+    esac
+done
+exit $status

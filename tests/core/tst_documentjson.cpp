@@ -1,0 +1,338 @@
+#include "model.h"
+#include "testmain.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace qv;
+
+namespace {
+
+QJsonObject parse(const QByteArray& text)
+{
+    QJsonParseError e;
+    const QJsonDocument d = QJsonDocument::fromJson(text, &e);
+    Q_ASSERT(e.error == QJsonParseError::NoError);
+    return d.object();
+}
+
+QJsonObject fixture(const char* name)
+{
+    QFile f(QStringLiteral(QV_TEST_DATA "/core/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return parse(f.readAll());
+}
+
+const Fence& fenceById(const Document& d, const char* id)
+{
+    const Fence* f = d.fence(QLatin1String(id));
+    if (!f)
+        qFatal("no fence %s", id);
+    return *f;
+}
+
+QStringList ids(const Document& d)
+{
+    QStringList out;
+    for (const Fence& f : d.fences)
+        out << f.id;
+    return out;
+}
+
+}  // namespace
+
+class TestDocumentJson : public QObject {
+    Q_OBJECT
+private slots:
+    void version_data();
+    void version();
+    void fencesAndEntries();
+    void pagesAndPortals();
+    void wormholeReading();
+    void tabGroups();
+    void layouts();
+    void rulesCountsExclusions();
+    void settingsClampsAndDefaults();
+    void numberConversions_data();
+    void numberConversions();
+    void defaultDocumentRoundTrip();
+    void fullDocumentRoundTrip();
+    void optionalFenceKeys();
+    void colourAlphaDropped();
+    void layoutJsonLeavesOutSettings();
+};
+
+void TestDocumentJson::version_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("empty object") << QByteArray("{}") << QString();
+    QTest::newRow("string two") << QByteArray(R"({"version":"2"})") << QString();
+    QTest::newRow("one") << QByteArray(R"({"version":1})") << QString();
+    QTest::newRow("one and a half") << QByteArray(R"({"version":1.5})") << QString();
+    QTest::newRow("two") << QByteArray(R"({"version":2})") << QStringLiteral("version 2 > 1");
+    QTest::newRow("two point zero") << QByteArray(R"({"version":2.0,"fences":[{"id":"x"}]})")
+                                    << QStringLiteral("version 2 > 1");
+}
+
+void TestDocumentJson::version()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, error);
+    QString got;
+    const Document d = Document::fromJson(parse(json), &got);
+    QCOMPARE(got, error);
+    QCOMPARE(d, Document());
+    // A null error pointer is allowed.
+    Document::fromJson(parse(json), nullptr);
+}
+
+void TestDocumentJson::fencesAndEntries()
+{
+    QString error;
+    const Document d = Document::fromJson(fixture("repairs.json"), &error);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(ids(d), QStringList({"F1", "F2", "P1", "P2", "W1", "H", "A", "B", "X", "E", "C1",
+                                  "C2", "N1", "N2", "N3"}));
+    const Fence& f1 = fenceById(d, "F1");
+    QCOMPARE(f1.title, QStringLiteral("Primero"));  // the first of two equal ids wins
+    const QList<FenceEntry> expected = {{FenceEntry::File, QStringLiteral("a.txt")},
+                                        {FenceEntry::Separator, QStringLiteral("Grupo")},
+                                        {FenceEntry::Separator, QStringLiteral("Grupo")},
+                                        {FenceEntry::File, QStringLiteral("b.txt")}};
+    QCOMPARE(f1.entries, expected);
+    QCOMPARE(f1.sort, SortMode::Manual);
+    QVERIFY(!f1.locked);
+    QCOMPARE(fenceById(d, "F2").entries,
+             QList<FenceEntry>({{FenceEntry::File, QStringLiteral("c.txt")}}));
+    QVERIFY(d.fenceOf(QStringLiteral("dup-only.txt")).isEmpty());
+}
+
+void TestDocumentJson::pagesAndPortals()
+{
+    const Document d = Document::fromJson(fixture("repairs.json"), nullptr);
+    QCOMPARE(d.settings.pageCount, 4);
+    QCOMPARE(fenceById(d, "F1").page, 3);
+    QCOMPARE(fenceById(d, "F2").page, -1);
+    QCOMPARE(fenceById(d, "X").page, 0);
+
+    const Fence& p1 = fenceById(d, "P1");
+    QCOMPARE(p1.portalSub, QString());
+    QVERIFY(!p1.wormhole.enabled);
+    QVERIFY(p1.portalNavigate);
+    const QJsonArray written = d.toJson().value(QLatin1String("fences")).toArray();
+    QCOMPARE(written.at(2).toObject().value(QLatin1String("id")).toString(), QStringLiteral("P1"));
+    QVERIFY(!written.at(2).toObject().contains(QLatin1String("wormhole")));
+    const Fence& p2 = fenceById(d, "P2");
+    QCOMPARE(p2.portalSub, QStringLiteral("uno/dos"));
+    QVERIFY(!p2.portalNavigate);
+}
+
+void TestDocumentJson::wormholeReading()
+{
+    const Document d = Document::fromJson(fixture("repairs.json"), nullptr);
+    const WormholeSpec& w = fenceById(d, "W1").wormhole;
+    QVERIFY(w.enabled);
+    QCOMPARE(w.categories, QStringList({"image"}));
+    QCOMPARE(w.roots, QStringList({"Fotos/2024"}));
+    QCOMPARE(w.limit, 0);
+    QVERIFY(w.includeHidden);
+    QVERIFY(!w.includeMounts);
+    QVERIFY(!fenceById(d, "F1").wormhole.enabled);
+}
+
+void TestDocumentJson::tabGroups()
+{
+    const Document d = Document::fromJson(fixture("repairs.json"), nullptr);
+    const Fence& h = fenceById(d, "H");
+    QCOMPARE(h.tabs, QStringList({"A"}));  // B names another host, Z is gone, A once
+    QCOMPARE(h.activeTab, QStringLiteral("H"));
+    QCOMPARE(fenceById(d, "A").hostId, QStringLiteral("H"));
+    QCOMPARE(fenceById(d, "B").hostId, QString());
+    const Fence& e = fenceById(d, "E");
+    QVERIFY(e.tabs.isEmpty());
+    QCOMPARE(e.activeTab, QString());
+
+    // A cycle of two hosts dissolves: both stand alone and stay in the document.
+    for (const char* id : {"C1", "C2"}) {
+        const Fence& c = fenceById(d, id);
+        QVERIFY(c.hostId.isEmpty());
+        QVERIFY(c.tabs.isEmpty());
+        QVERIFY(c.activeTab.isEmpty());
+    }
+    // A tab that also hosts keeps its place and gives up its own tabs.
+    QCOMPARE(fenceById(d, "N1").tabs, QStringList({"N2"}));
+    QCOMPARE(fenceById(d, "N1").activeTab, QStringLiteral("N2"));
+    QCOMPARE(fenceById(d, "N2").hostId, QStringLiteral("N1"));
+    QVERIFY(fenceById(d, "N2").tabs.isEmpty());
+    QVERIFY(fenceById(d, "N3").hostId.isEmpty());
+
+    // Every fence either has a window of its own or is the tab of one that does.
+    for (const Fence& f : d.fences) {
+        if (f.hostId.isEmpty())
+            continue;
+        const Fence& host = *d.fence(f.hostId);
+        QVERIFY2(host.hostId.isEmpty(), qPrintable(f.id));
+        QCOMPARE(host.tabs.count(f.id), 1);
+    }
+}
+
+void TestDocumentJson::layouts()
+{
+    const Document d = Document::fromJson(fixture("repairs.json"), nullptr);
+    const Layout l = d.layouts.value(QStringLiteral("A:1920x1080"));
+    QCOMPARE(l.fences.value(QStringLiteral("F1")).rect, QRect(10, 20, 300, 200));
+    QVERIFY(!l.fences.contains(QStringLiteral("F2")));     // zero width
+    QVERIFY(!l.fences.contains(QStringLiteral("ghost")));  // negative height
+    const QRect huge = l.fences.value(QStringLiteral("W1")).rect;
+    QCOMPARE(huge, QRect(-1000000, 1000000, 1000000, 50));
+    QVERIFY(huge.right() > huge.left());  // no overflow at the edges
+    const IconCell c = l.icons.value(QStringLiteral("c.txt"));
+    QCOMPARE(c.col, -1);
+    QCOMPARE(c.row, 2);
+}
+
+void TestDocumentJson::rulesCountsExclusions()
+{
+    const Document d = Document::fromJson(fixture("repairs.json"), nullptr);
+    QCOMPARE(d.rules.size(), 2);
+    QCOMPARE(d.rules.at(0).fence, QStringLiteral("F1"));
+    QCOMPARE(d.rules.at(1).kind, Rule::Everything);
+    QCOMPARE(d.rules.at(1).value, QString());
+    QVERIFY(d.rules.at(1).enabled);
+    QCOMPARE(d.useCount.value(QStringLiteral("a.txt")), 3);
+    QCOMPARE(d.useCount.value(QStringLiteral("b.txt")), -2);
+    QCOMPARE(d.useCount.value(QStringLiteral("c.txt"), 99), 0);
+    QCOMPARE(d.hideExcluded, QSet<QString>({"a.txt", ""}));
+    QVERIFY(d.rulesEnabled);
+}
+
+void TestDocumentJson::settingsClampsAndDefaults()
+{
+    const Document d = Document::fromJson(fixture("repairs.json"), nullptr);
+    const Settings& s = d.settings;
+    QCOMPARE(s.iconSize, 16);
+    QCOMPARE(s.gridSize, 200);
+    QCOMPARE(s.peekShortcut, QString());
+    QCOMPARE(s.titleMode, TitleMode::Always);
+    Appearance look = Appearance::defaults();
+    look.opacity = 80;
+    QCOMPARE(s.look, look);
+
+    const Settings absent = Document::fromJson(parse("{}"), nullptr).settings;
+    QCOMPARE(absent, Settings());
+    QCOMPARE(absent.peekShortcut, QStringLiteral("Ctrl+Alt+Space"));
+
+    const Settings big = Document::fromJson(
+        parse(R"({"settings":{"iconSize":1000,"rollPauseMs":1,"autoHideMinutes":999,
+                  "edgeDelayMs":"5","chameleonMin":-1,"tabStyle":"rounded"}})"),
+        nullptr).settings;
+    QCOMPARE(big.iconSize, 256);
+    QCOMPARE(big.rollPauseMs, 100);
+    QCOMPARE(big.autoHideMinutes, 240);
+    QCOMPARE(big.edgeDelayMs, 400);
+    QCOMPARE(big.chameleonMin, 0);
+    QCOMPARE(big.tabStyle, TabStyle::Rounded);
+}
+
+void TestDocumentJson::numberConversions_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("settingsIconSize");
+    QTest::addColumn<int>("lookIconSize");
+    QTest::newRow("whole") << QByteArray("64") << 64 << 64;
+    QTest::newRow("whole as float") << QByteArray("3.0e1") << 30 << 30;
+    QTest::newRow("fraction") << QByteArray("64.5") << 48 << 16;
+    QTest::newRow("text") << QByteArray("\"64\"") << 48 << 16;
+    QTest::newRow("beyond 32 bits") << QByteArray("4294967360") << 48 << 16;
+}
+
+void TestDocumentJson::numberConversions()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, settingsIconSize);
+    QFETCH(int, lookIconSize);
+    const QByteArray json = "{\"settings\":{\"iconSize\":" + value
+        + "},\"fences\":[{\"id\":\"f\",\"look\":{\"iconSize\":" + value + "}}]}";
+    const Document d = Document::fromJson(parse(json), nullptr);
+    QCOMPARE(d.settings.iconSize, settingsIconSize);
+    QVERIFY(d.fences.at(0).look.iconSize);  // a present key is set
+    QCOMPARE(*d.fences.at(0).look.iconSize, lookIconSize);
+}
+
+void TestDocumentJson::defaultDocumentRoundTrip()
+{
+    const QJsonObject o = Document().toJson();
+    QCOMPARE(o.value(QLatin1String("version")).toInt(), 1);
+    QCOMPARE(o.size(), 9);
+    for (const char* key : {"fences", "hideExcluded", "rules"})
+        QVERIFY(o.value(QLatin1String(key)).toArray().isEmpty());
+    for (const char* key : {"layouts", "useCount"})
+        QVERIFY(o.value(QLatin1String(key)).toObject().isEmpty());
+    QCOMPARE(o.value(QLatin1String("lastSignature")).toString(), QString());
+    QCOMPARE(o.value(QLatin1String("rulesEnabled")).toBool(false), true);
+    const QJsonObject settings = o.value(QLatin1String("settings")).toObject();
+    QCOMPARE(settings.size(), 33);
+    QVERIFY(!settings.value(QLatin1String("look")).toObject().contains(QLatin1String("iconSize")));
+
+    QString error;
+    QCOMPARE(Document::fromJson(o, &error), Document());
+    QVERIFY(error.isEmpty());
+}
+
+void TestDocumentJson::fullDocumentRoundTrip()
+{
+    // What the reader produced from a messy file is written and read back
+    // unchanged.
+    const Document d = Document::fromJson(fixture("repairs.json"), nullptr);
+    const QByteArray text = QJsonDocument(d.toJson()).toJson(QJsonDocument::Indented);
+    QCOMPARE(Document::fromJson(parse(text), nullptr), d);
+}
+
+void TestDocumentJson::optionalFenceKeys()
+{
+    Document d;
+    Fence f;
+    f.id = QStringLiteral("f");
+    f.look.tintStrength = 40;
+    d.fences << f;
+    Fence plain;
+    plain.id = QStringLiteral("g");
+    plain.page = -1;
+    d.fences << plain;
+    const QJsonArray fences = d.toJson().value(QLatin1String("fences")).toArray();
+    const QJsonObject first = fences.at(0).toObject();
+    QCOMPARE(first.value(QLatin1String("look")).toObject(),
+             QJsonObject({{"tintStrength", 40}}));
+    QCOMPARE(first.keys(), QStringList({"entries", "excludeFromHide", "id", "locked", "look",
+                                        "rolledUp", "sort", "title"}));
+    const QJsonObject second = fences.at(1).toObject();
+    QVERIFY(!second.contains(QLatin1String("look")));
+    QCOMPARE(second.value(QLatin1String("page")).toInt(), -1);
+}
+
+void TestDocumentJson::colourAlphaDropped()
+{
+    const Document d = Document::fromJson(
+        parse(R"({"fences":[{"id":"f","look":{"background":"#80ff0000","titleText":"navy",
+                  "tintColor":"not a colour"}}]})"),
+        nullptr);
+    const Appearance& look = d.fences.at(0).look;
+    QVERIFY(look.background);
+    QVERIFY(!look.tintColor);
+    const QJsonObject written = look.toJson();
+    QCOMPARE(written.value(QLatin1String("background")).toString(), QStringLiteral("#ff0000"));
+    QCOMPARE(written.value(QLatin1String("titleText")).toString(), QStringLiteral("#000080"));
+}
+
+void TestDocumentJson::layoutJsonLeavesOutSettings()
+{
+    const Document d = Document::fromJson(fixture("repairs.json"), nullptr);
+    const QJsonObject o = d.layoutJson();
+    QCOMPARE(o.keys(), QStringList({"fences", "hideExcluded", "lastSignature", "layouts", "rules",
+                                    "rulesEnabled", "version"}));
+}
+
+QV_TEST_MAIN(TestDocumentJson, QCoreApplication)
+#include "tst_documentjson.moc"

@@ -1,0 +1,259 @@
+#include "paths.h"
+#include "store.h"
+#include "testmain.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace qv;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList asideFiles(const QString& dir)
+{
+    return QDir(dir).entryList({QStringLiteral("*.danado-*")}, QDir::Files | QDir::Dirs | QDir::Hidden);
+}
+
+}  // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void firstStartHasNoFile();
+    void savesAndReadsBack();
+    void debouncedSaveWritesOnceAfterLastChange();
+    void saveNowCancelsPendingSave();
+    void destructorWritesPendingChange();
+    void damagedFilesAreSetAside_data();
+    void damagedFilesAreSetAside();
+    void setAsideNameIsUnique();
+    void unreadableFileIsNeverOverwritten();
+    void fileThatCannotBeMovedIsKept();
+    void saveFailureLeavesTargetAndReports();
+    void paths();
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    QString m_path;
+};
+
+void TestStore::init()
+{
+    delete m_dir;
+    m_dir = new QTemporaryDir;
+    m_path = m_dir->filePath(QStringLiteral("conf/brindlewick-qvx.json"));
+}
+
+void TestStore::firstStartHasNoFile()
+{
+    Store store(m_path);
+    QString error;
+    QVERIFY(store.load(&error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(store.doc(), Document());
+    QVERIFY(!QFile::exists(m_path));
+}
+
+void TestStore::savesAndReadsBack()
+{
+    {
+        Store store(m_path);
+        QVERIFY(store.load(nullptr));
+        Fence f;
+        f.id = QStringLiteral("f1");
+        f.title = QStringLiteral("Trabajo");
+        f.entries << FenceEntry{FenceEntry::File, QStringLiteral("informe.pdf")};
+        store.doc().fences << f;
+        store.doc().settings.iconSize = 64;
+        QString error;
+        QVERIFY2(store.saveNow(&error), qPrintable(error));
+    }
+    const QByteArray text = readFile(m_path);
+    QVERIFY(text.contains("\n    \"fences\""));  // indented JSON
+    Store again(m_path);
+    QVERIFY(again.load(nullptr));
+    QCOMPARE(again.doc().fences.size(), 1);
+    QCOMPARE(again.doc().settings.iconSize, 64);
+}
+
+void TestStore::debouncedSaveWritesOnceAfterLastChange()
+{
+    Store store(m_path);
+    QSignalSpy failed(&store, &Store::saveFailed);
+    for (int i = 0; i < 10; ++i) {
+        store.doc().settings.iconSize = 20 + i;
+        store.scheduleSave();
+        QTest::qWait(100);
+        QVERIFY2(!QFile::exists(m_path), "written before the burst ended");
+    }
+    QVERIFY(store.savePending());
+    QTRY_VERIFY(QFile::exists(m_path));
+    QVERIFY(!store.savePending());
+    Store reader(m_path);
+    QVERIFY(reader.load(nullptr));
+    QCOMPARE(reader.doc().settings.iconSize, 29);
+    QCOMPARE(failed.count(), 0);
+}
+
+void TestStore::saveNowCancelsPendingSave()
+{
+    Store store(m_path);
+    store.scheduleSave();
+    QVERIFY(store.saveNow(nullptr));
+    QVERIFY(!store.savePending());
+    QFile::remove(m_path);
+    QTest::qWait(600);
+    QVERIFY(!QFile::exists(m_path));  // the timer did not fire afterwards
+}
+
+void TestStore::destructorWritesPendingChange()
+{
+    {
+        Store clean(m_path);
+        clean.doc().settings.iconSize = 99;
+    }
+    QVERIFY(!QFile::exists(m_path));
+    {
+        Store dirty(m_path);
+        dirty.doc().settings.iconSize = 99;
+        dirty.scheduleSave();
+    }
+    QVERIFY(readFile(m_path).contains("\"iconSize\": 99"));
+}
+
+void TestStore::damagedFilesAreSetAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reasonStart");
+    QTest::newRow("lone brace") << QByteArray("{") << QString();
+    QTest::newRow("array") << QByteArray("[]") << QString();
+    QTest::newRow("newer version") << QByteArray(R"({"version": 7, "fences": [{"id": "a"}]})")
+                                   << QStringLiteral("version 7 > 1 \u2192 ");
+}
+
+void TestStore::damagedFilesAreSetAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reasonStart);
+    QDir().mkpath(QFileInfo(m_path).path());
+    writeFile(m_path, content);
+
+    Store store(m_path);
+    store.doc().settings.iconSize = 77;  // replaced by defaults
+    QString error;
+    QVERIFY(!store.load(&error));
+    QCOMPARE(store.doc(), Document());
+    QVERIFY(!QFile::exists(m_path));
+    const QStringList aside = asideFiles(QFileInfo(m_path).path());
+    QCOMPARE(aside.size(), 1);
+    const QString asidePath = QFileInfo(m_path).path() + QLatin1Char('/') + aside.first();
+    QCOMPARE(readFile(asidePath), content);
+    QVERIFY(QRegularExpression(QStringLiteral("\\.danado-\\d{8}-\\d{6}$")).match(aside.first()).hasMatch());
+    QVERIFY2(error.endsWith(QStringLiteral(" \u2192 ") + asidePath), qPrintable(error));
+    if (!reasonStart.isEmpty())
+        QVERIFY2(error.startsWith(reasonStart), qPrintable(error));
+
+    // The next save writes a fresh file at the store's path.
+    QVERIFY(store.saveNow(nullptr));
+    QVERIFY(Store(m_path).load(nullptr));
+    QCOMPARE(readFile(asidePath), content);
+}
+
+void TestStore::setAsideNameIsUnique()
+{
+    QDir().mkpath(QFileInfo(m_path).path());
+    const QDateTime now = QDateTime::currentDateTime();
+    // Names for this second and the next are taken already.
+    for (int s = 0; s < 2; ++s) {
+        writeFile(m_path + QStringLiteral(".danado-")
+                      + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")),
+                  "older");
+    }
+    writeFile(m_path, "not json");
+    Store store(m_path);
+    QString error;
+    QVERIFY(!store.load(&error));
+    QVERIFY2(error.endsWith(QStringLiteral("-2")), qPrintable(error));
+    QCOMPARE(asideFiles(QFileInfo(m_path).path()).size(), 3);
+}
+
+void TestStore::unreadableFileIsNeverOverwritten()
+{
+    // A folder where the file should be cannot be opened for reading.
+    QDir().mkpath(m_path + QStringLiteral("/keep"));
+    Store store(m_path);
+    QString error;
+    QVERIFY(!store.load(&error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!error.contains(QStringLiteral("\u2192")));
+    QVERIFY(asideFiles(QFileInfo(m_path).path()).isEmpty());  // load leaves it alone
+
+    // Saving first sets it aside, whole, then writes.
+    QVERIFY(store.saveNow(&error));
+    const QStringList aside = asideFiles(QFileInfo(m_path).path());
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(QDir(QFileInfo(m_path).path() + QLatin1Char('/') + aside.first()).exists(QStringLiteral("keep")));
+    QVERIFY(QFileInfo(m_path).isFile());
+}
+
+void TestStore::fileThatCannotBeMovedIsKept()
+{
+    // A damaged file on a file system that refuses the rename.
+    const QString path = QStringLiteral("/proc/version");
+    const QByteArray before = readFile(path);
+    Store store(path);
+    QString error;
+    QVERIFY(!store.load(&error));
+    QVERIFY2(!error.contains(QStringLiteral("\u2192")), qPrintable(error));
+    QVERIFY(error.contains(QStringLiteral("no se pudo apartar")));
+    QCOMPARE(store.doc(), Document());
+
+    QSignalSpy failed(&store, &Store::saveFailed);
+    QVERIFY(!store.saveNow(&error));
+    QVERIFY2(error.contains(QStringLiteral("no se sobrescribe")), qPrintable(error));
+    store.scheduleSave();
+    QVERIFY(failed.wait(2000));
+    QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("no se sobrescribe")));
+    QCOMPARE(readFile(path), before);
+}
+
+void TestStore::saveFailureLeavesTargetAndReports()
+{
+    // The folder of the file is a file: nothing can be written there.
+    writeFile(m_dir->filePath(QStringLiteral("conf")), "I am a file");
+    Store store(m_path);
+    QString error;
+    QVERIFY(!store.saveNow(&error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("conf"))), QByteArray("I am a file"));
+}
+
+void TestStore::paths()
+{
+    const QString state = paths::configFile(QStringLiteral("state.ini"));
+    QCOMPARE(state, paths::configDir() + QStringLiteral("/state.ini"));
+    QVERIFY(state.endsWith(QStringLiteral("/brindlewick/brindlewick-qvx/state.ini")));
+    QVERIFY(!QFileInfo::exists(paths::configDir()));
+    QCOMPARE(Store::defaultPath(), paths::configDir() + QStringLiteral("/brindlewick-qvx.json"));
+    QCOMPARE(paths::dataFile(QStringLiteral("snapshots")), paths::dataDir() + QStringLiteral("/snapshots"));
+    QCOMPARE(paths::cacheFile(QStringLiteral("wormhole.idx")), paths::cacheDir() + QStringLiteral("/wormhole.idx"));
+    QVERIFY(paths::configDir().startsWith(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"))));
+}
+
+QV_TEST_MAIN(TestStore, QCoreApplication)
+#include "tst_store.moc"
