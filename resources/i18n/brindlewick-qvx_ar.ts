@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>الاستخدام: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[خيارات]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>الوسائط:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>عرض هذه المساعدة حول الخيارات.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>عرض المساعدة مع خيارات Qt العامة.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>عرض الإصدار.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>خيار غير معروف: «%1».</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>خيارات غير معروفة: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>تنقص قيمة بعد «%1».</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>«%1» لا يأخذ قيمة.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>Diese Hilfe zu den Optionen anzeigen.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Die Hilfe mit den allgemeinen Qt-Optionen anzeigen.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>Unbekannte Option: „%1“.</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>Nach „%1“ fehlt ein Wert.</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>„%1“ nimmt keinen Wert an.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

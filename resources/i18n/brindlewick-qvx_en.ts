@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>Show this help on the options.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Show the help, with Qt&apos;s general options.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>Unknown option: “%1”.</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>Missing a value after “%1”.</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>“%1” takes no value.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eo" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>Uzo: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[opcioj]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opcioj:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>Argumentoj:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>Montri ĉi tiun helpon pri la opcioj.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Montri la helpon, kun la ĝeneralaj opcioj de Qt.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>Montri la version.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>Nekonata opcio: „%1“.</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>Nekonataj opcioj: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>Mankas valoro post „%1“.</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>„%1“ ne akceptas valoron.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

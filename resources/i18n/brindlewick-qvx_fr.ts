@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>Arguments :</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>Afficher cette aide sur les options.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Afficher l&apos;aide, avec les options générales de Qt.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>Option inconnue : « %1 ».</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>Valeur manquante après « %1 ».</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>« %1 » ne prend pas de valeur.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>שימוש: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[אפשרויות]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>אפשרויות:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>ארגומנטים:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>הצגת עזרה זו על האפשרויות.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>הצגת העזרה, כולל האפשרויות הכלליות של Qt.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>הצגת הגרסה.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>אפשרות לא מוכרת: „%1”.</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>אפשרויות לא מוכרות: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>חסר ערך אחרי „%1”.</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>„%1” אינו מקבל ערך.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>उपयोग: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[विकल्प]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>विकल्प:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>तर्क:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>विकल्पों की यह सहायता दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Qt के सामान्य विकल्पों सहित सहायता दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>संस्करण दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>अज्ञात विकल्प: “%1”।</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>अज्ञात विकल्प: %1।</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>“%1” के बाद मान नहीं है।</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>“%1” कोई मान नहीं लेता।</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

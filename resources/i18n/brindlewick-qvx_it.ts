@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>Argomenti:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>Mostra questo aiuto sulle opzioni.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Mostra l&apos;aiuto, con le opzioni generali di Qt.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>Opzione sconosciuta: «%1».</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>Manca un valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>«%1» non accetta valori.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>引数:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>オプションのヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Qt の一般オプションを含むヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>不明なオプション:「%1」。</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>不明なオプション: %1。</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>「%1」の後に値がありません。</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>「%1」は値を取りません。</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

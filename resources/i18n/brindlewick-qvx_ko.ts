@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>사용법: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[옵션]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>인수:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>옵션 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Qt 일반 옵션을 포함한 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>버전을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>알 수 없는 옵션: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>알 수 없는 옵션: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>&quot;%1&quot; 뒤에 값이 없습니다.</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>&quot;%1&quot;은(는) 값을 받지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

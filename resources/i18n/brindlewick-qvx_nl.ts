@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[opties]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>Argumenten:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>Deze hulp bij de opties tonen.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>De hulp tonen, met de algemene opties van Qt.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>De versie tonen.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>Onbekende optie: ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>Onbekende opties: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>Er ontbreekt een waarde na ‘%1’.</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>‘%1’ neemt geen waarde aan.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

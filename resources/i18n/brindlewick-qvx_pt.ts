@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>Mostrar esta ajuda das opções.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Mostrar a ajuda, com as opções gerais do Qt.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>Mostrar a versão.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>Opção desconhecida: “%1”.</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>Falta um valor depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>“%1” não leva valor.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

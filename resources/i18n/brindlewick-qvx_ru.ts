@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[параметры]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>Аргументы:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>Показать эту справку по параметрам.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Показать справку вместе с общими параметрами Qt.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>Показать версию.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>Неизвестный параметр: «%1».</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>Неизвестные параметры: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>Не хватает значения после «%1».</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>«%1» не принимает значения.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>Kullanım: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[seçenekler]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Seçenekler:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>Bağımsız değişkenler:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>Seçeneklerle ilgili bu yardımı göster.</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>Qt&apos;nin genel seçenekleriyle birlikte yardımı göster.</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>Sürümü göster.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>Bilinmeyen seçenek: “%1”.</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>Bilinmeyen seçenekler: %1.</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>“%1” ardından bir değer eksik.</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>“%1” bir değer almaz.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>

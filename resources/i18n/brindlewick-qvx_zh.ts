@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh" sourcelanguage="es">
 <context>
+    <name>main</name>
+    <message>
+        <source>Uso: %1</source>
+        <translation>用法: %1</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>选项:</translation>
+    </message>
+    <message>
+        <source>Argumentos:</source>
+        <translation>参数:</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ayuda de las opciones.</source>
+        <translation>显示此选项帮助。</translation>
+    </message>
+    <message>
+        <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
+        <translation>显示帮助，包括 Qt 的通用选项。</translation>
+    </message>
+    <message>
+        <source>Mostrar la versión.</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>未知选项：“%1”。</translation>
+    </message>
+    <message>
+        <source>Opciones desconocidas: %1.</source>
+        <translation>未知选项：%1。</translation>
+    </message>
+    <message>
+        <source>Falta un valor después de «%1».</source>
+        <translation>“%1”后缺少值。</translation>
+    </message>
+    <message>
+        <source>«%1» no lleva valor.</source>
+        <translation>“%1”不接受值。</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>
