@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonValue>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -75,14 +74,6 @@ QJsonArray toArray(const QStringList& list)
     for (const QString& s : list)
         a.append(s);
     return a;
-}
-
-// ".." as a part between either separator, so a stored path cannot climb out
-// of its folder on any platform.
-bool hasDotDotPart(const QString& path)
-{
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    return path.split(separators).contains(QStringLiteral(".."));
 }
 
 void setColor(std::optional<QColor>& member, const QJsonObject& o, const char* key)
@@ -539,7 +530,11 @@ QJsonObject Document::layoutJson() const
     return o;
 }
 
-Document Document::fromJson(const QJsonObject& o, QString* error)
+namespace {
+
+// clampToPageCount: the configuration and export files carry the page count
+// their pages belong to; a snapshot does not, and its pages keep [-1, 63].
+Document readDocument(const QJsonObject& o, QString* error, bool clampToPageCount)
 {
     const int version = number(o, "version", 0);
     if (version > kVersion) {
@@ -579,10 +574,24 @@ Document Document::fromJson(const QJsonObject& o, QString* error)
     doc.rulesEnabled = flag(o, "rulesEnabled", true);
     doc.settings = readSettings(object(o, "settings"));
 
-    const int lastPage = doc.settings.pageCount - 1;
-    for (Fence& f : doc.fences)
-        f.page = std::min(f.page, lastPage);
+    if (clampToPageCount) {
+        const int lastPage = doc.settings.pageCount - 1;
+        for (Fence& f : doc.fences)
+            f.page = std::min(f.page, lastPage);
+    }
     return doc;
+}
+
+}  // namespace
+
+Document Document::fromJson(const QJsonObject& o, QString* error)
+{
+    return readDocument(o, error, true);
+}
+
+Document Document::fromLayoutJson(const QJsonObject& o, QString* error)
+{
+    return readDocument(o, error, false);
 }
 
 }  // namespace qv

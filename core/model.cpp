@@ -2,6 +2,8 @@
 
 #include "keytables.h"
 
+#include <QRegularExpression>
+
 namespace qv {
 
 namespace {
@@ -39,6 +41,12 @@ TabStyle tabStyleFromKey(const QString& key) { return TabStyle(valueOf(kTabKeys,
 QString defaultPeekShortcut()
 {
     return QStringLiteral("Ctrl+Alt+Space");
+}
+
+bool hasDotDotPart(const QString& path)
+{
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    return path.split(separators).contains(QStringLiteral(".."));
 }
 
 bool sameColor(const QColor& a, const QColor& b)
@@ -125,7 +133,7 @@ int Fence::indexOfFile(const QString& name) const
 
 QString Fence::portalDir() const
 {
-    if (portalSub.isEmpty())
+    if (portalSub.isEmpty() || hasDotDotPart(portalSub))
         return portalPath;
     return portalPath + QLatin1Char('/') + portalSub;
 }
@@ -163,6 +171,15 @@ bool Settings::operator==(const Settings& o) const
 const Fence* Document::fence(const QString& id) const
 {
     for (const Fence& f : fences) {
+        if (f.id == id)
+            return &f;
+    }
+    return nullptr;
+}
+
+Fence* Document::fence(const QString& id)
+{
+    for (Fence& f : fences) {
         if (f.id == id)
             return &f;
     }

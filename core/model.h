@@ -43,6 +43,10 @@ TabStyle tabStyleFromKey(const QString& key);
 
 QString defaultPeekShortcut();
 
+// True when splitting the path at slashes or backslashes gives a part "..":
+// a path built from document values must not climb out of its folder.
+bool hasDotDotPart(const QString& path);
+
 // Colours count as equal when their 8-bit RGBA values are, whatever colour
 // model they were built in; both invalid also counts as equal.
 bool sameColor(const QColor& a, const QColor& b);
@@ -125,7 +129,8 @@ struct Fence {
 
     // Index of the first file entry with that name, else -1.
     int indexOfFile(const QString& name) const;
-    // The folder a portal shows: portalPath, plus portalSub when set.
+    // The folder a portal shows: portalPath, plus portalSub when set and
+    // free of ".." parts.
     QString portalDir() const;
 
     bool operator==(const Fence& o) const;
@@ -273,11 +278,47 @@ struct Document {
 
     // First fence with that id, else null.
     const Fence* fence(const QString& id) const;
+    // The same, changeable; the fence list is made unshared first. The
+    // pointer is valid until a fence is added or removed.
+    Fence* fence(const QString& id);
     // Id of the first fence holding a file entry with that name, else empty.
     QString fenceOf(const QString& name) const;
     // The host of that fence's tab group; the id itself for a host, a
     // stand-alone fence or an unknown id.
     QString hostOf(const QString& id) const;
+
+    // Ids, in list order, of the fences with a window of their own:
+    // stand-alone fences and tab-group hosts.
+    QStringList hosts() const;
+
+    // Puts the item into the fence at the index (appended when the index
+    // is out of range), taking it out of every other fence and every
+    // layout's loose icons. Nothing changes when the fence is missing.
+    void assign(const QString& name, const QString& fenceId, int index);
+    // Takes the item out of its fence; its cells and counts stay.
+    void unassign(const QString& name);
+    // Drops every trace of an item that left the desktop folder.
+    void forgetFile(const QString& name);
+    // Carries entry, cells, count and exclusion over to the new name. The
+    // renamed entry is then the only file entry of that name.
+    void renameFile(const QString& oldName, const QString& newName);
+    // Appends a fence with a fresh id and no geometry.
+    Fence* addFence(const QString& title);
+    // Deletes the fence, its geometries and its rules; a host hands its group
+    // to its first tab. Returns the item names it held.
+    QStringList removeFence(const QString& id);
+    // Makes the fence (with its own tabs) tabs of the target's group; false
+    // when nothing changed.
+    bool stackFence(const QString& id, const QString& ontoId);
+    // Makes a tab stand alone again; false for a fence that is not a tab.
+    bool detachTab(const QString& id);
+    // Takes the whole of another document, but keeps this one's first-run
+    // flag and native icon backup.
+    void importFrom(const Document& other);
+    // Takes the layout part of a snapshot; pages are clamped to this
+    // document's page count.
+    void restoreLayout(const Document& other);
+    void applyTemplate(Template t);
 
     QJsonObject toJson() const;
     // toJson without "settings" and "useCount", for snapshots.
@@ -285,9 +326,24 @@ struct Document {
     // Reads, clamps and repairs. Only a newer version is refused: then
     // *error is filled and the default document returned.
     static Document fromJson(const QJsonObject& object, QString* error);
+    // As fromJson, for a snapshot's layout form: it carries no page count,
+    // so pages are kept in [-1, 63] and restoreLayout clamps them later.
+    static Document fromLayoutJson(const QJsonObject& object, QString* error);
 
     bool operator==(const Document& o) const;
     bool operator!=(const Document& o) const { return !(*this == o); }
 };
+
+// Screen signatures: one "name:WxH" entry per screen, sorted, joined by "|".
+
+// The signature itself when known, else the first known one with the same
+// screen sizes, else empty.
+QString matchSignature(const QString& signature, const QList<QString>& known);
+// The layout on the same sizes under other screen names.
+Layout remapLayout(const Layout& layout, const QString& from, const QString& to);
+// The layout carried to another arrangement: screens paired by name, else by
+// position, fence rectangles scaled to the new sizes.
+Layout scaleLayout(const Layout& layout, const QString& oldSignature,
+                   const QString& newSignature);
 
 }  // namespace qv

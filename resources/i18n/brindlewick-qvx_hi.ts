@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi" sourcelanguage="es">
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
+        <translation>यह फ़ाइल Brindlewick Quorvane से निर्यात किया गया कॉन्फ़िगरेशन नहीं है।</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>
@@ -49,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>qv::Snapshots</name>
+    <message>
+        <source>el archivo es demasiado grande</source>
+        <translation>फ़ाइल बहुत बड़ी है</translation>
+    </message>
+    <message>
+        <source>el contenido no es un objeto JSON</source>
+        <translation>सामग्री JSON ऑब्जेक्ट नहीं है</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -69,6 +87,13 @@
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>फ़ाइल %1 न पढ़ी जा सकी, न अलग रखी जा सकी; इसे अधिलेखित नहीं किया जाएगा</translation>
+    </message>
+</context>
+<context>
+    <name>qv::autostart</name>
+    <message>
+        <source>No se pudo escribir en el registro de Windows.</source>
+        <translation>Windows रजिस्ट्री में लिखा नहीं जा सका।</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="es">
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
+        <translation>Il file non è una configurazione esportata da Brindlewick Quorvane.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>
@@ -49,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>qv::Snapshots</name>
+    <message>
+        <source>el archivo es demasiado grande</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>el contenido no es un objeto JSON</source>
+        <translation>il contenuto non è un oggetto JSON</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -69,6 +87,13 @@
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>il file %1 non è stato né letto né messo da parte; non viene sovrascritto</translation>
+    </message>
+</context>
+<context>
+    <name>qv::autostart</name>
+    <message>
+        <source>No se pudo escribir en el registro de Windows.</source>
+        <translation>Impossibile scrivere nel registro di Windows.</translation>
     </message>
 </context>
 </TS>

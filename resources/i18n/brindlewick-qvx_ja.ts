@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="es">
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
+        <translation>このファイルは Brindlewick Quorvane からエクスポートされた設定ではありません。</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>
@@ -49,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>qv::Snapshots</name>
+    <message>
+        <source>el archivo es demasiado grande</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>el contenido no es un objeto JSON</source>
+        <translation>内容が JSON オブジェクトではありません</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -69,6 +87,13 @@
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>ファイル %1 を読み込むことも退避することもできませんでした。上書きしません</translation>
+    </message>
+</context>
+<context>
+    <name>qv::autostart</name>
+    <message>
+        <source>No se pudo escribir en el registro de Windows.</source>
+        <translation>Windows のレジストリに書き込めませんでした。</translation>
     </message>
 </context>
 </TS>

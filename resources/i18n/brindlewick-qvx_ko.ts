@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="es">
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
+        <translation>이 파일은 Brindlewick Quorvane에서 내보낸 구성이 아닙니다.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>
@@ -49,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>qv::Snapshots</name>
+    <message>
+        <source>el archivo es demasiado grande</source>
+        <translation>파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>el contenido no es un objeto JSON</source>
+        <translation>내용이 JSON 개체가 아닙니다</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -69,6 +87,13 @@
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>파일 %1을(를) 읽지도 옮겨 두지도 못했습니다. 덮어쓰지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>qv::autostart</name>
+    <message>
+        <source>No se pudo escribir en el registro de Windows.</source>
+        <translation>Windows 레지스트리에 쓸 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="es">
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
+        <translation>Dosya, Brindlewick Quorvane&apos;dan dışa aktarılmış bir yapılandırma değil.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>
@@ -49,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>qv::Snapshots</name>
+    <message>
+        <source>el archivo es demasiado grande</source>
+        <translation>dosya çok büyük</translation>
+    </message>
+    <message>
+        <source>el contenido no es un objeto JSON</source>
+        <translation>içerik bir JSON nesnesi değil</translation>
+    </message>
+</context>
+<context>
     <name>qv::Store</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -69,6 +87,13 @@
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>%1 dosyası okunamadı ve kenara alınamadı; üzerine yazılmıyor</translation>
+    </message>
+</context>
+<context>
+    <name>qv::autostart</name>
+    <message>
+        <source>No se pudo escribir en el registro de Windows.</source>
+        <translation>Windows kayıt defterine yazılamadı.</translation>
     </message>
 </context>
 </TS>

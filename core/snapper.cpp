@@ -1,0 +1,294 @@
+#include "snapper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+// One axis of clampInto: keep the low edge and take the area's extent when
+// too long, then move inside.
+void clampAxis(int& lo, int& hi, int areaLo, int areaHi)
+{
+    if (hi - lo > areaHi - areaLo)
+        hi = lo + (areaHi - areaLo);
+    if (lo < areaLo) {
+        hi += areaLo - lo;
+        lo = areaLo;
+    }
+    if (hi > areaHi) {
+        lo -= hi - areaHi;
+        hi = areaHi;
+    }
+}
+
+QRect clampInto(const QRect& r, const QRect& area)
+{
+    int left = r.left(), right = r.right(), top = r.top(), bottom = r.bottom();
+    clampAxis(left, right, area.left(), area.right());
+    clampAxis(top, bottom, area.top(), area.bottom());
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The candidate closest to the edge, the earlier one on equal distances,
+// when it lies within the threshold.
+bool nearest(const std::vector<int>& candidates, int edge, int threshold, int* result)
+{
+    bool found = false;
+    qint64 best = 0;
+    for (int c : candidates) {
+        const qint64 d = std::llabs(qint64(c) - edge);
+        if (!found || d < best) {
+            found = true;
+            best = d;
+            *result = c;
+        }
+    }
+    return found && best <= threshold;
+}
+
+int onGrid(int edge, int origin, int grid)
+{
+    const double n = std::round(double(qint64(edge) - origin) / grid);
+    return int(origin + grid * n);
+}
+
+// The edge snapped to a candidate, else to the grid, else unchanged.
+int snapEdge(int edge, const std::vector<int>& candidates, int origin, const SnapParams& p)
+{
+    int snapped = edge;
+    if (nearest(candidates, edge, p.threshold, &snapped))
+        return snapped;
+    if (p.toGrid && p.gridSize > 0)
+        return onGrid(edge, origin, p.gridSize);
+    return edge;
+}
+
+// o lies near r on the other axis, within spacing and threshold.
+bool nearVertically(const QRect& o, const QRect& r, int reach)
+{
+    return o.bottom() + reach >= r.top() && o.top() <= r.bottom() + reach;
+}
+
+bool nearHorizontally(const QRect& o, const QRect& r, int reach)
+{
+    return o.right() + reach >= r.left() && o.left() <= r.right() + reach;
+}
+
+// The area's cut of one axis of a resized rectangle, at least minLen long
+// (the area's extent at most): the dragged side gives way first.
+void fitAxis(int& lo, int& hi, int areaLo, int areaHi, int minLen, bool loDragged)
+{
+    lo = std::clamp(lo, areaLo, areaHi);
+    hi = std::clamp(hi, areaLo, areaHi);
+    const int need = int(std::min<qint64>(minLen, qint64(areaHi) - areaLo + 1));
+    if (hi - lo + 1 >= need)
+        return;
+    if (loDragged)
+        lo = hi - need + 1;
+    else
+        hi = lo + need - 1;
+    if (lo < areaLo) {
+        hi += areaLo - lo;
+        lo = areaLo;
+    }
+    if (hi > areaHi) {
+        lo -= hi - areaHi;
+        hi = areaHi;
+    }
+}
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    qint64 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+qint64 ceilDiv(qint64 a, qint64 b)
+{
+    return -floorDiv(-a, b);
+}
+
+}  // namespace
+
+QRect snapMove(const QRect& r, const QList<QRect>& others, const QRect& area, const SnapParams& p)
+{
+    if (!p.enabled)
+        return clampInto(r, area);
+
+    const int s = p.spacing;
+    const int t = p.threshold;
+    const int w = r.width();
+    const int h = r.height();
+
+    std::vector<int> xs{area.left() + s, area.right() - s - w + 1};
+    std::vector<int> ys{area.top() + s, area.bottom() - s - h + 1};
+    xs.reserve(2 + 4 * size_t(others.size()));
+    ys.reserve(2 + 4 * size_t(others.size()));
+    for (const QRect& o : others) {
+        if (nearVertically(o, r, s + t)) {
+            xs.insert(xs.end(), {o.right() + s + 1, o.left() - s - w, o.left(), o.right() - w + 1});
+        }
+        if (nearHorizontally(o, r, s + t)) {
+            ys.insert(ys.end(), {o.bottom() + s + 1, o.top() - s - h, o.top(), o.bottom() - h + 1});
+        }
+    }
+
+    const int left = snapEdge(r.left(), xs, area.left(), p);
+    const int top = snapEdge(r.top(), ys, area.top(), p);
+    return clampInto(QRect(left, top, w, h), area);
+}
+
+QRect snapResize(const QRect& r, Qt::Edges edges, const QList<QRect>& others, const QRect& area,
+                 const SnapParams& p, const QSize& minSize)
+{
+    int left = r.left(), right = r.right(), top = r.top(), bottom = r.bottom();
+
+    if (p.enabled) {
+        const int s = p.spacing;
+        const int reach = s + p.threshold;
+        std::vector<int> lefts{area.left() + s};
+        std::vector<int> rights{area.right() - s};
+        std::vector<int> tops{area.top() + s};
+        std::vector<int> bottoms{area.bottom() - s};
+        for (const QRect& o : others) {
+            if (nearVertically(o, r, reach)) {
+                lefts.insert(lefts.end(), {o.right() + s + 1, o.left()});
+                rights.insert(rights.end(), {o.left() - s - 1, o.right()});
+            }
+            if (nearHorizontally(o, r, reach)) {
+                tops.insert(tops.end(), {o.bottom() + s + 1, o.top()});
+                bottoms.insert(bottoms.end(), {o.top() - s - 1, o.bottom()});
+            }
+        }
+        if (edges.testFlag(Qt::LeftEdge))
+            left = snapEdge(left, lefts, area.left(), p);
+        if (edges.testFlag(Qt::RightEdge))
+            right = snapEdge(right, rights, area.left(), p);
+        if (edges.testFlag(Qt::TopEdge))
+            top = snapEdge(top, tops, area.top(), p);
+        if (edges.testFlag(Qt::BottomEdge))
+            bottom = snapEdge(bottom, bottoms, area.top(), p);
+    }
+
+    // A rectangle is never thinner than one pixel, whatever minimum is asked.
+    const int minWidth = std::max(minSize.width(), 1);
+    const int minHeight = std::max(minSize.height(), 1);
+    if (qint64(right) - left + 1 < minWidth) {
+        if (edges.testFlag(Qt::LeftEdge))
+            left = right - minWidth + 1;
+        else
+            right = left + minWidth - 1;
+    }
+    if (qint64(bottom) - top + 1 < minHeight) {
+        if (edges.testFlag(Qt::TopEdge))
+            top = bottom - minHeight + 1;
+        else
+            bottom = top + minHeight - 1;
+    }
+
+    if (area.isValid()) {
+        // Cut to the area, but never below the minimum or to nothing: a
+        // rectangle dragged out of the area stays at its edge.
+        fitAxis(left, right, area.left(), area.right(), minWidth, edges.testFlag(Qt::LeftEdge));
+        fitAxis(top, bottom, area.top(), area.bottom(), minHeight, edges.testFlag(Qt::TopEdge));
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QRect findFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect>& occupied,
+                   const QRect& area, int m)
+{
+    const QRect c = clampInto(QRect(preferred, size), area);
+    const int w = size.width();
+    const int h = size.height();
+    if (w <= 0 || h <= 0)
+        return c;
+
+    // Empty rectangles occupy nothing; a margin that shrinks the candidate
+    // to nothing lets it touch anything.
+    QList<QRect> blocking;
+    if (w + 2 * qint64(m) > 0 && h + 2 * qint64(m) > 0) {
+        for (const QRect& o : occupied) {
+            if (!o.isEmpty())
+                blocking.append(o);
+        }
+    }
+    const auto isFree = [&](const QRect& candidate) {
+        const QRect grown = candidate.adjusted(-m, -m, m, m);
+        return std::none_of(blocking.cbegin(), blocking.cend(),
+                            [&](const QRect& o) { return grown.intersects(o); });
+    };
+    if (area.contains(c) && isFree(c))
+        return c;
+
+    const qint64 step = std::max(m, 8);
+    const qint64 x0 = qint64(area.left()) + m;
+    const qint64 y0 = qint64(area.top()) + m;
+    const qint64 lastX = qint64(area.right()) - w + 1;
+    const qint64 lastY = qint64(area.bottom()) - h + 1;
+    if (lastX < x0 || lastY < y0)
+        return c;
+    const qint64 columns = (lastX - x0) / step + 1;
+
+    // Row by row: the occupied rectangles near the row block ranges of
+    // columns; the free column nearest to c's left edge (the left one on
+    // equal distances) is the row's best. Same result as testing every
+    // place against every rectangle, at a fraction of the work.
+    std::vector<int> blockedDelta(size_t(columns) + 1);
+    bool found = false;
+    qint64 bestDistance = 0;
+    QPoint best;
+    for (qint64 y = y0; y <= lastY; y += step) {
+        if (y < area.top())
+            continue;
+        std::fill(blockedDelta.begin(), blockedDelta.end(), 0);
+        for (const QRect& o : std::as_const(blocking)) {
+            if (y - m > o.bottom() || y + h - 1 + m < o.top())
+                continue;
+            const qint64 from = std::max<qint64>(0, ceilDiv(qint64(o.left()) - w + 1 - m - x0, step));
+            const qint64 to = std::min(columns - 1, floorDiv(qint64(o.right()) + m - x0, step));
+            if (from > to)
+                continue;
+            ++blockedDelta[size_t(from)];
+            --blockedDelta[size_t(to) + 1];
+        }
+        const qint64 dy = y - c.top();
+        if (found && dy > 0 && dy * dy >= bestDistance)
+            break;  // no later row can come closer
+        int blocked = 0;
+        for (qint64 k = 0; k < columns; ++k) {
+            blocked += blockedDelta[size_t(k)];
+            const qint64 x = x0 + k * step;
+            if (blocked > 0 || x < area.left())
+                continue;
+            const qint64 dx = x - c.left();
+            const qint64 distance = dx * dx + dy * dy;
+            if (!found || distance < bestDistance) {
+                found = true;
+                bestDistance = distance;
+                best = QPoint(int(x), int(y));
+            }
+            if (dx >= 0)
+                break;  // columns further right only get further away
+        }
+    }
+    return found ? QRect(best, size) : c;
+}
+
+QRegion inputRegion(const QRect& rect, const QList<QRect>& cutOut, const QList<QRect>& added)
+{
+    QRegion region(rect);
+    for (const QRect& r : cutOut)
+        region -= QRegion(r.adjusted(-2, -2, 2, 2));
+    for (const QRect& r : added)
+        region += QRegion(r.intersected(rect));
+    return region;
+}
+
+}  // namespace qv

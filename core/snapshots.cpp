@@ -1,0 +1,181 @@
+#include "snapshots.h"
+
+#include "paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// A snapshot of even a very large layout stays far below this; a larger
+// file is not read into memory.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+bool taken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The top-level object of a JSON file; false with the reason otherwise.
+bool readObject(const QString& path, QJsonObject* object, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.size() > kMaxFileSize) {
+        *error = QCoreApplication::translate("qv::Snapshots", "el archivo es demasiado grande");
+        return false;
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument json = QJsonDocument::fromJson(file.read(kMaxFileSize), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = parseError.errorString();
+        return false;
+    }
+    if (!json.isObject()) {
+        *error = QCoreApplication::translate("qv::Snapshots",
+                                            "el contenido no es un objeto JSON");
+        return false;
+    }
+    *object = json.object();
+    return true;
+}
+
+}  // namespace
+
+QString Snapshots::defaultDir()
+{
+    return paths::dataFile(QStringLiteral("snapshots"));
+}
+
+std::optional<SnapshotInfo> Snapshots::save(const Document& doc, const QString& name,
+                                            bool automatic, QString* error) const
+{
+    QDir().mkpath(m_dir);
+    const QDateTime now = QDateTime::currentDateTime();
+
+    QJsonObject content = doc.layoutJson();
+    QJsonObject about;
+    about.insert(QStringLiteral("name"), name);
+    about.insert(QStringLiteral("when"), now.toString(Qt::ISODateWithMs));
+    about.insert(QStringLiteral("automatic"), automatic);
+    content.insert(QStringLiteral("snapshot"), about);
+
+    const QDir dir(m_dir);
+    const QString stem = now.toString(QStringLiteral("yyyyMMdd-HHmmsszzz"))
+        + (automatic ? QStringLiteral("-auto") : QStringLiteral("-manual"));
+    QString path = dir.filePath(stem + QStringLiteral(".json"));
+    for (int n = 2; taken(path); ++n)
+        path = dir.filePath(stem + QStringLiteral("-%1.json").arg(n));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    file.write(QJsonDocument(content).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return SnapshotInfo{path, name, now, automatic};
+}
+
+QList<SnapshotInfo> Snapshots::list() const
+{
+    const QDir dir(m_dir);
+    QList<SnapshotInfo> result;
+    const QStringList files = dir.entryList({QStringLiteral("*.json")}, QDir::Files);
+    for (const QString& fileName : files) {
+        const QString path = dir.filePath(fileName);
+        QJsonObject object;
+        QString ignored;
+        if (!readObject(path, &object, &ignored))
+            continue;
+        const QJsonObject about = object.value(QStringLiteral("snapshot")).toObject();
+        if (about.isEmpty())
+            continue;
+        SnapshotInfo info;
+        info.path = path;
+        info.name = about.value(QStringLiteral("name")).toString();
+        info.when = QDateTime::fromString(about.value(QStringLiteral("when")).toString(),
+                                          Qt::ISODateWithMs);
+        info.automatic = about.value(QStringLiteral("automatic")).toBool(false);
+        result.append(info);
+    }
+    // Newest first; a missing time is older than any. Snapshots of the same
+    // millisecond: the later-numbered name ("-10" after "-9", "-2" after
+    // none) was taken later.
+    std::sort(result.begin(), result.end(), [](const SnapshotInfo& a, const SnapshotInfo& b) {
+        if (a.when.isValid() != b.when.isValid())
+            return a.when.isValid();
+        if (a.when != b.when)
+            return a.when > b.when;
+        if (a.path.size() != b.path.size())
+            return a.path.size() > b.path.size();
+        return a.path > b.path;
+    });
+    return result;
+}
+
+std::optional<Document> Snapshots::load(const QString& path, QString* error) const
+{
+    QJsonObject object;
+    QString reason;
+    if (!readObject(path, &object, &reason)) {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    }
+    Document doc = Document::fromLayoutJson(object, &reason);
+    if (!reason.isEmpty()) {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    }
+    return doc;
+}
+
+bool Snapshots::remove(const QString& path) const
+{
+    if (QDir(m_dir).absolutePath() != QFileInfo(path).absolutePath())
+        return false;
+    return QFile::remove(path);
+}
+
+bool Snapshots::needsDaily(const QDate& date) const
+{
+    const QList<SnapshotInfo> all = list();
+    return std::none_of(all.cbegin(), all.cend(), [&date](const SnapshotInfo& s) {
+        return s.automatic && s.when.date() == date;
+    });
+}
+
+void Snapshots::pruneAutomatic(int keep) const
+{
+    int kept = 0;
+    for (const SnapshotInfo& s : list()) {
+        if (!s.automatic)
+            continue;
+        if (kept < keep)
+            ++kept;
+        else
+            remove(s.path);
+    }
+}
+
+}  // namespace qv

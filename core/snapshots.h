@@ -1,0 +1,39 @@
+// Copies of the fence layout kept as JSON files in one folder. No list is
+// kept in memory: every call looks at the folder again.
+#pragma once
+
+#include "model.h"
+
+#include <optional>
+
+namespace qv {
+
+class Snapshots {
+public:
+    explicit Snapshots(const QString& dir) : m_dir(dir) {}
+
+    // The "snapshots" folder of the application data folder.
+    static QString defaultDir();
+    QString dir() const { return m_dir; }
+
+    // Writes a new snapshot file of the document's layout part, creating the
+    // folder; empty with the save file's error text on failure.
+    std::optional<SnapshotInfo> save(const Document& doc, const QString& name, bool automatic,
+                                     QString* error) const;
+    // Every snapshot in the folder, newest first; unreadable files are skipped.
+    QList<SnapshotInfo> list() const;
+    // The document a snapshot describes: its layout part, with default
+    // settings and pages kept in [-1, 63] (restoreLayout clamps them).
+    std::optional<Document> load(const QString& path, QString* error) const;
+    // Deletes a file lying directly in the folder; false for any other path.
+    bool remove(const QString& path) const;
+    // False when an automatic snapshot was taken on that date.
+    bool needsDaily(const QDate& date) const;
+    // Deletes all automatic snapshots but the `keep` newest; manual ones stay.
+    void pruneAutomatic(int keep) const;
+
+private:
+    QString m_dir;
+};
+
+}  // namespace qv

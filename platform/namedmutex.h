@@ -1,0 +1,36 @@
+// Per-user named mutexes, and where per-user named objects live.
+//
+// API: createNamedMutex / closeMutex, the way the program claims its
+// single-instance guard; namedObjectPath for the file that stands for a named
+// object (a mutex's lock file, a local server's socket).
+// State files: none. A mutex "Local\<name>" is the lock file "<name>.lock" in
+// the per-user runtime folder, held with flock. It is opened close-on-exec,
+// so a program started by the holder (the watchdog) never keeps it, and the
+// system drops the lock when the holder ends, however it ends.
+#pragma once
+
+#include <QString>
+
+namespace qv::platform {
+
+using MutexHandle = int;
+inline constexpr MutexHandle kNoMutex = -1;
+
+struct MutexResult {
+    // Open handle, or kNoMutex when the lock file could not be opened.
+    MutexHandle handle = kNoMutex;
+    // Another handle owns the mutex: this one was opened but owns nothing.
+    bool alreadyExists = false;
+};
+
+// Creates the mutex owned by the caller, or opens it when it already exists.
+MutexResult createNamedMutex(const QString& name);
+// Closing the owning handle releases the mutex.
+void closeMutex(MutexHandle handle);
+
+// The path in the per-user runtime folder that stands for the per-user object
+// `name` (a leading "Local\" namespace is dropped); empty when the runtime
+// folder cannot be had.
+QString namedObjectPath(const QString& name);
+
+}  // namespace qv::platform

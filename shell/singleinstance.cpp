@@ -1,0 +1,180 @@
+#include "singleinstance.h"
+
+#include "localpeer.h"
+
+#include <QDeadlineTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSet>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace qv {
+
+namespace {
+
+constexpr int kWaitMs = 3000;
+constexpr int kProbeMs = 500;
+// A request line, line feed included, is never longer.
+constexpr int kMaxLine = 256;
+
+const QSet<QByteArray>& commands()
+{
+    static const QSet<QByteArray> set{"ShowSettings", "ToggleQuickHide", "Quit", "Peek"};
+    return set;
+}
+
+// The user's name: USERNAME, else the account of the user id.
+QString userName()
+{
+    const QString env = qEnvironmentVariable("USERNAME");
+    if (!env.isEmpty())
+        return env;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return QString::number(::getuid());
+}
+
+QString channelName()
+{
+    return QStringLiteral("brindlewick-qvx-") + userName();
+}
+
+QString mutexName()
+{
+    return QStringLiteral("Local\\") + channelName();
+}
+
+// The local server's socket: the channel name in the user's runtime folder.
+QString serverPath()
+{
+    return platform::namedObjectPath(channelName());
+}
+
+bool answers(const QString& path, int waitMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path, QIODevice::ReadWrite);
+    return socket.waitForConnected(waitMs);
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::registerPrimary()
+{
+    const platform::MutexResult mutex = platform::createNamedMutex(mutexName());
+    if (mutex.handle != platform::kNoMutex && mutex.alreadyExists) {
+        platform::closeMutex(mutex.handle);
+        return false;
+    }
+    m_mutex = mutex.handle;
+
+    const QString path = serverPath();
+    if (path.isEmpty())
+        return true;
+    // A socket that still answers belongs to a live primary (one whose lock
+    // file went away): leave it alone and act as the second instance.
+    if (answers(path, kProbeMs)) {
+        platform::closeMutex(m_mutex);
+        m_mutex = platform::kNoMutex;
+        return false;
+    }
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(path);  // a stale socket of an instance that died
+    if (!m_server->listen(path)) {
+        QLocalServer::removeServer(path);
+        if (!m_server->listen(path))
+            return true;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    return true;
+}
+
+void SingleInstance::acceptConnections()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!platform::peerIsSameUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        socket->setReadBufferSize(kMaxLine);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { handleLine(socket); });
+        if (socket->bytesAvailable() > 0)
+            handleLine(socket);
+    }
+}
+
+void SingleInstance::handleLine(QLocalSocket* socket)
+{
+    const QByteArray head = socket->peek(kMaxLine);
+    const qsizetype end = head.indexOf('\n');
+    if (end < 0 && head.size() < kMaxLine)
+        return;  // wait for the rest of the line
+
+    QByteArray reply = "no\n";
+    QByteArray command;
+    if (end >= 0) {
+        command = socket->read(end + 1).trimmed();
+        if (commands().contains(command))
+            reply = "ok\n";
+    }
+    // One request per connection: answer, then close.
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    socket->write(reply);
+    socket->flush();
+    socket->disconnectFromServer();
+    if (reply == "ok\n")
+        QMetaObject::invokeMethod(this, command.constData(), Qt::QueuedConnection);
+}
+
+bool SingleInstance::sendToPrimary(const QString& command)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverPath(), QIODevice::ReadWrite);
+    if (!socket.waitForConnected(kWaitMs))
+        return false;
+    socket.write(command.toUtf8() + '\n');
+    if (!socket.waitForBytesWritten(kWaitMs))
+        return false;
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!socket.canReadLine() && socket.bytesAvailable() < kMaxLine) {
+        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    }
+    return socket.readLine(kMaxLine).trimmed() == "ok";
+}
+
+bool SingleInstance::primaryRunning()
+{
+    return answers(serverPath(), kProbeMs);
+}
+
+void SingleInstance::ShowSettings()
+{
+    emit showSettingsRequested();
+}
+
+void SingleInstance::ToggleQuickHide()
+{
+    emit toggleQuickHideRequested();
+}
+
+void SingleInstance::Quit()
+{
+    emit quitRequested();
+}
+
+void SingleInstance::Peek()
+{
+    emit peekRequested();
+}
+
+}  // namespace qv

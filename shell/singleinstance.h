@@ -1,0 +1,59 @@
+// One running instance per user, and the command channel to it.
+//
+// The first start claims a per-user mutex and listens on a local socket; a
+// later start finds the mutex taken and passes one command line to the
+// running (primary) instance, which answers "ok\n" for a known command and
+// "no\n" for anything else, then closes the connection. A known command
+// reaches its slot on a later turn of the primary's event loop, after the
+// answer went out.
+#pragma once
+
+#include "namedmutex.h"
+
+#include <QObject>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace qv {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QObject* parent = nullptr);
+    // Stops listening; the mutex stays held until the process ends.
+    ~SingleInstance() override;
+
+    // False when another instance of this user runs (it may be reached with
+    // sendToPrimary). True otherwise, also when the channel could not be
+    // opened (the instance is then primary but hears no commands). Call once.
+    bool registerPrimary();
+
+    // Sends "ShowSettings", "ToggleQuickHide", "Quit" or "Peek"; true only
+    // when the primary answered "ok". Blocks up to 3 s per step.
+    static bool sendToPrimary(const QString& command);
+    // Whether a primary accepts a connection within 500 ms.
+    static bool primaryRunning();
+
+signals:
+    void showSettingsRequested();
+    void toggleQuickHideRequested();
+    void quitRequested();
+    void peekRequested();
+
+public slots:
+    // Invoked by name for the command of the same name; each only emits.
+    void ShowSettings();
+    void ToggleQuickHide();
+    void Quit();
+    void Peek();
+
+private:
+    void acceptConnections();
+    void handleLine(QLocalSocket* socket);
+
+    platform::MutexHandle m_mutex = platform::kNoMutex;
+    QLocalServer* m_server = nullptr;
+};
+
+}  // namespace qv

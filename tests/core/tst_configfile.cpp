@@ -1,0 +1,194 @@
+#include "configfile.h"
+#include "testmain.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+using namespace qv;
+
+namespace {
+
+const QString kNotAnExport =
+    QStringLiteral("El archivo no es una configuración exportada de Brindlewick Quorvane.");
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray withMark(const QJsonValue& mark)
+{
+    QJsonObject o = Document().toJson();
+    o.insert(QStringLiteral("quorvaneExport"), mark);
+    return QJsonDocument(o).toJson();
+}
+
+}  // namespace
+
+class TestConfigFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void writeAndReadBack();
+    void refused_data();
+    void refused();
+    void anyMarkerValueIsAccepted_data();
+    void anyMarkerValueIsAccepted();
+    void missingFile();
+    void specialFilesAreRefused();
+    void writeFailureLeavesTarget();
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    QString m_path;
+};
+
+void TestConfigFile::init()
+{
+    m_dir = new QTemporaryDir;
+    m_path = m_dir->filePath(QStringLiteral("copia.json"));
+}
+
+void TestConfigFile::cleanup()
+{
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void TestConfigFile::writeAndReadBack()
+{
+    Document d;
+    Fence f;
+    f.id = QStringLiteral("f1");
+    f.title = QStringLiteral("Fotos");
+    f.entries = {{FenceEntry::File, QStringLiteral("playa.jpg")}};
+    f.page = 1;
+    d.fences = {f};
+    d.useCount.insert(QStringLiteral("playa.jpg"), 4);
+    d.settings.language = QStringLiteral("it");
+    d.settings.firstRunDone = true;
+    d.settings.nativeIconsBackup = QJsonObject{{QStringLiteral("k"), 1}};
+    d.settings.pageCount = 3;
+
+    QString error;
+    QVERIFY2(configfile::write(d, m_path, &error), qPrintable(error));
+    const QJsonObject o = QJsonDocument::fromJson(readFile(m_path)).object();
+    QCOMPARE(o.value(QStringLiteral("quorvaneExport")), QJsonValue(1));
+    QVERIFY(o.contains(QStringLiteral("settings")));
+    QVERIFY(o.contains(QStringLiteral("useCount")));
+    QVERIFY(readFile(m_path).contains("\n    \""));  // indented
+
+    const auto back = configfile::read(m_path, &error);
+    QVERIFY2(back, qPrintable(error));
+    QCOMPARE(*back, d);
+}
+
+void TestConfigFile::refused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("configuration without marker")
+        << QJsonDocument(Document().toJson()).toJson() << kNotAnExport;
+    QTest::newRow("empty file") << QByteArray() << kNotAnExport;
+    QTest::newRow("array") << QByteArray(R"([{"quorvaneExport": 1}])") << kNotAnExport;
+    QTest::newRow("not JSON") << QByteArray("quorvaneExport") << kNotAnExport;
+    QTest::newRow("cut short") << withMark(1).left(40) << kNotAnExport;
+    QTest::newRow("marker nested only")
+        << QByteArray(R"({"settings": {"quorvaneExport": 1}})") << kNotAnExport;
+    QTest::newRow("newer version")
+        << QByteArray(R"({"version": 3, "quorvaneExport": 1})") << "version 3 > 1";
+}
+
+void TestConfigFile::refused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    writeFile(m_path, content);
+    QString got;
+    QVERIFY(!configfile::read(m_path, &got));
+    QCOMPARE(got, error);
+    // Reading never changes or moves the file.
+    QCOMPARE(readFile(m_path), content);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"copia.json"});
+}
+
+void TestConfigFile::anyMarkerValueIsAccepted_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("1") << withMark(1);
+    QTest::newRow("false") << withMark(false);
+    QTest::newRow("text") << withMark(QStringLiteral("no"));
+    QTest::newRow("object") << withMark(QJsonObject{});
+    QTest::newRow("null") << withMark(QJsonValue::Null);
+    QTest::newRow("marker alone") << QByteArray(R"({"quorvaneExport": 0})");
+}
+
+void TestConfigFile::anyMarkerValueIsAccepted()
+{
+    QFETCH(QByteArray, content);
+    writeFile(m_path, content);
+    QString error;
+    const auto d = configfile::read(m_path, &error);
+    QVERIFY2(d, qPrintable(error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(*d, Document());
+}
+
+void TestConfigFile::missingFile()
+{
+    QString error;
+    QVERIFY(!configfile::read(m_dir->filePath(QStringLiteral("nada.json")), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(error != kNotAnExport);
+    QVERIFY(!configfile::read(m_dir->filePath(QStringLiteral("nada.json")), nullptr));
+}
+
+void TestConfigFile::specialFilesAreRefused()
+{
+    // A pipe nobody writes to must not block the import.
+    const QString fifo = m_dir->filePath(QStringLiteral("pipe.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString error;
+    QVERIFY(!configfile::read(fifo, &error));
+    QCOMPARE(error, kNotAnExport);
+    error.clear();
+    QVERIFY(!configfile::read(m_dir->path(), &error));
+    QCOMPARE(error, kNotAnExport);
+}
+
+void TestConfigFile::writeFailureLeavesTarget()
+{
+    QString error;
+    // No folder is created for the user's path.
+    QVERIFY(!configfile::write(Document(), m_dir->filePath(QStringLiteral("no/such/x.json")), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("no"))));
+
+    // A target in a read-only folder keeps its content.
+    const QString locked = m_dir->filePath(QStringLiteral("ro"));
+    QDir().mkpath(locked);
+    const QString target = locked + QStringLiteral("/x.json");
+    writeFile(target, "antes");
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(locked).isWritable())
+        QSKIP("running with rights that ignore folder permissions");
+    error.clear();
+    QVERIFY(!configfile::write(Document(), target, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readFile(target), QByteArray("antes"));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QV_TEST_MAIN(TestConfigFile, QCoreApplication)
+#include "tst_configfile.moc"

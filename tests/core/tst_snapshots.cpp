@@ -1,0 +1,396 @@
+#include "paths.h"
+#include "snapshots.h"
+#include "testmain.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace qv;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QJsonObject readObject(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// A snapshot file written by hand, with the time given.
+void writeSnapshot(const QString& path, const QString& when, bool automatic,
+                   const QString& name = QStringLiteral("x"))
+{
+    QJsonObject o = Document().layoutJson();
+    o.insert(QStringLiteral("snapshot"),
+             QJsonObject{{QStringLiteral("name"), name},
+                         {QStringLiteral("when"), when},
+                         {QStringLiteral("automatic"), automatic}});
+    writeFile(path, QJsonDocument(o).toJson());
+}
+
+Document sampleDocument()
+{
+    Document d;
+    Fence f;
+    f.id = QStringLiteral("f1");
+    f.title = QStringLiteral("Trabajo");
+    f.entries = {{FenceEntry::File, QStringLiteral("informe.pdf")}};
+    f.page = 5;
+    d.fences = {f};
+    d.layouts[QStringLiteral("DP-1:1920x1080")].fences.insert(
+        QStringLiteral("f1"), {QStringLiteral("DP-1"), QRect(10, 20, 300, 200)});
+    d.hideExcluded = {QStringLiteral("informe.pdf")};
+    Rule r;
+    r.kind = Rule::Extension;
+    r.value = QStringLiteral("pdf");
+    r.fence = QStringLiteral("f1");
+    d.rules = {r};
+    d.rulesEnabled = false;
+    d.lastSignature = QStringLiteral("DP-1:1920x1080");
+    d.settings.language = QStringLiteral("de");
+    d.settings.pageCount = 8;
+    d.useCount.insert(QStringLiteral("informe.pdf"), 3);
+    return d;
+}
+
+}  // namespace
+
+class TestSnapshots : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void defaultDir();
+    void saveWritesLayoutForm();
+    void namesInTheSameMillisecond();
+    void listSkipsWhatIsNotASnapshot();
+    void listIsNewestFirst();
+    void loadGivesTheLayoutBack();
+    void loadKeepsPagesForRestore();
+    void loadRefusals_data();
+    void loadRefusals();
+    void removeOnlyInsideTheFolder();
+    void needsDaily();
+    void pruneKeepsNewestAutomatic_data();
+    void pruneKeepsNewestAutomatic();
+    void saveFailure();
+
+private:
+    QTemporaryDir* m_tmp = nullptr;
+    QString m_dir;
+};
+
+void TestSnapshots::init()
+{
+    m_tmp = new QTemporaryDir;
+    m_dir = m_tmp->filePath(QStringLiteral("data/snapshots"));
+}
+
+void TestSnapshots::cleanup()
+{
+    delete m_tmp;
+    m_tmp = nullptr;
+}
+
+void TestSnapshots::defaultDir()
+{
+    QCOMPARE(Snapshots::defaultDir(), paths::dataDir() + QStringLiteral("/snapshots"));
+    QVERIFY(!QFileInfo::exists(Snapshots::defaultDir()));
+}
+
+void TestSnapshots::saveWritesLayoutForm()
+{
+    const Snapshots snaps(m_dir);
+    QVERIFY(!QFileInfo::exists(m_dir));
+    const QDateTime before = QDateTime::currentDateTime();
+    QString error;
+    const auto info = snaps.save(sampleDocument(), QStringLiteral("Antes de importar"), false, &error);
+    QVERIFY2(info, qPrintable(error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(info->name, QStringLiteral("Antes de importar"));
+    QVERIFY(!info->automatic);
+    QVERIFY(info->when >= before && info->when <= QDateTime::currentDateTime());
+    QCOMPARE(QFileInfo(info->path).absolutePath(), QDir(m_dir).absolutePath());
+    static const QRegularExpression pattern(QStringLiteral("^\\d{8}-\\d{9}-manual\\.json$"));
+    QVERIFY2(pattern.match(QFileInfo(info->path).fileName()).hasMatch(), qPrintable(info->path));
+    QCOMPARE(QFileInfo(info->path).fileName().left(18),
+             info->when.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")));
+
+    const QJsonObject o = readObject(info->path);
+    QStringList keys = o.keys();
+    QCOMPARE(keys, (QStringList{"fences", "hideExcluded", "lastSignature", "layouts", "rules",
+                                "rulesEnabled", "snapshot", "version"}));
+    const QJsonObject about = o.value(QStringLiteral("snapshot")).toObject();
+    QCOMPARE(about.value(QStringLiteral("name")).toString(), QStringLiteral("Antes de importar"));
+    QCOMPARE(about.value(QStringLiteral("automatic")), QJsonValue(false));
+    QCOMPARE(about.value(QStringLiteral("when")).toString(), info->when.toString(Qt::ISODateWithMs));
+
+    const auto automatic = snaps.save(Document(), QStringLiteral("Automática"), true, nullptr);
+    QVERIFY(automatic);
+    QVERIFY(QFileInfo(automatic->path).fileName().contains(QStringLiteral("-auto")));
+}
+
+void TestSnapshots::namesInTheSameMillisecond()
+{
+    // Occupy every name of the next half second, so that the save meets a
+    // taken name whatever millisecond it runs in.
+    QDir().mkpath(m_dir);
+    const QDateTime start = QDateTime::currentDateTime();
+    const auto occupy = [&](const QString& ending) {
+        for (int ms = 0; ms < 500; ++ms) {
+            const QString stem = start.addMSecs(ms).toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+            const QString path = m_dir + QLatin1Char('/') + stem + ending;
+            if (!QFileInfo::exists(path))
+                writeFile(path, "{}");
+        }
+    };
+    occupy(QStringLiteral("-auto.json"));
+    const Snapshots snaps(m_dir);
+    const auto second = snaps.save(Document(), QStringLiteral("a"), true, nullptr);
+    QVERIFY(second);
+    QVERIFY2(second->path.endsWith(QStringLiteral("-auto-2.json")), qPrintable(second->path));
+
+    occupy(QStringLiteral("-auto-2.json"));
+    const auto third = snaps.save(Document(), QStringLiteral("a"), true, nullptr);
+    QVERIFY(third);
+    QVERIFY2(third->path.endsWith(QStringLiteral("-auto-3.json")), qPrintable(third->path));
+    // The placeholders are no snapshots.
+    QCOMPARE(snaps.list().size(), 2);
+}
+
+void TestSnapshots::listSkipsWhatIsNotASnapshot()
+{
+    QDir().mkpath(m_dir + QStringLiteral("/sub.json"));
+    const QString d = m_dir + QLatin1Char('/');
+    writeSnapshot(d + QStringLiteral("good.json"), QStringLiteral("2024-05-01T10:00:00.000"), true);
+    writeSnapshot(d + QStringLiteral("good.txt"), QStringLiteral("2024-05-01T10:00:00.000"), true);
+    writeFile(d + QStringLiteral("plain.json"), QJsonDocument(Document().toJson()).toJson());
+    writeFile(d + QStringLiteral("empty-about.json"), R"({"version": 1, "snapshot": {}})");
+    writeFile(d + QStringLiteral("about-is-text.json"), R"({"snapshot": "yes"})");
+    writeFile(d + QStringLiteral("array.json"), "[1, 2]");
+    writeFile(d + QStringLiteral("broken.json"), "{\"snapshot\": {");
+    writeFile(d + QStringLiteral("empty.json"), "");
+    const QList<SnapshotInfo> all = Snapshots(m_dir).list();
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.at(0).path, QDir(m_dir).filePath(QStringLiteral("good.json")));
+    QCOMPARE(all.at(0).name, QStringLiteral("x"));
+    QVERIFY(all.at(0).automatic);
+    QCOMPARE(all.at(0).when, QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
+
+    // Nothing there at all.
+    QVERIFY(Snapshots(m_tmp->filePath(QStringLiteral("nowhere"))).list().isEmpty());
+}
+
+void TestSnapshots::listIsNewestFirst()
+{
+    QDir().mkpath(m_dir);
+    const QString d = m_dir + QLatin1Char('/');
+    writeSnapshot(d + QStringLiteral("b.json"), QStringLiteral("2024-05-02T09:00:00.000"), false, QStringLiteral("b"));
+    writeSnapshot(d + QStringLiteral("bad.json"), QStringLiteral("ayer"), true, QStringLiteral("bad"));
+    writeSnapshot(d + QStringLiteral("c.json"), QStringLiteral("2024-05-03T09:00:00.000"), true, QStringLiteral("c"));
+    writeSnapshot(d + QStringLiteral("a.json"), QStringLiteral("2024-05-01T09:00:00.000"), true, QStringLiteral("a"));
+    writeSnapshot(d + QStringLiteral("s-auto.json"), QStringLiteral("2024-05-04T09:00:00.000"), true, QStringLiteral("s1"));
+    writeSnapshot(d + QStringLiteral("s-auto-2.json"), QStringLiteral("2024-05-04T09:00:00.000"), true, QStringLiteral("s2"));
+    writeSnapshot(d + QStringLiteral("s-auto-10.json"), QStringLiteral("2024-05-04T09:00:00.000"), true, QStringLiteral("s10"));
+    QStringList order;
+    for (const SnapshotInfo& s : Snapshots(m_dir).list())
+        order.append(s.name);
+    QCOMPARE(order, (QStringList{"s10", "s2", "s1", "c", "b", "a", "bad"}));
+}
+
+void TestSnapshots::loadGivesTheLayoutBack()
+{
+    const Snapshots snaps(m_dir);
+    const Document original = sampleDocument();
+    const auto info = snaps.save(original, QStringLiteral("n"), false, nullptr);
+    QVERIFY(info);
+    QString error;
+    const auto loaded = snaps.load(info->path, &error);
+    QVERIFY2(loaded, qPrintable(error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(loaded->fences, original.fences);
+    QCOMPARE(loaded->layouts, original.layouts);
+    QCOMPARE(loaded->rules, original.rules);
+    QCOMPARE(loaded->hideExcluded, original.hideExcluded);
+    QCOMPARE(loaded->rulesEnabled, original.rulesEnabled);
+    QCOMPARE(loaded->lastSignature, original.lastSignature);
+    // No settings and no counts in a snapshot.
+    QCOMPARE(loaded->settings, Settings());
+    QVERIFY(loaded->useCount.isEmpty());
+}
+
+void TestSnapshots::loadKeepsPagesForRestore()
+{
+    // Taken with eight pages: page 5 survives the default page count of the
+    // snapshot reader and is clamped only to the live count on restore.
+    const Snapshots snaps(m_dir);
+    Document taken = sampleDocument();
+    taken.fences[0].page = 5;
+    Fence everyPage;
+    everyPage.id = QStringLiteral("f2");
+    everyPage.page = -1;
+    taken.fences.append(everyPage);
+    const auto info = snaps.save(taken, QStringLiteral("n"), false, nullptr);
+    QVERIFY(info);
+    const auto loaded = snaps.load(info->path, nullptr);
+    QVERIFY(loaded);
+    QCOMPARE(loaded->fences.at(0).page, 5);
+    QCOMPARE(loaded->fences.at(1).page, -1);
+
+    Document live;
+    live.settings.pageCount = 8;
+    live.restoreLayout(*loaded);
+    QCOMPARE(live.fences.at(0).page, 5);
+    live.settings.pageCount = 4;
+    live.restoreLayout(*loaded);
+    QCOMPARE(live.fences.at(0).page, 3);
+    QCOMPARE(live.fences.at(1).page, -1);
+
+    // Pages beyond 63 are clamped as in any document.
+    QJsonObject o = readObject(info->path);
+    QJsonArray fences = o.value(QStringLiteral("fences")).toArray();
+    QJsonObject first = fences.at(0).toObject();
+    first.insert(QStringLiteral("page"), 99);
+    fences.replace(0, first);
+    o.insert(QStringLiteral("fences"), fences);
+    writeFile(info->path, QJsonDocument(o).toJson());
+    QCOMPARE(snaps.load(info->path, nullptr)->fences.at(0).page, 63);
+}
+
+void TestSnapshots::loadRefusals_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("newer version")
+        << QByteArray(R"({"version": 2, "snapshot": {"name": "x"}})") << "version 2 > 1";
+    QTest::newRow("array") << QByteArray("[]") << "el contenido no es un objeto JSON";
+    QTest::newRow("parse error") << QByteArray("{") << "*";
+    QTest::newRow("empty file") << QByteArray() << "*";
+}
+
+void TestSnapshots::loadRefusals()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    QDir().mkpath(m_dir);
+    const QString path = m_dir + QStringLiteral("/s.json");
+    writeFile(path, content);
+    QString got;
+    QVERIFY(!Snapshots(m_dir).load(path, &got));
+    if (error == QLatin1String("*"))
+        QVERIFY(!got.isEmpty());
+    else
+        QCOMPARE(got, error);
+
+    got.clear();
+    QVERIFY(!Snapshots(m_dir).load(m_dir + QStringLiteral("/missing.json"), &got));
+    QVERIFY(!got.isEmpty());
+}
+
+void TestSnapshots::removeOnlyInsideTheFolder()
+{
+    const Snapshots snaps(m_dir);
+    const auto info = snaps.save(Document(), QStringLiteral("n"), true, nullptr);
+    QVERIFY(info);
+    const QString name = QFileInfo(info->path).fileName();
+
+    const QString other = m_tmp->filePath(QStringLiteral("other"));
+    const QString sub = m_dir + QStringLiteral("/sub");
+    for (const QString& dir : {other, sub}) {
+        QDir().mkpath(dir);
+        writeFile(dir + QLatin1Char('/') + name, "{}");
+        QVERIFY(!snaps.remove(dir + QLatin1Char('/') + name));
+        QVERIFY(QFileInfo::exists(dir + QLatin1Char('/') + name));
+    }
+    QVERIFY(!snaps.remove(m_dir + QStringLiteral("/../../other/") + name));
+    QVERIFY(QFileInfo::exists(other + QLatin1Char('/') + name));
+
+    QVERIFY(snaps.remove(info->path));
+    QVERIFY(!QFileInfo::exists(info->path));
+    QVERIFY(!snaps.remove(info->path));
+}
+
+void TestSnapshots::needsDaily()
+{
+    const Snapshots snaps(m_dir);
+    const QDate today = QDate::currentDate();
+    QVERIFY(snaps.needsDaily(today));
+    QVERIFY(snaps.save(Document(), QStringLiteral("m"), false, nullptr));
+    QVERIFY(snaps.needsDaily(today));
+    QVERIFY(snaps.save(Document(), QStringLiteral("a"), true, nullptr));
+    QVERIFY(!snaps.needsDaily(QDate::currentDate()));
+    QVERIFY(snaps.needsDaily(today.addDays(1)));
+    // A day's automatic snapshot counts for that day only.
+    writeSnapshot(m_dir + QStringLiteral("/old.json"), QStringLiteral("2020-02-29T23:59:59.999"), true);
+    QVERIFY(!snaps.needsDaily(QDate(2020, 2, 29)));
+    QVERIFY(snaps.needsDaily(QDate(2020, 3, 1)));
+}
+
+void TestSnapshots::pruneKeepsNewestAutomatic_data()
+{
+    QTest::addColumn<int>("automatic");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<int>("left");  // automatic ones left
+    QTest::newRow("16 to 14") << 16 << 14 << 14;
+    QTest::newRow("fewer than kept") << 5 << 14 << 5;
+    QTest::newRow("keep none") << 6 << 0 << 0;
+    QTest::newRow("negative keeps none") << 6 << -3 << 0;
+}
+
+void TestSnapshots::pruneKeepsNewestAutomatic()
+{
+    QFETCH(int, automatic);
+    QFETCH(int, keep);
+    QFETCH(int, left);
+    QDir().mkpath(m_dir);
+    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0));
+    // Three manual ones older than everything, and a file that is no snapshot.
+    for (int i = 0; i < 3; ++i) {
+        writeSnapshot(m_dir + QStringLiteral("/m%1.json").arg(i),
+                      base.addDays(-10 - i).toString(Qt::ISODateWithMs), false);
+    }
+    writeFile(m_dir + QStringLiteral("/plain.json"), "{}");
+    for (int i = 0; i < automatic; ++i) {
+        writeSnapshot(m_dir + QStringLiteral("/a%1.json").arg(i, 2, 10, QLatin1Char('0')),
+                      base.addDays(i).toString(Qt::ISODateWithMs), true);
+    }
+    Snapshots(m_dir).pruneAutomatic(keep);
+
+    const QList<SnapshotInfo> all = Snapshots(m_dir).list();
+    int autos = 0, manuals = 0;
+    for (const SnapshotInfo& s : all) {
+        if (s.automatic) {
+            ++autos;
+            // The oldest went.
+            QVERIFY(s.when >= base.addDays(automatic - left));
+        } else {
+            ++manuals;
+        }
+    }
+    QCOMPARE(autos, left);
+    QCOMPARE(manuals, 3);
+    QVERIFY(QFileInfo::exists(m_dir + QStringLiteral("/plain.json")));
+}
+
+void TestSnapshots::saveFailure()
+{
+    // The folder's place is taken by a file.
+    QDir().mkpath(QFileInfo(m_dir).absolutePath());
+    writeFile(m_dir, "not a folder");
+    QString error;
+    QVERIFY(!Snapshots(m_dir).save(Document(), QStringLiteral("n"), true, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+QV_TEST_MAIN(TestSnapshots, QCoreApplication)
+#include "tst_snapshots.moc"

@@ -1,0 +1,158 @@
+#include "sorter.h"
+#include "testmain.h"
+
+using namespace qv;
+
+Q_DECLARE_METATYPE(qv::SortKey)
+
+namespace {
+
+const QDateTime kNoon(QDate(2024, 5, 10), QTime(12, 0));
+
+// An item whose file name is its label with a suffix, so that the test sees
+// names come back, not labels.
+SortKey item(const char* label, bool isDir = false)
+{
+    SortKey k;
+    k.label = QString::fromUtf8(label);
+    k.name = k.label + (isDir ? QStringLiteral("/") : QStringLiteral(".f"));
+    k.isDir = isDir;
+    return k;
+}
+
+SortKey withType(SortKey k, const char* type)
+{
+    k.type = QString::fromUtf8(type);
+    return k;
+}
+
+SortKey withDate(SortKey k, const QDateTime& when)
+{
+    k.modified = when;
+    return k;
+}
+
+SortKey withSize(SortKey k, qint64 size)
+{
+    k.size = size;
+    return k;
+}
+
+SortKey withUses(SortKey k, int uses)
+{
+    k.useCount = uses;
+    return k;
+}
+
+QStringList names(const QList<SortKey>& keys, const QList<int>& order)
+{
+    QStringList out;
+    for (int i : order)
+        out.append(keys.at(i).name);
+    return out;
+}
+
+}  // namespace
+
+class TestSorter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sortFiles_data();
+    void sortFiles();
+    void sortFollowsTheDefaultLocale();
+
+private:
+    QLocale m_saved;
+};
+
+void TestSorter::initTestCase()
+{
+    m_saved = QLocale();
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
+void TestSorter::cleanupTestCase()
+{
+    QLocale::setDefault(m_saved);
+}
+
+void TestSorter::sortFiles_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<SortKey>>("keys");
+    QTest::addColumn<QList<int>>("order");  // indexes into keys
+
+    const int manual = int(SortMode::Manual), name = int(SortMode::Name), type = int(SortMode::Type),
+              date = int(SortMode::Date), size = int(SortMode::Size), used = int(SortMode::Used);
+
+    for (int mode : {manual, name, type, date, size, used})
+        QTest::addRow("empty, mode %d", mode) << mode << QList<SortKey>{} << QList<int>{};
+    QTest::newRow("manual keeps the order")
+        << manual << QList<SortKey>{item("b"), item("a", true), item("c")} << QList<int>{0, 1, 2};
+    QTest::newRow("numbers by value, case ignored")
+        << name << QList<SortKey>{item("Foto 10"), item("foto 2"), item("Foto 1")}
+        << QList<int>{2, 1, 0};
+    QTest::newRow("ñ is a letter after n")
+        << name << QList<SortKey>{item("oso"), item("ñu"), item("nube")} << QList<int>{2, 1, 0};
+    QTest::newRow("accents next to their letter")
+        << name << QList<SortKey>{item("azul"), item("Árbol"), item("arbol"), item("Zona")}
+        << QList<int>{2, 1, 0, 3};
+    QTest::newRow("long runs of digits")
+        << name << QList<SortKey>{item("v100000000000000000001"), item("v99"), item("v100")}
+        << QList<int>{1, 2, 0};
+    QTest::newRow("equal labels keep their order")
+        << name << QList<SortKey>{item("Nota"), item("nota"), item("NOTA")} << QList<int>{0, 1, 2};
+    QTest::newRow("name: folder first")
+        << name << QList<SortKey>{item("Alfa"), item("Zeta", true)} << QList<int>{1, 0};
+    QTest::newRow("type: folder first, then type, then label")
+        << type
+        << QList<SortKey>{withType(item("b"), "Imagen PNG"), withType(item("a"), "Imagen PNG"),
+                          withType(item("z"), "Documento PDF"), withType(item("Zeta", true), "Carpeta")}
+        << QList<int>{3, 2, 1, 0};
+    QTest::newRow("date: newest first, undated last by label")
+        << date
+        << QList<SortKey>{withDate(item("viejo"), kNoon.addDays(-3)), item("sin fecha b"),
+                          withDate(item("nuevo"), kNoon), item("sin fecha a"),
+                          withDate(item("b igual"), kNoon.addDays(-1)),
+                          withDate(item("a igual"), kNoon.addDays(-1))}
+        << QList<int>{2, 5, 4, 0, 3, 1};
+    QTest::newRow("date: folder first")
+        << date << QList<SortKey>{withDate(item("Alfa"), kNoon), item("Zeta", true)}
+        << QList<int>{1, 0};
+    QTest::newRow("size: largest first, ties by label")
+        << size
+        << QList<SortKey>{withSize(item("pequeño"), 1024), withSize(item("grande"), 2 * 1024 * 1024),
+                          withSize(item("b"), 500), withSize(item("a"), 500)}
+        << QList<int>{1, 0, 3, 2};
+    QTest::newRow("size: folder first")
+        << size << QList<SortKey>{withSize(item("Alfa"), 9000), item("Zeta", true)}
+        << QList<int>{1, 0};
+    QTest::newRow("used: folders mixed in")
+        << used
+        << QList<SortKey>{withUses(item("carpeta", true), 2), withUses(item("archivo"), 5),
+                          withUses(item("b"), 0), withUses(item("a"), 0)}
+        << QList<int>{1, 0, 3, 2};
+}
+
+void TestSorter::sortFiles()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<SortKey>, keys);
+    QFETCH(QList<int>, order);
+    QCOMPARE(qv::sortFiles(keys, SortMode(mode)), names(keys, order));
+}
+
+void TestSorter::sortFollowsTheDefaultLocale()
+{
+    const QList<SortKey> keys{item("oso"), item("ñu"), item("nube")};
+    QCOMPARE(qv::sortFiles(keys, SortMode::Name), names(keys, {2, 1, 0}));
+    // English collation knows no letter ñ: it sorts as n with a tilde.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(qv::sortFiles(keys, SortMode::Name), names(keys, {1, 2, 0}));
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
+QV_TEST_MAIN(TestSorter, QCoreApplication)
+#include "tst_sorter.moc"

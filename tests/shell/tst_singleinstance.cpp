@@ -1,0 +1,376 @@
+// The single-instance channel between real processes: this program starts
+// itself as the primary instance, as a second instance, or as a bare server.
+#include "localpeer.h"
+#include "namedmutex.h"
+#include "singleinstance.h"
+#include "testmain.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+
+#include <cstdio>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using qv::SingleInstance;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+QString socketPath(const QString& user = QStringLiteral("ana"))
+{
+    return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/brindlewick-qvx-") + user;
+}
+
+// The next line the child prints, without its line feed; empty on time-out.
+QByteArray nextLine(QProcess& p)
+{
+    QDeadlineTimer deadline(kWaitMs);
+    while (!p.canReadLine()) {
+        if (deadline.hasExpired() || !p.waitForReadyRead(int(deadline.remainingTime())))
+            return p.canReadLine() ? p.readLine().trimmed() : QByteArray();
+    }
+    return p.readLine().trimmed();
+}
+
+// A child of this program in one of its roles.
+class Child {
+public:
+    explicit Child(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.start(QCoreApplication::applicationFilePath(), args);
+    }
+    ~Child()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(kWaitMs);
+        }
+    }
+    QProcess& p() { return m_process; }
+    QByteArray line() { return nextLine(m_process); }
+    int finish()
+    {
+        if (!m_process.waitForFinished(kWaitMs) || m_process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return m_process.exitCode();
+    }
+
+private:
+    QProcess m_process;
+};
+
+int runSecond(const QString& command, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    Child second({QStringLiteral("--second"), command}, env);
+    return second.finish();
+}
+
+// Sends raw bytes on a fresh connection; the reply, or empty without one.
+QByteArray exchange(const QByteArray& bytes, int waitMs = kWaitMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    if (!socket.waitForConnected(kWaitMs))
+        return "not connected";
+    socket.write(bytes);
+    socket.waitForBytesWritten(kWaitMs);
+    QByteArray reply;
+    QDeadlineTimer deadline(waitMs);
+    while (!reply.endsWith('\n') && socket.waitForReadyRead(int(deadline.remainingTime())))
+        reply += socket.readAll();
+    return reply;
+}
+
+}  // namespace
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void commandsReachPrimary_data();
+    void commandsReachPrimary();
+    void repliesToRawLines_data();
+    void repliesToRawLines();
+    void lineWithoutFeedWaits();
+    void nothingRunning();
+    void staleSocketAfterKill();
+    void liveSocketIsNeverRemoved();
+    void usersHaveTheirOwnChannel();
+    void mutexIsNotInherited();
+    void peerOfAnotherUser();
+};
+
+void TestSingleInstance::commandsReachPrimary_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("settings") << "ShowSettings" << QByteArray("showSettingsRequested");
+    QTest::newRow("toggle") << "ToggleQuickHide" << QByteArray("toggleQuickHideRequested");
+    QTest::newRow("peek") << "Peek" << QByteArray("peekRequested");
+    QTest::newRow("quit") << "Quit" << QByteArray("quitRequested");
+}
+
+void TestSingleInstance::commandsReachPrimary()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, signal);
+    Child primary({QStringLiteral("--primary")});
+    QCOMPARE(primary.line(), QByteArray("primary"));
+    QVERIFY(QFileInfo(socketPath()).exists());
+    QCOMPARE(runSecond(command), 0);
+    QCOMPARE(primary.line(), signal);
+    if (command == QLatin1String("Quit"))
+        QCOMPARE(primary.finish(), 0);
+    else
+        QCOMPARE(runSecond(QStringLiteral("Bogus")), 1);
+}
+
+void TestSingleInstance::repliesToRawLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("signal");
+    const QByteArray none;
+    QTest::newRow("CR LF") << QByteArray("Quit\r\n") << QByteArray("ok\n") << QByteArray("quitRequested");
+    QTest::newRow("blanks") << QByteArray(" \tQuit  \n") << QByteArray("ok\n") << QByteArray("quitRequested");
+    QTest::newRow("lower case") << QByteArray("quit\n") << QByteArray("no\n") << none;
+    QTest::newRow("further word") << QByteArray("Quit now\n") << QByteArray("no\n") << none;
+    QTest::newRow("empty line") << QByteArray("\n") << QByteArray("no\n") << none;
+    QTest::newRow("slot name only") << QByteArray("deleteLater\n") << QByteArray("no\n") << none;
+    // The line feed included, 256 bytes are read and no more.
+    QTest::newRow("256 bytes") << QByteArray("Peek" + QByteArray(251, ' ') + '\n') << QByteArray("ok\n")
+                               << QByteArray("peekRequested");
+    QTest::newRow("257 bytes") << QByteArray("Peek" + QByteArray(252, ' ') + '\n') << QByteArray("no\n") << none;
+    QTest::newRow("endless, no feed") << QByteArray(4000, 'a') << QByteArray("no\n") << none;
+}
+
+void TestSingleInstance::repliesToRawLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, signal);
+    Child primary({QStringLiteral("--primary")});
+    QCOMPARE(primary.line(), QByteArray("primary"));
+
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    QVERIFY(socket.waitForConnected(kWaitMs));
+    socket.write(bytes);
+    QVERIFY(socket.waitForReadyRead(kWaitMs));
+    QCOMPARE(socket.readAll(), reply);
+    // One request per connection: the primary closes after answering.
+    QVERIFY(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(kWaitMs));
+
+    if (signal == "quitRequested") {
+        QCOMPARE(primary.line(), signal);
+        QCOMPARE(primary.finish(), 0);
+        return;
+    }
+    // Whatever the line did is printed before what a following Peek does.
+    QCOMPARE(exchange("Peek\n"), QByteArray("ok\n"));
+    if (!signal.isEmpty())
+        QCOMPARE(primary.line(), signal);
+    QCOMPARE(primary.line(), QByteArray("peekRequested"));
+}
+
+void TestSingleInstance::lineWithoutFeedWaits()
+{
+    Child primary({QStringLiteral("--primary")});
+    QCOMPARE(primary.line(), QByteArray("primary"));
+    QLocalSocket idle;
+    idle.connectToServer(socketPath());
+    QVERIFY(idle.waitForConnected(kWaitMs));
+    idle.write("Peek");
+    QVERIFY(idle.waitForBytesWritten(kWaitMs));
+    QVERIFY(!idle.waitForReadyRead(1000));  // no answer to half a line
+    // The waiting client holds nobody else up.
+    QCOMPARE(runSecond(QStringLiteral("ToggleQuickHide")), 0);
+    QCOMPARE(primary.line(), QByteArray("toggleQuickHideRequested"));
+    idle.write("\n");
+    QVERIFY(idle.waitForReadyRead(kWaitMs));
+    QCOMPARE(idle.readAll(), QByteArray("ok\n"));
+    QCOMPARE(primary.line(), QByteArray("peekRequested"));
+}
+
+void TestSingleInstance::nothingRunning()
+{
+    QVERIFY(!SingleInstance::primaryRunning());
+    QVERIFY(!SingleInstance::sendToPrimary(QStringLiteral("Peek")));
+    Child primary({QStringLiteral("--primary")});
+    QCOMPARE(primary.line(), QByteArray("primary"));
+    QVERIFY(SingleInstance::primaryRunning());
+}
+
+void TestSingleInstance::staleSocketAfterKill()
+{
+    {
+        Child first({QStringLiteral("--primary")});
+        QCOMPARE(first.line(), QByteArray("primary"));
+        first.p().kill();  // SIGKILL: nothing is cleaned up
+        QVERIFY(first.p().waitForFinished(kWaitMs));
+    }
+    QVERIFY(QFileInfo::exists(socketPath()));
+    QVERIFY(!SingleInstance::primaryRunning());
+
+    Child next({QStringLiteral("--primary")});
+    QCOMPARE(next.line(), QByteArray("primary"));
+    QCOMPARE(runSecond(QStringLiteral("Peek")), 0);
+    QCOMPARE(next.line(), QByteArray("peekRequested"));
+}
+
+void TestSingleInstance::liveSocketIsNeverRemoved()
+{
+    // A server that listens on the channel without holding the mutex (a
+    // primary whose lock file was removed) and never answers.
+    Child mute({QStringLiteral("--mute-server")});
+    QCOMPARE(mute.line(), QByteArray("listening"));
+
+    Child start({QStringLiteral("--primary")});
+    QCOMPARE(start.line(), QByteArray("secondary"));
+    QCOMPARE(start.finish(), 2);
+    QVERIFY(SingleInstance::primaryRunning());
+    QVERIFY(mute.p().state() == QProcess::Running);
+
+    // Connected, but the answer never comes: the read wait gives up.
+    QVERIFY(!SingleInstance::sendToPrimary(QStringLiteral("Peek")));
+}
+
+void TestSingleInstance::usersHaveTheirOwnChannel()
+{
+    Child ana({QStringLiteral("--primary")});
+    QCOMPARE(ana.line(), QByteArray("primary"));
+
+    QProcessEnvironment bob = QProcessEnvironment::systemEnvironment();
+    bob.insert(QStringLiteral("USERNAME"), QStringLiteral("bob"));
+    QCOMPARE(runSecond(QStringLiteral("Peek"), bob), 2);  // became bob's primary
+
+    // Without USERNAME the account of the user id names the channel.
+    QProcessEnvironment unset = QProcessEnvironment::systemEnvironment();
+    unset.remove(QStringLiteral("USERNAME"));
+    Child account({QStringLiteral("--primary")}, unset);
+    QCOMPARE(account.line(), QByteArray("primary"));
+    const passwd* pw = ::getpwuid(::getuid());
+    QVERIFY(pw);
+    QVERIFY(QFileInfo::exists(socketPath(QString::fromLocal8Bit(pw->pw_name))));
+    QCOMPARE(runSecond(QStringLiteral("Peek"), unset), 0);
+    QCOMPARE(account.line(), QByteArray("peekRequested"));
+    QVERIFY(!ana.p().canReadLine());
+}
+
+void TestSingleInstance::mutexIsNotInherited()
+{
+    using namespace qv::platform;
+    const QString name = QStringLiteral("Local\\test-inherit");
+    const MutexResult held = createNamedMutex(name);
+    QVERIFY(held.handle != kNoMutex);
+    QVERIFY(!held.alreadyExists);
+    const MutexResult again = createNamedMutex(name);
+    QVERIFY(again.alreadyExists);
+    closeMutex(again.handle);
+
+    // A program started while the mutex is held must not keep it.
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(sleeper.waitForStarted(kWaitMs));
+    closeMutex(held.handle);
+    const MutexResult after = createNamedMutex(name);
+    QVERIFY(!after.alreadyExists);
+    closeMutex(after.handle);
+    sleeper.kill();
+    sleeper.waitForFinished(kWaitMs);
+}
+
+void TestSingleInstance::peerOfAnotherUser()
+{
+    if (::getuid() != 0)
+        QSKIP("needs root to connect as another user");
+    // A socket another user may reach, in a folder of its own.
+    QTemporaryDir dir(QStringLiteral("/tmp/qv-peer-XXXXXX"));
+    QVERIFY(dir.isValid());
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    const QByteArray path = QFile::encodeName(dir.path() + QStringLiteral("/s"));
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    qstrncpy(addr.sun_path, path.constData(), sizeof addr.sun_path);
+    QVERIFY(::bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+    QVERIFY(::chmod(path.constData(), 0777) == 0);
+    QVERIFY(::listen(server, 4) == 0);
+
+    const auto connectAs = [&](uid_t uid) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (uid != 0 && ::setuid(uid) != 0)
+                ::_exit(1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            ::_exit(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 ? 0 : 1);
+        }
+        const int fd = ::accept(server, nullptr, nullptr);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const bool same = qv::platform::peerIsSameUser(fd);
+        ::close(fd);
+        return same;
+    };
+    QVERIFY(connectAs(0));
+    QVERIFY(!connectAs(65534));
+    ::close(server);
+}
+
+int main(int argc, char* argv[])
+{
+    const QByteArray role = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (role == "--primary") {
+        QCoreApplication app(argc, argv);
+        SingleInstance instance;
+        const bool primary = instance.registerPrimary();
+        std::printf("%s\n", primary ? "primary" : "secondary");
+        std::fflush(stdout);
+        if (!primary)
+            return 2;
+        const auto say = [](const char* text) {
+            return [text] {
+                std::printf("%s\n", text);
+                std::fflush(stdout);
+            };
+        };
+        QObject::connect(&instance, &SingleInstance::showSettingsRequested, say("showSettingsRequested"));
+        QObject::connect(&instance, &SingleInstance::toggleQuickHideRequested, say("toggleQuickHideRequested"));
+        QObject::connect(&instance, &SingleInstance::peekRequested, say("peekRequested"));
+        QObject::connect(&instance, &SingleInstance::quitRequested, say("quitRequested"));
+        QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QCoreApplication::quit);
+        return app.exec();
+    }
+    if (role == "--second" && argc > 2) {
+        QCoreApplication app(argc, argv);
+        SingleInstance instance;
+        if (instance.registerPrimary())
+            return 2;
+        return SingleInstance::sendToPrimary(QString::fromUtf8(argv[2])) ? 0 : 1;
+    }
+    if (role == "--mute-server") {
+        QCoreApplication app(argc, argv);
+        QLocalServer server;
+        QLocalServer::removeServer(socketPath());
+        if (!server.listen(socketPath()))
+            return 3;
+        std::printf("listening\n");
+        std::fflush(stdout);
+        return app.exec();
+    }
+    qvtest::TestHome home;
+    qputenv("USERNAME", "ana");
+    QCoreApplication app(argc, argv);
+    TestSingleInstance tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_singleinstance.moc"
