@@ -1,0 +1,43 @@
+// Qt windows in the shell's window tree (base/wintree.h, state file
+// "windows.txt"), and the monitors as the window functions see them.
+//
+// API:
+//   windowHandle        a Qt window's id in the tree, as its native handle
+//                       would be: registered when first asked for (the
+//                       native window is created then) and dropped from the
+//                       tree when the Qt window is deleted or its native
+//                       window made anew.
+//   knownWindowHandle   the same without creating anything: 0 when the
+//                       window has no native window or no id for it.
+//   recreateNativeWindow  destroys and creates the native window again; its
+//                       old id dies with it.
+//   foreignWindow       a wrapper standing for a window of the tree, as Qt
+//                       makes for a foreign native window; it is never
+//                       created natively. foreignWindowId reads its id back.
+//   monitorFromPoint    the monitor at a point in physical pixels: the
+//                       simulated monitors when some are set, else the real
+//                       screens.
+// On Linux every Qt window stays a real top-level window: a parent set in the
+// tree (setWindowParent) is recorded there, not applied to the X11 window.
+#pragma once
+
+#include "base/monitors.h"
+#include "base/wintree.h"
+
+#include <QPoint>
+
+class QWindow;
+
+namespace qv::platform {
+
+WindowId windowHandle(QWindow* window);
+WindowId knownWindowHandle(const QWindow* window);
+void recreateNativeWindow(QWindow* window);
+
+// The caller owns the wrapper.
+QWindow* foreignWindow(WindowId id);
+WindowId foreignWindowId(const QWindow* wrapper);
+
+bool monitorFromPoint(const QPoint& physical, Monitor* monitor);
+
+}  // namespace qv::platform

@@ -1,0 +1,59 @@
+#include "shellbackend.h"
+
+#include "windowsbackend.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <QtGlobal>
+
+namespace qv {
+
+namespace {
+
+// Each surface as an ordinary framed window.
+class WindowBackend : public ShellBackend {
+public:
+    QString name() const override { return QStringLiteral("window"); }
+
+    void prepare(QWidget* surface, QScreen*) override
+    {
+        surface->setWindowFlag(Qt::FramelessWindowHint, false);
+        surface->resize(1024, 700);
+    }
+
+    bool compositorSizesSurface() const override { return false; }
+
+    void setPeek(QWidget* surface, bool on) override
+    {
+        if (on)
+            surface->raise();
+    }
+};
+
+}  // namespace
+
+ShellBackend::~ShellBackend() = default;
+
+void ShellBackend::afterShow(QWidget*, QScreen*)
+{
+}
+
+void ShellBackend::place(QWidget* surface, QScreen* screen)
+{
+    if (surface && screen)
+        surface->setGeometry(screen->availableGeometry());
+}
+
+bool ShellBackend::supportsTranslucency() const
+{
+    return true;
+}
+
+std::unique_ptr<ShellBackend> ShellBackend::create(QString*)
+{
+    if (qEnvironmentVariable("QUORVANE_BACKEND") == QLatin1String("window"))
+        return std::make_unique<WindowBackend>();
+    return std::make_unique<WindowsBackend>();
+}
+
+}  // namespace qv

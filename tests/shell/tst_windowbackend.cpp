@@ -1,0 +1,127 @@
+// Surfaces as real X11 windows: the test runs itself again under xvfb-run
+// and skips when that is not installed.
+#include "shellbackend.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <unistd.h>
+
+using namespace qv;
+
+namespace {
+
+std::unique_ptr<ShellBackend> backendFor(const char* value)
+{
+    qputenv("QUORVANE_BACKEND", value);
+    std::unique_ptr<ShellBackend> backend = ShellBackend::create(nullptr);
+    qunsetenv("QUORVANE_BACKEND");
+    return backend;
+}
+
+}  // namespace
+
+class TestWindowBackend : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void opensFramedAtItsOwnSize();
+    void peekOffLeavesTheSurface();
+    void desktopBackendWithoutShell();
+};
+
+void TestWindowBackend::init()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("xvfb-run is not installed: no X server to show real windows");
+}
+
+void TestWindowBackend::opensFramedAtItsOwnSize()
+{
+    const auto backend = backendFor("window");
+    QCOMPARE(backend->name(), QStringLiteral("window"));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen->size() != QSize(1024, 700));
+    QWidget surface(nullptr, Qt::FramelessWindowHint);
+    backend->prepare(&surface, screen);
+    surface.show();
+    backend->afterShow(&surface, screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(!(surface.windowFlags() & Qt::FramelessWindowHint));
+    QCOMPARE(surface.size(), QSize(1024, 700));
+
+    // The screen's available geometry changed: the default placement.
+    backend->place(&surface, screen);
+    QTRY_COMPARE(surface.geometry(), screen->availableGeometry());
+    QVERIFY(surface.isVisible());
+}
+
+void TestWindowBackend::peekOffLeavesTheSurface()
+{
+    const auto backend = backendFor("window");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QWidget surface(nullptr, Qt::FramelessWindowHint);
+    backend->prepare(&surface, screen);
+    surface.move(120, 80);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    const QRect before = surface.geometry();
+
+    backend->setPeek(&surface, true);
+    backend->setPeek(&surface, false);
+    QTest::qWait(50);
+    QCOMPARE(surface.geometry(), before);
+    QVERIFY(surface.isVisible());
+}
+
+void TestWindowBackend::desktopBackendWithoutShell()
+{
+    // No simulated desktop shell: a free bottom-most window over the
+    // available geometry, with the native event filter seeing X events.
+    const auto backend = backendFor("");
+    QCOMPARE(backend->name(), QStringLiteral("windows"));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QWidget surface;
+    backend->prepare(&surface, screen);
+    surface.show();
+    backend->afterShow(&surface, screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(surface.windowFlags() & Qt::WindowStaysOnBottomHint);
+    QTRY_COMPARE(surface.geometry(), screen->availableGeometry());
+    QTest::mouseClick(surface.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::qWait(50);
+    QVERIFY(surface.isVisible());
+}
+
+int main(int argc, char* argv[])
+{
+    // Once: run again under a private X server.
+    if (qgetenv("QV_UNDER_XVFB").isEmpty()) {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (!xvfb.isEmpty()) {
+            qputenv("QV_UNDER_XVFB", "1");
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            const QByteArray program = QFile::encodeName(xvfb);
+            std::vector<char*> args = {const_cast<char*>(program.constData()),
+                                       const_cast<char*>("-a"),
+                                       const_cast<char*>("-s"),
+                                       const_cast<char*>("-screen 0 1600x1000x24")};
+            for (int i = 0; i < argc; ++i)
+                args.push_back(argv[i]);
+            args.push_back(nullptr);
+            ::execv(program.constData(), args.data());
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // no X server: the tests skip
+    }
+    qvtest::TestHome home;
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestWindowBackend tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_windowbackend.moc"

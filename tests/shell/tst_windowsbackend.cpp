@@ -1,0 +1,391 @@
+// The desktop embedding backend on the simulated shell: two screens, "A"
+// (1280 x 720 at ratio 1.5) and "B" (1000 x 600 at ratio 2), with monitors
+// in physical pixels as the window functions report them. As under Windows,
+// each screen's origin is its physical origin (B starts at 1920).
+#include "base/desktopshell.h"
+#include "base/monitors.h"
+#include "nativewindows.h"
+#include "testmain.h"
+#include "windowmessage.h"
+#include "windowsbackend.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include <memory>
+
+using namespace qv;
+using namespace qv::platform;
+
+Q_DECLARE_METATYPE(qv::platform::DesktopShape)
+
+namespace {
+
+const Rect kDesktop{0, 0, 3920, 1200};
+
+QScreen* screenNamed(const char* name)
+{
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s->name() == QLatin1String(name))
+            return s;
+    }
+    return nullptr;
+}
+
+WindowId handleOf(QWidget* w)
+{
+    return knownWindowHandle(w->windowHandle());
+}
+
+Rect nativeRect(QWidget* w)
+{
+    Rect r;
+    windowRect(handleOf(w), &r);
+    return r;
+}
+
+std::unique_ptr<QWidget> newSurface()
+{
+    auto w = std::make_unique<QWidget>();
+    w->setWindowFlags(Qt::FramelessWindowHint);
+    return w;
+}
+
+// Prepares, shows and finishes a surface as the controller does.
+void showOn(WindowsBackend& backend, QWidget* surface, QScreen* screen)
+{
+    backend.prepare(surface, screen);
+    surface->show();
+    backend.afterShow(surface, screen);
+}
+
+int checkTimers()
+{
+    int n = 0;
+    for (QTimer* t : qApp->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        n += t->isActive() && t->interval() == 2000;
+    return n;
+}
+
+bool deliver(const QByteArray& type, WindowMessage message)
+{
+    qintptr result = 0;
+    return QAbstractEventDispatcher::instance()->filterNativeEvent(type, &message, &result);
+}
+
+}  // namespace
+
+class TestWindowsBackend : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { endDesktopShell(); }
+
+    void embedsIntoTheDesktopView_data();
+    void embedsIntoTheDesktopView();
+    void placementRoundsHalvesAwayFromZero_data();
+    void placementRoundsHalvesAwayFromZero();
+    void keepsOneEntryPerSurface();
+    void checkTimerLivesWithTheBackend();
+    void reembedsAfterShellRestart();
+    void replacesWhenTheHostMoves();
+    void peekDetachesAndReturns();
+    void clickGivesFocus_data();
+    void clickGivesFocus();
+    void otherMessagesAreLeftAlone();
+    void menusComeToTheForeground();
+};
+
+void TestWindowsBackend::init()
+{
+    endDesktopShell();
+    QVERIFY(setMonitors({
+        {Rect{0, 0, 1920, 1080}, Rect{0, 0, 1920, 1040}, true},
+        {Rect{1920, 0, 3920, 1200}, Rect{1920, 0, 3920, 1150}, false},
+    }));
+    QVERIFY(screenNamed("A") && screenNamed("B"));
+}
+
+void TestWindowsBackend::embedsIntoTheDesktopView_data()
+{
+    QTest::addColumn<DesktopShape>("shape");
+    QTest::addColumn<bool>("embedded");
+    QTest::newRow("view under Progman") << DesktopShape::ViewUnderProgman << true;
+    QTest::newRow("view under another window") << DesktopShape::ViewUnderWorker << true;
+    QTest::newRow("icon list missing") << DesktopShape::NoIconList << true;
+    QTest::newRow("no Progman") << DesktopShape::NoProgman << false;
+}
+
+void TestWindowsBackend::embedsIntoTheDesktopView()
+{
+    QFETCH(DesktopShape, shape);
+    QFETCH(bool, embedded);
+    const ShellWindows shell = startDesktopShell(shape, kDesktop, 4242);
+    WindowsBackend backend;
+    QCOMPARE(backend.name(), QStringLiteral("windows"));
+    QVERIFY(!backend.compositorSizesSurface());
+    auto surface = newSurface();
+    QScreen* a = screenNamed("A");
+    showOn(backend, surface.get(), a);
+
+    QCOMPARE(surface->windowHandle()->screen(), a);
+    if (!embedded) {
+        QCOMPARE(backend.host(), static_cast<QWindow*>(nullptr));
+        QCOMPARE(surface->windowFlags(),
+                 Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+        QCOMPARE(parentWindow(handleOf(surface.get())), WindowId(0));
+        QCOMPARE(surface->geometry(), a->availableGeometry());
+        return;
+    }
+    QCOMPARE(foreignWindowId(backend.host()), shell.view);
+    QCOMPARE(surface->windowFlags(), Qt::Tool | Qt::FramelessWindowHint);
+    QCOMPARE(parentWindow(handleOf(surface.get())), shell.view);
+    // Work area 1920 x 1040 physical at ratio 1.5.
+    QCOMPARE(surface->geometry(), QRect(0, 0, 1280, 693));
+    QCOMPARE(nativeRect(surface.get()), (Rect{0, 0, 1920, 1040}));
+    // Above the icon list.
+    QCOMPARE(childWindows(shell.view).front(), handleOf(surface.get()));
+}
+
+void TestWindowsBackend::placementRoundsHalvesAwayFromZero_data()
+{
+    QTest::addColumn<int>("hostLeft");
+    QTest::addColumn<int>("x");
+    // Screen B starts at physical 1920 and has ratio 2.
+    QTest::newRow("+3 physical") << 1917 << 2;
+    QTest::newRow("-3 physical") << 1923 << -2;
+    QTest::newRow("+4 physical") << 1916 << 2;
+    QTest::newRow("+1 physical") << 1919 << 1;
+}
+
+void TestWindowsBackend::placementRoundsHalvesAwayFromZero()
+{
+    QFETCH(int, hostLeft);
+    QFETCH(int, x);
+    startDesktopShell(DesktopShape::ViewUnderProgman, Rect{hostLeft, 0, 3920, 1200});
+    WindowsBackend backend;
+    auto surface = newSurface();
+    showOn(backend, surface.get(), screenNamed("B"));
+    QCOMPARE(surface->geometry(), QRect(x, 0, 1000, 575));
+    const Rect native = nativeRect(surface.get());
+    QCOMPARE(native.left, 1920);  // exactly the work area, whatever the rounding
+    QCOMPARE(native.width(), 2000);
+    QCOMPARE(native.height(), 1150);
+}
+
+void TestWindowsBackend::keepsOneEntryPerSurface()
+{
+    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    WindowsBackend backend;
+    auto first = newSurface();
+    auto second = newSurface();
+    backend.prepare(first.get(), screenNamed("A"));
+    backend.prepare(second.get(), screenNamed("A"));
+    backend.prepare(first.get(), screenNamed("B"));
+    QCOMPARE(backend.placed().size(), 2);
+    QCOMPARE(backend.placed().at(0).surface.data(), first.get());
+    QCOMPARE(backend.placed().at(0).screen.data(), screenNamed("B"));
+
+    // A deleted surface is skipped by the host check and dropped at the
+    // next preparation.
+    second.reset();
+    QCOMPARE(backend.placed().size(), 2);
+    backend.checkHost();
+    backend.prepare(first.get(), screenNamed("A"));
+    QCOMPARE(backend.placed().size(), 1);
+}
+
+void TestWindowsBackend::checkTimerLivesWithTheBackend()
+{
+    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    const int before = checkTimers();
+    auto surface = newSurface();
+    {
+        WindowsBackend backend;
+        QCOMPARE(checkTimers(), before);
+        backend.prepare(surface.get(), screenNamed("A"));
+        backend.prepare(surface.get(), screenNamed("A"));
+        QCOMPARE(checkTimers(), before + 1);
+    }
+    QCOMPARE(checkTimers(), before);
+}
+
+void TestWindowsBackend::reembedsAfterShellRestart()
+{
+    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    WindowsBackend backend;
+    auto onA = newSurface();
+    auto hidden = newSurface();
+    auto noScreen = newSurface();
+    showOn(backend, onA.get(), screenNamed("A"));
+    showOn(backend, hidden.get(), screenNamed("B"));
+    hidden->hide();
+    showOn(backend, noScreen.get(), nullptr);
+    const WindowId oldSurface = handleOf(onA.get());
+
+    // The shell ends: nothing happens until it has a new desktop view.
+    endDesktopShell();
+    QVERIFY(!windowExists(oldSurface));
+    backend.checkHost();
+    QVERIFY(onA->isVisible());
+    QVERIFY(!hidden->isVisible());
+
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderWorker, kDesktop, 4343);
+    backend.checkHost();
+    for (QWidget* w : {onA.get(), hidden.get(), noScreen.get()}) {
+        QVERIFY(w->isVisible());
+        QCOMPARE(parentWindow(handleOf(w)), shell.view);
+    }
+    QVERIFY(handleOf(onA.get()) != oldSurface);
+    QCOMPARE(hidden->geometry(), QRect(960, 0, 1000, 575));
+    QCOMPARE(nativeRect(hidden.get()).left, 1920);
+    // The surface without a screen went to the primary one.
+    QCOMPARE(backend.placed().at(2).screen.data(), QGuiApplication::primaryScreen());
+    QCOMPARE(nativeRect(noScreen.get()).width(), 1920);
+
+    // Settled: the next check changes nothing.
+    const WindowId settled = handleOf(onA.get());
+    backend.checkHost();
+    QCOMPARE(handleOf(onA.get()), settled);
+}
+
+void TestWindowsBackend::replacesWhenTheHostMoves()
+{
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    WindowsBackend backend;
+    auto surface = newSurface();
+    showOn(backend, surface.get(), screenNamed("B"));
+    QCOMPARE(surface->geometry().x(), 960);  // 1920 physical at ratio 2
+    QVERIFY(setWindowPos(shell.progman, 1916, 0, 2004, 1200));
+    backend.checkHost();
+    QCOMPARE(surface->geometry().x(), 2);
+    QCOMPARE(nativeRect(surface.get()).left, 1920);
+}
+
+void TestWindowsBackend::peekDetachesAndReturns()
+{
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    WindowsBackend backend;
+    auto surface = newSurface();
+    QScreen* b = screenNamed("B");
+    showOn(backend, surface.get(), b);
+
+    backend.setPeek(surface.get(), true);
+    QCOMPARE(parentWindow(handleOf(surface.get())), WindowId(0));
+    QCOMPARE(surface->windowFlags(),
+             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    QCOMPARE(surface->geometry(), b->availableGeometry());
+    QVERIFY(surface->isVisible());
+    QCOMPARE(backend.placed().size(), 1);
+
+    backend.setPeek(surface.get(), false);
+    QCOMPARE(parentWindow(handleOf(surface.get())), shell.view);
+    QCOMPARE(surface->windowFlags(), Qt::Tool | Qt::FramelessWindowHint);
+    QCOMPARE(surface->geometry(), QRect(960, 0, 1000, 575));
+
+    // The shell restarts while peek is on: the surface is embedded again.
+    backend.setPeek(surface.get(), true);
+    endDesktopShell();
+    const ShellWindows next = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    backend.checkHost();
+    QCOMPARE(parentWindow(handleOf(surface.get())), next.view);
+    QCOMPARE(surface->windowFlags(), Qt::Tool | Qt::FramelessWindowHint);
+}
+
+void TestWindowsBackend::clickGivesFocus_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<quint32>("message");
+    QTest::addColumn<bool>("ownTopLevel");
+    QTest::addColumn<bool>("focused");
+    const QByteArray msg = kNativeEventType;
+    QTest::newRow("left down") << msg << quint32(kLeftButtonDown) << false << true;
+    QTest::newRow("left up") << msg << quint32(kLeftButtonUp) << false << true;
+    QTest::newRow("right down") << msg << quint32(kRightButtonDown) << false << true;
+    QTest::newRow("middle down") << msg << quint32(kMiddleButtonDown) << false << true;
+    QTest::newRow("middle up") << msg << quint32(kMiddleButtonUp) << false << false;
+    QTest::newRow("double click") << msg << quint32(kLeftButtonDoubleClick) << false << false;
+    QTest::newRow("own top-level window") << msg << quint32(kLeftButtonDown) << true << false;
+    QTest::newRow("X11 event") << QByteArray("xcb_generic_event_t") << quint32(kLeftButtonDown) << false << false;
+}
+
+void TestWindowsBackend::clickGivesFocus()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(quint32, message);
+    QFETCH(bool, ownTopLevel);
+    QFETCH(bool, focused);
+    // The shell belongs to another process.
+    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    WindowsBackend backend;
+    auto surface = newSurface();
+    showOn(backend, surface.get(), screenNamed("A"));
+    if (ownTopLevel)
+        setWindowParent(handleOf(surface.get()), 0);
+    setFocusWindow(0);
+
+    QVERIFY(!deliver(type, WindowMessage{message, handleOf(surface.get())}));
+    QCOMPARE(focusWindow(), focused ? handleOf(surface.get()) : WindowId(0));
+}
+
+void TestWindowsBackend::otherMessagesAreLeftAlone()
+{
+    // Hotkey and keyboard-hook messages share the event type.
+    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    WindowsBackend backend;
+    auto surface = newSurface();
+    showOn(backend, surface.get(), screenNamed("A"));
+    setFocusWindow(0);
+    NativeMessage hotkey;
+    hotkey.kind = NativeMessage::Hotkey;
+    hotkey.hotkeyId = int(kLeftButtonDown);
+    dispatchNativeMessage(hotkey);
+    NativeMessage key;
+    key.kind = NativeMessage::KeyboardHook;
+    key.keyEvent.key = quint32(kLeftButtonDown);
+    dispatchNativeMessage(key);
+    QCOMPARE(focusWindow(), WindowId(0));
+}
+
+void TestWindowsBackend::menusComeToTheForeground()
+{
+    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    WindowsBackend backend;
+    auto surface = newSurface();
+    showOn(backend, surface.get(), screenNamed("A"));
+    setForegroundWindow(handleOf(surface.get()));
+
+    QWidget plain;
+    plain.show();
+    QCOMPARE(foregroundWindow(), handleOf(surface.get()));
+
+    QMenu menu(surface.get());
+    menu.addAction(QStringLiteral("x"));
+    menu.popup(QPoint(10, 10));
+    QVERIFY(menu.isVisible());
+    QCOMPARE(foregroundWindow(), knownWindowHandle(menu.windowHandle()));
+    QVERIFY(foregroundWindow() != 0);
+}
+
+int main(int argc, char* argv[])
+{
+    qvtest::TestHome home;
+    QFile config(home.root() + QStringLiteral("/screens.json"));
+    if (!config.open(QIODevice::WriteOnly)
+        || config.write(R"({"screens": [
+            {"name": "A", "x": 0, "y": 0, "width": 1280, "height": 720, "dpr": 1.5},
+            {"name": "B", "x": 1920, "y": 0, "width": 1000, "height": 600, "dpr": 2}]})")
+            < 0)
+        return 2;
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestWindowsBackend tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_windowsbackend.moc"

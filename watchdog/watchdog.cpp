@@ -1,0 +1,79 @@
+#include "watchdog.h"
+
+#include <cctype>
+#include <limits>
+
+namespace qv::watchdog {
+
+namespace {
+
+const char kProgman[] = "Progman";
+const char kDefView[] = "SHELLDLL_DefView";
+const char kIconList[] = "SysListView32";
+
+}  // namespace
+
+std::uint32_t parseProcessId(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::uint64_t max = std::numeric_limits<std::uint32_t>::max();
+    std::uint64_t value = 0;
+    bool overflow = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + std::uint64_t(text[i] - '0');
+        if (value > max) {
+            overflow = true;
+            value = max;
+        }
+    }
+    if (overflow)
+        return std::uint32_t(max);
+    return negative ? std::uint32_t(0u - std::uint32_t(value)) : std::uint32_t(value);
+}
+
+platform::WindowId defView()
+{
+    const platform::WindowId progman = platform::findTopWindow(kProgman);
+    if (progman == 0)
+        return 0;
+    if (const platform::WindowId view = platform::findChildWindow(progman, kDefView))
+        return view;
+    for (const platform::WindowId top : platform::topWindows()) {
+        if (const platform::WindowId view = platform::findChildWindow(top, kDefView))
+            return view;
+    }
+    return 0;
+}
+
+int run(const std::string& commandLine, WaitFunction wait)
+{
+    const std::uint32_t pid = parseProcessId(commandLine);
+    if (pid == 0)
+        return 1;
+    const int handle = platform::openProcessForWait(long(pid));
+    if (handle < 0)
+        return 1;
+    const bool ended = wait(handle, nullptr);
+    platform::closeProcessHandle(handle);
+    // A failed wait says nothing about the main program, which may still be
+    // running with its icons hidden on purpose.
+    if (!ended)
+        return 1;
+
+    const platform::WindowId view = defView();
+    if (view == 0)
+        return 0;
+    const platform::WindowId list = platform::findChildWindow(view, kIconList);
+    if (list != 0 && !platform::isWindowVisible(list))
+        platform::setWindowVisible(list, true);
+    return 0;
+}
+
+}  // namespace qv::watchdog
