@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>qv</name>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>रीसायकल बिन</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -94,6 +101,13 @@
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>Windows रजिस्ट्री में लिखा नहीं जा सका।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::platform</name>
+    <message>
+        <source>Papelera</source>
+        <translation>रद्दी</translation>
     </message>
 </context>
 </TS>

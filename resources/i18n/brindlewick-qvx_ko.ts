@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>qv</name>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>휴지통</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -94,6 +101,13 @@
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>Windows 레지스트리에 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::platform</name>
+    <message>
+        <source>Papelera</source>
+        <translation>휴지통</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,86 @@
+// An item source: the items one surface or fence shows, kept current.
+//
+// A folder source lists a watched folder (the desktop source also the
+// public desktop and the Recycle Bin item); a list source holds exactly the
+// entries last given to setList. Every change of the items is reported at
+// the end of the call that made it, as key lists in the order
+// itemsRemoved, itemsAdded, itemsChanged, each only when not empty.
+// GUI thread only.
+#pragma once
+
+#include "iteminfo.h"
+
+#include <QFileSystemWatcher>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace qv {
+
+class DesktopFolder : public QObject {
+    Q_OBJECT
+public:
+    enum Kind { Folder = 0, List = 1 };
+
+    // A watched folder; `desktop` on the user's Desktop folder makes the
+    // desktop source. Lists at once (before anyone can connect).
+    DesktopFolder(const QString& path, bool desktop, QObject* parent = nullptr);
+    // A source of the given kind; a List source starts empty.
+    DesktopFolder(const QString& path, Kind kind, QObject* parent = nullptr);
+    ~DesktopFolder() override;
+
+    // Lists again now (rescanList for a list source). Unchanged entries
+    // (same path, time, folder flag and size) keep their description.
+    void rescan();
+    // Replaces a list source's entries; a folder source ignores it.
+    void setList(const QList<ListedFile>& files);
+    // Checks a list source's entries against the disk.
+    void rescanList();
+    // Moves a list entry to its new name on disk.
+    void renameListed(const QString& oldKey, const QString& newKey);
+    // Re-reads the trash launchers; reports those whose state changed.
+    void refreshTrashLaunchers();
+    // Polls the trash while a trash launcher is listed, else stops.
+    void watchTrash();
+
+    // Null when there is no such key; valid until the items change.
+    const ItemInfo* item(const QString& key) const;
+    // The file path behind a key (a public-desktop entry's own path).
+    QString pathOf(const QString& key) const;
+    bool exists() const;
+
+    // The user's Desktop folder.
+    static QString defaultDir();
+
+    // The folder (absolute; a list's keys are relative to it), the kind
+    // and the items by key, in ordinal key order.
+    const QString& path() const { return m_path; }
+    Kind kind() const { return m_kind; }
+    const QMap<QString, ItemInfo>& items() const { return m_items; }
+
+signals:
+    void itemsAdded(const QList<QString>& names);
+    void itemsRemoved(const QList<QString>& names);
+    void itemsChanged(const QList<QString>& names);
+
+private:
+    void wireRescan();
+    bool isTrashLauncher(const ItemInfo& info) const;
+    void report(const QList<QString>& removed, const QList<QString>& added,
+                const QList<QString>& changed);
+
+    QString m_path;
+    Kind m_kind = Folder;
+    QMap<QString, ItemInfo> m_items;
+    QFileSystemWatcher m_watcher;
+    QTimer m_rescanTimer;
+    QFileSystemWatcher m_trashWatcher;
+    QTimer m_trashTimer;
+    QString m_publicDir;
+    bool m_desktop = false;
+    QTimer m_trashPoll;
+};
+
+}  // namespace qv

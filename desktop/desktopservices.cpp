@@ -1,0 +1,90 @@
+#include "desktopservices.h"
+
+#include "fileassoc.h"
+#include "shellimages.h"
+#include "shellops.h"
+
+#include <QFileInfo>
+#include <QMap>
+
+namespace qv::desktop {
+
+namespace {
+
+// Suffixes that always have a default action.
+const QStringList& ownSuffixes()
+{
+    static const QStringList own = {
+        QStringLiteral("exe"), QStringLiteral("lnk"), QStringLiteral("url"),
+        QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("com"),
+        QStringLiteral("msi"), QStringLiteral("scr"), QStringLiteral("pif"),
+        QStringLiteral("appref-ms"),
+    };
+    return own;
+}
+
+}  // namespace
+
+bool fileManagerAvailable()
+{
+    return true;
+}
+
+bool hasDefaultApp(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    const QString suffix = info.suffix();
+    if (suffix.isEmpty())
+        return false;
+    if (ownSuffixes().contains(suffix, Qt::CaseInsensitive))
+        return true;
+    return !platform::defaultApplication(suffix).isEmpty();
+}
+
+bool open(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir() && !hasDefaultApp(path) && openWith(path))
+        return true;
+    if (platform::openLocalPath(path))
+        return true;
+    if (error)
+        *error = path;
+    return false;
+}
+
+bool openWith(const QString& path)
+{
+    return platform::chooseProgramAndOpen(path);
+}
+
+bool showProperties(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return false;
+    return platform::showItemProperties(paths);
+}
+
+bool showInFolder(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return false;
+    QMap<QString, QStringList> groups;  // ascending folder order
+    for (const QString& path : paths)
+        groups[QFileInfo(path).absolutePath()] << path;
+    bool ok = true;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        if (!platform::showItemsInFolder(it.value()))
+            ok = false;
+    }
+    return ok;
+}
+
+QImage shellImage(const QString& path, int size, bool thumbnailOnly)
+{
+    return platform::shellItemImage(path, size, thumbnailOnly);
+}
+
+}  // namespace qv::desktop

@@ -1,0 +1,31 @@
+// The shell's ways of opening and examining items. Nothing else in the
+// program talks to the desktop environment for this; everything runs
+// synchronously on the calling thread (shellImage also on pool threads).
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace qv::desktop {
+
+// A file manager can show items in their folder (always here).
+bool fileManagerAvailable();
+// Whether the item opens by itself: folders always, files whose extension
+// has a program; a file without extension never.
+bool hasDefaultApp(const QString& path);
+// Opens the item as a double click would; a file without a program asks
+// for one first. On failure *error is the path.
+bool open(const QString& path, QString* error = nullptr);
+// Lets the user pick the program that opens the item.
+bool openWith(const QString& path);
+// The properties window of the items; false for an empty list.
+bool showProperties(const QStringList& paths);
+// Opens each containing folder (in ascending order of folder path) with
+// its items selected; true only when every folder opened.
+bool showInFolder(const QStringList& paths);
+// The desktop's image of the item fitted into size x size (a thumbnail, or
+// else the item's own icon); null when there is none.
+QImage shellImage(const QString& path, int size, bool thumbnailOnly);
+
+}  // namespace qv::desktop

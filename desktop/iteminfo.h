@@ -1,0 +1,55 @@
+// The description of one item that a fence or the desktop grid shows, and
+// the functions that build it. GUI thread only: the icon lookups are not
+// thread-safe, and the caches below are not locked.
+#pragma once
+
+#include "model.h"
+
+#include <QDateTime>
+#include <QIcon>
+#include <QString>
+
+namespace qv {
+
+struct ItemInfo {
+    QString name;         // file name; a list entry's last path component
+    QString path;         // absolute, with "/"
+    QString displayName;  // the label, extension hidden the way the shell does
+    QString mimeName;
+    QString mimeComment;  // the type sort's key
+    QString linkTarget;   // a link's target; the Recycle Bin's address
+    QIcon icon;
+    QString stateName;    // "empty" or "full" for the Recycle Bin item
+    QDateTime modified;
+    qint64 size = 0;      // 0 for folders
+    bool isDir = false;
+    bool isLauncher = false;  // opened through the launcher services
+    bool isExecutable = false;
+    bool isSymLink = false;
+
+    ItemFacts facts() const;
+    SortKey sortKey(int useCount) const;
+};
+
+// One entry of a result list.
+struct ListedFile {
+    QString path;  // relative to the list's folder, with "/": the item's key
+    QDateTime modified;
+    qint64 size = 0;
+};
+
+// The Recycle Bin item's key and name, and its path and link target.
+extern const QString kRecycleBinName;
+extern const QString kRecycleBinPath;
+
+// The description of a path on disk; kRecycleBinPath (exactly) gives the
+// Recycle Bin item. A missing path still gets a description by its name.
+ItemInfo readItemInfo(const QString& path);
+
+// For the item sources: a result-list entry described without reading the
+// file (desktop entries excepted); icons are shared per extension.
+ItemInfo listedItemInfo(const QString& folder, const ListedFile& file);
+// The Recycle Bin item with its current empty or full state.
+ItemInfo recycleBinInfo();
+
+}  // namespace qv

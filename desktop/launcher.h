@@ -1,0 +1,39 @@
+// Launcher items: desktop entries (".desktop" files) and the Recycle Bin
+// item. A desktop entry's command line runs only when the entry is trusted.
+#pragma once
+
+#include <QString>
+
+namespace qv::launcher {
+
+// The main group of a desktop entry; all empty for anything else.
+struct Entry {
+    QString type;        // "Application", "Link", ...
+    QString name;
+    QString icon;
+    QString exec;        // the command line as written
+    QString url;         // a link's address
+    QString workingDir;
+    bool terminal = false;
+    bool hidden = false;  // "Hidden" or "NoDisplay"
+};
+
+Entry read(const QString& path);
+// An entry may run its command when it is installed in an applications
+// folder, or when it is a regular file of this user, executable by its
+// owner and writable by nobody else. Unknown entries are not trusted.
+bool isTrusted(const QString& path);
+// Makes the entry trusted: executable by its owner, writable by nobody
+// else. Only for regular files of this user.
+bool markTrusted(const QString& path, QString* error = nullptr);
+// Opens the Recycle Bin, runs a trusted application entry, opens a link
+// entry's address, and opens anything else with its default program. An
+// untrusted application entry is refused. On failure *error is the path.
+bool launch(const QString& path, QString* error = nullptr);
+// Opens an address (a text with "://") or a local file with its program.
+bool openWithDefault(const QString& target);
+// Not offered here: always false, nothing runs.
+bool openWithApp(const QString& path, const QString& app, QString* error = nullptr);
+bool openWithCommand(const QString& path, const QString& command, QString* error = nullptr);
+
+}  // namespace qv::launcher

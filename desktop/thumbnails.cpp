@@ -1,0 +1,151 @@
+#include "thumbnails.h"
+
+#include "desktopservices.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+#include <QtConcurrent>
+
+namespace qv {
+
+namespace {
+
+constexpr int kSide = 256;
+// A share of the machine, never all of it: file transfers and the search
+// run beside the thumbnails.
+constexpr int kMaxPoolThreads = 4;
+
+QImage readScaled(const QString& path)
+{
+    QImageReader reader(path);
+    if (!reader.canRead())
+        return QImage();
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.width() >= 0 && size.height() >= 0 && (size.width() > kSide || size.height() > kSide))
+        reader.setScaledSize(size.scaled(kSide, kSide, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    if (image.width() > kSide || image.height() > kSide)
+        image = image.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage makeThumbnail(const QString& path)
+{
+    const QImage shell = desktop::shellImage(path, kSide, true);
+    if (!shell.isNull())
+        return shell;
+    return readScaled(path);
+}
+
+QString uriOf(const QString& path)
+{
+    return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded(QUrl::FullyEncoded));
+}
+
+QString cacheRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/thumbnails");
+}
+
+QString stampOf(const QDateTime& modified)
+{
+    return QString::number(modified.toSecsSinceEpoch());
+}
+
+}  // namespace
+
+Thumbnails::Thumbnails(QObject* parent) : QObject(parent)
+{
+    m_pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, kMaxPoolThreads));
+    m_pool.setThreadPriority(QThread::LowPriority);
+}
+
+Thumbnails::~Thumbnails()
+{
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+QImage Thumbnails::get(const QString& path, const QDateTime& modified)
+{
+    const auto it = m_cache.constFind(path);
+    if (it != m_cache.constEnd() && it->modified == modified)
+        return it->image;
+    if (m_pending.contains(path))
+        return QImage();
+    m_pending.insert(path);
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this,
+            [this, watcher, path, modified] { finish(watcher, path, modified); });
+    watcher->setFuture(QtConcurrent::run(&m_pool, makeThumbnail, path));
+    return QImage();
+}
+
+void Thumbnails::finish(QFutureWatcher<QImage>* watcher, const QString& path,
+                        const QDateTime& modified)
+{
+    m_pending.remove(path);
+    const QFuture<QImage> future = watcher->future();
+    const QImage image = future.resultCount() > 0 ? future.result() : QImage();
+    m_cache.insert(path, {modified, image});
+    watcher->deleteLater();
+    emit ready(path);
+}
+
+QString Thumbnails::cachePathFor(const QString& path, const QString& size)
+{
+    const QByteArray digest = QCryptographicHash::hash(uriOf(path).toUtf8(), QCryptographicHash::Md5);
+    return cacheRoot() + QLatin1Char('/') + size + QLatin1Char('/')
+        + QString::fromLatin1(digest.toHex()) + QStringLiteral(".png");
+}
+
+QImage Thumbnails::loadValid(const QString& path, const QDateTime& modified)
+{
+    const QString stamp = stampOf(modified);
+    for (const char* size : {"large", "x-large", "normal"}) {
+        QImageReader reader(cachePathFor(path, QLatin1String(size)));
+        const QImage image = reader.read();
+        if (!image.isNull() && image.text(QStringLiteral("Thumb::MTime")) == stamp)
+            return image;
+    }
+    return QImage();
+}
+
+QImage Thumbnails::generate(const QString& path, const QDateTime& modified)
+{
+    if (QFileInfo(path).absoluteFilePath().startsWith(cacheRoot()))
+        return QImage();
+    QImage image = readScaled(path);
+    if (image.isNull())
+        return image;
+    image.setText(QStringLiteral("Thumb::URI"), uriOf(path));
+    image.setText(QStringLiteral("Thumb::MTime"), stampOf(modified));
+    image.setText(QStringLiteral("Thumb::Size"), QString::number(QFileInfo(path).size()));
+    image.setText(QStringLiteral("Software"), QStringLiteral("Brindlewick Quorvane"));
+
+    const QString target = cachePathFor(path, QStringLiteral("large"));
+    const QString folder = QFileInfo(target).absolutePath();
+    if (QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QSaveFile file(target);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (image.save(&file, "PNG"))
+            file.commit();
+        else
+            file.cancelWriting();
+    }
+    return image;
+}
+
+}  // namespace qv

@@ -1,0 +1,176 @@
+#include "fileassoc.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMimeDatabase>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace qv::platform {
+
+namespace {
+
+// Association files are small; a bigger one is not read at all.
+constexpr qint64 kMaxListBytes = 8 * 1024 * 1024;
+constexpr int kMaxLines = 200000;
+
+// One parsed file: group -> key -> value.
+using IniGroups = QHash<QString, QHash<QString, QString>>;
+
+IniGroups readIni(const QString& path)
+{
+    IniGroups groups;
+    QFile file(path);
+    if (file.size() > kMaxListBytes || !file.open(QIODevice::ReadOnly))
+        return groups;
+    QString group;
+    int lines = 0;
+    while (!file.atEnd() && ++lines <= kMaxLines) {
+        const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        groups[group].insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+    return groups;
+}
+
+QStringList idsOf(const QString& value)
+{
+    QStringList ids = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& id : ids)
+        id = id.trimmed();
+    ids.removeAll(QString());
+    return ids;
+}
+
+// The "mimeapps.list" files, most important first.
+QStringList mimeappsFiles()
+{
+    QStringList desktops;
+    for (const QString& d : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        desktops << d.toLower();
+    QStringList files;
+    const auto addFrom = [&](const QString& dir) {
+        for (const QString& d : desktops)
+            files << dir + QLatin1Char('/') + d + QStringLiteral("-mimeapps.list");
+        files << dir + QStringLiteral("/mimeapps.list");
+    };
+    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        addFrom(dir);
+    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        addFrom(dir + QStringLiteral("/applications"));
+    return files;
+}
+
+QStringList applicationDirs()
+{
+    QStringList dirs;
+    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        dirs << dir + QStringLiteral("/applications");
+    return dirs;
+}
+
+bool installed(const QString& id, const QStringList& appDirs)
+{
+    if (!id.endsWith(QLatin1String(".desktop")) || id.contains(QLatin1Char('/')))
+        return false;
+    QString sub = id;
+    sub.replace(QLatin1Char('-'), QLatin1Char('/'));
+    for (const QString& dir : appDirs) {
+        if (QFileInfo(dir + QLatin1Char('/') + id).isFile()
+            || QFileInfo(dir + QLatin1Char('/') + sub).isFile())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isKnownFileType(const QString& suffix)
+{
+    if (suffix.isEmpty())
+        return false;
+    static const QMimeDatabase db;
+    return !db.mimeTypesForFileName(QStringLiteral("x.") + suffix.toLower()).isEmpty();
+}
+
+QString defaultApplication(const QString& suffix)
+{
+    if (suffix.isEmpty())
+        return QString();
+    static const QMimeDatabase db;
+    const QMimeType type = db.mimeTypeForFile(QStringLiteral("x.") + suffix.toLower(),
+                                              QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault())
+        return QString();
+
+    // The type first, then the types it derives from (not the generic
+    // "application/octet-stream"), each with its aliases.
+    QList<QStringList> chain;
+    QStringList names = {type.name()};
+    names += type.allAncestors();
+    for (const QString& name : names) {
+        const QMimeType t = db.mimeTypeForName(name);
+        if (!t.isValid() || t.isDefault())
+            continue;
+        chain << (QStringList{t.name()} + t.aliases());
+    }
+
+    const QStringList appDirs = applicationDirs();
+    QList<IniGroups> lists;
+    for (const QString& path : mimeappsFiles()) {
+        if (QFileInfo(path).isFile())
+            lists << readIni(path);
+    }
+    QList<IniGroups> caches;
+    for (const QString& dir : appDirs) {
+        const QString path = dir + QStringLiteral("/mimeinfo.cache");
+        if (QFileInfo(path).isFile())
+            caches << readIni(path);
+    }
+
+    const auto firstUsable = [&](const QStringList& ids, const QSet<QString>& removed) {
+        for (const QString& id : ids) {
+            if (!removed.contains(id) && installed(id, appDirs))
+                return id;
+        }
+        return QString();
+    };
+    for (const QStringList& aliases : chain) {
+        QSet<QString> removed;
+        for (const IniGroups& list : lists) {
+            for (const QString& name : aliases) {
+                for (const QString& id : idsOf(list.value(QStringLiteral("Removed Associations")).value(name)))
+                    removed.insert(id);
+            }
+        }
+        for (const QString& group : {QStringLiteral("Default Applications"), QStringLiteral("Added Associations")}) {
+            for (const IniGroups& list : lists) {
+                for (const QString& name : aliases) {
+                    const QString id = firstUsable(idsOf(list.value(group).value(name)), removed);
+                    if (!id.isEmpty())
+                        return id;
+                }
+            }
+        }
+        for (const IniGroups& cache : caches) {
+            for (const QString& name : aliases) {
+                const QString id = firstUsable(idsOf(cache.value(QStringLiteral("MIME Cache")).value(name)), removed);
+                if (!id.isEmpty())
+                    return id;
+            }
+        }
+    }
+    return QString();
+}
+
+}  // namespace qv::platform

@@ -1,0 +1,26 @@
+// The Recycle Bin: the XDG trash of this user.
+//
+// API: trashFilesFolders(), trashIsEmpty(), openTrash(), recycleBinName().
+// Real facilities, no state file: the home trash ($XDG_DATA_HOME/Trash)
+// and the per-volume trashes ("<mount>/.Trash/<uid>", "<mount>/.Trash-<uid>")
+// of mounted local block devices; opening goes to the file manager through
+// the "trash:///" address. Items are moved there by QFile::moveToTrash.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qv::platform {
+
+// The "files" folders of the trashes that exist, the home trash first.
+QStringList trashFilesFolders();
+// True when no trash holds an item; nullopt when a trash could not be read.
+std::optional<bool> trashIsEmpty();
+// Shows the trash in the file manager; on failure *error names the address.
+bool openTrash(QString* error = nullptr);
+// The name under which the desktop shows the trash (translated).
+QString recycleBinName();
+
+}  // namespace qv::platform

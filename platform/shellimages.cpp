@@ -1,0 +1,136 @@
+#include "shellimages.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+
+namespace qv::platform {
+
+namespace {
+
+// Cached thumbnails are at most 1024 pixels ("xx-large"); anything bigger
+// is not a thumbnail.
+constexpr int kMaxThumbSide = 1024;
+constexpr qint64 kMaxThumbBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxEntryBytes = 256 * 1024;
+constexpr int kMaxEntryLines = 4000;
+
+bool onGuiThread()
+{
+    return QCoreApplication::instance()
+        && qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+QImage fitted(QImage image, int size)
+{
+    if (!image.isNull() && size > 0 && (image.width() > size || image.height() > size))
+        image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+QImage cachedThumbnail(const QString& path, int size)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QImage();
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/thumbnails");
+    const QString absolute = info.absoluteFilePath();
+    if (absolute.startsWith(root + QLatin1Char('/')))
+        return QImage();
+    const QByteArray uri = QUrl::fromLocalFile(absolute).toEncoded();
+    const QString name = QString::fromLatin1(
+        QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex()) + QStringLiteral(".png");
+    const QString stamp = QString::number(info.lastModified().toSecsSinceEpoch());
+    for (const char* folder : {"large", "x-large", "normal", "xx-large"}) {
+        const QString file = root + QLatin1Char('/') + QLatin1String(folder) + QLatin1Char('/') + name;
+        const QFileInfo thumb(file);
+        if (!thumb.isFile() || thumb.size() > kMaxThumbBytes)
+            continue;
+        QImageReader reader(file, "png");
+        const QSize side = reader.size();
+        if (!side.isValid() || side.width() > kMaxThumbSide || side.height() > kMaxThumbSide)
+            continue;
+        // The reader's own text() cuts keys at the first colon.
+        const QImage image = reader.read();
+        if (!image.isNull() && image.text(QStringLiteral("Thumb::MTime")) == stamp)
+            return fitted(image, size);
+    }
+    return QImage();
+}
+
+// The "Icon" key of a desktop entry's main group.
+QString entryIconName(const QString& path)
+{
+    QFile file(path);
+    if (file.size() > kMaxEntryBytes || !file.open(QIODevice::ReadOnly))
+        return QString();
+    bool inMain = false;
+    for (int n = 0; n < kMaxEntryLines && !file.atEnd(); ++n) {
+        const QString line = QString::fromUtf8(file.readLine(8192)).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inMain = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        if (inMain && line.startsWith(QLatin1String("Icon=")))
+            return line.mid(5).trimmed();
+    }
+    return QString();
+}
+
+QImage entryIcon(const QString& path, int size)
+{
+    static const QMimeDatabase db;
+    if (!db.mimeTypeForFile(path, QMimeDatabase::MatchExtension)
+             .inherits(QStringLiteral("application/x-desktop")))
+        return QImage();
+    const QString name = entryIconName(path);
+    if (name.isEmpty())
+        return QImage();
+    QIcon icon;
+    if (QFileInfo(name).isAbsolute()) {
+        if (QFileInfo(name).isFile())
+            icon = QIcon(name);
+    } else {
+        icon = QIcon::fromTheme(name);
+    }
+    if (icon.isNull())
+        return QImage();
+    return fitted(icon.pixmap(size, size).toImage(), size);
+}
+
+}  // namespace
+
+QImage shellItemImage(const QString& path, int size, bool thumbnailOnly)
+{
+    if (size <= 0 || path.isEmpty())
+        return QImage();
+    if (thumbnailOnly)
+        return cachedThumbnail(path, size);
+    if (!onGuiThread())
+        return QImage();
+    return entryIcon(path, size);
+}
+
+QImage stockIconImage(StockIcon icon, int size)
+{
+    if (!onGuiThread() || size <= 0)
+        return QImage();
+    const QString name = icon == StockIcon::RecycleBinFull ? QStringLiteral("user-trash-full")
+                                                           : QStringLiteral("user-trash");
+    const QIcon themed = QIcon::fromTheme(name);
+    if (themed.isNull())
+        return QImage();
+    return themed.pixmap(size, size).toImage();
+}
+
+}  // namespace qv::platform

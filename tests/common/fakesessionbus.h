@@ -1,0 +1,110 @@
+// A private session bus for one test program, with stand-ins for the file
+// manager (org.freedesktop.FileManager1) and the desktop portal
+// (org.freedesktop.portal.Desktop) that record the calls they get.
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
+#include <QDBusVirtualObject>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+namespace qvtest {
+
+struct FakeCall {
+    QString member;
+    QVariantList arguments;
+    QString file;  // the file behind a descriptor argument
+};
+
+class FakeService : public QDBusVirtualObject {
+public:
+    QList<FakeCall> calls;
+
+    QString introspect(const QString&) const override { return QString(); }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        FakeCall call{message.member(), message.arguments(), QString()};
+        for (const QVariant& arg : message.arguments()) {
+            if (arg.canConvert<QDBusUnixFileDescriptor>()) {
+                const int fd = arg.value<QDBusUnixFileDescriptor>().fileDescriptor();
+                call.file = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+            }
+        }
+        calls << call;
+        if (message.member() == QLatin1String("OpenFile"))
+            connection.send(message.createReply(QVariant::fromValue(
+                QDBusObjectPath(QStringLiteral("/org/freedesktop/portal/desktop/request/1/t")))));
+        else
+            connection.send(message.createReply());
+        return true;
+    }
+};
+
+// Start it before anything touches the session bus.
+class FakeSessionBus {
+public:
+    bool start()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
+            return false;
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        if (m_address.isEmpty())
+            return false;
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+        return true;
+    }
+    // The file manager at its usual name and path.
+    bool addFileManager(FakeService* service)
+    {
+        return add(QStringLiteral("org.freedesktop.FileManager1"),
+                   QStringLiteral("/org/freedesktop/FileManager1"), service);
+    }
+    bool addPortal(FakeService* service)
+    {
+        return add(QStringLiteral("org.freedesktop.portal.Desktop"),
+                   QStringLiteral("/org/freedesktop/portal/desktop"), service);
+    }
+    void removeAll()
+    {
+        QDBusConnection c = connection();
+        for (const auto& [name, path] : m_registered) {
+            c.unregisterService(name);
+            c.unregisterObject(path);
+        }
+        m_registered.clear();
+    }
+    ~FakeSessionBus()
+    {
+        QDBusConnection::disconnectFromBus(QStringLiteral("qvtest-fakes"));
+        if (m_daemon.state() != QProcess::NotRunning) {
+            m_daemon.terminate();
+            m_daemon.waitForFinished(5000);
+        }
+    }
+
+private:
+    QDBusConnection connection()
+    {
+        return QDBusConnection::connectToBus(m_address, QStringLiteral("qvtest-fakes"));
+    }
+    bool add(const QString& name, const QString& path, FakeService* service)
+    {
+        QDBusConnection c = connection();
+        if (!c.registerService(name) || !c.registerVirtualObject(path, service))
+            return false;
+        m_registered.append({name, path});
+        return true;
+    }
+    QProcess m_daemon;
+    QString m_address;
+    QList<std::pair<QString, QString>> m_registered;
+};
+
+}  // namespace qvtest

@@ -1,0 +1,318 @@
+#include "desktopfolder.h"
+#include "knownfolders.h"
+#include "registry.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+using namespace qv;
+
+namespace {
+
+const QString kHideIcons = QStringLiteral(
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\HideDesktopIcons\\NewStartPanel");
+const QString kBinValue = QStringLiteral("{645FF040-5081-101B-9F08-00AA002F954E}");
+
+// Every report of a source, in the order it came.
+struct Recorder {
+    QList<std::pair<QString, QList<QString>>> events;
+    explicit Recorder(DesktopFolder* source)
+    {
+        QObject::connect(source, &DesktopFolder::itemsRemoved, [this](const QList<QString>& n) { events.append({"removed", n}); });
+        QObject::connect(source, &DesktopFolder::itemsAdded, [this](const QList<QString>& n) { events.append({"added", n}); });
+        QObject::connect(source, &DesktopFolder::itemsChanged, [this](const QList<QString>& n) { events.append({"changed", n}); });
+    }
+};
+
+using Events = QList<std::pair<QString, QList<QString>>>;
+
+void write(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+}  // namespace
+
+class TestDesktopFolder : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstListing();
+    void debouncedRescanReportsInOrder();
+    void unchangedEntriesKeepTheirDescription();
+    void publicDesktopShadowedByUserFile();
+    void recycleBinSwitchAndFirstPlace();
+    void recycleBinStateIsPolled();
+    void folderThatVanishesAndReturns();
+    void listSource();
+    void renameListed();
+    void folderSourceIgnoresListOperations();
+
+private:
+    QString m_desktop;
+    QString m_public;
+    QString m_trash;
+};
+
+void TestDesktopFolder::init()
+{
+    m_desktop = DesktopFolder::defaultDir();
+    QCOMPARE(m_desktop, qEnvironmentVariable("HOME") + QStringLiteral("/Desktop"));
+    m_public = QDir::cleanPath(qEnvironmentVariable("HOME") + QStringLiteral("/../public/Desktop"));
+    m_trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files");
+    QVERIFY(QDir().mkpath(m_desktop));
+}
+
+void TestDesktopFolder::cleanup()
+{
+    QDir(m_desktop).removeRecursively();
+    QDir(m_public).removeRecursively();
+    QDir(m_trash).removeRecursively();
+    platform::setKnownFolderPath(platform::KnownFolder::PublicDesktop, QString());
+    platform::removeRegistryValue(kHideIcons, kBinValue);
+}
+
+void TestDesktopFolder::firstListing()
+{
+    write(m_desktop + "/b.txt", "b");
+    write(m_desktop + "/a.txt", "a");
+    write(m_desktop + "/.hidden", "h");
+    QVERIFY(QDir().mkpath(m_desktop + "/dir"));
+    QVERIFY(QFile::link(m_desktop + "/nowhere", m_desktop + "/broken"));
+
+    DesktopFolder source(m_desktop, true);
+    QCOMPARE(source.items().keys(),
+             QList<QString>({kRecycleBinName, "a.txt", "b.txt", "broken", "dir"}));
+    QCOMPARE(source.pathOf(kRecycleBinName), kRecycleBinPath);
+    QCOMPARE(source.pathOf("a.txt"), m_desktop + "/a.txt");
+    QCOMPARE(source.pathOf("unknown"), m_desktop + "/unknown");
+    QVERIFY(source.item("dir")->isDir);
+    QVERIFY(!source.item(".hidden"));
+    QVERIFY(source.exists());
+    QCOMPARE(source.kind(), DesktopFolder::Folder);
+
+    // Any other folder is a plain source: no Recycle Bin item.
+    DesktopFolder other(m_desktop + "/dir", true);
+    QVERIFY(other.items().isEmpty());
+}
+
+void TestDesktopFolder::debouncedRescanReportsInOrder()
+{
+    write(m_desktop + "/a.txt", "a");
+    write(m_desktop + "/c.txt", "c");
+    DesktopFolder source(m_desktop, true);
+    Recorder rec(&source);
+
+    // One burst: a rename, a new file and new content in place.
+    QVERIFY(QFile::rename(m_desktop + "/a.txt", m_desktop + "/b.txt"));
+    write(m_desktop + "/new.txt", "n");
+    write(m_desktop + "/c.txt", "longer content");
+    QTRY_VERIFY(!rec.events.isEmpty());
+    QTest::qWait(400);  // the listing reports everything at once
+    QCOMPARE(rec.events, Events({{"removed", {"a.txt"}},
+                                 {"added", {"b.txt", "new.txt"}},
+                                 {"changed", {"c.txt"}}}));
+    QCOMPARE(source.item("c.txt")->size, qint64(14));
+
+    // A new file alone: only itemsAdded.
+    rec.events.clear();
+    write(m_desktop + "/d.txt", "d");
+    QTRY_VERIFY(!rec.events.isEmpty());
+    QTest::qWait(400);
+    QCOMPARE(rec.events, Events({{"added", {"d.txt"}}}));
+}
+
+void TestDesktopFolder::unchangedEntriesKeepTheirDescription()
+{
+    // Same time and size: the description is kept, even though the
+    // content now has another type.
+    const QString path = m_desktop + "/x.dat";
+    write(path, "%PDF-1.4");
+    DesktopFolder source(m_desktop, true);
+    QCOMPARE(source.item("x.dat")->mimeName, QStringLiteral("application/pdf"));
+    const QDateTime when = QFileInfo(path).lastModified();
+    write(path, "plain te");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+    f.close();
+    Recorder rec(&source);
+    source.rescan();
+    QVERIFY(rec.events.isEmpty());
+    QCOMPARE(source.item("x.dat")->mimeName, QStringLiteral("application/pdf"));
+}
+
+void TestDesktopFolder::publicDesktopShadowedByUserFile()
+{
+    write(m_public + "/common.txt", "public");
+    write(m_public + "/shared.lnk", "link");
+    write(m_desktop + "/common.txt", "mine, longer");
+    QVERIFY(platform::setKnownFolderPath(platform::KnownFolder::PublicDesktop, m_public));
+
+    DesktopFolder source(m_desktop, true);
+    QCOMPARE(source.items().keys(), QList<QString>({kRecycleBinName, "common.txt", "shared.lnk"}));
+    QCOMPARE(source.pathOf("common.txt"), m_desktop + "/common.txt");
+    QCOMPARE(source.pathOf("shared.lnk"), m_public + "/shared.lnk");
+    QCOMPARE(source.item("shared.lnk")->displayName, QStringLiteral("shared"));
+
+    // The user's file goes: the public one shows through, as a change.
+    Recorder rec(&source);
+    QVERIFY(QFile::remove(m_desktop + "/common.txt"));
+    QTRY_VERIFY(!rec.events.isEmpty());
+    QCOMPARE(rec.events, Events({{"changed", {"common.txt"}}}));
+    QCOMPARE(source.pathOf("common.txt"), m_public + "/common.txt");
+
+    // A copy with the same time and size takes the user's path: delete and
+    // rename must act on the user's file, not the all-users one.
+    rec.events.clear();
+    QVERIFY(QFile::copy(m_public + "/common.txt", m_desktop + "/common.txt"));
+    QFile copy(m_desktop + "/common.txt");
+    QVERIFY(copy.open(QIODevice::ReadWrite));
+    QVERIFY(copy.setFileTime(QFileInfo(m_public + "/common.txt").lastModified(),
+                             QFileDevice::FileModificationTime));
+    copy.close();
+    source.rescan();
+    QCOMPARE(rec.events, Events({{"changed", {"common.txt"}}}));
+    QCOMPARE(source.pathOf("common.txt"), m_desktop + "/common.txt");
+}
+
+void TestDesktopFolder::recycleBinSwitchAndFirstPlace()
+{
+    DesktopFolder source(m_desktop, true);
+    QVERIFY(source.item(kRecycleBinName));
+    Recorder rec(&source);
+
+    QVERIFY(platform::setRegistryValue(kHideIcons, kBinValue, 1));
+    QTest::qWait(300);
+    QVERIFY(rec.events.isEmpty());  // the switch alone lists nothing
+    source.rescan();
+    QCOMPARE(rec.events, Events({{"removed", {kRecycleBinName}}}));
+
+    rec.events.clear();
+    QVERIFY(platform::setRegistryValue(kHideIcons, kBinValue, 0));
+    write(m_desktop + "/0.txt", "sorts before the key");
+    source.rescan();
+    QCOMPARE(rec.events.size(), 1);
+    QCOMPARE(rec.events[0].first, QStringLiteral("added"));
+    QCOMPARE(rec.events[0].second, QList<QString>({kRecycleBinName, "0.txt"}));
+}
+
+void TestDesktopFolder::recycleBinStateIsPolled()
+{
+    DesktopFolder source(m_desktop, true);
+    QCOMPARE(source.item(kRecycleBinName)->stateName, QStringLiteral("empty"));
+    Recorder rec(&source);
+    write(m_trash + "/thrown.txt", "x");
+    QTRY_VERIFY_WITH_TIMEOUT(!rec.events.isEmpty(), 5000);
+    QCOMPARE(rec.events, Events({{"changed", {kRecycleBinName}}}));
+    QCOMPARE(source.item(kRecycleBinName)->stateName, QStringLiteral("full"));
+
+    rec.events.clear();
+    QVERIFY(QDir(m_trash).removeRecursively());
+    QTRY_VERIFY_WITH_TIMEOUT(!rec.events.isEmpty(), 5000);
+    QCOMPARE(rec.events, Events({{"changed", {kRecycleBinName}}}));
+    QCOMPARE(source.item(kRecycleBinName)->stateName, QStringLiteral("empty"));
+}
+
+void TestDesktopFolder::folderThatVanishesAndReturns()
+{
+    const QString folder = m_desktop + "/portal";
+    write(folder + "/one.txt", "1");
+    DesktopFolder source(folder, false);
+    QCOMPARE(source.items().keys(), QList<QString>({"one.txt"}));
+    QVERIFY(!source.item(kRecycleBinName));
+    Recorder rec(&source);
+
+    QVERIFY(QDir(folder).removeRecursively());
+    QTRY_VERIFY(!rec.events.isEmpty());
+    QCOMPARE(rec.events, Events({{"removed", {"one.txt"}}}));
+    QVERIFY(!source.exists());
+
+    // Back again: a direct listing finds it and watches it again.
+    rec.events.clear();
+    write(folder + "/two.txt", "2");
+    source.rescan();
+    QCOMPARE(rec.events, Events({{"added", {"two.txt"}}}));
+    rec.events.clear();
+    write(folder + "/three.txt", "3");
+    QTRY_COMPARE(rec.events, Events({{"added", {"three.txt"}}}));
+}
+
+void TestDesktopFolder::listSource()
+{
+    const QString folder = m_desktop + "/home";
+    write(folder + "/Music/a.mp3", "aaaa");
+    write(folder + "/b.pdf", "bb");
+    DesktopFolder source(folder, DesktopFolder::List);
+    QVERIFY(source.items().isEmpty());
+    Recorder rec(&source);
+
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(1700000000);
+    const QList<ListedFile> files = {{"b.pdf", t, 2}, {"Music/a.mp3", t, 4}};
+    source.setList(files);
+    QCOMPARE(rec.events, Events({{"added", {"b.pdf", "Music/a.mp3"}}}));
+    QCOMPARE(source.pathOf("Music/a.mp3"), folder + "/Music/a.mp3");
+    QCOMPARE(source.pathOf("not/listed"), folder + "/not/listed");
+
+    rec.events.clear();
+    source.setList(files);
+    QVERIFY(rec.events.isEmpty());
+    source.setList({{"b.pdf", t, 3}, {"Music/a.mp3", t, 4}});
+    QCOMPARE(rec.events, Events({{"changed", {"b.pdf"}}}));
+
+    // Against the disk: b.pdf gone, a.mp3 with its real time and size.
+    rec.events.clear();
+    QVERIFY(QFile::remove(folder + "/b.pdf"));
+    source.rescanList();
+    QCOMPARE(rec.events, Events({{"removed", {"b.pdf"}}, {"changed", {"Music/a.mp3"}}}));
+    QCOMPARE(source.item("Music/a.mp3")->modified, QFileInfo(folder + "/Music/a.mp3").lastModified());
+
+    rec.events.clear();
+    source.setList({});
+    QCOMPARE(rec.events, Events({{"removed", {"Music/a.mp3"}}}));
+}
+
+void TestDesktopFolder::renameListed()
+{
+    const QString folder = m_desktop + "/home";
+    write(folder + "/new.txt", "n");
+    DesktopFolder source(folder, DesktopFolder::List);
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(1700000000);
+    source.setList({{"old.txt", t, 1}, {"other.txt", t, 1}});
+    Recorder rec(&source);
+
+    source.renameListed("old.txt", "old.txt");
+    source.renameListed("unknown.txt", "new.txt");
+    QVERIFY(rec.events.isEmpty());
+    source.renameListed("old.txt", "new.txt");
+    QCOMPARE(rec.events, Events({{"removed", {"old.txt"}}, {"added", {"new.txt"}}}));
+    QCOMPARE(source.item("new.txt")->size, qint64(1));
+
+    rec.events.clear();
+    source.renameListed("other.txt", "missing.txt");
+    QCOMPARE(rec.events, Events({{"removed", {"other.txt"}}}));
+}
+
+void TestDesktopFolder::folderSourceIgnoresListOperations()
+{
+    write(m_desktop + "/a.txt", "a");
+    DesktopFolder source(m_desktop + "/", false);
+    QCOMPARE(source.path(), m_desktop);
+    Recorder rec(&source);
+    source.setList({{"zzz", QDateTime::currentDateTime(), 1}});
+    source.renameListed("a.txt", "b.txt");
+    QVERIFY(rec.events.isEmpty());
+    QCOMPARE(source.items().keys(), QList<QString>({"a.txt"}));
+    // A folder source on the Desktop folder without the desktop role has
+    // no Recycle Bin item and paths under its folder.
+    QCOMPARE(source.pathOf("a.txt"), m_desktop + "/a.txt");
+}
+
+QV_TEST_MAIN(TestDesktopFolder, QApplication)
+#include "tst_desktopfolder.moc"

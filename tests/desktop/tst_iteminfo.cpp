@@ -1,0 +1,227 @@
+#include "iteminfo.h"
+#include "registry.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+using namespace qv;
+
+namespace {
+
+const QString kAdvanced = QStringLiteral(
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced");
+
+}  // namespace
+
+class TestItemInfo : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void labels_data();
+    void labels();
+    void labelsWithExtensionsShown();
+    void settingIsReadOncePerRun();
+    void fileDescription();
+    void folderAndLink();
+    void missingPath();
+    void recycleBinItem();
+    void listedEntries();
+
+private:
+    QString make(const QString& name, const QByteArray& content = "data");
+    QString m_dir;
+};
+
+QString TestItemInfo::make(const QString& name, const QByteArray& content)
+{
+    const QString path = m_dir + QLatin1Char('/') + name;
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return path;
+}
+
+void TestItemInfo::initTestCase()
+{
+    m_dir = qEnvironmentVariable("HOME") + QStringLiteral("/items");
+    QVERIFY(QDir().mkpath(m_dir));
+}
+
+void TestItemInfo::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("shortcut, any case") << "Notes.LNK" << "Notes";
+    QTest::newRow("appref-ms") << "setup.appref-ms" << "setup";
+    QTest::newRow("known type") << "Holiday.2024.JPG" << "Holiday.2024";
+    QTest::newRow("unregistered type") << "data.xyz123" << "data.xyz123";
+    QTest::newRow("no extension") << "README" << "README";
+    QTest::newRow("only an extension: url") << ".url" << ".url";
+    QTest::newRow("only an extension: lnk") << ".lnk" << ".lnk";
+    QTest::newRow("only an extension: known") << ".pdf" << ".pdf";
+    QTest::newRow("trailing dot") << "notes." << "notes.";
+}
+
+void TestItemInfo::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    // HideFileExt absent: extensions of known types are hidden.
+    QCOMPARE(readItemInfo(make(name)).displayName, label);
+}
+
+void TestItemInfo::labelsWithExtensionsShown()
+{
+    // The setting is read once per run, so a fresh process reads it.
+    QVERIFY(platform::setRegistryValue(kAdvanced, QStringLiteral("HideFileExt"), 0));
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--labels"), make(QStringLiteral("photo.jpg")),
+                 make(QStringLiteral("Mail.url")), make(QStringLiteral(".url"))});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             QStringList({"photo.jpg", "Mail", ".url"}));
+    QVERIFY(platform::removeRegistryValue(kAdvanced, QStringLiteral("HideFileExt")));
+}
+
+void TestItemInfo::settingIsReadOncePerRun()
+{
+    QCOMPARE(readItemInfo(make(QStringLiteral("a.jpg"))).displayName, QStringLiteral("a"));
+    QVERIFY(platform::setRegistryValue(kAdvanced, QStringLiteral("HideFileExt"), 0));
+    QCOMPARE(readItemInfo(make(QStringLiteral("b.jpg"))).displayName, QStringLiteral("b"));
+    QVERIFY(platform::removeRegistryValue(kAdvanced, QStringLiteral("HideFileExt")));
+}
+
+void TestItemInfo::fileDescription()
+{
+    const QString path = make(QStringLiteral("Informe.pdf"), "%PDF-1.4\n%...");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const ItemInfo item = readItemInfo(path);
+    QCOMPARE(item.name, QStringLiteral("Informe.pdf"));
+    QCOMPARE(item.path, path);
+    QCOMPARE(item.displayName, QStringLiteral("Informe"));
+    QCOMPARE(item.mimeName, QStringLiteral("application/pdf"));
+    QVERIFY(!item.mimeComment.isEmpty());
+    QCOMPARE(item.size, qint64(13));
+    QCOMPARE(item.modified, QFileInfo(path).lastModified());
+    QVERIFY(item.isExecutable && !item.isDir && !item.isLauncher && !item.isSymLink);
+    QVERIFY(!item.icon.isNull());
+    QVERIFY(item.stateName.isEmpty() && item.linkTarget.isEmpty());
+
+    const ItemFacts facts = item.facts();
+    QCOMPARE(facts.name, item.name);
+    QCOMPARE(facts.mimeName, item.mimeName);
+    QCOMPARE(facts.size, item.size);
+    QVERIFY(facts.executable && !facts.program && !facts.isDir);
+    const SortKey key = item.sortKey(7);
+    QCOMPARE(key.label, QStringLiteral("Informe"));
+    QCOMPARE(key.type, item.mimeComment);
+    QCOMPARE(key.useCount, 7);
+}
+
+void TestItemInfo::folderAndLink()
+{
+    const QString folder = m_dir + QStringLiteral("/Backup.zip");
+    QVERIFY(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const ItemInfo dir = readItemInfo(folder);
+    QCOMPARE(dir.displayName, QStringLiteral("Backup.zip"));
+    QCOMPARE(dir.mimeName, QStringLiteral("inode/directory"));
+    QVERIFY(dir.isDir && !dir.isExecutable);
+    QCOMPARE(dir.size, qint64(0));
+
+    const QString target = make(QStringLiteral("target.txt"));
+    const QString link = m_dir + QStringLiteral("/link.txt");
+    QVERIFY(QFile::link(target, link));
+    const ItemInfo item = readItemInfo(link);
+    QVERIFY(item.isSymLink);
+    QCOMPARE(item.linkTarget, target);
+    QCOMPARE(item.facts().target, target);
+}
+
+void TestItemInfo::missingPath()
+{
+    const ItemInfo item = readItemInfo(m_dir + QStringLiteral("/gone.txt"));
+    QCOMPARE(item.name, QStringLiteral("gone.txt"));
+    QCOMPARE(item.displayName, QStringLiteral("gone"));
+    QCOMPARE(item.mimeName, QStringLiteral("text/plain"));
+    QVERIFY(!item.isDir && !item.modified.isValid());
+    QCOMPARE(item.size, qint64(0));
+}
+
+void TestItemInfo::recycleBinItem()
+{
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Trash/files");
+    QDir(trash).removeRecursively();
+    ItemInfo bin = readItemInfo(QStringLiteral("shell:RecycleBinFolder"));
+    QCOMPARE(bin.name, kRecycleBinName);
+    QCOMPARE(bin.path, kRecycleBinPath);
+    QCOMPARE(bin.linkTarget, kRecycleBinPath);
+    QCOMPARE(bin.stateName, QStringLiteral("empty"));
+    QCOMPARE(bin.mimeName, QStringLiteral("inode/directory"));
+    QVERIFY(!bin.displayName.isEmpty());
+    QVERIFY(!bin.modified.isValid());
+    QVERIFY(bin.facts().program && !bin.facts().isDir);
+
+    QVERIFY(QDir().mkpath(trash));
+    QFile(trash + QStringLiteral("/old.txt")).open(QIODevice::WriteOnly);
+    QCOMPARE(readItemInfo(kRecycleBinPath).stateName, QStringLiteral("full"));
+    QDir(trash).removeRecursively();
+
+    // Only the exact address is the Recycle Bin.
+    const ItemInfo other = readItemInfo(QStringLiteral("shell:recycleBinFolder"));
+    QVERIFY(!other.isLauncher);
+    QVERIFY(other.stateName.isEmpty());
+}
+
+void TestItemInfo::listedEntries()
+{
+    const QString folder = m_dir + QStringLiteral("/portal");
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1700000000);
+    ItemInfo item = listedItemInfo(folder, {QStringLiteral("Music/Live/Track 01.mp3"), when, 1234});
+    QCOMPARE(item.name, QStringLiteral("Track 01.mp3"));
+    QCOMPARE(item.path, folder + QStringLiteral("/Music/Live/Track 01.mp3"));
+    QCOMPARE(item.displayName, QStringLiteral("Track 01"));
+    QCOMPARE(item.mimeName, QStringLiteral("audio/mpeg"));
+    QCOMPARE(item.modified, when);
+    QCOMPARE(item.size, qint64(1234));
+
+    // One icon per extension, shared.
+    const ItemInfo a = listedItemInfo(folder, {QStringLiteral("a.pdf"), when, 1});
+    const ItemInfo b = listedItemInfo(folder, {QStringLiteral("x/b.pdf"), when, 2});
+    QCOMPARE(a.icon.cacheKey(), b.icon.cacheKey());
+
+    // Desktop entries are read from disk.
+    QVERIFY(QDir().mkpath(folder));
+    const QString entry = folder + QStringLiteral("/tool.desktop");
+    QFile f(entry);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Desktop Entry]\nType=Application\n");
+    f.close();
+    const ItemInfo launcher = listedItemInfo(folder, {QStringLiteral("tool.desktop"), when, 999});
+    QCOMPARE(launcher.size, QFileInfo(entry).size());
+    QCOMPARE(launcher.modified, QFileInfo(entry).lastModified());
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--labels") == 0) {
+        QApplication app(argc, argv);
+        for (int i = 2; i < argc; ++i)
+            std::printf("%s\n", readItemInfo(QString::fromLocal8Bit(argv[i])).displayName.toUtf8().constData());
+        return 0;
+    }
+    qvtest::TestHome home;
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestItemInfo tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_iteminfo.moc"

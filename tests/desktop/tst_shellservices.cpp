@@ -1,0 +1,304 @@
+#include "desktopservices.h"
+#include "fakesessionbus.h"
+#include "launcher.h"
+#include "testmain.h"
+#include "trash.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+using namespace qv;
+
+class TestShellServices : public QObject {
+    Q_OBJECT
+public slots:
+    void handleUrl(const QUrl& url) { m_opened << url; }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void hasDefaultApp_data();
+    void hasDefaultApp();
+    void openUsesTheDefaultProgram();
+    void openWithoutProgramAsksFirst();
+    void openFailureNamesThePath();
+    void showInFolderGroupsByFolder();
+    void showPropertiesOfNothing();
+    void isTrashUrl_data();
+    void isTrashUrl();
+    void trashState();
+    void trashOpens();
+    void launcherReadsDesktopEntries();
+    void untrustedEntryNeverRuns();
+    void trustedEntries_data();
+    void trustedEntries();
+    void otherLaunchers();
+
+private:
+    QString make(const QString& name, const QByteArray& content = "x");
+    qvtest::FakeSessionBus m_bus;
+    bool m_haveBus = false;
+    QList<QUrl> m_opened;
+    QString m_dir;
+    QString m_system;
+};
+
+QString TestShellServices::make(const QString& name, const QByteArray& content)
+{
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : m_dir + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    f.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+void TestShellServices::initTestCase()
+{
+    m_haveBus = m_bus.start();
+    m_dir = qEnvironmentVariable("HOME") + QStringLiteral("/Desktop");
+    // Installed programs come only from our folders.
+    m_system = QDir::cleanPath(qEnvironmentVariable("HOME") + QStringLiteral("/../system"));
+    QDir().mkpath(m_system);
+    QVERIFY(QFile::link(QStringLiteral("/usr/share/mime"), m_system + QStringLiteral("/mime")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_system));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_system + QStringLiteral("/etc")));
+    make(m_system + QStringLiteral("/applications/writer.desktop"),
+         "[Desktop Entry]\nType=Application\nExec=writer %U\n");
+    make(m_system + QStringLiteral("/applications/mimeinfo.cache"),
+         "[MIME Cache]\napplication/vnd.oasis.opendocument.text=writer.desktop;\n");
+    for (const char* scheme : {"file", "trash", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "handleUrl");
+}
+
+void TestShellServices::cleanupTestCase()
+{
+    for (const char* scheme : {"file", "trash", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void TestShellServices::cleanup()
+{
+    m_bus.removeAll();
+    m_opened.clear();
+}
+
+void TestShellServices::hasDefaultApp_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("has");
+    QTest::newRow("own suffix, upper case") << "programa.EXE" << true;
+    QTest::newRow("shortcut") << "Acceso.lnk" << true;
+    QTest::newRow("registered type") << "carta.odt" << true;
+    QTest::newRow("type without program") << "foto.png" << false;
+    QTest::newRow("unregistered suffix") << "data.xyz123" << false;
+    QTest::newRow("no suffix") << "LEEME" << false;
+}
+
+void TestShellServices::hasDefaultApp()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, has);
+    QCOMPARE(desktop::hasDefaultApp(make(name)), has);
+    QVERIFY(desktop::hasDefaultApp(m_dir));  // a folder
+}
+
+void TestShellServices::openUsesTheDefaultProgram()
+{
+    const QString path = make(QStringLiteral("carta.odt"));
+    QVERIFY(desktop::open(path));
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QVERIFY(desktop::open(m_dir));
+    QCOMPARE(m_opened.last(), QUrl::fromLocalFile(m_dir));
+}
+
+void TestShellServices::openWithoutProgramAsksFirst()
+{
+    const QString path = make(QStringLiteral("data.xyz123"));
+    // No program chooser: the plain open is still tried.
+    QVERIFY(desktop::open(path));
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    if (!m_haveBus)
+        QSKIP("dbus-daemon is not available");
+    m_opened.clear();
+    qvtest::FakeService portal;
+    QVERIFY(m_bus.addPortal(&portal));
+    QVERIFY(desktop::open(path));
+    QTRY_COMPARE(portal.calls.size(), 1);
+    QCOMPARE(portal.calls[0].file, path);
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestShellServices::openFailureNamesThePath()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QString path = make(QStringLiteral("carta.odt"));
+    QString error;
+    QVERIFY(!desktop::open(path, &error));
+    QCOMPARE(error, path);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "handleUrl");
+}
+
+void TestShellServices::showInFolderGroupsByFolder()
+{
+    if (!m_haveBus)
+        QSKIP("dbus-daemon is not available");
+    qvtest::FakeService fm;
+    QVERIFY(m_bus.addFileManager(&fm));
+    const QString b1 = make(QStringLiteral("b/one.txt"));
+    const QString a1 = make(QStringLiteral("a/one.txt"));
+    const QString b2 = make(QStringLiteral("b/two.txt"));
+    QVERIFY(desktop::showInFolder({b1, a1, b2}));
+    QTRY_COMPARE(fm.calls.size(), 2);
+    const auto uris = [](const QStringList& paths) {
+        QStringList out;
+        for (const QString& p : paths)
+            out << QString::fromLatin1(QUrl::fromLocalFile(p).toEncoded());
+        return out;
+    };
+    QCOMPARE(fm.calls[0].arguments.value(0).toStringList(), uris({a1}));
+    QCOMPARE(fm.calls[1].arguments.value(0).toStringList(), uris({b1, b2}));
+    QVERIFY(!desktop::showInFolder({}));
+    QVERIFY(desktop::fileManagerAvailable());
+}
+
+void TestShellServices::showPropertiesOfNothing()
+{
+    QVERIFY(!desktop::showProperties({}));
+}
+
+void TestShellServices::isTrashUrl_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("address") << "shell:RecycleBinFolder" << true;
+    QTest::newRow("capital S") << "Shell:RecycleBinFolder" << false;
+    QTest::newRow("with more") << "shell:RecycleBinFolder\\x" << false;
+    QTest::newRow("trash root") << "trash:///" << true;
+    QTest::newRow("trash anything") << "trash:x" << true;
+    QTest::newRow("Trash") << "Trash:/" << false;
+    QTest::newRow("file") << "/home/u/.local/share/Trash" << false;
+}
+
+void TestShellServices::isTrashUrl()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, trash);
+    QCOMPARE(trash::isTrashUrl(text), trash);
+}
+
+void TestShellServices::trashState()
+{
+    const QString files = trash::filesDir();
+    QCOMPARE(files, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                        + QStringLiteral("/Trash/files"));
+    QVERIFY(trash::isEmpty());
+    make(files + QStringLiteral("/thrown.txt"));
+    QVERIFY(!trash::isEmpty());
+    QDir(files).removeRecursively();
+    make(files);  // a file where the folder should be: the query fails
+    QVERIFY(!trash::isEmpty());
+    QFile::remove(files);
+    QVERIFY(trash::chooseOpener(true, false, {}, {}, {}).isEmpty());
+}
+
+void TestShellServices::trashOpens()
+{
+    QVERIFY(trash::open());
+    QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("trash:///"))});
+    QVERIFY(launcher::launch(QStringLiteral("shell:RecycleBinFolder")));
+    QCOMPARE(m_opened.size(), 2);
+}
+
+void TestShellServices::launcherReadsDesktopEntries()
+{
+    const QString path = make(QStringLiteral("editor.desktop"),
+                              "# comment\n[Other]\nType=Link\n[Desktop Entry]\nType=Application\n"
+                              "Name=Editor\nName[de]=Bearbeiter\nIcon=accessories-text-editor\n"
+                              "Exec=editor --new %F\nPath=/tmp\nTerminal=true\nNoDisplay=true\n");
+    const launcher::Entry entry = launcher::read(path);
+    QCOMPARE(entry.type, QStringLiteral("Application"));
+    QCOMPARE(entry.name, QStringLiteral("Editor"));
+    QCOMPARE(entry.icon, QStringLiteral("accessories-text-editor"));
+    QCOMPARE(entry.exec, QStringLiteral("editor --new %F"));
+    QCOMPARE(entry.workingDir, QStringLiteral("/tmp"));
+    QVERIFY(entry.terminal && entry.hidden);
+    QVERIFY(launcher::read(make(QStringLiteral("notes.txt"), "[Desktop Entry]\nType=Application\n")).type.isEmpty());
+}
+
+void TestShellServices::untrustedEntryNeverRuns()
+{
+    const QString marker = m_dir + QStringLiteral("/ran");
+    const QString path = make(QStringLiteral("run.desktop"),
+                              "[Desktop Entry]\nType=Application\nExec=sh -c \"touch '" + marker.toUtf8() + "'\" %u\n");
+    QVERIFY(!launcher::isTrusted(path));
+    QString error;
+    QVERIFY(!launcher::launch(path, &error));
+    QCOMPARE(error, path);
+    QVERIFY(!launcher::openWithCommand(path, QStringLiteral("sh -c true")));
+    QVERIFY(!launcher::openWithApp(path, QStringLiteral("writer.desktop")));
+    QTest::qWait(300);
+    QVERIFY(!QFileInfo::exists(marker));
+    QVERIFY(m_opened.isEmpty());  // not handed to the desktop either
+
+    QVERIFY(launcher::markTrusted(path));
+    QVERIFY(launcher::isTrusted(path));
+    QVERIFY(launcher::launch(path));
+    QTRY_VERIFY(QFileInfo::exists(marker));
+}
+
+void TestShellServices::trustedEntries_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("permissions");
+    QTest::addColumn<bool>("trusted");
+    const int rw = QFile::ReadOwner | QFile::WriteOwner;
+    QTest::newRow("own, executable") << "desktop" << (rw | QFile::ExeOwner) << true;
+    QTest::newRow("own, not executable") << "desktop" << rw << false;
+    QTest::newRow("others may write") << "desktop" << (rw | QFile::ExeOwner | QFile::WriteOther) << false;
+    QTest::newRow("group may write") << "desktop" << (rw | QFile::ExeOwner | QFile::WriteGroup) << false;
+    QTest::newRow("installed") << "installed" << rw << true;
+    QTest::newRow("installed, others may write") << "installed" << (rw | QFile::WriteOther) << false;
+}
+
+void TestShellServices::trustedEntries()
+{
+    QFETCH(QString, where);
+    QFETCH(int, permissions);
+    QFETCH(bool, trusted);
+    const QString file = where == QLatin1String("installed")
+        ? m_system + QStringLiteral("/applications/t.desktop")
+        : m_dir + QStringLiteral("/t.desktop");
+    make(file, "[Desktop Entry]\nType=Application\nExec=true\n");
+    QVERIFY(QFile::setPermissions(file, QFile::Permissions(permissions)));
+    QString link = file;
+    if (where == QLatin1String("installed")) {
+        link = m_dir + QStringLiteral("/linked.desktop");
+        QFile::remove(link);
+        QVERIFY(QFile::link(file, link));
+    }
+    QCOMPARE(launcher::isTrusted(link), trusted);
+    QVERIFY(!launcher::isTrusted(m_dir + QStringLiteral("/missing.desktop")));
+}
+
+void TestShellServices::otherLaunchers()
+{
+    const QString link = make(QStringLiteral("site.desktop"),
+                              "[Desktop Entry]\nType=Link\nURL=https://example.org/a\n");
+    QVERIFY(launcher::launch(link));
+    QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/a"))});
+    const QString doc = make(QStringLiteral("carta.odt"));
+    QVERIFY(launcher::launch(doc));
+    QCOMPARE(m_opened.last(), QUrl::fromLocalFile(doc));
+    QVERIFY(launcher::openWithDefault(QStringLiteral("https://example.org/b c")));
+    QCOMPARE(m_opened.last().host(), QStringLiteral("example.org"));
+    QVERIFY(launcher::openWithDefault(doc));
+    QCOMPARE(m_opened.last(), QUrl::fromLocalFile(doc));
+}
+
+QV_TEST_MAIN(TestShellServices, QGuiApplication)
+#include "tst_shellservices.moc"

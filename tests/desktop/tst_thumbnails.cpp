@@ -1,0 +1,218 @@
+#include "testmain.h"
+#include "thumbnails.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+using namespace qv;
+
+namespace {
+
+// A JPEG whose EXIF block says "turn 90 degrees clockwise to show".
+QByteArray rotatedJpeg(const QImage& stored)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    stored.save(&buffer, "JPEG", 100);
+    const QByteArray tiff = QByteArray("MM\x00\x2a\x00\x00\x00\x08", 8)   // header, IFD at 8
+        + QByteArray("\x00\x01", 2)                                        // one entry
+        + QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12)  // Orientation = 6
+        + QByteArray("\x00\x00\x00\x00", 4);                               // no next IFD
+    const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
+    const int length = payload.size() + 2;
+    QByteArray app1("\xff\xe1", 2);
+    app1 += char(length >> 8);
+    app1 += char(length & 0xff);
+    app1 += payload;
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+QImage halves(int w, int h, QColor left, QColor right)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(right);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w / 2; ++x)
+            image.setPixel(x, y, left.rgb());
+    return image;
+}
+
+bool near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+}
+
+}  // namespace
+
+class TestThumbnails : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void uprightFromExifRotation();
+    void cachedByModificationTime();
+    void unreadableFileIsRememberedAsNull();
+    void sizes_data();
+    void sizes();
+    void doesNotNeedTheGlobalPool();
+    void onDiskCache();
+
+private:
+    QImage waitFor(Thumbnails& thumbs, const QString& path, const QDateTime& when);
+    QString m_dir;
+};
+
+void TestThumbnails::initTestCase()
+{
+    m_dir = qEnvironmentVariable("HOME") + QStringLiteral("/pictures");
+    QVERIFY(QDir().mkpath(m_dir));
+}
+
+QImage TestThumbnails::waitFor(Thumbnails& thumbs, const QString& path, const QDateTime& when)
+{
+    QSignalSpy ready(&thumbs, &Thumbnails::ready);
+    if (!thumbs.get(path, when).isNull())
+        return thumbs.get(path, when);
+    if (!ready.wait(10000))
+        return QImage();
+    return thumbs.get(path, when);
+}
+
+void TestThumbnails::uprightFromExifRotation()
+{
+    const QString path = m_dir + QStringLiteral("/rotated.jpg");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(rotatedJpeg(halves(40, 20, Qt::red, Qt::blue)));
+    f.close();
+
+    Thumbnails thumbs;
+    const QImage image = waitFor(thumbs, path, QFileInfo(path).lastModified());
+    QCOMPARE(image.size(), QSize(20, 40));
+    // The stored left half is the top once turned.
+    QVERIFY(near(image.pixelColor(10, 5), Qt::red));
+    QVERIFY(near(image.pixelColor(10, 34), Qt::blue));
+}
+
+void TestThumbnails::cachedByModificationTime()
+{
+    const QString path = m_dir + QStringLiteral("/photo.png");
+    QVERIFY(halves(60, 30, Qt::green, Qt::green).save(path));
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(1000);
+    const QDateTime second = QDateTime::fromSecsSinceEpoch(2000);
+
+    Thumbnails thumbs;
+    QSignalSpy ready(&thumbs, &Thumbnails::ready);
+    QVERIFY(thumbs.get(path, first).isNull());
+    QVERIFY(thumbs.get(path, first).isNull());  // still pending: no second worker
+    QVERIFY(ready.wait(10000));
+    QTest::qWait(100);
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toString(), path);
+    QCOMPARE(thumbs.get(path, first).size(), QSize(60, 30));
+    QCOMPARE(ready.count(), 1);
+
+    // The file changed: the old image is not handed out meanwhile.
+    QVERIFY(halves(30, 30, Qt::green, Qt::green).save(path));
+    QVERIFY(thumbs.get(path, second).isNull());
+    QVERIFY(ready.wait(10000));
+    QCOMPARE(thumbs.get(path, second).size(), QSize(30, 30));
+    QVERIFY(thumbs.get(path, first).isNull());  // replaced
+}
+
+void TestThumbnails::unreadableFileIsRememberedAsNull()
+{
+    const QString path = m_dir + QStringLiteral("/broken.jpg");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\xff\xd8\xff not really a jpeg");
+    f.close();
+    const QDateTime when = QFileInfo(path).lastModified();
+
+    Thumbnails thumbs;
+    QSignalSpy ready(&thumbs, &Thumbnails::ready);
+    QVERIFY(thumbs.get(path, when).isNull());
+    QVERIFY(ready.wait(10000));
+    QVERIFY(thumbs.get(path, when).isNull());
+    QTest::qWait(200);
+    QCOMPARE(ready.count(), 1);  // no new work for the same time
+}
+
+void TestThumbnails::sizes_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("large photograph") << QSize(4000, 3000) << "jpg" << QSize(256, 192);
+    QTest::newRow("tall image") << QSize(300, 1200) << "png" << QSize(64, 256);
+    QTest::newRow("small image keeps its size") << QSize(100, 50) << "png" << QSize(100, 50);
+}
+
+void TestThumbnails::sizes()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QString, format);
+    QFETCH(QSize, expected);
+    const QString path = m_dir + QStringLiteral("/size-%1x%2.%3").arg(stored.width()).arg(stored.height()).arg(format);
+    QVERIFY(halves(stored.width(), stored.height(), Qt::yellow, Qt::cyan).save(path));
+    Thumbnails thumbs;
+    const QImage image = waitFor(thumbs, path, QFileInfo(path).lastModified());
+    QCOMPARE(image.size(), expected);
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+}
+
+void TestThumbnails::doesNotNeedTheGlobalPool()
+{
+    // Every thread of the global pool busy (as during a long file
+    // transfer): thumbnails still come.
+    QThreadPool* global = QThreadPool::globalInstance();
+    QSemaphore release;
+    const int threads = global->maxThreadCount();
+    for (int i = 0; i < threads; ++i)
+        global->start([&release] { release.acquire(); });
+    const QString path = m_dir + QStringLiteral("/busy.png");
+    QVERIFY(halves(20, 20, Qt::red, Qt::red).save(path));
+
+    Thumbnails thumbs;
+    QVERIFY(thumbs.maxThreads() >= 1 && thumbs.maxThreads() <= 4);
+    const QImage image = waitFor(thumbs, path, QFileInfo(path).lastModified());
+    release.release(threads);
+    global->waitForDone();
+    QCOMPARE(image.size(), QSize(20, 20));
+}
+
+void TestThumbnails::onDiskCache()
+{
+    const QString path = m_dir + QStringLiteral("/disk.png");
+    QVERIFY(halves(512, 256, Qt::red, Qt::blue).save(path));
+    const QDateTime when = QFileInfo(path).lastModified();
+    const QString target = Thumbnails::cachePathFor(path, QStringLiteral("large"));
+    QVERIFY(target.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                              + QStringLiteral("/thumbnails/large/")));
+    QVERIFY(Thumbnails::loadValid(path, when).isNull());
+
+    const QImage made = Thumbnails::generate(path, when);
+    QCOMPARE(made.size(), QSize(256, 128));
+    QVERIFY(QFileInfo::exists(target));
+    QCOMPARE(QFileInfo(target).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(QFileInfo(QFileInfo(target).absolutePath()).permissions() & 0x7077,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QImage loaded = Thumbnails::loadValid(path, when);
+    QCOMPARE(loaded.size(), QSize(256, 128));
+    QCOMPARE(loaded.text(QStringLiteral("Software")), QStringLiteral("Brindlewick Quorvane"));
+    QCOMPARE(loaded.text(QStringLiteral("Thumb::Size")), QString::number(QFileInfo(path).size()));
+    QVERIFY(Thumbnails::loadValid(path, when.addSecs(5)).isNull());
+
+    // Never a thumbnail of the cache itself.
+    const QString inner = Thumbnails::cachePathFor(target, QStringLiteral("large"));
+    QVERIFY(Thumbnails::generate(target, QFileInfo(target).lastModified()).isNull());
+    QVERIFY(!QFileInfo::exists(inner));
+}
+
+QV_TEST_MAIN(TestThumbnails, QGuiApplication)
+#include "tst_thumbnails.moc"

@@ -1,0 +1,194 @@
+#include "fakesessionbus.h"
+#include "shellimages.h"
+#include "shellops.h"
+#include "testmain.h"
+
+#include <QCryptographicHash>
+#include <QDBusArgument>
+#include <QDBusMetaType>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QImage>
+#include <QImageWriter>
+#include <QStandardPaths>
+
+using namespace qv::platform;
+
+class TestShellOps : public QObject {
+    Q_OBJECT
+public slots:
+    void handleUrl(const QUrl& url) { m_opened << url; }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void openingGoesToTheDesktop();
+    void showItemsAsksTheFileManager();
+    void showItemsWithoutFileManagerOpensTheFolder();
+    void propertiesNeedTheFileManager();
+    void programChooserIsThePortal();
+    void cachedThumbnailIsValidForItsTime();
+    void desktopEntryHasItsOwnIcon();
+    void stockIcons();
+
+private:
+    QString file(const QString& name, const QByteArray& content = "x");
+    qvtest::FakeSessionBus m_bus;
+    bool m_haveBus = false;
+    QList<QUrl> m_opened;
+    QString m_dir;
+};
+
+QString TestShellOps::file(const QString& name, const QByteArray& content)
+{
+    const QString path = m_dir + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return path;
+}
+
+void TestShellOps::initTestCase()
+{
+    m_haveBus = m_bus.start();
+    m_dir = qEnvironmentVariable("HOME") + QStringLiteral("/items");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "handleUrl");
+}
+
+void TestShellOps::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void TestShellOps::cleanup()
+{
+    m_bus.removeAll();
+    m_opened.clear();
+}
+
+void TestShellOps::openingGoesToTheDesktop()
+{
+    const QString path = file(QStringLiteral("a b.txt"));
+    QVERIFY(openLocalPath(path));
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QString error;
+    QVERIFY(!openLocalPath(QString(), &error));
+    QVERIFY(openTarget(QUrl::fromLocalFile(m_dir)));
+    QCOMPARE(m_opened.last(), QUrl::fromLocalFile(m_dir));
+    // No handler for this scheme on the offscreen platform: refused.
+    QVERIFY(!openTarget(QUrl(QStringLiteral("qvtest-none:x"))));
+}
+
+void TestShellOps::showItemsAsksTheFileManager()
+{
+    if (!m_haveBus)
+        QSKIP("dbus-daemon is not available");
+    qvtest::FakeService fm;
+    QVERIFY(m_bus.addFileManager(&fm));
+    const QString a = file(QStringLiteral("a.txt"));
+    const QString b = file(QStringLiteral("b é.txt"));
+    QVERIFY(showItemsInFolder({a, b}));
+    QTRY_COMPARE(fm.calls.size(), 1);
+    QCOMPARE(fm.calls[0].member, QStringLiteral("ShowItems"));
+    const QStringList uris = fm.calls[0].arguments.value(0).toStringList();
+    QCOMPARE(uris, QStringList({QString::fromLatin1(QUrl::fromLocalFile(a).toEncoded()),
+                                QString::fromLatin1(QUrl::fromLocalFile(b).toEncoded())}));
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(!showItemsInFolder({}));
+}
+
+void TestShellOps::showItemsWithoutFileManagerOpensTheFolder()
+{
+    const QString a = file(QStringLiteral("sub/a.txt"));
+    QVERIFY(showItemsInFolder({a}));
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(m_dir + QStringLiteral("/sub"))});
+}
+
+void TestShellOps::propertiesNeedTheFileManager()
+{
+    const QString a = file(QStringLiteral("a.txt"));
+    QVERIFY(!showItemProperties({a}));
+    QVERIFY(!showItemProperties({}));
+    if (!m_haveBus)
+        QSKIP("dbus-daemon is not available");
+    qvtest::FakeService fm;
+    QVERIFY(m_bus.addFileManager(&fm));
+    QVERIFY(showItemProperties({a}));
+    QTRY_COMPARE(fm.calls.size(), 1);
+    QCOMPARE(fm.calls[0].member, QStringLiteral("ShowItemProperties"));
+}
+
+void TestShellOps::programChooserIsThePortal()
+{
+    const QString a = file(QStringLiteral("doc.xyz123"));
+    QVERIFY(!chooseProgramAndOpen(a));  // no portal
+    if (!m_haveBus)
+        QSKIP("dbus-daemon is not available");
+    qvtest::FakeService portal;
+    QVERIFY(m_bus.addPortal(&portal));
+    QVERIFY(!chooseProgramAndOpen(m_dir + QStringLiteral("/missing")));
+    QVERIFY(chooseProgramAndOpen(a));
+    QTRY_COMPARE(portal.calls.size(), 1);
+    QCOMPARE(portal.calls[0].member, QStringLiteral("OpenFile"));
+    QCOMPARE(portal.calls[0].file, a);
+    const QVariantMap options = qdbus_cast<QVariantMap>(portal.calls[0].arguments.value(2));
+    QCOMPARE(options.value(QStringLiteral("ask")).toBool(), true);
+}
+
+void TestShellOps::cachedThumbnailIsValidForItsTime()
+{
+    const QString photo = file(QStringLiteral("photo.png"));
+    const qint64 mtime = QFileInfo(photo).lastModified().toSecsSinceEpoch();
+    const QByteArray uri = QUrl::fromLocalFile(photo).toEncoded();
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/thumbnails/large/")
+        + QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex())
+        + QStringLiteral(".png");
+    QDir().mkpath(QFileInfo(cache).absolutePath());
+
+    QImage thumb(300, 150, QImage::Format_ARGB32);
+    thumb.fill(Qt::green);
+    thumb.setText(QStringLiteral("Thumb::MTime"), QString::number(mtime - 10));
+    QVERIFY(thumb.save(cache, "PNG"));
+    QVERIFY(shellItemImage(photo, 256, true).isNull());  // stale
+
+    thumb.setText(QStringLiteral("Thumb::MTime"), QString::number(mtime));
+    QVERIFY(thumb.save(cache, "PNG"));
+    const QImage image = shellItemImage(photo, 256, true);
+    QCOMPARE(image.size(), QSize(256, 128));
+    QVERIFY(shellItemImage(photo, 256, false).isNull());  // no icon of its own
+    QVERIFY(shellItemImage(cache, 256, true).isNull());   // never of the cache
+}
+
+void TestShellOps::desktopEntryHasItsOwnIcon()
+{
+    QImage png(64, 64, QImage::Format_ARGB32);
+    png.fill(Qt::red);
+    const QString icon = m_dir + QStringLiteral("/icon.png");
+    QVERIFY(png.save(icon));
+    const QString entry = file(QStringLiteral("tool.desktop"),
+                               "[Desktop Entry]\nType=Application\nIcon=" + icon.toUtf8() + "\n");
+    const QImage image = shellItemImage(entry, 48, false);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() <= 48);
+    QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(Qt::red));
+    const QString broken = file(QStringLiteral("broken.desktop"),
+                                "[Other]\nIcon=" + icon.toUtf8() + "\n[Desktop Entry]\nIcon=/nonexistent.png\n");
+    QVERIFY(shellItemImage(broken, 48, false).isNull());
+}
+
+void TestShellOps::stockIcons()
+{
+    QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+    if (QIcon::fromTheme(QStringLiteral("user-trash")).isNull())
+        QSKIP("no icon theme with a trash icon");
+    const QImage image = stockIconImage(StockIcon::RecycleBinEmpty, 32);
+    QVERIFY(!image.isNull());
+    QVERIFY(stockIconImage(StockIcon::RecycleBinEmpty, 0).isNull());
+}
+
+QV_TEST_MAIN(TestShellOps, QGuiApplication)
+#include "tst_shellops.moc"
