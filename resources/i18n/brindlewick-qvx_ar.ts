@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>«%1» لا يأخذ قيمة.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>فتح الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>إخفاء الأسوار والأيقونات أو إظهارها من جديد.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>إغلاق Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>جلب الأسوار فوق النوافذ أو إعادتها (لتعيينه لاختصار سطح المكتب).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>تصدير الإعداد الكامل إلى ملف.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>استيراد إعداد مُصدَّر.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>منظم أيقونات سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>كان الإعداد المحفوظ تالفًا ونُقل جانبًا؛ يبدأ Brindlewick Quorvane من جديد.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>أغلق Brindlewick Quorvane للتصدير أو الاستيراد من سطر الأوامر.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>تعذّر التصدير: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>تعذّر الاستيراد: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>تم استيراد الإعداد. يُطبَّق في المرة القادمة التي يُفتح فيها Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>لا توجد جلسة رسومية: يُفتح Brindlewick Quorvane على سطح مكتب المستخدم، وليس من اتصال بعيد (SSH) ولا من سكربت.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>سلة المحذوفات</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>قبل الاستيراد</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>تعذّر إنشاء الرابط «%1».</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>«%1» ملف خاص (أنبوب أو مقبس أو جهاز) ولا يمكن نسخه.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>تعذّر إنشاء المجلد «%1».</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>لا يمكن نقل مجلد إلى داخل نفسه: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>تم نسخ «%1»، لكن تعذّر حذف الأصل.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>الاسم «%1» غير صالح.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>يوجد بالفعل عنصر باسم «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>تعذّرت إعادة تسمية «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>تعذّر الحذف: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>تعذّر النقل إلى سلة المهملات: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>تعذّر استبدال «%1».</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>الملف موجود بالفعل</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>يوجد بالفعل عنصر باسم «%1» على سطح المكتب.
+ماذا تريد أن تفعل؟</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>الاحتفاظ بكليهما</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>تخطٍّ</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>تطبيق الإجراء نفسه على بقية التعارضات</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>غير ممكن</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>جارٍ النقل إلى سطح المكتب…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>جارٍ النسخ إلى سطح المكتب…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>حدثت مشكلات</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>„%1“ nimmt keinen Wert an.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>Die Einstellungen öffnen.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>Die Zäune und Symbole ausblenden oder wieder anzeigen.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane beenden.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>Die Zäune über die Fenster holen oder zurückschicken (zum Belegen eines Desktop-Kürzels).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>Die gesamte Konfiguration in eine Datei exportieren.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>Eine exportierte Konfiguration importieren.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>Organisator für Desktop-Symbole.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>Die gespeicherte Konfiguration war beschädigt und wurde beiseitegelegt; Brindlewick Quorvane beginnt von vorn.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>Beenden Sie Brindlewick Quorvane, um über die Befehlszeile zu exportieren oder zu importieren.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>Export nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>Import nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>Konfiguration importiert. Sie gilt beim nächsten Start von Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>Keine grafische Sitzung: Brindlewick Quorvane öffnet sich auf dem Desktop des Benutzers, nicht über eine Fernverbindung (SSH) oder aus einem Skript.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>Papierkorb</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Vor dem Import</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>Die Verknüpfung „%1“ konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>„%1“ ist eine Spezialdatei (Pipe, Socket oder Gerät) und kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>Der Ordner „%1“ konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>Ein Ordner kann nicht in sich selbst abgelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>„%1“ wurde kopiert, aber das Original konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>Der Name „%1“ ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>Ein Element namens „%1“ ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>„%1“ konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>Konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Konnte nicht in den Papierkorb verschoben werden: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>„%1“ konnte nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>Die Datei ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>Auf dem Desktop ist bereits ein Element namens „%1“ vorhanden.
+Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>Bei den übrigen Konflikten genauso verfahren</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>Nicht möglich</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>Wird auf den Desktop verschoben…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>Wird auf den Desktop kopiert…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>Es sind Probleme aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>„%1“ ne akceptas valoron.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>Malfermi la agordojn.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>Kaŝi la barilojn kaj piktogramojn, aŭ remontri ilin.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Fermi Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>Alporti la barilojn super la fenestrojn, aŭ resendi ilin (por asigni al labortabla klavkombino).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>Eksporti la tutan agordaron al dosiero.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>dosiero</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>Importi eksportitan agordaron.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>Organizilo de labortablaj piktogramoj.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>La konservita agordaro estis difektita kaj flankenmetita; Brindlewick Quorvane rekomencas de nulo.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>Fermu Brindlewick Quorvane por eksporti aŭ importi el la komandlinio.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>Ne eblis eksporti: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>Ne eblis importi: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>Agordaro importita. Ĝi validos la venontan fojon, kiam Brindlewick Quorvane malfermiĝos.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>Ne estas grafika seanco: Brindlewick Quorvane malfermiĝas sur la labortablo de la uzanto, ne el fora konekto (SSH) nek el skripto.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>Rubujo</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Antaŭ importo</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>Ne eblis krei la ligilon „%1“.</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>„%1“ estas speciala dosiero (tubo, kontaktoskatolo aŭ aparato) kaj ne kopieblas.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>Ne eblis krei la dosierujon „%1“.</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>Ne eblas meti dosierujon en ĝin mem: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>„%1“ estis kopiita, sed la originalo ne forigeblis.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>La nomo „%1“ ne validas.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>Ero nomata „%1“ jam ekzistas.</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>Ne eblis renomi „%1“.</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>Ne eblis forigi: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Ne eblis movi al la rubujo: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>Ne eblis anstataŭigi „%1“.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>La dosiero jam ekzistas</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>Ero nomata „%1“ jam ekzistas sur la labortablo.
+Kion vi volas fari?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>Konservi ambaŭ</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Anstataŭigi</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Preterlasi</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>Fari same por la aliaj konfliktoj</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>Ne eblas</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>Movante al la labortablo…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>Kopiante al la labortablo…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>Okazis problemoj</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Bone</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Nuligi</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermi</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>« %1 » ne prend pas de valeur.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>Ouvrir les paramètres.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>Masquer les clôtures et les icônes, ou les afficher à nouveau.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Fermer Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>Amener les clôtures au-dessus des fenêtres, ou les renvoyer (à associer à un raccourci du bureau).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>Exporter toute la configuration dans un fichier.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>Importer une configuration exportée.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>Organisateur d&apos;icônes du bureau.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>La configuration enregistrée était endommagée et a été mise de côté ; Brindlewick Quorvane repart de zéro.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>Fermez Brindlewick Quorvane pour exporter ou importer depuis la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>Impossible d&apos;exporter : %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>Impossible d&apos;importer : %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>Configuration importée. Elle s&apos;appliquera à la prochaine ouverture de Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>Aucune session graphique : Brindlewick Quorvane s&apos;ouvre sur le bureau de l&apos;utilisateur, pas depuis une connexion distante (SSH) ni depuis un script.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>Corbeille</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Avant l&apos;importation</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>Impossible de créer le lien « %1 ».</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>« %1 » est un fichier spécial (tube, socket ou périphérique) et ne peut pas être copié.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>Impossible de placer un dossier dans lui-même : %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>« %1 » a été copié, mais l&apos;original n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>Le nom « %1 » n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>Un élément nommé « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>Impossible de renommer « %1 ».</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>Impossible de supprimer : %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Impossible de mettre à la corbeille : %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>Impossible de remplacer « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>Un élément nommé « %1 » existe déjà sur le bureau.
+Que voulez-vous faire ?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>Conserver les deux</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>Faire de même pour les autres conflits</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>Impossible</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>Déplacement vers le bureau…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>Copie vers le bureau…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>Des problèmes sont survenus</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

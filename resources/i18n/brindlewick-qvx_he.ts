@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>„%1” אינו מקבל ערך.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>פתיחת ההגדרות.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>הסתרת הגדרות והסמלים, או הצגתם מחדש.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>סגירת Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>הבאת הגדרות מעל החלונות, או החזרתן (לשיוך לקיצור של שולחן העבודה).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>ייצוא התצורה המלאה לקובץ.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>קובץ</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>ייבוא תצורה שיוצאה.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>מארגן סמלי שולחן העבודה.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>התצורה השמורה הייתה פגומה והועברה הצידה; Brindlewick Quorvane מתחיל מאפס.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>סגרו את Brindlewick Quorvane כדי לייצא או לייבא משורת הפקודה.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>לא ניתן היה לייצא: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>לא ניתן היה לייבא: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>התצורה יובאה. היא תחול בפעם הבאה ש-Brindlewick Quorvane ייפתח.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>אין הפעלה גרפית: Brindlewick Quorvane נפתח בשולחן העבודה של המשתמש, לא מחיבור מרוחק (SSH) ולא מסקריפט.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>סל המחזור</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>לפני הייבוא</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>לא ניתן היה ליצור את הקישור „%1”.</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>„%1” הוא קובץ מיוחד (צינור, שקע או התקן) ולא ניתן להעתיק אותו.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>לא ניתן היה ליצור את התיקייה „%1”.</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>לא ניתן להכניס תיקייה לתוך עצמה: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>„%1” הועתק, אך לא ניתן היה למחוק את המקור.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>השם „%1” אינו תקין.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>כבר קיים פריט בשם „%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>לא ניתן היה לשנות את השם של „%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>לא ניתן היה למחוק: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>לא ניתן היה להעביר לסל המחזור: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>לא ניתן היה להחליף את „%1”.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>הקובץ כבר קיים</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>כבר קיים פריט בשם „%1” בשולחן העבודה.
+מה ברצונך לעשות?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>שמירת שניהם</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>החלפה</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>דילוג</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>לפעול כך גם בשאר ההתנגשויות</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>לא ניתן</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>מעביר לשולחן העבודה…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>מעתיק לשולחן העבודה…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>אירעו בעיות</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>סגירה</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>“%1” कोई मान नहीं लेता।</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>सेटिंग्स खोलें।</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>बाड़ों और आइकनों को छिपाएँ या फिर से दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane बंद करें।</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>बाड़ों को खिड़कियों के ऊपर लाएँ या वापस भेजें (डेस्कटॉप शॉर्टकट को सौंपने के लिए)।</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>पूरा कॉन्फ़िगरेशन एक फ़ाइल में निर्यात करें।</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>निर्यात किया गया कॉन्फ़िगरेशन आयात करें।</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>डेस्कटॉप आइकन व्यवस्थापक।</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>सहेजा गया कॉन्फ़िगरेशन क्षतिग्रस्त था और अलग रख दिया गया; Brindlewick Quorvane नए सिरे से शुरू होता है।
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>कमांड लाइन से निर्यात या आयात करने के लिए Brindlewick Quorvane बंद करें।</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>निर्यात नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>आयात नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>कॉन्फ़िगरेशन आयात हुआ। यह अगली बार Brindlewick Quorvane खुलने पर लागू होगा।</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>कोई ग्राफ़िकल सत्र नहीं है: Brindlewick Quorvane उपयोगकर्ता के डेस्कटॉप पर खुलता है, किसी रिमोट कनेक्शन (SSH) या स्क्रिप्ट से नहीं।</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>रीसायकल बिन</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>आयात से पहले</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>लिंक “%1” नहीं बनाया जा सका।</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>“%1” एक विशेष फ़ाइल (पाइप, सॉकेट या डिवाइस) है और इसकी प्रतिलिपि नहीं बनाई जा सकती।</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>फ़ोल्डर “%1” नहीं बनाया जा सका।</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>किसी फ़ोल्डर को उसी के अंदर नहीं ले जाया जा सकता: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>“%1” की प्रतिलिपि बन गई, लेकिन मूल को हटाया नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>नाम “%1” मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>“%1” नाम का आइटम पहले से मौजूद है।</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>“%1” का नाम नहीं बदला जा सका।</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>हटाया नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>रीसायकल बिन में नहीं भेजा जा सका: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>“%1” को बदला नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>फ़ाइल पहले से मौजूद है</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>डेस्कटॉप पर “%1” नाम का आइटम पहले से मौजूद है।
+आप क्या करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>दोनों रखें</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>बाकी टकरावों के लिए भी यही करें</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>संभव नहीं</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>डेस्कटॉप पर ले जाया जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>डेस्कटॉप पर कॉपी किया जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>कुछ समस्याएँ हुईं</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>बंद करें</translation>
     </message>
 </context>
 <context>

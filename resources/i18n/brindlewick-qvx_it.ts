@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>«%1» non accetta valori.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>Apri le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>Nascondi i recinti e le icone, o mostrali di nuovo.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Chiudi Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>Porta i recinti sopra le finestre, o rimandali indietro (da assegnare a una scorciatoia del desktop).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>Esporta l&apos;intera configurazione in un file.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>Importa una configurazione esportata.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>Organizzatore di icone del desktop.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>La configurazione salvata era danneggiata ed è stata messa da parte; Brindlewick Quorvane riparte da zero.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>Chiudi Brindlewick Quorvane per esportare o importare dalla riga di comando.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>Impossibile esportare: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>Impossibile importare: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>Configurazione importata. Verrà applicata alla prossima apertura di Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>Nessuna sessione grafica: Brindlewick Quorvane si apre sul desktop dell&apos;utente, non da una connessione remota (SSH) né da uno script.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>Cestino</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Prima dell&apos;importazione</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>Impossibile creare il collegamento «%1».</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>«%1» è un file speciale (pipe, socket o dispositivo) e non può essere copiato.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>Impossibile creare la cartella «%1».</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>Non è possibile portare una cartella dentro se stessa: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>«%1» è stato copiato, ma non è stato possibile eliminare l&apos;originale.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>Il nome «%1» non è valido.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>Esiste già un elemento chiamato «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>Impossibile rinominare «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>Impossibile eliminare: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Impossibile spostare nel cestino: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>Impossibile sostituire «%1».</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>Sul desktop esiste già un elemento chiamato «%1».
+Cosa desidera fare?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>Mantieni entrambi</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>Fai lo stesso per gli altri conflitti</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>Impossibile</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>Spostamento sul desktop…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>Copia sul desktop…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>Si sono verificati dei problemi</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

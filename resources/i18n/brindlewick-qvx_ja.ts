@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>「%1」は値を取りません。</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>設定を開きます。</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>フェンスとアイコンを隠す、または再表示します。</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane を終了します。</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>フェンスをウィンドウの前面に出す、または元に戻します（デスクトップのショートカットに割り当てる用）。</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>設定全体をファイルにエクスポートします。</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>エクスポートした設定をインポートします。</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>デスクトップアイコンの整理ツール。</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>保存された設定が破損していたため退避しました。Brindlewick Quorvane は初期状態から始めます。
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>コマンドラインからエクスポートまたはインポートするには、Brindlewick Quorvane を終了してください。</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>エクスポートできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>インポートできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>設定をインポートしました。次回 Brindlewick Quorvane を開いたときに適用されます。</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>グラフィカルセッションがありません: Brindlewick Quorvane はユーザーのデスクトップで開くもので、リモート接続 (SSH) やスクリプトからは開けません。</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>ごみ箱</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>インポート前</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>リンク「%1」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>「%1」は特殊ファイル（パイプ、ソケット、デバイス）のため、コピーできません。</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>フォルダー「%1」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>フォルダーをそれ自身の中に移すことはできません: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>「%1」はコピーされましたが、元の項目を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>名前「%1」は無効です。</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>「%1」という名前の項目が既に存在します。</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>「%1」の名前を変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>削除できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>ごみ箱に移動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>「%1」を置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>デスクトップに「%1」という名前の項目が既に存在します。
+どうしますか?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>両方を残す</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>以降の競合にも同じ操作を行う</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>できません</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>デスクトップに移動しています…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>デスクトップにコピーしています…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>問題が発生しました</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>&quot;%1&quot;은(는) 값을 받지 않습니다.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>설정을 엽니다.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>울타리와 아이콘을 숨기거나 다시 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane을(를) 닫습니다.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>울타리를 창 위로 가져오거나 되돌립니다(데스크톱 바로 가기 키에 지정하는 용도).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>전체 구성을 파일로 내보냅니다.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>내보낸 구성을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>데스크톱 아이콘 정리 도구.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>저장된 구성이 손상되어 따로 옮겨 두었습니다. Brindlewick Quorvane이(가) 처음부터 시작합니다.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>명령줄에서 내보내거나 가져오려면 Brindlewick Quorvane을(를) 닫으십시오.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>내보낼 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>가져올 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>구성을 가져왔습니다. 다음에 Brindlewick Quorvane을(를) 열 때 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>그래픽 세션이 없습니다: Brindlewick Quorvane은(는) 사용자의 데스크톱에서 열리며, 원격 연결(SSH)이나 스크립트에서는 열리지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>휴지통</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>가져오기 전</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>링크 &quot;%1&quot;을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>&quot;%1&quot;은(는) 특수 파일(파이프, 소켓 또는 장치)이므로 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>폴더 &quot;%1&quot;을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>폴더를 자기 자신 안으로 옮길 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>&quot;%1&quot;을(를) 복사했지만 원본을 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>이름 &quot;%1&quot;은(는) 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>&quot;%1&quot;(이)라는 이름의 항목이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>&quot;%1&quot;의 이름을 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>삭제할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>휴지통으로 보낼 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>&quot;%1&quot;을(를) 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>바탕 화면에 &quot;%1&quot;(이)라는 이름의 항목이 이미 있습니다.
+어떻게 하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>둘 다 유지</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>나머지 충돌에도 똑같이 적용</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>할 수 없음</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>바탕 화면으로 이동하는 중…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>바탕 화면으로 복사하는 중…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>문제가 발생했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>‘%1’ neemt geen waarde aan.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>De instellingen openen.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>De hekken en pictogrammen verbergen of weer tonen.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane afsluiten.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>De hekken boven de vensters halen, of terugzetten (om aan een bureaubladsneltoets toe te wijzen).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>De volledige configuratie naar een bestand exporteren.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>Een geëxporteerde configuratie importeren.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>Organisator voor bureaubladpictogrammen.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>De opgeslagen configuratie was beschadigd en is opzijgezet; Brindlewick Quorvane begint opnieuw.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>Sluit Brindlewick Quorvane af om vanaf de opdrachtregel te exporteren of te importeren.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>Exporteren mislukt: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>Importeren mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>Configuratie geïmporteerd. Ze geldt de volgende keer dat Brindlewick Quorvane opent.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>Er is geen grafische sessie: Brindlewick Quorvane opent op het bureaublad van de gebruiker, niet vanuit een externe verbinding (SSH) of een script.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>Prullenbak</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Vóór het importeren</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>Kan de koppeling ‘%1’ niet aanmaken.</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>‘%1’ is een speciaal bestand (pipe, socket of apparaat) en kan niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>Kan de map ‘%1’ niet aanmaken.</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>Een map kan niet in zichzelf worden geplaatst: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>‘%1’ is gekopieerd, maar het origineel kon niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>De naam ‘%1’ is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>Er bestaat al een item met de naam ‘%1’.</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>Kan ‘%1’ niet hernoemen.</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>Kan niet verwijderen: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Kan niet naar de prullenbak verplaatsen: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>Kan ‘%1’ niet vervangen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>Het bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>Er staat al een item met de naam ‘%1’ op het bureaublad.
+Wat wilt u doen?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>Beide behouden</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>Hetzelfde doen voor de overige conflicten</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>Niet mogelijk</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>Verplaatsen naar het bureaublad…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>Kopiëren naar het bureaublad…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>Er zijn problemen opgetreden</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>

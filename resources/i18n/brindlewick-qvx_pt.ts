@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>“%1” não leva valor.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>Abrir as configurações.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>Ocultar as cercas e os ícones, ou mostrá-los de novo.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Fechar o Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>Trazer as cercas para cima das janelas, ou devolvê-las (para atribuir a um atalho da área de trabalho).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>Exportar a configuração completa para um arquivo.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>Importar uma configuração exportada.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>Organizador de ícones da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>A configuração salva estava danificada e foi separada; o Brindlewick Quorvane começa do zero.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>Feche o Brindlewick Quorvane para exportar ou importar pela linha de comando.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>Não foi possível exportar: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>Não foi possível importar: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>Configuração importada. Ela é aplicada na próxima vez que o Brindlewick Quorvane for aberto.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>Não há uma sessão gráfica: o Brindlewick Quorvane abre na área de trabalho do usuário, não a partir de uma conexão remota (SSH) nem de um script.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>Lixeira</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Antes de importar</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>Não foi possível criar o link “%1”.</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>“%1” é um arquivo especial (pipe, socket ou dispositivo) e não pode ser copiado.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>Não foi possível criar a pasta “%1”.</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>Não é possível colocar uma pasta dentro dela mesma: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>“%1” foi copiado, mas não foi possível excluir o original.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>O nome “%1” não é válido.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>Já existe um item chamado “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>Não foi possível renomear “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>Não foi possível excluir: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Não foi possível enviar para a lixeira: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>Não foi possível substituir “%1”.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>O arquivo já existe</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>Já existe um item chamado “%1” na área de trabalho.
+O que deseja fazer?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>Manter ambos</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>Fazer o mesmo com os demais conflitos</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>Não é possível</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>Movendo para a área de trabalho…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>Copiando para a área de trabalho…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>Ocorreram problemas</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

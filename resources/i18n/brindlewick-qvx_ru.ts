@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>«%1» не принимает значения.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>Открыть настройки.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>Скрыть ограды и значки или снова показать их.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Закрыть Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>Поднять ограды поверх окон или вернуть их обратно (для назначения сочетанию клавиш рабочего стола).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>Экспортировать всю конфигурацию в файл.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>Импортировать экспортированную конфигурацию.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>Органайзер значков рабочего стола.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>Сохранённая конфигурация была повреждена и отложена; Brindlewick Quorvane начинает с нуля.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>Закройте Brindlewick Quorvane, чтобы экспортировать или импортировать из командной строки.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>Не удалось экспортировать: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>Не удалось импортировать: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>Конфигурация импортирована. Она применится при следующем запуске Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>Нет графического сеанса: Brindlewick Quorvane открывается на рабочем столе пользователя, а не через удалённое подключение (SSH) или из сценария.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>Корзина</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Перед импортом</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>Не удалось создать ссылку «%1».</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>«%1» — специальный файл (канал, сокет или устройство), его нельзя скопировать.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>Не удалось создать папку «%1».</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>Нельзя поместить папку внутрь самой себя: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>«%1» скопирован, но удалить оригинал не удалось.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>Имя «%1» недопустимо.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>Элемент с именем «%1» уже существует.</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>Не удалось переименовать «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>Не удалось удалить: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Не удалось переместить в корзину: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>Не удалось заменить «%1».</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>На рабочем столе уже есть элемент с именем «%1».
+Что вы хотите сделать?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>Сохранить оба</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>Поступить так же с остальными конфликтами</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>Невозможно</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>Перемещение на рабочий стол…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>Копирование на рабочий стол…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>Возникли проблемы</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

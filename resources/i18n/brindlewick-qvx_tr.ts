@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>“%1” bir değer almaz.</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>Ayarları aç.</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>Çitleri ve simgeleri gizle ya da yeniden göster.</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane&apos;ı kapat.</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>Çitleri pencerelerin üstüne getir ya da geri gönder (bir masaüstü kısayoluna atamak için).</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>Tüm yapılandırmayı bir dosyaya dışa aktar.</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>dosya</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>Dışa aktarılmış bir yapılandırmayı içe aktar.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>Masaüstü simgesi düzenleyici.</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>Kaydedilmiş yapılandırma bozuktu ve kenara alındı; Brindlewick Quorvane sıfırdan başlıyor.
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>Komut satırından dışa veya içe aktarmak için Brindlewick Quorvane&apos;ı kapatın.</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>Dışa aktarılamadı: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>İçe aktarılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>Yapılandırma içe aktarıldı. Brindlewick Quorvane bir sonraki açılışında uygulanır.</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>Grafik oturum yok: Brindlewick Quorvane kullanıcının masaüstünde açılır, uzak bir bağlantıdan (SSH) ya da bir betikten değil.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>Geri Dönüşüm Kutusu</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>İçe aktarmadan önce</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>“%1” bağlantısı oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>“%1” özel bir dosyadır (boru, soket veya aygıt) ve kopyalanamaz.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>“%1” klasörü oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>Bir klasör kendi içine taşınamaz: %1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>“%1” kopyalandı, ancak özgün öğe silinemedi.</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>“%1” adı geçerli değil.</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>“%1” adlı bir öğe zaten var.</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>“%1” yeniden adlandırılamadı.</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>Silinemedi: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Çöp kutusuna gönderilemedi: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>“%1” değiştirilemedi.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>Dosya zaten var</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>Masaüstünde “%1” adlı bir öğe zaten var.
+Ne yapmak istiyorsunuz?</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>İkisini de koru</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>Diğer çakışmalar için de aynısını yap</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>Yapılamıyor</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>Masaüstüne taşınıyor…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>Masaüstüne kopyalanıyor…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>Sorunlar oluştu</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>

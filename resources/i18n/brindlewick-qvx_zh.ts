@@ -54,12 +54,185 @@
         <source>«%1» no lleva valor.</source>
         <translation>“%1”不接受值。</translation>
     </message>
+    <message>
+        <source>Abrir la configuración.</source>
+        <translation>打开设置。</translation>
+    </message>
+    <message>
+        <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
+        <translation>隐藏围栏和图标，或重新显示它们。</translation>
+    </message>
+    <message>
+        <source>Cerrar Brindlewick Quorvane.</source>
+        <translation>关闭 Brindlewick Quorvane。</translation>
+    </message>
+    <message>
+        <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
+        <translation>将围栏置于窗口之上，或将其送回（用于分配给桌面快捷键）。</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración completa a un archivo.</source>
+        <translation>将完整配置导出到文件。</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Importar una configuración exportada.</source>
+        <translation>导入已导出的配置。</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio.</source>
+        <translation>桌面图标整理器。</translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>已保存的配置已损坏并被移开；Brindlewick Quorvane 将从头开始。
+%1</translation>
+    </message>
+    <message>
+        <source>Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.</source>
+        <translation>请关闭 Brindlewick Quorvane 后再从命令行导出或导入。</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation>无法导出：%1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation>无法导入：%1</translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
+        <translation>配置已导入。将在下次打开 Brindlewick Quorvane 时生效。</translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation>没有图形会话：Brindlewick Quorvane 在用户的桌面上打开，而不是通过远程连接 (SSH) 或脚本打开。</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
     <message>
         <source>Recycle Bin</source>
         <translation>回收站</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Controller</name>
+    <message>
+        <source>Antes de importar</source>
+        <translation>导入之前</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FileOps</name>
+    <message>
+        <source>No se pudo crear el enlace «%1».</source>
+        <translation>无法创建链接“%1”。</translation>
+    </message>
+    <message>
+        <source>«%1» es un archivo especial (tubería, socket o dispositivo) y no se puede copiar.</source>
+        <translation>“%1”是特殊文件（管道、套接字或设备），无法复制。</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>无法创建文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation>无法将文件夹放入其自身：%1</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original.</source>
+        <translation>已复制“%1”，但无法删除原件。</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>名称“%1”无效。</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1».</source>
+        <translation>已存在名为“%1”的项目。</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1».</source>
+        <translation>无法重命名“%1”。</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar: %1</source>
+        <translation>无法删除：%1</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>无法移到回收站：%1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar «%1».</source>
+        <translation>无法替换“%1”。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>El archivo ya existe</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>Ya existe un elemento llamado «%1» en el escritorio.
+¿Qué desea hacer?</source>
+        <translation>桌面上已存在名为“%1”的项目。
+您要怎么做？</translation>
+    </message>
+    <message>
+        <source>Conservar ambos</source>
+        <translation>保留两者</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Hacer lo mismo con los demás conflictos</source>
+        <translation>对其余冲突执行相同操作</translation>
+    </message>
+    <message>
+        <source>No se puede</source>
+        <translation>无法执行</translation>
+    </message>
+    <message>
+        <source>Moviendo al escritorio…</source>
+        <translation>正在移动到桌面…</translation>
+    </message>
+    <message>
+        <source>Copiando al escritorio…</source>
+        <translation>正在复制到桌面…</translation>
+    </message>
+    <message>
+        <source>Hubo problemas</source>
+        <translation>出现了问题</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Messages</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,339 @@
+// The program's entry: the console mode for what needs no graphical session
+// (help, version, export), otherwise the GUI road with the single-instance
+// guard.
+#include "autostart.h"
+#include "colorscheme.h"
+#include "configfile.h"
+#include "gnomebackend.h"
+#include "i18n.h"
+#include "messages.h"
+#include "migration.h"
+#include "shellbackend.h"
+#include "singleinstance.h"
+#include "snapshots.h"
+#include "store.h"
+
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QSessionManager>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleHints>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr char kVersion[] = "3.2.3";
+constexpr char kProduct[] = "Brindlewick Quorvane";
+// Qt's own text for its version option, translated through the parser's
+// context like the parser's other texts (not a text of our catalogues).
+constexpr char kParserContext[] = "QCommandLineParser";
+constexpr char kVersionText[] = "Displays version information.";
+
+// The program's options. Built after the interface language is applied, so
+// its texts come out translated.
+class Cli {
+public:
+    Cli()
+        : settings(QStringLiteral("settings"), QCoreApplication::translate("main", "Abrir la configuración.")),
+          toggleHide(QStringLiteral("toggle-hide"),
+                     QCoreApplication::translate("main", "Ocultar o volver a mostrar los cercos y los íconos.")),
+          quit(QStringLiteral("quit"), QCoreApplication::translate("main", "Cerrar Brindlewick Quorvane.")),
+          peek(QStringLiteral("peek"),
+               QCoreApplication::translate("main", "Traer los cercos por encima de las ventanas, o devolverlos "
+                                                   "(para asignarlo a un atajo del escritorio).")),
+          exportTo(QStringLiteral("export"),
+                   QCoreApplication::translate("main", "Exportar la configuración completa a un archivo."),
+                   QCoreApplication::translate("main", "archivo")),
+          importFrom(QStringLiteral("import"), QCoreApplication::translate("main", "Importar una configuración exportada."),
+                     QCoreApplication::translate("main", "archivo")),
+          version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                  QCoreApplication::translate(kParserContext, kVersionText)),
+          // Qt adds "-?" to the help option only on Windows.
+          question(QStringLiteral("?"), QString())
+    {
+        question.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.setApplicationDescription(QCoreApplication::translate("main", "Organizador de íconos del escritorio."));
+        parser.addHelpOption();
+        parser.addOptions({version, settings, toggleHide, quit, peek, exportTo, importFrom, question});
+    }
+
+    // Handles the help options and command-line errors by ending the process.
+    void process(const QCoreApplication& app)
+    {
+        parser.process(app);
+        if (parser.isSet(question))
+            parser.showHelp(0);
+    }
+
+    QCommandLineParser parser;
+    QCommandLineOption settings;
+    QCommandLineOption toggleHide;
+    QCommandLineOption quit;
+    QCommandLineOption peek;
+    QCommandLineOption exportTo;
+    QCommandLineOption importFrom;
+    QCommandLineOption version;
+    QCommandLineOption question;
+};
+
+void setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("brindlewick.org"));
+    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+}
+
+// The arguments that ask for nothing graphical, compared as raw bytes.
+bool asksNothingGraphical(int argc, char** argv)
+{
+    static const QSet<QByteArray> plain = {"-h", "-?", "--help", "--help-all", "-v", "--version", "--export"};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (plain.contains(arg) || arg.startsWith("--export="))
+            return true;
+    }
+    return false;
+}
+
+// Whether a GUI application could open its windows here. Without this test
+// the GUI library aborts the process when no display server is reachable.
+bool displayAvailable()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;  // offscreen, minimal, vnc...: no display server needed
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void logMigration()
+{
+    const QStringList messages = qv::migration::run();
+    for (const QString& m : messages)
+        qInfo("%s: migración: %s", "brindlewick-qvx", m.toLocal8Bit().constData());
+}
+
+void applyStoredLanguage(qv::I18n& i18n, const qv::Store& store)
+{
+    const QString language = store.doc().settings.language;
+    i18n.apply(language.isEmpty() ? qv::systemLanguage() : language);
+}
+
+QString damagedConfigurationText(const QString& loadError)
+{
+    return QCoreApplication::translate(
+               "main", "La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.\n%1")
+        .arg(loadError);
+}
+
+QString closeToExportText()
+{
+    return QCoreApplication::translate("main",
+                                       "Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.");
+}
+
+// The one command a later start passes to the running instance.
+QString commandFor(const Cli& cli)
+{
+    if (cli.parser.isSet(cli.quit))
+        return QStringLiteral("Quit");
+    if (cli.parser.isSet(cli.peek))
+        return QStringLiteral("Peek");
+    if (cli.parser.isSet(cli.toggleHide))
+        return QStringLiteral("ToggleQuickHide");
+    return QStringLiteral("ShowSettings");
+}
+
+void printMessage(const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", "brindlewick-qvx", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+int runWithoutGui(int argc, char** argv)
+{
+    // A process started from a terminal here already writes to it: there is
+    // no console to attach.
+    QCoreApplication app(argc, argv);
+    setIdentity();
+    logMigration();
+
+    qv::Store store(qv::Store::defaultPath());
+    QString loadError;
+    const bool loaded = store.load(&loadError);
+
+    qv::I18n i18n;
+    applyStoredLanguage(i18n, store);
+
+    Cli cli;
+    cli.process(app);
+
+    if (cli.parser.isSet(cli.version)) {
+        std::printf("%s %s\n", kProduct, kVersion);
+        return 0;
+    }
+    if (!loaded)
+        printMessage(damagedConfigurationText(loadError));
+
+    const bool primaryRuns = qv::SingleInstance::primaryRunning();
+    if (cli.parser.isSet(cli.exportTo) || cli.parser.isSet(cli.importFrom)) {
+        if (primaryRuns) {
+            printMessage(closeToExportText());
+            return 1;
+        }
+        QString error;
+        if (cli.parser.isSet(cli.exportTo)) {
+            if (!qv::configfile::write(store.doc(), cli.parser.value(cli.exportTo), &error)) {
+                printMessage(QCoreApplication::translate("main", "No se pudo exportar: %1").arg(error));
+                return 1;
+            }
+            return 0;
+        }
+        const std::optional<qv::Document> imported = qv::configfile::read(cli.parser.value(cli.importFrom), &error);
+        if (!imported) {
+            printMessage(QCoreApplication::translate("main", "No se pudo importar: %1").arg(error));
+            return 1;
+        }
+        const QString name = QCoreApplication::translate("qv::Controller", "Antes de importar");
+        qv::Snapshots(qv::Snapshots::defaultDir()).save(store.doc(), name, false, nullptr);
+        store.doc().importFrom(*imported);
+        qv::autostart::setEnabled(store.doc().settings.autostart);
+        // Saying "imported" after a failed save would lose the import silently.
+        if (!store.saveNow(&error)) {
+            printMessage(QCoreApplication::translate("main", "No se pudo importar: %1").arg(error));
+            return 1;
+        }
+        printMessage(QCoreApplication::translate(
+            "main", "Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane."));
+        return 0;
+    }
+
+    if (primaryRuns)
+        return qv::SingleInstance::sendToPrimary(commandFor(cli)) ? 0 : 1;
+    if (cli.parser.isSet(cli.quit))
+        return 0;
+    printMessage(QCoreApplication::translate(
+        "main", "No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde "
+                "una conexión remota (SSH) ni desde un script."));
+    return 1;
+}
+
+void installQuitOnSignals(QApplication& app)
+{
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [](QSessionManager&) { qv::Messages::quitApplication(); });
+}
+
+bool darkScheme()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+#else
+    return qv::platform::appsUseDarkTheme();
+#endif
+}
+
+// Under the native Windows style, follows the system's dark scheme with
+// Fusion and its palette; a light or unknown scheme brings the native style
+// back.
+void followWindowsColorScheme()
+{
+    const QString native = QApplication::style()->name();
+    if (native.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) != 0)
+        return;
+    const auto apply = [native] {
+        const QString target = darkScheme() ? QStringLiteral("fusion") : native;
+        if (QApplication::style()->name().compare(target, Qt::CaseInsensitive) != 0)
+            QApplication::setStyle(target);
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    };
+    apply();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, qApp, apply);
+#endif
+}
+
+void chooseFallbackIconTheme()
+{
+    for (const char* name : {"breeze", "Adwaita"}) {
+        const QString index = QStringLiteral("icons/") + QLatin1String(name) + QStringLiteral("/index.theme");
+        if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, index, QStandardPaths::LocateFile).isEmpty()) {
+            QIcon::setFallbackThemeName(QLatin1String(name));
+            return;
+        }
+    }
+}
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/logo-%1.png").arg(size), QSize(size, size), QIcon::Normal, QIcon::Off);
+    return icon;
+}
+
+int runWithGui(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setIdentity();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brindlewick-QVX"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlewick.qvx"));
+    QApplication::setWindowIcon(windowIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+    installQuitOnSignals(app);
+    followWindowsColorScheme();
+    chooseFallbackIconTheme();
+    logMigration();
+
+    qv::Store store(qv::Store::defaultPath());
+    QString loadError;
+    const bool loaded = store.load(&loadError);
+
+    qv::I18n i18n;
+    applyStoredLanguage(i18n, store);
+
+    Cli cli;
+    cli.process(app);
+
+    qv::SingleInstance guard;
+    if (!guard.registerPrimary()) {
+        if (cli.parser.isSet(cli.importFrom)) {
+            qv::Messages::warning(nullptr, QString(), closeToExportText());
+            return 1;
+        }
+        return qv::SingleInstance::sendToPrimary(commandFor(cli)) ? 0 : 1;
+    }
+
+    if (cli.parser.isSet(cli.quit))
+        return 0;
+    if (qv::GnomeBackend::shouldDelegateToExtension() && qv::GnomeBackend::askExtensionToLaunch())
+        return 0;
+    QString backendError;
+    std::unique_ptr<qv::ShellBackend> backend = qv::ShellBackend::create(&backendError);
+    if (!backend) {
+        qv::Messages::critical(nullptr, QString(), backendError);
+        return 1;
+    }
+
+    // The desktop itself (fences, icons, tray) is not part of this build yet.
+    Q_UNUSED(loaded)
+    qWarning("%s: el escritorio todavía no está disponible en esta versión", "brindlewick-qvx");
+    store.saveNow(nullptr);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (asksNothingGraphical(argc, argv) || !displayAvailable())
+        return runWithoutGui(argc, argv);
+    return runWithGui(argc, argv);
+}

@@ -1,0 +1,86 @@
+#include "messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+
+const int kMaxModalCloses = 16;
+
+void show(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    Messages::keepVisible(&box);
+    QPushButton* ok = box.addButton(Messages::okText(), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.exec();
+}
+
+}  // namespace
+
+void Messages::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    show(QMessageBox::Warning, parent, title, text);
+}
+
+void Messages::critical(QWidget* parent, const QString& title, const QString& text)
+{
+    show(QMessageBox::Critical, parent, title, text);
+}
+
+bool Messages::confirm(QWidget* parent, const QString& title, const QString& text,
+                       const QString& acceptLabel, bool dangerous)
+{
+    QMessageBox box(dangerous ? QMessageBox::Warning : QMessageBox::Question, title, text,
+                    QMessageBox::NoButton, parent);
+    keepVisible(&box);
+    QPushButton* accept = box.addButton(acceptLabel, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(cancelText(), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == accept;
+}
+
+void Messages::keepVisible(QWidget* widget)
+{
+    if (widget)
+        widget->setWindowFlags(widget->windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
+void Messages::closeModalDialogs()
+{
+    for (int i = 0; i < kMaxModalCloses; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        modal->close();
+    }
+}
+
+void Messages::quitApplication()
+{
+    closeModalDialogs();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+QString Messages::okText()
+{
+    return tr("Aceptar");
+}
+
+QString Messages::cancelText()
+{
+    return tr("Cancelar");
+}
+
+QString Messages::closeText()
+{
+    return tr("Cerrar");
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#include "pathcheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qv::pathcheck {
+
+bool entryExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString resolvedPath(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString head = absolute;
+    QString rest;
+    for (;;) {
+        const QString canonical = QFileInfo(head).canonicalFilePath();
+        if (!canonical.isEmpty()) {
+            return rest.isEmpty() ? canonical
+                                  : QDir::cleanPath(canonical + QLatin1Char('/') + rest);
+        }
+        const int slash = head.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return absolute;
+        rest = rest.isEmpty() ? head.mid(slash + 1) : head.mid(slash + 1) + QLatin1Char('/') + rest;
+        head = head.left(slash);
+    }
+}
+
+QString entryIdentity(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return resolvedPath(info.absolutePath()) + QLatin1Char('/') + info.fileName();
+    return resolvedPath(path);
+}
+
+bool isSameOrInside(const QString& inner, const QString& outer)
+{
+    if (inner == outer)
+        return true;
+    return inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
+}
+
+}  // namespace qv::pathcheck

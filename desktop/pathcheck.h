@@ -1,0 +1,20 @@
+// Path comparisons for file operations: what exists, and whether one entry
+// is another or lies inside it once links are resolved.
+#pragma once
+
+#include <QString>
+
+namespace qv::pathcheck {
+
+// Something is at `path`, a broken link included.
+bool entryExists(const QString& path);
+// `path` with every link in its existing leading part resolved; the part
+// that does not exist yet is kept as written.
+QString resolvedPath(const QString& path);
+// The resolved path of the entry itself: a link names the link (in its
+// resolved folder), not what it points to.
+QString entryIdentity(const QString& path);
+// `inner` equals `outer` or lies below it (both resolved).
+bool isSameOrInside(const QString& inner, const QString& outer);
+
+}  // namespace qv::pathcheck

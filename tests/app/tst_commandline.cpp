@@ -1,0 +1,314 @@
+// The real program run as a process, in this test's own HOME and XDG
+// folders, for everything that needs no desktop: help, version, parser
+// errors, export, import and commands with nothing running.
+#include "testmain.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QString configPath()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/brindlewick/brindlewick-qvx/brindlewick-qvx.json");
+}
+
+QString snapshotDir()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/brindlewick/brindlewick-qvx/snapshots");
+}
+
+Run run(const QStringList& args, bool withDisplay = false)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (withDisplay)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QV_PROGRAM), args);
+    Run r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+void writeConfig(const QByteArray& json)
+{
+    QDir().mkpath(QFileInfo(configPath()).path());
+    QFile f(configPath());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(json);
+}
+
+QJsonObject readJson(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+}  // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void version_data();
+    void version();
+    void helpInSpanish_data();
+    void helpInSpanish();
+    void helpInEnglish();
+    void parserErrors_data();
+    void parserErrors();
+    void exportWritesWholeConfiguration();
+    void damagedConfigurationBeforeExport();
+    void importTakesSnapshotAndSaves();
+    void importRefusesForeignFile();
+    void importReportsFailedSave();
+    void nothingRunning_data();
+    void nothingRunning();
+};
+
+void TestCommandLine::init()
+{
+    QFile::remove(configPath());
+    QDir(snapshotDir()).removeRecursively();
+}
+
+void TestCommandLine::version_data()
+{
+    QTest::addColumn<QString>("arg");
+    QTest::newRow("long") << "--version";
+    QTest::newRow("short") << "-v";
+}
+
+void TestCommandLine::version()
+{
+    QFETCH(QString, arg);
+    const Run r = run({arg});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("Brindlewick Quorvane 3.2.3\n"));
+    QCOMPARE(r.err, QString());
+}
+
+void TestCommandLine::helpInSpanish_data()
+{
+    QTest::addColumn<QString>("arg");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("-h") << "-h";
+    QTest::newRow("-?") << "-?";
+}
+
+void TestCommandLine::helpInSpanish()
+{
+    QFETCH(QString, arg);
+    writeConfig(R"({"settings": {"language": "es"}})");
+    const Run r = run({arg});
+    QCOMPARE(r.exitCode, 0);
+    const QStringList expected = {
+        QStringLiteral("Uso: "),
+        QStringLiteral(" [opciones]\n"),
+        QStringLiteral("Organizador de íconos del escritorio.\n"),
+        QStringLiteral("Opciones:\n"),
+        QStringLiteral("Mostrar esta ayuda de las opciones."),
+        QStringLiteral("Mostrar la ayuda, con las opciones generales de Qt."),
+        QStringLiteral("-v, --version"),
+        QStringLiteral("Mostrar la versión."),
+        QStringLiteral("--settings"),
+        QStringLiteral("Abrir la configuración."),
+        QStringLiteral("Ocultar o volver a mostrar los cercos y los íconos."),
+        QStringLiteral("Cerrar Brindlewick Quorvane."),
+        QStringLiteral("--export <archivo>"),
+        QStringLiteral("Exportar la configuración completa a un archivo."),
+        QStringLiteral("--import <archivo>"),
+        QStringLiteral("Importar una configuración exportada."),
+    };
+    int from = 0;
+    for (const QString& piece : expected) {
+        const int at = r.out.indexOf(piece, from);
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1 missing or out of order in:\n%2").arg(piece, r.out)));
+        from = at + piece.size();
+    }
+}
+
+void TestCommandLine::helpInEnglish()
+{
+    writeConfig(R"({"settings": {"language": "en"}})");
+    const Run r = run({QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    for (const char* piece : {"Usage: ", "Options:", "Show the version.", "Open the settings.",
+                              "Show this help on the options."})
+        QVERIFY2(r.out.contains(QLatin1String(piece)), qPrintable(r.out));
+    QVERIFY(!r.out.contains(QStringLiteral("Opciones:")));
+}
+
+void TestCommandLine::parserErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"--nada"} << "brindlewick-qvx: Opción desconocida: «nada».\n";
+    QTest::newRow("capital export") << QStringList{"--EXPORT", "x"} << "brindlewick-qvx: Opción desconocida: «EXPORT».\n";
+    QTest::newRow("missing value") << QStringList{"--export"} << "brindlewick-qvx: Falta un valor después de «--export».\n";
+    QTest::newRow("unexpected value") << QStringList{"-v", "--quit=ya"} << "brindlewick-qvx: «--quit» no lleva valor.\n";
+}
+
+void TestCommandLine::parserErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    writeConfig(R"({"settings": {"language": "es"}})");
+    const Run r = run(args);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, message);
+}
+
+void TestCommandLine::exportWritesWholeConfiguration()
+{
+    writeConfig(R"({"fences": [{"id": "f1", "title": "Trabajo"}], "settings": {"iconSize": 64}})");
+    const QString target = QDir::temp().filePath(QStringLiteral("qv-export-%1.json").arg(QCoreApplication::applicationPid()));
+    for (const QStringList& args : {QStringList{QStringLiteral("--export"), target},
+                                    QStringList{QStringLiteral("--export=") + target}}) {
+        QFile::remove(target);
+        const Run r = run(args);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out + r.err, QString());
+        const QJsonObject o = readJson(target);
+        QVERIFY(o.contains(QLatin1String("quorvaneExport")));
+        QCOMPARE(o.value(QLatin1String("settings")).toObject().size(), 33);
+        QCOMPARE(o.value(QLatin1String("settings")).toObject().value(QLatin1String("iconSize")).toInt(), 64);
+        QCOMPARE(o.value(QLatin1String("fences")).toArray().size(), 1);
+    }
+    QFile::remove(target);
+}
+
+void TestCommandLine::damagedConfigurationBeforeExport()
+{
+    writeConfig("{ not json");
+    const QString target = QDir::temp().filePath(QStringLiteral("qv-damaged-%1.json").arg(QCoreApplication::applicationPid()));
+    const Run r = run({QStringLiteral("--export"), target});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.startsWith(QStringLiteral("brindlewick-qvx: La configuración guardada estaba dañada y se apartó; "
+                                             "Brindlewick Quorvane empieza de cero.\n")),
+             qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral(".danado-")));
+    QVERIFY(!QFile::exists(configPath()));
+    const QJsonObject o = readJson(target);
+    QCOMPARE(o.value(QLatin1String("fences")).toArray().size(), 0);  // from the default document
+    QFile::remove(target);
+}
+
+void TestCommandLine::importTakesSnapshotAndSaves()
+{
+    writeConfig(R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es", "firstRunDone": true}})");
+    const QString source = QDir::temp().filePath(QStringLiteral("qv-import-%1.json").arg(QCoreApplication::applicationPid()));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"quorvaneExport": 1, "fences": [{"id": "new", "title": "Nuevo"}],
+                   "settings": {"language": "es", "autostart": false, "firstRunDone": false}})");
+    }
+    const Run r = run({QStringLiteral("--import"), source});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QStringLiteral("brindlewick-qvx: Configuración importada. Se aplica la próxima vez que se abra "
+                                   "Brindlewick Quorvane.\n"));
+    const QJsonObject saved = readJson(configPath());
+    const QJsonArray fences = saved.value(QLatin1String("fences")).toArray();
+    QCOMPARE(fences.size(), 1);
+    QCOMPARE(fences.at(0).toObject().value(QLatin1String("id")).toString(), QStringLiteral("new"));
+    QVERIFY(saved.value(QLatin1String("settings")).toObject().value(QLatin1String("firstRunDone")).toBool());
+
+    const QStringList snaps = QDir(snapshotDir()).entryList(QDir::Files);
+    QCOMPARE(snaps.size(), 1);
+    const QString snapText = QString::fromUtf8(QJsonDocument(readJson(snapshotDir() + QLatin1Char('/') + snaps.first())).toJson());
+    QVERIFY2(snapText.contains(QStringLiteral("Antes de importar")), qPrintable(snapText));
+    QVERIFY(snapText.contains(QStringLiteral("\"old\"")));
+    QFile::remove(source);
+}
+
+void TestCommandLine::importRefusesForeignFile()
+{
+    writeConfig(R"({"settings": {"language": "es"}})");
+    const QString source = QDir::temp().filePath(QStringLiteral("qv-foreign-%1.json").arg(QCoreApplication::applicationPid()));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[]");
+    }
+    const Run r = run({QStringLiteral("--import"), source});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QStringLiteral("brindlewick-qvx: No se pudo importar: El archivo no es una configuración exportada "
+                                   "de Brindlewick Quorvane.\n"));
+    QFile::remove(source);
+}
+
+void TestCommandLine::importReportsFailedSave()
+{
+    // The configuration folder is a file: the import cannot be saved.
+    const QString dir = QFileInfo(configPath()).path();
+    QDir(dir).removeRecursively();
+    QDir().mkpath(QFileInfo(dir).path());
+    {
+        QFile blocker(dir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString source = QDir::temp().filePath(QStringLiteral("qv-nosave-%1.json").arg(QCoreApplication::applicationPid()));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"quorvaneExport": 1, "settings": {"language": "es"}})");
+    }
+    const Run r = run({QStringLiteral("--import"), source});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("brindlewick-qvx: No se pudo importar: ")), qPrintable(r.err));
+    QVERIFY(!r.err.contains(QStringLiteral("Configuración importada")));
+    QFile::remove(dir);
+    QFile::remove(source);
+}
+
+void TestCommandLine::nothingRunning_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    const QString noSession = QStringLiteral(
+        "brindlewick-qvx: No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no "
+        "desde una conexión remota (SSH) ni desde un script.\n");
+    QTest::newRow("quit") << QStringList{"--quit"} << 0 << QString();
+    QTest::newRow("no argument") << QStringList{} << 1 << noSession;
+    QTest::newRow("settings") << QStringList{"--settings"} << 1 << noSession;
+    QTest::newRow("toggle-hide") << QStringList{"--toggle-hide"} << 1 << noSession;
+    QTest::newRow("peek") << QStringList{"--peek"} << 1 << noSession;
+}
+
+void TestCommandLine::nothingRunning()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    writeConfig(R"({"settings": {"language": "es"}})");
+    const Run r = run(args);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.out, QString());
+}
+
+QV_TEST_MAIN(TestCommandLine, QCoreApplication)
+#include "tst_commandline.moc"

@@ -1,0 +1,232 @@
+// Single-item operations: names, rename, new folder, delete, trash.
+#include "fileops.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace qv;
+
+namespace {
+
+// Creates the entries of `spec` in `dir`: "name" a file holding its own
+// name, "name/" a folder, "name@target" a symbolic link.
+void make(const QString& dir, const QStringList& spec)
+{
+    for (const QString& entry : spec) {
+        const int at = entry.indexOf(QLatin1Char('@'));
+        if (at > 0) {
+            QVERIFY(QFile::link(entry.mid(at + 1), dir + '/' + entry.left(at)));
+        } else if (entry.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(dir).mkpath(entry));
+        } else {
+            QFile f(dir + '/' + entry);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(entry.toUtf8());
+        }
+    }
+}
+
+QByteArray content(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+QStringList listing(const QString& dir)
+{
+    QStringList names = QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return names;
+}
+
+}  // namespace
+
+class TestFileOps : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void isValidName_data();
+    void isValidName();
+    void rename_data();
+    void rename();
+    void uniqueName_data();
+    void uniqueName();
+    void createFolder();
+    void removePermanentlyKeepsLinkTargets();
+    void trashReportsFailures();
+
+private:
+    QTemporaryDir* m_tmp = nullptr;
+    QString m_dir;
+};
+
+void TestFileOps::init()
+{
+    delete m_tmp;
+    m_tmp = new QTemporaryDir;
+    m_dir = m_tmp->filePath(QStringLiteral("d"));
+    QVERIFY(QDir().mkpath(m_dir));
+}
+
+void TestFileOps::isValidName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "informe.pdf" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << false;
+    QTest::newRow("backslash passes") << "a\\b" << true;
+    QTest::newRow("colon passes") << "a:b" << true;
+    QTest::newRow("trailing dot passes") << "nota." << true;
+    QTest::newRow("hidden") << ".config" << true;
+}
+
+void TestFileOps::isValidName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(FileOps::isValidName(name), valid);
+}
+
+void TestFileOps::rename_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("plain") << QStringList{"a.txt"} << "a.txt" << "b.txt" << ""
+                           << QStringList{"b.txt"};
+    QTest::newRow("letter case only") << QStringList{"foto.JPG"} << "foto.JPG" << "foto.jpg" << ""
+                                      << QStringList{"foto.jpg"};
+    QTest::newRow("same name") << QStringList{"a.txt"} << "a.txt" << "a.txt" << ""
+                               << QStringList{"a.txt"};
+    // On a case-sensitive file system these are two files: never overwrite.
+    QTest::newRow("case only onto another file")
+        << QStringList{"foto.JPG", "foto.jpg"} << "foto.JPG" << "foto.jpg"
+        << "Ya existe un elemento llamado «foto.jpg»." << QStringList{"foto.JPG", "foto.jpg"};
+    QTest::newRow("onto existing") << QStringList{"a.txt", "b.txt"} << "a.txt" << "b.txt"
+                                   << "Ya existe un elemento llamado «b.txt»."
+                                   << QStringList{"a.txt", "b.txt"};
+    QTest::newRow("onto broken link") << QStringList{"a.txt", "b.txt@nowhere"} << "a.txt"
+                                      << "b.txt" << "Ya existe un elemento llamado «b.txt»."
+                                      << QStringList{"a.txt", "b.txt"};
+    QTest::newRow("dot dot") << QStringList{"a.txt"} << "a.txt" << ".."
+                             << "El nombre «..» no es válido." << QStringList{"a.txt"};
+    QTest::newRow("empty") << QStringList{"a.txt"} << "a.txt" << ""
+                           << "El nombre «» no es válido." << QStringList{"a.txt"};
+    QTest::newRow("slash") << QStringList{"a.txt", "x/"} << "a.txt" << "x/a.txt"
+                           << "El nombre «x/a.txt» no es válido." << QStringList{"a.txt", "x"};
+    QTest::newRow("missing") << QStringList{} << "a.txt" << "b.txt"
+                             << "No se pudo renombrar «a.txt»." << QStringList{};
+}
+
+void TestFileOps::rename()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, error);
+    QFETCH(QStringList, after);
+    make(m_dir, existing);
+
+    QString text;
+    QCOMPARE(FileOps::rename(m_dir, from, to, &text), error.isEmpty());
+    QCOMPARE(text, error);
+    QCOMPARE(listing(m_dir), after);
+    // Every file still holds its own content; a renamed one its old name's.
+    for (const QString& name : after) {
+        const QFileInfo info(m_dir + '/' + name);
+        if (!info.isFile() || info.isSymLink())
+            continue;
+        const QString expected = error.isEmpty() && name == to ? from : name;
+        QCOMPARE(content(info.filePath()), expected.toUtf8());
+    }
+}
+
+void TestFileOps::uniqueName_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free") << QStringList{"otra"} << "Carpeta nueva" << "Carpeta nueva";
+    QTest::newRow("numbered past taken")
+        << QStringList{"Carpeta nueva/", "Carpeta nueva (2)/"} << "Carpeta nueva"
+        << "Carpeta nueva (3)";
+    QTest::newRow("compound suffix") << QStringList{"informe.tar.gz"} << "informe.tar.gz"
+                                     << "informe (2).tar.gz";
+    QTest::newRow("leading dot") << QStringList{".config"} << ".config" << ".config (2)";
+    QTest::newRow("folder with a dot") << QStringList{"Fotos.2024/"} << "Fotos.2024"
+                                       << "Fotos.2024 (2)";
+    QTest::newRow("placeholders in base") << QStringList{"%1 y %2.txt"} << "%1 y %2.txt"
+                                          << "%1 y %2 (2).txt";
+    QTest::newRow("placeholder in suffix") << QStringList{"a.%1"} << "a.%1" << "a (2).%1";
+    QTest::newRow("broken link is taken") << QStringList{"a.txt@nowhere"} << "a.txt"
+                                          << "a (2).txt";
+}
+
+void TestFileOps::uniqueName()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, wanted);
+    QFETCH(QString, expected);
+    make(m_dir, existing);
+    QCOMPARE(FileOps::uniqueName(m_dir, wanted), expected);
+}
+
+void TestFileOps::createFolder()
+{
+    make(m_dir, {"Carpeta nueva/"});
+    QString error;
+    QCOMPARE(FileOps::createFolder(m_dir, QStringLiteral("Carpeta nueva"), &error),
+             QStringLiteral("Carpeta nueva (2)"));
+    QVERIFY(error.isEmpty());
+    QVERIFY(QFileInfo(m_dir + QStringLiteral("/Carpeta nueva (2)")).isDir());
+
+    const QString missing = m_dir + QStringLiteral("/no/existe");
+    QCOMPARE(FileOps::createFolder(missing, QStringLiteral("X"), &error), QString());
+    QCOMPARE(error, QStringLiteral("No se pudo crear la carpeta «X»."));
+}
+
+void TestFileOps::removePermanentlyKeepsLinkTargets()
+{
+    make(m_dir, {"keep/", "keep/inside.txt", "gone/", "gone/.hidden", "gone/sub/",
+                 "gone/sub/x", "file.txt"});
+    make(m_dir, {"link@" + m_dir + "/keep"});
+    const QStringList paths{m_dir + "/link", m_dir + "/missing", m_dir + "/gone",
+                            m_dir + "/file.txt"};
+    QString error;
+    QCOMPARE(FileOps::removePermanently(paths, &error), QStringList{"missing"});
+    QCOMPARE(error, QStringLiteral("No se pudo eliminar: missing"));
+    QCOMPARE(listing(m_dir), QStringList{"keep"});
+    QCOMPARE(listing(m_dir + "/keep"), QStringList{"inside.txt"});
+
+    error.clear();
+    QVERIFY(FileOps::removePermanently({m_dir + "/keep"}, &error).isEmpty());
+    QVERIFY(error.isEmpty());
+}
+
+void TestFileOps::trashReportsFailures()
+{
+    make(m_dir, {"a.txt", "c/", "c/.inner"});
+    QString error;
+    const QStringList failed =
+        FileOps::trash({m_dir + "/a.txt", m_dir + "/b.txt", m_dir + "/c"}, &error);
+    QCOMPARE(failed, QStringList{"b.txt"});
+    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera: b.txt"));
+    QVERIFY(listing(m_dir).isEmpty());
+    // The real trash of the (temporary) home.
+    const QString trash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+    QCOMPARE(content(trash + "/a.txt"), QByteArray("a.txt"));
+    QVERIFY(QFileInfo::exists(trash + "/c/.inner"));
+}
+
+QV_TEST_MAIN(TestFileOps, QCoreApplication)
+#include "tst_fileops.moc"
