@@ -25,6 +25,7 @@
 #include <QStyleHints>
 
 #include <cstdio>
+#include <memory>
 #include <cstring>
 
 namespace {
@@ -83,6 +84,26 @@ public:
     QCommandLineOption question;
 };
 
+// The long-lived objects both roads build, in this order: the store (a
+// damaged file is set aside here), the language (before the option texts are
+// built) and the processed command line.
+struct Session {
+    explicit Session(const QCoreApplication& app)
+    {
+        loaded = store.load(&loadError);
+        const QString language = store.doc().settings.language;
+        i18n.apply(language.isEmpty() ? qv::systemLanguage() : language);
+        cli = std::make_unique<Cli>();
+        cli->process(app);
+    }
+
+    qv::Store store{qv::Store::defaultPath()};
+    QString loadError;
+    bool loaded = false;
+    qv::I18n i18n;
+    std::unique_ptr<Cli> cli;
+};
+
 void setIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
@@ -120,11 +141,6 @@ void logMigration()
         qInfo("%s: migración: %s", "brindlewick-qvx", m.toLocal8Bit().constData());
 }
 
-void applyStoredLanguage(qv::I18n& i18n, const qv::Store& store)
-{
-    const QString language = store.doc().settings.language;
-    i18n.apply(language.isEmpty() ? qv::systemLanguage() : language);
-}
 
 QString damagedConfigurationText(const QString& loadError)
 {
@@ -164,23 +180,16 @@ int runWithoutGui(int argc, char** argv)
     QCoreApplication app(argc, argv);
     setIdentity();
     logMigration();
-
-    qv::Store store(qv::Store::defaultPath());
-    QString loadError;
-    const bool loaded = store.load(&loadError);
-
-    qv::I18n i18n;
-    applyStoredLanguage(i18n, store);
-
-    Cli cli;
-    cli.process(app);
+    Session session(app);
+    qv::Store& store = session.store;
+    const Cli& cli = *session.cli;
 
     if (cli.parser.isSet(cli.version)) {
         std::printf("%s %s\n", kProduct, kVersion);
         return 0;
     }
-    if (!loaded)
-        printMessage(damagedConfigurationText(loadError));
+    if (!session.loaded)
+        printMessage(damagedConfigurationText(session.loadError));
 
     const bool primaryRuns = qv::SingleInstance::primaryRunning();
     if (cli.parser.isSet(cli.exportTo) || cli.parser.isSet(cli.importFrom)) {
@@ -291,16 +300,8 @@ int runWithGui(int argc, char** argv)
     followWindowsColorScheme();
     chooseFallbackIconTheme();
     logMigration();
-
-    qv::Store store(qv::Store::defaultPath());
-    QString loadError;
-    const bool loaded = store.load(&loadError);
-
-    qv::I18n i18n;
-    applyStoredLanguage(i18n, store);
-
-    Cli cli;
-    cli.process(app);
+    Session session(app);
+    const Cli& cli = *session.cli;
 
     qv::SingleInstance guard;
     if (!guard.registerPrimary()) {
@@ -323,9 +324,8 @@ int runWithGui(int argc, char** argv)
     }
 
     // The desktop itself (fences, icons, tray) is not part of this build yet.
-    Q_UNUSED(loaded)
     qWarning("%s: el escritorio todavía no está disponible en esta versión", "brindlewick-qvx");
-    store.saveNow(nullptr);
+    session.store.saveNow(nullptr);
     return 1;
 }
 
