@@ -236,6 +236,21 @@
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>إعدادات العرض</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>تخصيص</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>فتح الطرفية</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -236,6 +236,21 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>Anzeigeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>Terminal öffnen</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

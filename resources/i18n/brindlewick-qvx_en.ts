@@ -236,6 +236,21 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>Display settings</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>Personalize</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>Open terminal</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

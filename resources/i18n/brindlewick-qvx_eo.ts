@@ -236,6 +236,21 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>Ekranaj agordoj</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>Personecigi</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>Malfermi terminalon</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

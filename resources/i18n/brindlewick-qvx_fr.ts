@@ -236,6 +236,21 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>Paramètres d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>Ouvrir un terminal</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -236,6 +236,21 @@
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>डिस्प्ले सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>वैयक्तिकृत करें</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>टर्मिनल खोलें</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

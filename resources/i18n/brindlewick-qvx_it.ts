@@ -236,6 +236,21 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>Impostazioni schermo</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>Personalizza</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>Apri terminale</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

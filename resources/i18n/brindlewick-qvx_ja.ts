@@ -236,6 +236,21 @@
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>ディスプレイの設定</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>個人用設定</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>ターミナルを開く</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -236,6 +236,21 @@
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>디스플레이 설정</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>개인 설정</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>터미널 열기</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

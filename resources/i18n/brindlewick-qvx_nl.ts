@@ -236,6 +236,21 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>Beeldscherminstellingen</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>Aan persoonlijke voorkeur aanpassen</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>Terminal openen</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

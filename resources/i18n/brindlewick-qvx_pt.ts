@@ -236,6 +236,21 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>Configurações de tela</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>Abrir terminal</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -236,6 +236,21 @@
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>Параметры экрана</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>Персонализация</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>Открыть терминал</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

@@ -236,6 +236,21 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>Ekran ayarları</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>Kişiselleştir</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>Terminali aç</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>

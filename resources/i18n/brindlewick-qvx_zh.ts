@@ -236,6 +236,21 @@
     </message>
 </context>
 <context>
+    <name>qv::NativeDesktop</name>
+    <message>
+        <source>Configuración de pantalla</source>
+        <translation>显示设置</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>个性化</translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation>打开终端</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
