@@ -8,6 +8,8 @@
 // State files: none.
 #pragma once
 
+#include "base/wintree.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -29,11 +31,20 @@ struct NativeMessage {
     enum Kind : quint32 {
         Hotkey = 1,        // a registered hotkey was pressed: hotkeyId
         KeyboardHook = 2,  // a key event for the keyboard hooks: keyMessage, keyEvent
+        // Mouse messages addressed to a window of the window tree: window
+        LeftButtonDown = 0x0201,
+        LeftButtonUp = 0x0202,
+        LeftButtonDoubleClick = 0x0203,
+        RightButtonDown = 0x0204,
+        RightButtonUp = 0x0205,
+        MiddleButtonDown = 0x0207,
+        MiddleButtonUp = 0x0208,
     };
     Kind kind = Hotkey;
     int hotkeyId = 0;
     KeyMessage keyMessage = KeyMessage::KeyDown;
     KeyEvent keyEvent;
+    WindowId window = 0;
 };
 
 // Runs the application's native event filters on the message now; true when

@@ -1,7 +1,7 @@
 #include "windowsbackend.h"
 
 #include "nativewindows.h"
-#include "windowmessage.h"
+#include "nativemessage.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -29,16 +29,16 @@ public:
         // messages share the event type: look at the id before casting.
         if (eventType != platform::kNativeEventType || !message)
             return false;
-        switch (platform::messageId(message)) {
-        case platform::kLeftButtonDown:
-        case platform::kLeftButtonUp:
-        case platform::kRightButtonDown:
-        case platform::kMiddleButtonDown:
+        const auto* msg = static_cast<const platform::NativeMessage*>(message);
+        switch (msg->kind) {
+        case platform::NativeMessage::LeftButtonDown:
+        case platform::NativeMessage::LeftButtonUp:
+        case platform::NativeMessage::RightButtonDown:
+        case platform::NativeMessage::MiddleButtonDown:
             break;
         default:
             return false;
         }
-        const auto* msg = static_cast<const platform::WindowMessage*>(message);
         const platform::WindowId root = platform::rootWindow(msg->window);
         if (root == 0 || platform::windowProcess(root) == long(::getpid()))
             return false;

@@ -6,7 +6,7 @@
 #include "base/monitors.h"
 #include "nativewindows.h"
 #include "testmain.h"
-#include "windowmessage.h"
+#include "nativemessage.h"
 #include "windowsbackend.h"
 
 #include <QAbstractEventDispatcher>
@@ -20,6 +20,7 @@ using namespace qv;
 using namespace qv::platform;
 
 Q_DECLARE_METATYPE(qv::platform::DesktopShape)
+Q_DECLARE_METATYPE(qv::platform::NativeMessage::Kind)
 
 namespace {
 
@@ -69,8 +70,11 @@ int checkTimers()
     return n;
 }
 
-bool deliver(const QByteArray& type, WindowMessage message)
+bool deliver(const QByteArray& type, NativeMessage::Kind kind, WindowId window)
 {
+    NativeMessage message;
+    message.kind = kind;
+    message.window = window;
     qintptr result = 0;
     return QAbstractEventDispatcher::instance()->filterNativeEvent(type, &message, &result);
 }
@@ -297,24 +301,24 @@ void TestWindowsBackend::peekDetachesAndReturns()
 void TestWindowsBackend::clickGivesFocus_data()
 {
     QTest::addColumn<QByteArray>("type");
-    QTest::addColumn<quint32>("message");
+    QTest::addColumn<NativeMessage::Kind>("message");
     QTest::addColumn<bool>("ownTopLevel");
     QTest::addColumn<bool>("focused");
     const QByteArray msg = kNativeEventType;
-    QTest::newRow("left down") << msg << quint32(kLeftButtonDown) << false << true;
-    QTest::newRow("left up") << msg << quint32(kLeftButtonUp) << false << true;
-    QTest::newRow("right down") << msg << quint32(kRightButtonDown) << false << true;
-    QTest::newRow("middle down") << msg << quint32(kMiddleButtonDown) << false << true;
-    QTest::newRow("middle up") << msg << quint32(kMiddleButtonUp) << false << false;
-    QTest::newRow("double click") << msg << quint32(kLeftButtonDoubleClick) << false << false;
-    QTest::newRow("own top-level window") << msg << quint32(kLeftButtonDown) << true << false;
-    QTest::newRow("X11 event") << QByteArray("xcb_generic_event_t") << quint32(kLeftButtonDown) << false << false;
+    QTest::newRow("left down") << msg << NativeMessage::LeftButtonDown << false << true;
+    QTest::newRow("left up") << msg << NativeMessage::LeftButtonUp << false << true;
+    QTest::newRow("right down") << msg << NativeMessage::RightButtonDown << false << true;
+    QTest::newRow("middle down") << msg << NativeMessage::MiddleButtonDown << false << true;
+    QTest::newRow("middle up") << msg << NativeMessage::MiddleButtonUp << false << false;
+    QTest::newRow("double click") << msg << NativeMessage::LeftButtonDoubleClick << false << false;
+    QTest::newRow("own top-level window") << msg << NativeMessage::LeftButtonDown << true << false;
+    QTest::newRow("X11 event") << QByteArray("xcb_generic_event_t") << NativeMessage::LeftButtonDown << false << false;
 }
 
 void TestWindowsBackend::clickGivesFocus()
 {
     QFETCH(QByteArray, type);
-    QFETCH(quint32, message);
+    QFETCH(NativeMessage::Kind, message);
     QFETCH(bool, ownTopLevel);
     QFETCH(bool, focused);
     // The shell belongs to another process.
@@ -326,7 +330,7 @@ void TestWindowsBackend::clickGivesFocus()
         setWindowParent(handleOf(surface.get()), 0);
     setFocusWindow(0);
 
-    QVERIFY(!deliver(type, WindowMessage{message, handleOf(surface.get())}));
+    QVERIFY(!deliver(type, message, handleOf(surface.get())));
     QCOMPARE(focusWindow(), focused ? handleOf(surface.get()) : WindowId(0));
 }
 
@@ -340,11 +344,11 @@ void TestWindowsBackend::otherMessagesAreLeftAlone()
     setFocusWindow(0);
     NativeMessage hotkey;
     hotkey.kind = NativeMessage::Hotkey;
-    hotkey.hotkeyId = int(kLeftButtonDown);
+    hotkey.hotkeyId = int(NativeMessage::LeftButtonDown);
     dispatchNativeMessage(hotkey);
     NativeMessage key;
     key.kind = NativeMessage::KeyboardHook;
-    key.keyEvent.key = quint32(kLeftButtonDown);
+    key.keyEvent.key = NativeMessage::LeftButtonDown;
     dispatchNativeMessage(key);
     QCOMPARE(focusWindow(), WindowId(0));
 }
