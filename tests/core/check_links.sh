@@ -1,6 +1,6 @@
 #!/bin/sh
 # The core library's link interface names only Qt6::Core and Qt6::Gui, and a
-# test binary built on it needs no Qt library beyond those and Qt6Test.
+# program built on it alone needs no other Qt library.
 links=$1
 binary=$2
 status=0
@@ -12,7 +12,7 @@ while read -r lib; do
 done < "$links"
 for lib in $(readelf -d "$binary" | sed -n 's/.*Shared library: \[lib\(Qt6[A-Za-z]*\)\.so.*/\1/p'); do
     case "$lib" in
-        Qt6Core | Qt6Gui | Qt6Test) echo "needs $lib" ;;
+        Qt6Core | Qt6Gui) echo "needs $lib" ;;
         *) echo "needs $lib: not allowed"; status=1 ;;
     esac
 done
