@@ -1,4 +1,5 @@
 #include "configfile.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QJsonDocument>
@@ -12,19 +13,6 @@ namespace {
 
 const QString kNotAnExport =
     QStringLiteral("El archivo no es una configuración exportada de Brindlewick Quorvane.");
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray withMark(const QJsonValue& mark)
 {
@@ -83,11 +71,11 @@ void TestConfigFile::writeAndReadBack()
 
     QString error;
     QVERIFY2(configfile::write(d, m_path, &error), qPrintable(error));
-    const QJsonObject o = QJsonDocument::fromJson(readFile(m_path)).object();
+    const QJsonObject o = QJsonDocument::fromJson(qvtest::readFile(m_path)).object();
     QCOMPARE(o.value(QStringLiteral("quorvaneExport")), QJsonValue(1));
     QVERIFY(o.contains(QStringLiteral("settings")));
     QVERIFY(o.contains(QStringLiteral("useCount")));
-    QVERIFY(readFile(m_path).contains("\n    \""));  // indented
+    QVERIFY(qvtest::readFile(m_path).contains("\n    \""));  // indented
 
     const auto back = configfile::read(m_path, &error);
     QVERIFY2(back, qPrintable(error));
@@ -114,12 +102,12 @@ void TestConfigFile::refused()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, error);
-    writeFile(m_path, content);
+    qvtest::writeFile(m_path, content);
     QString got;
     QVERIFY(!configfile::read(m_path, &got));
     QCOMPARE(got, error);
     // Reading never changes or moves the file.
-    QCOMPARE(readFile(m_path), content);
+    QCOMPARE(qvtest::readFile(m_path), content);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"copia.json"});
 }
 
@@ -137,7 +125,7 @@ void TestConfigFile::anyMarkerValueIsAccepted_data()
 void TestConfigFile::anyMarkerValueIsAccepted()
 {
     QFETCH(QByteArray, content);
-    writeFile(m_path, content);
+    qvtest::writeFile(m_path, content);
     QString error;
     const auto d = configfile::read(m_path, &error);
     QVERIFY2(d, qPrintable(error));
@@ -179,14 +167,14 @@ void TestConfigFile::writeFailureLeavesTarget()
     const QString locked = m_dir->filePath(QStringLiteral("ro"));
     QDir().mkpath(locked);
     const QString target = locked + QStringLiteral("/x.json");
-    writeFile(target, "antes");
+    qvtest::writeFile(target, "antes");
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (QFileInfo(locked).isWritable())
         QSKIP("running with rights that ignore folder permissions");
     error.clear();
     QVERIFY(!configfile::write(Document(), target, &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(readFile(target), QByteArray("antes"));
+    QCOMPARE(qvtest::readFile(target), QByteArray("antes"));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 

@@ -1,5 +1,6 @@
 #include "paths.h"
 #include "snapshots.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QJsonArray>
@@ -11,21 +12,6 @@ using namespace qv;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-QJsonObject readObject(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
 // A snapshot file written by hand, with the time given.
 void writeSnapshot(const QString& path, const QString& when, bool automatic,
                    const QString& name = QStringLiteral("x"))
@@ -35,7 +21,7 @@ void writeSnapshot(const QString& path, const QString& when, bool automatic,
              QJsonObject{{QStringLiteral("name"), name},
                          {QStringLiteral("when"), when},
                          {QStringLiteral("automatic"), automatic}});
-    writeFile(path, QJsonDocument(o).toJson());
+    qvtest::writeFile(path, QJsonDocument(o).toJson());
 }
 
 Document sampleDocument()
@@ -126,7 +112,7 @@ void TestSnapshots::saveWritesLayoutForm()
     QCOMPARE(QFileInfo(info->path).fileName().left(18),
              info->when.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")));
 
-    const QJsonObject o = readObject(info->path);
+    const QJsonObject o = qvtest::readJsonObject(info->path);
     QStringList keys = o.keys();
     QCOMPARE(keys, (QStringList{"fences", "hideExcluded", "lastSignature", "layouts", "rules",
                                 "rulesEnabled", "snapshot", "version"}));
@@ -151,7 +137,7 @@ void TestSnapshots::namesInTheSameMillisecond()
             const QString stem = start.addMSecs(ms).toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
             const QString path = m_dir + QLatin1Char('/') + stem + ending;
             if (!QFileInfo::exists(path))
-                writeFile(path, "{}");
+                qvtest::writeFile(path, "{}");
         }
     };
     occupy(QStringLiteral("-auto.json"));
@@ -174,12 +160,12 @@ void TestSnapshots::listSkipsWhatIsNotASnapshot()
     const QString d = m_dir + QLatin1Char('/');
     writeSnapshot(d + QStringLiteral("good.json"), QStringLiteral("2024-05-01T10:00:00.000"), true);
     writeSnapshot(d + QStringLiteral("good.txt"), QStringLiteral("2024-05-01T10:00:00.000"), true);
-    writeFile(d + QStringLiteral("plain.json"), QJsonDocument(Document().toJson()).toJson());
-    writeFile(d + QStringLiteral("empty-about.json"), R"({"version": 1, "snapshot": {}})");
-    writeFile(d + QStringLiteral("about-is-text.json"), R"({"snapshot": "yes"})");
-    writeFile(d + QStringLiteral("array.json"), "[1, 2]");
-    writeFile(d + QStringLiteral("broken.json"), "{\"snapshot\": {");
-    writeFile(d + QStringLiteral("empty.json"), "");
+    qvtest::writeFile(d + QStringLiteral("plain.json"), QJsonDocument(Document().toJson()).toJson());
+    qvtest::writeFile(d + QStringLiteral("empty-about.json"), R"({"version": 1, "snapshot": {}})");
+    qvtest::writeFile(d + QStringLiteral("about-is-text.json"), R"({"snapshot": "yes"})");
+    qvtest::writeFile(d + QStringLiteral("array.json"), "[1, 2]");
+    qvtest::writeFile(d + QStringLiteral("broken.json"), "{\"snapshot\": {");
+    qvtest::writeFile(d + QStringLiteral("empty.json"), "");
     const QList<SnapshotInfo> all = Snapshots(m_dir).list();
     QCOMPARE(all.size(), 1);
     QCOMPARE(all.at(0).path, QDir(m_dir).filePath(QStringLiteral("good.json")));
@@ -257,13 +243,13 @@ void TestSnapshots::loadKeepsPagesForRestore()
     QCOMPARE(live.fences.at(1).page, -1);
 
     // Pages beyond 63 are clamped as in any document.
-    QJsonObject o = readObject(info->path);
+    QJsonObject o = qvtest::readJsonObject(info->path);
     QJsonArray fences = o.value(QStringLiteral("fences")).toArray();
     QJsonObject first = fences.at(0).toObject();
     first.insert(QStringLiteral("page"), 99);
     fences.replace(0, first);
     o.insert(QStringLiteral("fences"), fences);
-    writeFile(info->path, QJsonDocument(o).toJson());
+    qvtest::writeFile(info->path, QJsonDocument(o).toJson());
     QCOMPARE(snaps.load(info->path, nullptr)->fences.at(0).page, 63);
 }
 
@@ -284,7 +270,7 @@ void TestSnapshots::loadRefusals()
     QFETCH(QString, error);
     QDir().mkpath(m_dir);
     const QString path = m_dir + QStringLiteral("/s.json");
-    writeFile(path, content);
+    qvtest::writeFile(path, content);
     QString got;
     QVERIFY(!Snapshots(m_dir).load(path, &got));
     if (error == QLatin1String("*"))
@@ -308,7 +294,7 @@ void TestSnapshots::removeOnlyInsideTheFolder()
     const QString sub = m_dir + QStringLiteral("/sub");
     for (const QString& dir : {other, sub}) {
         QDir().mkpath(dir);
-        writeFile(dir + QLatin1Char('/') + name, "{}");
+        qvtest::writeFile(dir + QLatin1Char('/') + name, "{}");
         QVERIFY(!snaps.remove(dir + QLatin1Char('/') + name));
         QVERIFY(QFileInfo::exists(dir + QLatin1Char('/') + name));
     }
@@ -359,7 +345,7 @@ void TestSnapshots::pruneKeepsNewestAutomatic()
         writeSnapshot(m_dir + QStringLiteral("/m%1.json").arg(i),
                       base.addDays(-10 - i).toString(Qt::ISODateWithMs), false);
     }
-    writeFile(m_dir + QStringLiteral("/plain.json"), "{}");
+    qvtest::writeFile(m_dir + QStringLiteral("/plain.json"), "{}");
     for (int i = 0; i < automatic; ++i) {
         writeSnapshot(m_dir + QStringLiteral("/a%1.json").arg(i, 2, 10, QLatin1Char('0')),
                       base.addDays(i).toString(Qt::ISODateWithMs), true);
@@ -386,7 +372,7 @@ void TestSnapshots::saveFailure()
 {
     // The folder's place is taken by a file.
     QDir().mkpath(QFileInfo(m_dir).absolutePath());
-    writeFile(m_dir, "not a folder");
+    qvtest::writeFile(m_dir, "not a folder");
     QString error;
     QVERIFY(!Snapshots(m_dir).save(Document(), QStringLiteral("n"), true, &error));
     QVERIFY(!error.isEmpty());

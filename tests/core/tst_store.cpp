@@ -1,5 +1,6 @@
 #include "paths.h"
 #include "store.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QJsonDocument>
@@ -9,19 +10,6 @@
 using namespace qv;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList asideFiles(const QString& dir)
 {
@@ -83,7 +71,7 @@ void TestStore::savesAndReadsBack()
         QString error;
         QVERIFY2(store.saveNow(&error), qPrintable(error));
     }
-    const QByteArray text = readFile(m_path);
+    const QByteArray text = qvtest::readFile(m_path);
     QVERIFY(text.contains("\n    \"fences\""));  // indented JSON
     Store again(m_path);
     QVERIFY(again.load(nullptr));
@@ -133,7 +121,7 @@ void TestStore::destructorWritesPendingChange()
         dirty.doc().settings.iconSize = 99;
         dirty.scheduleSave();
     }
-    QVERIFY(readFile(m_path).contains("\"iconSize\": 99"));
+    QVERIFY(qvtest::readFile(m_path).contains("\"iconSize\": 99"));
 }
 
 void TestStore::damagedFilesAreSetAside_data()
@@ -151,7 +139,7 @@ void TestStore::damagedFilesAreSetAside()
     QFETCH(QByteArray, content);
     QFETCH(QString, reasonStart);
     QDir().mkpath(QFileInfo(m_path).path());
-    writeFile(m_path, content);
+    qvtest::writeFile(m_path, content);
 
     Store store(m_path);
     store.doc().settings.iconSize = 77;  // replaced by defaults
@@ -162,7 +150,7 @@ void TestStore::damagedFilesAreSetAside()
     const QStringList aside = asideFiles(QFileInfo(m_path).path());
     QCOMPARE(aside.size(), 1);
     const QString asidePath = QFileInfo(m_path).path() + QLatin1Char('/') + aside.first();
-    QCOMPARE(readFile(asidePath), content);
+    QCOMPARE(qvtest::readFile(asidePath), content);
     QVERIFY(QRegularExpression(QStringLiteral("\\.danado-\\d{8}-\\d{6}$")).match(aside.first()).hasMatch());
     QVERIFY2(error.endsWith(QStringLiteral(" \u2192 ") + asidePath), qPrintable(error));
     if (!reasonStart.isEmpty())
@@ -171,7 +159,7 @@ void TestStore::damagedFilesAreSetAside()
     // The next save writes a fresh file at the store's path.
     QVERIFY(store.saveNow(nullptr));
     QVERIFY(Store(m_path).load(nullptr));
-    QCOMPARE(readFile(asidePath), content);
+    QCOMPARE(qvtest::readFile(asidePath), content);
 }
 
 void TestStore::setAsideNameIsUnique()
@@ -180,11 +168,11 @@ void TestStore::setAsideNameIsUnique()
     const QDateTime now = QDateTime::currentDateTime();
     // Names for this second and the next are taken already.
     for (int s = 0; s < 2; ++s) {
-        writeFile(m_path + QStringLiteral(".danado-")
+        qvtest::writeFile(m_path + QStringLiteral(".danado-")
                       + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")),
                   "older");
     }
-    writeFile(m_path, "not json");
+    qvtest::writeFile(m_path, "not json");
     Store store(m_path);
     QString error;
     QVERIFY(!store.load(&error));
@@ -215,7 +203,7 @@ void TestStore::fileThatCannotBeMovedIsKept()
 {
     // A damaged file on a file system that refuses the rename.
     const QString path = QStringLiteral("/proc/version");
-    const QByteArray before = readFile(path);
+    const QByteArray before = qvtest::readFile(path);
     Store store(path);
     QString error;
     QVERIFY(!store.load(&error));
@@ -229,18 +217,18 @@ void TestStore::fileThatCannotBeMovedIsKept()
     store.scheduleSave();
     QVERIFY(failed.wait(2000));
     QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("no se sobrescribe")));
-    QCOMPARE(readFile(path), before);
+    QCOMPARE(qvtest::readFile(path), before);
 }
 
 void TestStore::saveFailureLeavesTargetAndReports()
 {
     // The folder of the file is a file: nothing can be written there.
-    writeFile(m_dir->filePath(QStringLiteral("conf")), "I am a file");
+    qvtest::writeFile(m_dir->filePath(QStringLiteral("conf")), "I am a file");
     Store store(m_path);
     QString error;
     QVERIFY(!store.saveNow(&error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("conf"))), QByteArray("I am a file"));
+    QCOMPARE(qvtest::readFile(m_dir->filePath(QStringLiteral("conf"))), QByteArray("I am a file"));
 }
 
 void TestStore::paths()

@@ -1,6 +1,7 @@
 // Transfer of dropped items, and the copy and move of one item.
 #include "fileops.h"
 #include "helpcontext.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -25,14 +26,6 @@ using namespace qv;
 Q_DECLARE_METATYPE(qv::FileOps::ConflictChoice)
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
 
 QByteArray content(const QString& path)
 {
@@ -81,10 +74,10 @@ QStringList describe(const QString& root)
 // nested hidden folder.
 void makeRichTree(const QString& root)
 {
-    writeFile(root + "/a.txt", "a");
-    writeFile(root + "/.hidden", "h");
-    writeFile(root + "/sub/x.txt", "x");
-    writeFile(root + "/sub/.cache/y", "y");
+    qvtest::writeFile(root + "/a.txt", "a");
+    qvtest::writeFile(root + "/.hidden", "h");
+    qvtest::writeFile(root + "/sub/x.txt", "x");
+    qvtest::writeFile(root + "/sub/.cache/y", "y");
     QDir().mkpath(root + "/empty");
     QVERIFY(QFile::link("sub/x.txt", root + "/rel"));
     QVERIFY(QFile::link("/etc/hostname", root + "/abs"));
@@ -221,7 +214,7 @@ void TestFileTransfer::copyKeepsHiddenEntriesAndLinks()
 
 void TestFileTransfer::copyRefusesSpecialFiles()
 {
-    writeFile(m_src + "/tree/a.txt", "a");
+    qvtest::writeFile(m_src + "/tree/a.txt", "a");
     makeFifo(m_src + "/tree/pipe");
     QString error;
     QVERIFY(!FileOps::copyRecursively(m_src + "/tree", m_dest + "/tree", &error));
@@ -234,7 +227,7 @@ void TestFileTransfer::copyRefusesSpecialFiles()
 
 void TestFileTransfer::copyNeverEntersItself()
 {
-    writeFile(m_src + "/A/sub/x", "x");
+    qvtest::writeFile(m_src + "/A/sub/x", "x");
     QVERIFY(QFile::link(m_src + "/A", m_tmp->filePath("link")));
     QString error;
     QVERIFY(!FileOps::copyRecursively(m_src + "/A", m_src + "/A/sub/A", &error));
@@ -294,8 +287,8 @@ void TestFileTransfer::folderDroppedIntoItself_data()
 void TestFileTransfer::folderDroppedIntoItself()
 {
     QFETCH(QString, dest);
-    writeFile(m_src + "/A/sub/x", "x");
-    writeFile(m_src + "/other.txt", "o");
+    qvtest::writeFile(m_src + "/A/sub/x", "x");
+    qvtest::writeFile(m_src + "/other.txt", "o");
     QVERIFY(QFile::link(m_src + "/A", m_tmp->filePath("link")));
     QVERIFY(QFile::link(m_src, m_tmp->filePath("plink")));
     const QString destination = m_tmp->filePath(dest);
@@ -326,8 +319,8 @@ void TestFileTransfer::sameFolder()
     QFETCH(bool, move);
     QFETCH(bool, viaLink);
     QFETCH(QStringList, expected);
-    writeFile(m_src + "/a.txt", "a");
-    writeFile(m_src + "/d/in", "i");
+    qvtest::writeFile(m_src + "/a.txt", "a");
+    qvtest::writeFile(m_src + "/d/in", "i");
     QVERIFY(QFile::link(m_src, m_tmp->filePath("srclink")));
     const QString dest = viaLink ? m_tmp->filePath("srclink") : m_src;
 
@@ -344,10 +337,10 @@ void TestFileTransfer::sameFolder()
 
 void TestFileTransfer::clashBetweenPlannedNames()
 {
-    writeFile(m_src + "/one/a.txt", "1");
-    writeFile(m_src + "/two/a.txt", "2");
-    writeFile(m_src + "/three/a.txt", "3");
-    writeFile(m_dest + "/a (2).txt", "old");
+    qvtest::writeFile(m_src + "/one/a.txt", "1");
+    qvtest::writeFile(m_src + "/two/a.txt", "2");
+    qvtest::writeFile(m_src + "/three/a.txt", "3");
+    qvtest::writeFile(m_dest + "/a (2).txt", "old");
     const QStringList names = run({m_src + "/one/a.txt", m_src + "/two/a.txt",
                                    m_src + "/three/a.txt"},
                                   m_dest, Qt::CopyAction);
@@ -396,9 +389,9 @@ void TestFileTransfer::conflicts()
     QFETCH(QStringList, names);
     QFETCH(QStringList, after);
     for (const char* n : {"x", "y", "z"})
-        writeFile(m_src + "/" + n + ".txt", QByteArray("new ") + n);
-    writeFile(m_dest + "/x.txt", "old x");
-    writeFile(m_dest + "/y.txt", "old y");
+        qvtest::writeFile(m_src + "/" + n + ".txt", QByteArray("new ") + n);
+    qvtest::writeFile(m_dest + "/x.txt", "old x");
+    qvtest::writeFile(m_dest + "/y.txt", "old y");
     m_answers = answers;
 
     QCOMPARE(run({m_src + "/x.txt", m_src + "/y.txt", m_src + "/z.txt"}, m_dest,
@@ -417,7 +410,7 @@ void TestFileTransfer::conflicts()
 
 void TestFileTransfer::brokenLinkIsAConflict()
 {
-    writeFile(m_src + "/b.txt", "b");
+    qvtest::writeFile(m_src + "/b.txt", "b");
     QVERIFY(QFile::link("nowhere", m_dest + "/b.txt"));
     m_answers = {{FileOps::KeepBoth, false}};
     QCOMPARE(run({m_src + "/b.txt"}, m_dest, Qt::CopyAction), QStringList{"b (2).txt"});
@@ -428,7 +421,7 @@ void TestFileTransfer::brokenLinkIsAConflict()
 void TestFileTransfer::replaceNeverTrashesTheSource()
 {
     // The dropped item lives inside the folder whose name it would replace.
-    writeFile(m_dest + "/Proj/inner/Proj/data", "d");
+    qvtest::writeFile(m_dest + "/Proj/inner/Proj/data", "d");
     const QStringList before = describe(m_dest);
     m_answers = {{FileOps::Replace, false}};
     QCOMPARE(run({m_dest + "/Proj/inner/Proj"}, m_dest, Qt::MoveAction), QStringList{"Proj"});
@@ -463,7 +456,7 @@ void TestFileTransfer::cancelStopsAfterCurrentStep()
     QStringList paths;
     for (int i = 1; i <= 5; ++i) {
         paths << m_src + QStringLiteral("/f%1").arg(i);
-        writeFile(paths.last(), "x");
+        qvtest::writeFile(paths.last(), "x");
     }
     std::atomic_int reached{-1};
     QSemaphore release;
@@ -502,7 +495,7 @@ void TestFileTransfer::cancelStopsAfterCurrentStep()
 
 void TestFileTransfer::parentGoneBeforeFinish()
 {
-    writeFile(m_src + "/a.txt", "a");
+    qvtest::writeFile(m_src + "/a.txt", "a");
     QSemaphore release;
     FileOps::Hooks hooks;
     hooks.beforeStep = [&](int) {
