@@ -8,6 +8,7 @@
 #include "nativedesktop.h"
 #include "settingspages.h"
 #include "testmain.h"
+#include "testprocesses.h"
 #include "wallpaper.h"
 
 #include <QGuiApplication>
@@ -60,30 +61,6 @@ QList<qint64> watchdogsFor(const QString& program, qint64 pid)
             found << p;
     }
     return found;
-}
-
-// Whether the process holds a pidfd, i.e. the watchdog has begun to wait.
-bool holdsProcessHandle(qint64 pid)
-{
-    const QString dir = QStringLiteral("/proc/%1/fd").arg(pid);
-    for (const QString& name : QDir(dir).entryList(QDir::System | QDir::NoDotAndDotDot)) {
-        char target[128] = {};
-        const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + name);
-        if (::readlink(path.constData(), target, sizeof target - 1) > 0
-            && qstrcmp(target, "anon_inode:[pidfd]") == 0)
-            return true;
-    }
-    return false;
-}
-
-bool processGone(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const int paren = line.lastIndexOf(')');
-    return paren > 0 && line.mid(paren + 2, 1) == "Z";
 }
 
 QByteArray compact(const QJsonObject& o)
@@ -258,12 +235,12 @@ void TestWindowsDesktop::failedStartIsRetriedOnce()
     const QString watchdog = watchdogBeside(dir.path());
     const QList<qint64> running = watchdogsFor(watchdog, child.processId());
     QCOMPARE(running.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(holdsProcessHandle(running.constFirst()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(running.constFirst()), 20000);
     QVERIFY(!isWindowVisible(shell.list));
     ::kill(pid_t(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished(30000));
     QTRY_VERIFY_WITH_TIMEOUT(isWindowVisible(shell.list), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(processGone(running.constFirst()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(running.constFirst()), 30000);
 }
 
 void TestWindowsDesktop::watchdogShowsTheListAfterACrash()
@@ -280,14 +257,14 @@ void TestWindowsDesktop::watchdogShowsTheListAfterACrash()
     QList<qint64> running;
     QTRY_VERIFY_WITH_TIMEOUT((running = watchdogsFor(watchdogPath(), child.processId())).size() == 1,
                              20000);
-    QTRY_VERIFY_WITH_TIMEOUT(holdsProcessHandle(running.constFirst()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(running.constFirst()), 20000);
     QVERIFY(!isWindowVisible(shell.list));
 
     ::kill(pid_t(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QTRY_VERIFY_WITH_TIMEOUT(isWindowVisible(shell.list), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(processGone(running.constFirst()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(running.constFirst()), 30000);
 }
 
 void TestWindowsDesktop::wallpapers_data()

@@ -1,6 +1,7 @@
 #include "base/desktopshell.h"
 #include "base/wintree.h"
 #include "testmain.h"
+#include "testprocesses.h"
 #include "watchdog.h"
 
 #include <QDir>
@@ -62,30 +63,6 @@ private:
     int m_fds[2] = {-1, -1};
     pid_t m_pid = -1;
 };
-
-// Whether the process holds a pidfd, i.e. has begun to wait.
-bool holdsProcessHandle(qint64 pid)
-{
-    const QString dir = QStringLiteral("/proc/%1/fd").arg(pid);
-    for (const QString& name : QDir(dir).entryList(QDir::System | QDir::NoDotAndDotDot)) {
-        char target[128] = {};
-        const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + name);
-        if (::readlink(path.constData(), target, sizeof target - 1) > 0
-            && qstrcmp(target, "anon_inode:[pidfd]") == 0)
-            return true;
-    }
-    return false;
-}
-
-bool processGone(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const int paren = line.lastIndexOf(')');
-    return paren > 0 && line.mid(paren + 2, 1) == "Z";
-}
 
 bool failingWait(int, std::string* error)
 {
@@ -199,7 +176,7 @@ void TestWatchdog::exitCodesAndRestore()
     watchdog.start(watchdogPath(), args);
     QVERIFY(watchdog.waitForStarted());
     if (argument == Argument::Live) {
-        QTRY_VERIFY_WITH_TIMEOUT(holdsProcessHandle(watchdog.processId()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(watchdog.processId()), 20000);
         // Waiting: nothing changes while the watched process runs.
         QCOMPARE(watchdog.state(), QProcess::Running);
         if (shell.list)
@@ -234,14 +211,14 @@ void TestWatchdog::restoresListAfterCrash()
     QVERIFY(ok && watchdog > 0);
     QVERIFY(!isWindowVisible(shell.list));
 
-    QTRY_VERIFY_WITH_TIMEOUT(holdsProcessHandle(watchdog), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(watchdog), 20000);
     QVERIFY(!isWindowVisible(shell.list));
     ::kill(pid_t(guarded.processId()), SIGKILL);
     QVERIFY(guarded.waitForFinished(30000));
     QCOMPARE(guarded.exitStatus(), QProcess::CrashExit);
 
     QTRY_VERIFY_WITH_TIMEOUT(isWindowVisible(shell.list), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(processGone(watchdog), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(watchdog), 30000);
 }
 
 // Stands in for the main program: hides the icon list, starts the watchdog
