@@ -9,12 +9,10 @@ namespace qv {
 
 namespace {
 
-// One axis of clampInto: keep the low edge and take the area's extent when
-// too long, then move inside.
-void clampAxis(int& lo, int& hi, int areaLo, int areaHi)
+// Shifts [lo, hi] into [areaLo, areaHi] without changing its length (it is
+// no longer than the area).
+void moveInside(int& lo, int& hi, int areaLo, int areaHi)
 {
-    if (hi - lo > areaHi - areaLo)
-        hi = lo + (areaHi - areaLo);
     if (lo < areaLo) {
         hi += areaLo - lo;
         lo = areaLo;
@@ -23,6 +21,15 @@ void clampAxis(int& lo, int& hi, int areaLo, int areaHi)
         lo -= hi - areaHi;
         hi = areaHi;
     }
+}
+
+// One axis of clampInto: keep the low edge and take the area's extent when
+// too long, then move inside.
+void clampAxis(int& lo, int& hi, int areaLo, int areaHi)
+{
+    if (hi - lo > areaHi - areaLo)
+        hi = lo + (areaHi - areaLo);
+    moveInside(lo, hi, areaLo, areaHi);
 }
 
 QRect clampInto(const QRect& r, const QRect& area)
@@ -91,14 +98,7 @@ void fitAxis(int& lo, int& hi, int areaLo, int areaHi, int minLen, bool loDragge
         lo = hi - need + 1;
     else
         hi = lo + need - 1;
-    if (lo < areaLo) {
-        hi += areaLo - lo;
-        lo = areaLo;
-    }
-    if (hi > areaHi) {
-        lo -= hi - areaHi;
-        hi = areaHi;
-    }
+    moveInside(lo, hi, areaLo, areaHi);
 }
 
 qint64 floorDiv(qint64 a, qint64 b)

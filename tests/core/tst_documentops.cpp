@@ -92,8 +92,6 @@ private slots:
     void restoreLayoutKeepsSettingsAndClampsPages();
     void applyTemplate_data();
     void applyTemplate();
-    void portalDirRefusesDotDot_data();
-    void portalDirRefusesDotDot();
 };
 
 void TestDocumentOps::assign_data()
@@ -498,27 +496,6 @@ void TestDocumentOps::applyTemplate()
     QCOMPARE(d, expected);
 }
 
-void TestDocumentOps::portalDirRefusesDotDot_data()
-{
-    QTest::addColumn<QString>("sub");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("plain parts") << "a/b" << "/srv/fotos/a/b";
-    QTest::newRow("dots in a name") << "a..b/..c" << "/srv/fotos/a..b/..c";
-    QTest::newRow("slash") << "a/../../etc" << "/srv/fotos";
-    QTest::newRow("backslash") << "a\\..\\..\\etc" << "/srv/fotos";
-    QTest::newRow("alone") << ".." << "/srv/fotos";
-}
-
-void TestDocumentOps::portalDirRefusesDotDot()
-{
-    QFETCH(QString, sub);
-    QFETCH(QString, expected);
-    Fence f;
-    f.portalPath = QStringLiteral("/srv/fotos");
-    f.portalSub = sub;
-    QCOMPARE(f.portalDir(), expected);
-    QCOMPARE(hasDotDotPart(sub), expected == QLatin1String("/srv/fotos"));
-}
 
 QV_TEST_MAIN(TestDocumentOps, QCoreApplication)
 #include "tst_documentops.moc"

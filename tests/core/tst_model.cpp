@@ -122,6 +122,11 @@ void TestModel::portalDir_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("folder itself") << "" << "/srv/fotos";
     QTest::newRow("two parts") << "2024/verano" << "/srv/fotos/2024/verano";
+    QTest::newRow("plain parts") << "a/b" << "/srv/fotos/a/b";
+    QTest::newRow("dots in a name") << "a..b/..c" << "/srv/fotos/a..b/..c";
+    QTest::newRow("slash") << "a/../../etc" << "/srv/fotos";
+    QTest::newRow("backslash") << "a\\..\\..\\etc" << "/srv/fotos";
+    QTest::newRow("alone") << ".." << "/srv/fotos";
 }
 
 void TestModel::portalDir()
@@ -132,6 +137,8 @@ void TestModel::portalDir()
     f.portalPath = QStringLiteral("/srv/fotos");
     f.portalSub = sub;
     QCOMPARE(f.portalDir(), expected);
+    // A sub-folder is ignored exactly when it could climb out of the portal.
+    QCOMPARE(hasDotDotPart(sub), !sub.isEmpty() && expected == QLatin1String("/srv/fotos"));
 }
 
 void TestModel::defaultsOverAnyLook()
