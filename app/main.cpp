@@ -1,17 +1,18 @@
 // The program's entry: the console mode for what needs no graphical session
 // (help, version, export), otherwise the GUI road with the single-instance
 // guard.
-#include "autostart.h"
-#include "colorscheme.h"
-#include "configfile.h"
-#include "gnomebackend.h"
-#include "i18n.h"
-#include "messages.h"
-#include "migration.h"
-#include "shellbackend.h"
-#include "singleinstance.h"
-#include "snapshots.h"
-#include "store.h"
+#include "app/i18n.h"
+#include "app/messages.h"
+#include "app/migration.h"
+#include "core/buildinfo.h"
+#include "core/configfile.h"
+#include "core/snapshots.h"
+#include "core/store.h"
+#include "platform/colorscheme.h"
+#include "shell/autostart.h"
+#include "shell/gnomebackend.h"
+#include "shell/shellbackend.h"
+#include "shell/singleinstance.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr char kVersion[] = "3.2.3";
+using qv::buildinfo::kVersion;
 constexpr char kProduct[] = "Brindlewick Quorvane";
 // Qt's own text for its version option, translated through the parser's
 // context like the parser's other texts (not a text of our catalogues).
@@ -106,9 +107,9 @@ struct Session {
 
 void setIdentity()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
+    QCoreApplication::setOrganizationName(QLatin1String(qv::buildinfo::kOrganizationName));
     QCoreApplication::setOrganizationDomain(QStringLiteral("brindlewick.org"));
-    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"));
+    QCoreApplication::setApplicationName(QLatin1String(qv::buildinfo::kApplicationName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 }
 
@@ -292,7 +293,7 @@ int runWithGui(int argc, char** argv)
 {
     QApplication app(argc, argv);
     setIdentity();
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brindlewick-QVX"));
+    QGuiApplication::setApplicationDisplayName(QLatin1String(qv::buildinfo::kDisplayName));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlewick.qvx"));
     QApplication::setWindowIcon(windowIcon());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,7 +1,7 @@
 // Icon tinting at 48 and 256 px, with and without the neon halo, beside
 // ImageMagick's colorize of the same icon (process start and PNG included).
-#include "benchutil.h"
-#include "colors.h"
+#include "bench/benchutil.h"
+#include "core/colors.h"
 
 #include <QGuiApplication>
 #include <QPainter>

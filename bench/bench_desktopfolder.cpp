@@ -1,9 +1,9 @@
 // Listing the desktop: 5,000 files on the user's desktop and 200 on the
 // public desktop, the first listing and the rescan after one change,
 // beside `ls -l` of the same folders.
-#include "benchutil.h"
-#include "desktopfolder.h"
-#include "knownfolders.h"
+#include "bench/benchutil.h"
+#include "desktop/desktopfolder.h"
+#include "platform/knownfolders.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The geometry that runs on the GUI thread while the user drags: a free
 // place on a 3840x2160 screen holding 60 fences, and one snapped move
 // among 64 other fences. Both must stay far below one frame (7 ms at 144 Hz).
-#include "benchutil.h"
-#include "snapper.h"
+#include "bench/benchutil.h"
+#include "core/snapper.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 // Name order of 10k and 100k items (mixed case, numbers, accents) through
 // collation sort keys, beside one collator comparison per pair, and beside
 // `ls -v` and `sort -V` on the same names.
-#include "benchutil.h"
-#include "sorter.h"
+#include "bench/benchutil.h"
+#include "core/sorter.h"
 
 #include <QCollator>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // Load and save of a large configuration: 100 fences of 50 entries, 5
 // layouts of 2000 icon cells and 200 rules. Compared with pretty-printing
 // the same file through python3 -m json.tool.
-#include "benchutil.h"
-#include "store.h"
+#include "bench/benchutil.h"
+#include "core/store.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // Thumbnails of 1,000 large JPEGs: the time until all are ready and the
 // longest stall of the GUI thread while they are made, beside
 // ImageMagick's `convert -thumbnail` on the same files.
-#include "benchutil.h"
-#include "thumbnails.h"
+#include "bench/benchutil.h"
+#include "desktop/thumbnails.h"
 
 #include <QDir>
 #include <QFileInfo>

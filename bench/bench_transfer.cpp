@@ -1,7 +1,7 @@
 // Copy and move of one 1 GB file and of a 10,000-file tree, on one file
 // system (/tmp) and across two (/dev/shm to /tmp), beside cp -r and mv.
-#include "benchutil.h"
-#include "fileops.h"
+#include "bench/benchutil.h"
+#include "desktop/fileops.h"
 
 #include <QCoreApplication>
 #include <QDir>

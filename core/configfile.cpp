@@ -1,4 +1,4 @@
-#include "configfile.h"
+#include "core/configfile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // that an import can tell it from any other JSON file.
 #pragma once
 
-#include "model.h"
+#include "core/model.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 // The JSON form of the configuration document: the writer writes the
 // document as it is; the reader takes any object, clamps and repairs.
-#include "model.h"
+#include "core/model.h"
 
-#include "keytables.h"
-#include "rules.h"
+#include "core/keytables.h"
+#include "core/rules.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The operations that change a document in place. Each keeps the
 // document's invariants: one file entry per item name, consistent tab
 // groups, unique fence ids; an item put into a fence loses its icon cells.
-#include "model.h"
+#include "core/model.h"
 
 #include <QUuid>
 

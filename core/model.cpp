@@ -1,6 +1,6 @@
-#include "model.h"
+#include "core/model.h"
 
-#include "keytables.h"
+#include "core/keytables.h"
 
 #include <QRegularExpression>
 

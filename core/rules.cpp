@@ -1,6 +1,6 @@
-#include "rules.h"
+#include "core/rules.h"
 
-#include "keytables.h"
+#include "core/keytables.h"
 
 #include <QJsonValue>
 #include <QMimeDatabase>

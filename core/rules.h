@@ -2,7 +2,7 @@
 // and wormholes share. Everything here is pure and safe on any thread.
 #pragma once
 
-#include "model.h"
+#include "core/model.h"
 
 namespace qv {
 

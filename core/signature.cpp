@@ -1,6 +1,6 @@
 // Screen signatures and carrying a layout from one screen arrangement to
 // another. Text that does not follow the format degrades, never fails.
-#include "model.h"
+#include "core/model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "snapper.h"
+#include "core/snapper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "snapshots.h"
+#include "core/snapshots.h"
 
-#include "paths.h"
+#include "core/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // kept in memory: every call looks at the folder again.
 #pragma once
 
-#include "model.h"
+#include "core/model.h"
 
 #include <optional>
 

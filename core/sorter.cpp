@@ -1,4 +1,4 @@
-#include "sorter.h"
+#include "core/sorter.h"
 
 #include <QCollator>
 

@@ -1,7 +1,7 @@
 // The order in which a fence shows its items, or a screen its loose icons.
 #pragma once
 
-#include "model.h"
+#include "core/model.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
-#include "store.h"
+#include "core/store.h"
 
-#include "paths.h"
+#include "core/paths.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -6,7 +6,7 @@
 // be read nor set aside is never overwritten.
 #pragma once
 
-#include "model.h"
+#include "core/model.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "desktopfolder.h"
+#include "desktop/desktopfolder.h"
 
-#include "knownfolders.h"
-#include "registry.h"
-#include "trash.h"
+#include "desktop/trash.h"
+#include "platform/knownfolders.h"
+#include "platform/registry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 // GUI thread only.
 #pragma once
 
-#include "iteminfo.h"
+#include "desktop/iteminfo.h"
 
 #include <QFileSystemWatcher>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "desktopservices.h"
+#include "desktop/desktopservices.h"
 
-#include "fileassoc.h"
-#include "shellimages.h"
-#include "shellops.h"
+#include "platform/fileassoc.h"
+#include "platform/shellimages.h"
+#include "platform/shellops.h"
 
 #include <QFileInfo>
 #include <QMap>

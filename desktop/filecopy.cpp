@@ -1,6 +1,6 @@
 // Copy and move of one item (file, link or folder tree) for the transfer.
-#include "fileops.h"
-#include "pathcheck.h"
+#include "desktop/fileops.h"
+#include "desktop/pathcheck.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The single-item operations and the free-name rule.
-#include "fileops.h"
-#include "pathcheck.h"
+#include "desktop/fileops.h"
+#include "desktop/pathcheck.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Transfer of dropped items: planning with conflict questions on the GUI
 // thread, then the work on the global thread pool.
-#include "fileops.h"
-#include "helpcontext.h"
-#include "messages.h"
-#include "pathcheck.h"
+#include "app/messages.h"
+#include "desktop/fileops.h"
+#include "desktop/pathcheck.h"
+#include "help/helpcontext.h"
 
 #include <QCheckBox>
 #include <QDir>

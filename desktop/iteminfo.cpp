@@ -1,11 +1,11 @@
-#include "iteminfo.h"
+#include "desktop/iteminfo.h"
 
-#include "desktopservices.h"
-#include "fileassoc.h"
-#include "recyclebin.h"
-#include "registry.h"
-#include "shellimages.h"
-#include "trash.h"
+#include "desktop/desktopservices.h"
+#include "desktop/trash.h"
+#include "platform/fileassoc.h"
+#include "platform/recyclebin.h"
+#include "platform/registry.h"
+#include "platform/shellimages.h"
 
 #include <QCoreApplication>
 #include <QFileIconProvider>

@@ -3,7 +3,7 @@
 // thread-safe, and the caches below are not locked.
 #pragma once
 
-#include "model.h"
+#include "core/model.h"
 
 #include <QDateTime>
 #include <QIcon>

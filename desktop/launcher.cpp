@@ -1,8 +1,8 @@
-#include "launcher.h"
+#include "desktop/launcher.h"
 
-#include "desktopservices.h"
-#include "shellops.h"
-#include "trash.h"
+#include "desktop/desktopservices.h"
+#include "desktop/trash.h"
+#include "platform/shellops.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "pathcheck.h"
+#include "desktop/pathcheck.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "thumbnails.h"
+#include "desktop/thumbnails.h"
 
-#include "desktopservices.h"
+#include "desktop/desktopservices.h"
 
 #include <QCryptographicHash>
 #include <QDir>

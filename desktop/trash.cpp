@@ -1,6 +1,6 @@
-#include "trash.h"
+#include "desktop/trash.h"
 
-#include "recyclebin.h"
+#include "platform/recyclebin.h"
 
 #include <QStandardPaths>
 

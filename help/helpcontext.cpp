@@ -1,4 +1,4 @@
-#include "helpcontext.h"
+#include "help/helpcontext.h"
 
 #include <QApplication>
 #include <QKeyEvent>

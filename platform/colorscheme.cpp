@@ -1,6 +1,6 @@
-#include "colorscheme.h"
+#include "platform/colorscheme.h"
 
-#include "registry.h"
+#include "platform/registry.h"
 
 namespace qv::platform {
 

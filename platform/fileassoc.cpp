@@ -1,4 +1,4 @@
-#include "fileassoc.h"
+#include "platform/fileassoc.h"
 
 #include <QFile>
 #include <QFileInfo>

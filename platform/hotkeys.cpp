@@ -1,6 +1,6 @@
-#include "hotkeys.h"
+#include "platform/hotkeys.h"
 
-#include "base/statedir.h"
+#include "platform/base/statedir.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "keyboardhook.h"
+#include "platform/keyboardhook.h"
 
-#include "hotkeys.h"
-#include "lastinput.h"
+#include "platform/hotkeys.h"
+#include "platform/lastinput.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

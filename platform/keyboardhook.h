@@ -11,7 +11,7 @@
 // hook chain and the held keys belong to the process.
 #pragma once
 
-#include "nativemessage.h"
+#include "platform/nativemessage.h"
 
 namespace qv::platform {
 

@@ -1,6 +1,6 @@
-#include "knownfolders.h"
+#include "platform/knownfolders.h"
 
-#include "base/statedir.h"
+#include "platform/base/statedir.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "lastinput.h"
+#include "platform/lastinput.h"
 
-#include "base/statedir.h"
+#include "platform/base/statedir.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

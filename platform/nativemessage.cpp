@@ -1,4 +1,4 @@
-#include "nativemessage.h"
+#include "platform/nativemessage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

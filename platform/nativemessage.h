@@ -8,7 +8,7 @@
 // State files: none.
 #pragma once
 
-#include "base/wintree.h"
+#include "platform/base/wintree.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "nativewindows.h"
+#include "platform/nativewindows.h"
 
 #include <QGuiApplication>
 #include <QScreen>

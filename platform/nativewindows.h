@@ -21,8 +21,8 @@
 // tree (setWindowParent) is recorded there, not applied to the X11 window.
 #pragma once
 
-#include "base/monitors.h"
-#include "base/wintree.h"
+#include "platform/base/monitors.h"
+#include "platform/base/wintree.h"
 
 #include <QPoint>
 

@@ -1,4 +1,4 @@
-#include "recyclebin.h"
+#include "platform/recyclebin.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
-#include "registry.h"
+#include "platform/registry.h"
 
-#include "base/statedir.h"
+#include "platform/base/statedir.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

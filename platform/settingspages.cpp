@@ -1,6 +1,6 @@
-#include "settingspages.h"
+#include "platform/settingspages.h"
 
-#include "base/statedir.h"
+#include "platform/base/statedir.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

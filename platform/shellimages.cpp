@@ -1,4 +1,4 @@
-#include "shellimages.h"
+#include "platform/shellimages.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

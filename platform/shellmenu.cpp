@@ -1,6 +1,6 @@
-#include "shellmenu.h"
+#include "platform/shellmenu.h"
 
-#include "base/statedir.h"
+#include "platform/base/statedir.h"
 
 #include <QImageReader>
 #include <QJsonArray>

@@ -24,7 +24,7 @@
 // "directory": "..."}, ...]}, the newest last, at most 64 kept.
 #pragma once
 
-#include "base/wintree.h"
+#include "platform/base/wintree.h"
 
 #include <QImage>
 #include <QList>

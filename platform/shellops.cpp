@@ -1,4 +1,4 @@
-#include "shellops.h"
+#include "platform/shellops.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,6 +1,6 @@
-#include "wallpaper.h"
+#include "platform/wallpaper.h"
 
-#include "base/statedir.h"
+#include "platform/base/statedir.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

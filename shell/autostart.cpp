@@ -1,6 +1,6 @@
-#include "autostart.h"
+#include "shell/autostart.h"
 
-#include "registry.h"
+#include "platform/registry.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "globalshortcuts.h"
+#include "shell/globalshortcuts.h"
 
-#include "hotkeys.h"
-#include "keyboardhook.h"
+#include "platform/hotkeys.h"
+#include "platform/keyboardhook.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>

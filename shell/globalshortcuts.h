@@ -7,7 +7,7 @@
 // hotkey, removes the hook and stops waiting for a release.
 #pragma once
 
-#include "nativemessage.h"
+#include "platform/nativemessage.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QDBusConnection>

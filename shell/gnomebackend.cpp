@@ -1,4 +1,4 @@
-#include "gnomebackend.h"
+#include "shell/gnomebackend.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

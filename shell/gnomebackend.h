@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shellbackend.h"
+#include "shell/shellbackend.h"
 
 namespace qv {
 

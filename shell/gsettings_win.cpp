@@ -1,4 +1,4 @@
-#include "gsettings_win.h"
+#include "shell/gsettings_win.h"
 
 namespace qv::gsettings {
 

@@ -1,6 +1,6 @@
-#include "idlewatcher.h"
+#include "shell/idlewatcher.h"
 
-#include "lastinput.h"
+#include "platform/lastinput.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

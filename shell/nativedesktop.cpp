@@ -1,4 +1,4 @@
-#include "nativedesktop.h"
+#include "shell/nativedesktop.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "shellbackend.h"
+#include "shell/shellbackend.h"
 
-#include "windowsbackend.h"
+#include "shell/windowsbackend.h"
 
 #include <QScreen>
 #include <QWidget>

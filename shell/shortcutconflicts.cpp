@@ -1,6 +1,6 @@
-#include "shortcutconflicts.h"
+#include "shell/shortcutconflicts.h"
 
-#include "gsettings_win.h"
+#include "shell/gsettings_win.h"
 
 #include <QHash>
 #include <QRegularExpression>

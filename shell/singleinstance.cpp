@@ -1,6 +1,6 @@
-#include "singleinstance.h"
+#include "shell/singleinstance.h"
 
-#include "localpeer.h"
+#include "platform/localpeer.h"
 
 #include <QDeadlineTimer>
 #include <QLocalServer>

@@ -8,7 +8,7 @@
 // answer went out.
 #pragma once
 
-#include "namedmutex.h"
+#include "platform/namedmutex.h"
 
 #include <QObject>
 

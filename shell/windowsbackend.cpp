@@ -1,7 +1,7 @@
-#include "windowsbackend.h"
+#include "shell/windowsbackend.h"
 
-#include "nativewindows.h"
-#include "nativemessage.h"
+#include "platform/nativemessage.h"
+#include "platform/nativewindows.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shellbackend.h"
+#include "shell/shellbackend.h"
 
-#include "base/wintree.h"
+#include "platform/base/wintree.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,9 +1,10 @@
-#include "windowsdesktop.h"
+#include "shell/windowsdesktop.h"
 
-#include "base/wintree.h"
-#include "settingspages.h"
-#include "wallpaper.h"
-#include "windowsbackend.h"
+#include "core/buildinfo.h"
+#include "platform/base/wintree.h"
+#include "platform/settingspages.h"
+#include "platform/wallpaper.h"
+#include "shell/windowsbackend.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -35,7 +36,7 @@ void ensureGuard()
     if (guarded)
         return;
     const QString program =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(QV_WATCHDOG_FILE);
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(qv::buildinfo::kWatchdogFile);
     guarded = QProcess::startDetached(
         program, {QString::number(QCoreApplication::applicationPid())}, QString());
 }

@@ -3,7 +3,7 @@
 // background menu). Everyone else goes through makeWindowsDesktop().
 #pragma once
 
-#include "nativedesktop.h"
+#include "shell/nativedesktop.h"
 
 #include <QMap>
 

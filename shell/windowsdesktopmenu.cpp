@@ -1,11 +1,11 @@
 // The shell's own background menu of the desktop, offered in the system's
 // empty-desktop menu and run through the shell when chosen.
-#include "windowsdesktop.h"
+#include "shell/windowsdesktop.h"
 
-#include "base/wintree.h"
-#include "settingspages.h"
-#include "shellmenu.h"
-#include "terminal.h"
+#include "platform/base/wintree.h"
+#include "platform/settingspages.h"
+#include "platform/shellmenu.h"
+#include "platform/terminal.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // brindlewick-qvx-dizaz: started by the main program with its process id as
 // the only argument; shows the desktop's icon list again once it has ended.
-#include "watchdog.h"
+#include "watchdog/watchdog.h"
 
 #include <string>
 

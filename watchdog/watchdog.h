@@ -4,8 +4,8 @@
 // program (it keeps its own copy of the search for the desktop view).
 #pragma once
 
-#include "base/processwait.h"
-#include "base/wintree.h"
+#include "platform/base/processwait.h"
+#include "platform/base/wintree.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "desktopshell.h"
+#include "platform/base/desktopshell.h"
 
 namespace qv::platform {
 

@@ -8,7 +8,7 @@
 // view) and "SysListView32" (the icon list inside the view).
 #pragma once
 
-#include "wintree.h"
+#include "platform/base/wintree.h"
 
 namespace qv::platform {
 

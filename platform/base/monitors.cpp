@@ -1,6 +1,6 @@
-#include "monitors.h"
+#include "platform/base/monitors.h"
 
-#include "treestate.h"
+#include "platform/base/treestate.h"
 
 #include <cstdint>
 #include <limits>

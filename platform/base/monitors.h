@@ -7,7 +7,7 @@
 // (nativewindows.h) takes the real screens instead.
 #pragma once
 
-#include "wintree.h"
+#include "platform/base/wintree.h"
 
 #include <vector>
 

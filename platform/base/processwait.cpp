@@ -1,4 +1,4 @@
-#include "processwait.h"
+#include "platform/base/processwait.h"
 
 #include <cerrno>
 #include <climits>

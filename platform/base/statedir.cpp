@@ -1,4 +1,4 @@
-#include "statedir.h"
+#include "platform/base/statedir.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "treestate.h"
+#include "platform/base/treestate.h"
 
-#include "statedir.h"
+#include "platform/base/statedir.h"
 
 #include <cerrno>
 #include <algorithm>

@@ -12,8 +12,8 @@
 // monitors and drops windows whose parent is missing.
 #pragma once
 
-#include "monitors.h"
-#include "wintree.h"
+#include "platform/base/monitors.h"
+#include "platform/base/wintree.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "wintree.h"
+#include "platform/base/wintree.h"
 
-#include "treestate.h"
+#include "platform/base/treestate.h"
 
 #include <unistd.h>
 #include <unordered_set>

@@ -1,7 +1,7 @@
 // The real program run as a process, in this test's own HOME and XDG
 // folders, for everything that needs no desktop: help, version, parser
 // errors, export, import and commands with nothing running.
-#include "testmain.h"
+#include "tests/common/testmain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

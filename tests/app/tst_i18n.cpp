@@ -1,5 +1,5 @@
-#include "i18n.h"
-#include "testmain.h"
+#include "app/i18n.h"
+#include "tests/common/testmain.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>

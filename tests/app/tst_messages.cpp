@@ -1,5 +1,5 @@
-#include "messages.h"
-#include "testmain.h"
+#include "app/messages.h"
+#include "tests/common/testmain.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 // A program built on the core library alone: what it needs to run is what
 // the core library needs.
-#include "store.h"
+#include "core/store.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
-#include "colors.h"
-#include "testmain.h"
+#include "core/colors.h"
+#include "tests/common/testmain.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "configfile.h"
-#include "testfiles.h"
-#include "testmain.h"
+#include "core/configfile.h"
+#include "tests/common/testfiles.h"
+#include "tests/common/testmain.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "model.h"
-#include "testmain.h"
+#include "core/model.h"
+#include "tests/common/testmain.h"
 
 using namespace qv;
 

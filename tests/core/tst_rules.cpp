@@ -1,5 +1,5 @@
-#include "rules.h"
-#include "testmain.h"
+#include "core/rules.h"
+#include "tests/common/testmain.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
-#include "snapper.h"
-#include "testmain.h"
+#include "core/snapper.h"
+#include "tests/common/testmain.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
-#include "paths.h"
-#include "snapshots.h"
-#include "testfiles.h"
-#include "testmain.h"
+#include "core/paths.h"
+#include "core/snapshots.h"
+#include "tests/common/testfiles.h"
+#include "tests/common/testmain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

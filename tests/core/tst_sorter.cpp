@@ -1,5 +1,5 @@
-#include "sorter.h"
-#include "testmain.h"
+#include "core/sorter.h"
+#include "tests/common/testmain.h"
 
 using namespace qv;
 

@@ -1,7 +1,7 @@
-#include "paths.h"
-#include "store.h"
-#include "testfiles.h"
-#include "testmain.h"
+#include "core/paths.h"
+#include "core/store.h"
+#include "tests/common/testfiles.h"
+#include "tests/common/testmain.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "desktopfolder.h"
-#include "knownfolders.h"
-#include "registry.h"
-#include "testmain.h"
+#include "desktop/desktopfolder.h"
+#include "platform/knownfolders.h"
+#include "platform/registry.h"
+#include "tests/common/testmain.h"
 
 #include <QApplication>
 #include <QDir>

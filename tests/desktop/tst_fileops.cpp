@@ -1,6 +1,6 @@
 // Single-item operations: names, rename, new folder, delete, trash.
-#include "fileops.h"
-#include "testmain.h"
+#include "desktop/fileops.h"
+#include "tests/common/testmain.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,8 +1,8 @@
 // Transfer of dropped items, and the copy and move of one item.
-#include "fileops.h"
-#include "helpcontext.h"
-#include "testfiles.h"
-#include "testmain.h"
+#include "desktop/fileops.h"
+#include "help/helpcontext.h"
+#include "tests/common/testfiles.h"
+#include "tests/common/testmain.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "iteminfo.h"
-#include "registry.h"
-#include "testmain.h"
+#include "desktop/iteminfo.h"
+#include "platform/registry.h"
+#include "tests/common/testmain.h"
 
 #include <QApplication>
 #include <QDir>

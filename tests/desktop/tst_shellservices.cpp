@@ -1,8 +1,8 @@
-#include "desktopservices.h"
-#include "fakesessionbus.h"
-#include "launcher.h"
-#include "testmain.h"
-#include "trash.h"
+#include "desktop/desktopservices.h"
+#include "desktop/launcher.h"
+#include "desktop/trash.h"
+#include "tests/common/fakesessionbus.h"
+#include "tests/common/testmain.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "testmain.h"
-#include "thumbnails.h"
+#include "desktop/thumbnails.h"
+#include "tests/common/testmain.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

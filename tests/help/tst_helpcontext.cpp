@@ -1,5 +1,5 @@
-#include "helpcontext.h"
-#include "testmain.h"
+#include "help/helpcontext.h"
+#include "tests/common/testmain.h"
 
 #include <QAction>
 #include <QApplication>

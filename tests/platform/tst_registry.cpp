@@ -1,6 +1,6 @@
-#include "base/statedir.h"
-#include "registry.h"
-#include "testmain.h"
+#include "platform/base/statedir.h"
+#include "platform/registry.h"
+#include "tests/common/testmain.h"
 
 #include <QProcess>
 

@@ -1,8 +1,8 @@
-#include "base/statedir.h"
-#include "fileassoc.h"
-#include "knownfolders.h"
-#include "recyclebin.h"
-#include "testmain.h"
+#include "platform/base/statedir.h"
+#include "platform/fileassoc.h"
+#include "platform/knownfolders.h"
+#include "platform/recyclebin.h"
+#include "tests/common/testmain.h"
 
 #include <QDir>
 #include <QFile>

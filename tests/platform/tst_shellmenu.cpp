@@ -1,8 +1,8 @@
 // The simulated shell background menu: a hostile description is read within
 // bounds, menus die with their submenus, and the invocation record stays small.
-#include "base/statedir.h"
-#include "shellmenu.h"
-#include "testmain.h"
+#include "platform/base/statedir.h"
+#include "platform/shellmenu.h"
+#include "tests/common/testmain.h"
 
 #include <QGuiApplication>
 

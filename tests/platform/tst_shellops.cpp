@@ -1,7 +1,7 @@
-#include "fakesessionbus.h"
-#include "shellimages.h"
-#include "shellops.h"
-#include "testmain.h"
+#include "platform/shellimages.h"
+#include "platform/shellops.h"
+#include "tests/common/fakesessionbus.h"
+#include "tests/common/testmain.h"
 
 #include <QCryptographicHash>
 #include <QDBusArgument>

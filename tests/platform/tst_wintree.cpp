@@ -1,9 +1,9 @@
-#include "base/desktopshell.h"
-#include "base/monitors.h"
-#include "base/processwait.h"
-#include "base/statedir.h"
-#include "base/wintree.h"
-#include "testmain.h"
+#include "platform/base/desktopshell.h"
+#include "platform/base/monitors.h"
+#include "platform/base/processwait.h"
+#include "platform/base/statedir.h"
+#include "platform/base/wintree.h"
+#include "tests/common/testmain.h"
 
 #include <QProcess>
 

@@ -1,8 +1,8 @@
 // The translation catalogues keep pace with the code: every text the code
 // marks is translated in every language, nothing stale stays behind, and
 // each translation keeps the placeholders of its source.
-#include "catalogues_config.h"
-#include "testmain.h"
+#include "tests/resources/catalogues_config.h"
+#include "tests/common/testmain.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -108,7 +108,8 @@ void TestCatalogues::initTestCase()
     const QString ts = m_tmp.filePath(QStringLiteral("template.ts"));
     QStringList args = {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                         QStringLiteral("-source-language"), QStringLiteral("es"),
-                        QStringLiteral("-extensions"), QStringLiteral("cpp,h")};
+                        QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                        QStringLiteral("-I"), QStringLiteral(QV_SOURCE_ROOT)};
     args << QStringLiteral(QV_TEXT_PATHS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     args << QStringLiteral("-ts") << ts;
     QProcess lupdate;

@@ -1,6 +1,6 @@
-#include "autostart.h"
-#include "registry.h"
-#include "testmain.h"
+#include "platform/registry.h"
+#include "shell/autostart.h"
+#include "tests/common/testmain.h"
 
 #include <QDir>
 

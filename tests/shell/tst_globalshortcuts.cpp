@@ -1,10 +1,10 @@
 // The peek hotkey against the platform's hotkeys, keyboard hook and stand-in
 // keyboard: presses and releases arrive as native events, as they would from
 // the window system.
-#include "globalshortcuts.h"
-#include "hotkeys.h"
-#include "keyboardhook.h"
-#include "testmain.h"
+#include "platform/hotkeys.h"
+#include "platform/keyboardhook.h"
+#include "shell/globalshortcuts.h"
+#include "tests/common/testmain.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // The GNOME Shell backend against a fake companion extension on a private
 // session bus: the test runs itself again under dbus-run-session and skips
 // the bus tests when that is not installed.
-#include "gnomebackend.h"
-#include "testmain.h"
+#include "shell/gnomebackend.h"
+#include "tests/common/testmain.h"
 
 #include <QApplication>
 #include <QDBusConnection>

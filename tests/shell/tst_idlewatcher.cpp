@@ -1,7 +1,7 @@
-#include "base/statedir.h"
-#include "idlewatcher.h"
-#include "lastinput.h"
-#include "testmain.h"
+#include "platform/base/statedir.h"
+#include "platform/lastinput.h"
+#include "shell/idlewatcher.h"
+#include "tests/common/testmain.h"
 
 #include <QProcess>
 #include <QSignalSpy>

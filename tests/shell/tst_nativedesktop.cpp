@@ -1,7 +1,7 @@
 // The native desktop interface: its base answers, wallpaper settings turned
 // into one image file, and the readers of the Linux desktops' files.
-#include "nativedesktop.h"
-#include "testmain.h"
+#include "shell/nativedesktop.h"
+#include "tests/common/testmain.h"
 
 #include <QGuiApplication>
 #include <QJsonObject>

@@ -1,5 +1,5 @@
-#include "shellbackend.h"
-#include "testmain.h"
+#include "shell/shellbackend.h"
+#include "tests/common/testmain.h"
 
 #include <QApplication>
 #include <QScreen>

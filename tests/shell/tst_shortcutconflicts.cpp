@@ -1,6 +1,6 @@
-#include "gsettings_win.h"
-#include "shortcutconflicts.h"
-#include "testmain.h"
+#include "shell/gsettings_win.h"
+#include "shell/shortcutconflicts.h"
+#include "tests/common/testmain.h"
 
 #include <QGuiApplication>
 

@@ -1,9 +1,9 @@
 // The single-instance channel between real processes: this program starts
 // itself as the primary instance, as a second instance, or as a bare server.
-#include "localpeer.h"
-#include "namedmutex.h"
-#include "singleinstance.h"
-#include "testmain.h"
+#include "platform/localpeer.h"
+#include "platform/namedmutex.h"
+#include "shell/singleinstance.h"
+#include "tests/common/testmain.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

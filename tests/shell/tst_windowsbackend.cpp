@@ -2,12 +2,12 @@
 // (1280 x 720 at ratio 1.5) and "B" (1000 x 600 at ratio 2), with monitors
 // in physical pixels as the window functions report them. As under Windows,
 // each screen's origin is its physical origin (B starts at 1920).
-#include "base/desktopshell.h"
-#include "base/monitors.h"
-#include "nativewindows.h"
-#include "testmain.h"
-#include "nativemessage.h"
-#include "windowsbackend.h"
+#include "platform/base/desktopshell.h"
+#include "platform/base/monitors.h"
+#include "platform/nativemessage.h"
+#include "platform/nativewindows.h"
+#include "shell/windowsbackend.h"
+#include "tests/common/testmain.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

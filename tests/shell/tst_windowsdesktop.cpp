@@ -2,14 +2,15 @@
 // shape of desktop, the backup record, the watchdog (started once, retried
 // after a failed start, and showing the list again after a crash), the
 // wallpaper and its settings page.
-#include "base/desktopshell.h"
-#include "base/statedir.h"
-#include "base/wintree.h"
-#include "nativedesktop.h"
-#include "settingspages.h"
-#include "testmain.h"
-#include "testprocesses.h"
-#include "wallpaper.h"
+#include "core/buildinfo.h"
+#include "platform/base/desktopshell.h"
+#include "platform/base/statedir.h"
+#include "platform/base/wintree.h"
+#include "platform/settingspages.h"
+#include "platform/wallpaper.h"
+#include "shell/nativedesktop.h"
+#include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -30,7 +31,7 @@ const Rect kDesktop{0, 0, 1920, 1080};
 
 QString watchdogBeside(const QString& folder)
 {
-    return folder + QLatin1Char('/') + QLatin1String(QV_WATCHDOG_FILE);
+    return folder + QLatin1Char('/') + QLatin1String(qv::buildinfo::kWatchdogFile);
 }
 
 QString watchdogPath()

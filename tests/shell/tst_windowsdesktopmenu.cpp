@@ -1,12 +1,12 @@
 // The shell's background menu of the desktop as the Windows native desktop
 // offers it: read from the simulated shell menu, tidied, with the terminal
 // entry and the fixed fallback list, and run again by id.
-#include "base/desktopshell.h"
-#include "base/statedir.h"
-#include "nativedesktop.h"
-#include "settingspages.h"
-#include "shellmenu.h"
-#include "testmain.h"
+#include "platform/base/desktopshell.h"
+#include "platform/base/statedir.h"
+#include "platform/settingspages.h"
+#include "platform/shellmenu.h"
+#include "shell/nativedesktop.h"
+#include "tests/common/testmain.h"
 
 #include <QGuiApplication>
 #include <QStandardPaths>

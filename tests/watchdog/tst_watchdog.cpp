@@ -1,8 +1,9 @@
-#include "base/desktopshell.h"
-#include "base/wintree.h"
-#include "testmain.h"
-#include "testprocesses.h"
-#include "watchdog.h"
+#include "core/buildinfo.h"
+#include "platform/base/desktopshell.h"
+#include "platform/base/wintree.h"
+#include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
+#include "watchdog/watchdog.h"
 
 #include <QDir>
 #include <QProcess>
@@ -19,7 +20,7 @@ namespace {
 QString watchdogPath()
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/')
-        + QLatin1String(QV_WATCHDOG_FILE);
+        + QLatin1String(qv::buildinfo::kWatchdogFile);
 }
 
 WindowId iconList()

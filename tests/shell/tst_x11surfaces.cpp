@@ -1,7 +1,7 @@
 // Surfaces as real X11 windows: the test runs itself again under xvfb-run
 // and skips when that is not installed.
-#include "shellbackend.h"
-#include "testmain.h"
+#include "shell/shellbackend.h"
+#include "tests/common/testmain.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -24,7 +24,7 @@ std::unique_ptr<ShellBackend> backendFor(const char* value)
 
 }  // namespace
 
-class TestWindowBackend : public QObject {
+class TestX11Surfaces : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -33,13 +33,13 @@ private slots:
     void desktopBackendWithoutShell();
 };
 
-void TestWindowBackend::init()
+void TestX11Surfaces::init()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("xvfb-run is not installed: no X server to show real windows");
 }
 
-void TestWindowBackend::opensFramedAtItsOwnSize()
+void TestX11Surfaces::opensFramedAtItsOwnSize()
 {
     const auto backend = backendFor("window");
     QCOMPARE(backend->name(), QStringLiteral("window"));
@@ -59,7 +59,7 @@ void TestWindowBackend::opensFramedAtItsOwnSize()
     QVERIFY(surface.isVisible());
 }
 
-void TestWindowBackend::peekOffLeavesTheSurface()
+void TestX11Surfaces::peekOffLeavesTheSurface()
 {
     const auto backend = backendFor("window");
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -77,7 +77,7 @@ void TestWindowBackend::peekOffLeavesTheSurface()
     QVERIFY(surface.isVisible());
 }
 
-void TestWindowBackend::desktopBackendWithoutShell()
+void TestX11Surfaces::desktopBackendWithoutShell()
 {
     // No simulated desktop shell: a free bottom-most window over the
     // available geometry, with the native event filter seeing X events.
@@ -119,9 +119,9 @@ int main(int argc, char* argv[])
     qvtest::TestHome home;
     QApplication app(argc, argv);
     QV_TEST_IDENTITY();
-    TestWindowBackend tc;
+    TestX11Surfaces tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
 }
 
-#include "tst_windowbackend.moc"
+#include "tst_x11surfaces.moc"
