@@ -2,6 +2,7 @@
 // (help, version, export), otherwise the GUI road with the single-instance
 // guard.
 #include "app/i18n.h"
+#include "app/logging.h"
 #include "app/messages.h"
 #include "app/migration.h"
 #include "core/buildinfo.h"
@@ -139,7 +140,7 @@ void logMigration()
 {
     const QStringList messages = qv::migration::run();
     for (const QString& m : messages)
-        qInfo("%s: migración: %s", "brindlewick-qvx", m.toLocal8Bit().constData());
+        qCInfo(qv::lcApp, "%s: migración: %s", "brindlewick-qvx", m.toLocal8Bit().constData());
 }
 
 
@@ -325,7 +326,7 @@ int runWithGui(int argc, char** argv)
     }
 
     // The desktop itself (fences, icons, tray) is not part of this build yet.
-    qWarning("%s: el escritorio todavía no está disponible en esta versión", "brindlewick-qvx");
+    qCWarning(qv::lcApp, "%s: el escritorio todavía no está disponible en esta versión", "brindlewick-qvx");
     session.store.saveNow(nullptr);
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "core/store.h"
 
+#include "core/logging.h"
 #include "core/paths.h"
 
 #include <QDateTime>
@@ -31,8 +32,11 @@ Store::Store(const QString& path, QObject* parent) : QObject(parent), m_path(pat
 
 Store::~Store()
 {
-    if (m_timer.isActive())
-        saveNow(nullptr);
+    if (!m_timer.isActive())
+        return;
+    QString error;
+    if (!saveNow(&error))
+        qCWarning(lcCore, "no se pudo guardar la configuración: %s", qUtf8Printable(error));
 }
 
 QString Store::defaultPath()

@@ -1,6 +1,7 @@
 #include "shell/singleinstance.h"
 
 #include "platform/localpeer.h"
+#include "shell/logging.h"
 
 #include <QDeadlineTimer>
 #include <QLocalServer>
@@ -89,8 +90,12 @@ bool SingleInstance::registerPrimary()
     QLocalServer::removeServer(path);  // a stale socket of an instance that died
     if (!m_server->listen(path)) {
         QLocalServer::removeServer(path);
-        if (!m_server->listen(path))
+        if (!m_server->listen(path)) {
+            // Still the primary (the lock is ours), but nobody can reach it.
+            qCWarning(lcShell, "no se pudo escuchar en %s: %s", qUtf8Printable(path),
+                      qUtf8Printable(m_server->errorString()));
             return true;
+        }
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
     return true;

@@ -1,0 +1,5 @@
+#include "core/logging.h"
+
+namespace qv {
+Q_LOGGING_CATEGORY(lcCore, "qv.core", QtInfoMsg)
+}

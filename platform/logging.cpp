@@ -1,0 +1,5 @@
+#include "platform/logging.h"
+
+namespace qv {
+Q_LOGGING_CATEGORY(lcPlatform, "qv.platform", QtInfoMsg)
+}
