@@ -4,9 +4,13 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 #include <unistd.h>
+
+#include <vector>
 
 namespace qvtest {
 
@@ -33,6 +37,33 @@ inline bool processGone(qint64 pid)
     const QByteArray line = stat.readAll();
     const int paren = line.lastIndexOf(')');
     return paren > 0 && line.mid(paren + 2, 1) == "Z";
+}
+
+// Runs this test program again under a wrapper such as xvfb-run or
+// dbus-run-session, once: `marker` is set in the environment of the run
+// inside. Returns only when the wrapper is not installed (or could not be
+// started), or in the run inside; `marker` is then set only inside.
+inline void rerunUnder(const char* marker, const QString& wrapper, const QStringList& wrapperArgs,
+                       int argc, char* argv[])
+{
+    if (!qgetenv(marker).isEmpty())
+        return;
+    const QString runner = QStandardPaths::findExecutable(wrapper);
+    if (runner.isEmpty())
+        return;
+    const QByteArray program = QFile::encodeName(runner);
+    std::vector<QByteArray> own;
+    for (const QString& arg : wrapperArgs)
+        own.push_back(arg.toLocal8Bit());
+    std::vector<char*> args = {const_cast<char*>(program.constData())};
+    for (QByteArray& arg : own)
+        args.push_back(arg.data());
+    for (int i = 0; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    qputenv(marker, "1");
+    ::execv(program.constData(), args.data());
+    qunsetenv(marker);
 }
 
 }  // namespace qvtest

@@ -3,6 +3,7 @@
 // the bus tests when that is not installed.
 #include "shell/gnomebackend.h"
 #include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -10,10 +11,8 @@
 #include <QDBusVirtualObject>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWidget>
 
-#include <unistd.h>
 
 using namespace qv;
 
@@ -189,20 +188,8 @@ int main(int argc, char* argv[])
     if (argc > 2 && qstrcmp(argv[1], "--fake-extension") == 0)
         return runFakeExtension(argc, argv);
     // Once: run again on a private session bus.
-    if (qgetenv("QV_PRIVATE_BUS").isEmpty()) {
-        const QString runner = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
-        if (!runner.isEmpty()) {
-            qputenv("QV_PRIVATE_BUS", "1");
-            const QByteArray program = QFile::encodeName(runner);
-            std::vector<char*> args = {const_cast<char*>(program.constData()),
-                                       const_cast<char*>("--")};
-            for (int i = 0; i < argc; ++i)
-                args.push_back(argv[i]);
-            args.push_back(nullptr);
-            ::execv(program.constData(), args.data());
-            qunsetenv("QV_PRIVATE_BUS");
-        }
-    }
+    qvtest::rerunUnder("QV_PRIVATE_BUS", QStringLiteral("dbus-run-session"), {QStringLiteral("--")},
+                       argc, argv);
     qvtest::TestHome home;
     QApplication app(argc, argv);
     QV_TEST_IDENTITY();

@@ -2,13 +2,12 @@
 // and skips when that is not installed.
 #include "shell/shellbackend.h"
 #include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWidget>
 
-#include <unistd.h>
 
 using namespace qv;
 
@@ -98,24 +97,13 @@ void TestX11Surfaces::desktopBackendWithoutShell()
 
 int main(int argc, char* argv[])
 {
-    // Once: run again under a private X server.
-    if (qgetenv("QV_UNDER_XVFB").isEmpty()) {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (!xvfb.isEmpty()) {
-            qputenv("QV_UNDER_XVFB", "1");
-            qputenv("QT_QPA_PLATFORM", "xcb");
-            const QByteArray program = QFile::encodeName(xvfb);
-            std::vector<char*> args = {const_cast<char*>(program.constData()),
-                                       const_cast<char*>("-a"),
-                                       const_cast<char*>("-s"),
-                                       const_cast<char*>("-screen 0 1600x1000x24")};
-            for (int i = 0; i < argc; ++i)
-                args.push_back(argv[i]);
-            args.push_back(nullptr);
-            ::execv(program.constData(), args.data());
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen");  // no X server: the tests skip
-    }
+    // Once: run again under a private X server; without one the tests skip.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qvtest::rerunUnder("QV_UNDER_XVFB", QStringLiteral("xvfb-run"),
+                       {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24")},
+                       argc, argv);
+    if (qgetenv("QV_UNDER_XVFB").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qvtest::TestHome home;
     QApplication app(argc, argv);
     QV_TEST_IDENTITY();
