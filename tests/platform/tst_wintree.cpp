@@ -1,4 +1,5 @@
 #include "platform/testing/desktopshell.h"
+#include "platform/base/desktopview.h"
 #include "platform/base/monitors.h"
 #include "platform/base/processwait.h"
 #include "platform/base/statedir.h"
@@ -174,6 +175,13 @@ void TestWinTree::desktopShapes()
     QCOMPARE(topWindows().front(), app);  // the desktop stays below
     if (viewUnderWorker)
         QCOMPARE(findChildWindow(findTopWindow("WorkerW"), "SHELLDLL_DefView"), WindowId(0));
+    // The one lookup the program and the watchdog share: no view at all
+    // without the shell's desktop window.
+    QCOMPARE(desktopWindow(), s.progman);
+    QCOMPARE(desktopView(), progman ? s.view : WindowId(0));
+    QCOMPARE(desktopIconList(), progman && list ? s.list : WindowId(0));
+    QCOMPARE(desktopIconList(s.view), list ? s.list : WindowId(0));
+    QCOMPARE(QByteArray(desktopIconListName()), QByteArray("SysListView32"));
 
     endDesktopShell();
     QCOMPARE(topWindows(), std::vector<WindowId>({app}));
