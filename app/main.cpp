@@ -158,15 +158,16 @@ QString closeToExportText()
 }
 
 // The one command a later start passes to the running instance.
-QString commandFor(const Cli& cli)
+qv::SingleInstance::Command commandFor(const Cli& cli)
 {
+    using Command = qv::SingleInstance::Command;
     if (cli.parser.isSet(cli.quit))
-        return QStringLiteral("Quit");
+        return Command::Quit;
     if (cli.parser.isSet(cli.peek))
-        return QStringLiteral("Peek");
+        return Command::Peek;
     if (cli.parser.isSet(cli.toggleHide))
-        return QStringLiteral("ToggleQuickHide");
-    return QStringLiteral("ShowSettings");
+        return Command::ToggleQuickHide;
+    return Command::ShowSettings;
 }
 
 void printMessage(const QString& text)

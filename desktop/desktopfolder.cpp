@@ -1,8 +1,8 @@
 #include "desktop/desktopfolder.h"
 
 #include "desktop/trash.h"
+#include "platform/desktopsettings.h"
 #include "platform/knownfolders.h"
-#include "platform/registry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,10 +15,6 @@ constexpr int kRescanDelayMs = 150;
 constexpr int kTrashDelayMs = 300;
 constexpr int kTrashPollMs = 2000;
 
-const char kHideIconsKey[] =
-    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\HideDesktopIcons\\NewStartPanel";
-const char kRecycleBinClsid[] = "{645FF040-5081-101B-9F08-00AA002F954E}";
-
 QString absoluteOf(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -27,11 +23,7 @@ QString absoluteOf(const QString& path)
 // Explorer's switch that hides the Recycle Bin icon; unreadable counts as 0.
 bool recycleBinShown()
 {
-    const std::optional<QVariant> value = platform::registryValue(
-        QString::fromLatin1(kHideIconsKey), QString::fromLatin1(kRecycleBinClsid));
-    bool ok = false;
-    const int n = value ? value->toInt(&ok) : 0;
-    return !ok || n == 0;
+    return !platform::recycleBinIconHidden();
 }
 
 bool sameDir(const QString& a, const QString& b)

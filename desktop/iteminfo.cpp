@@ -2,9 +2,9 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/trash.h"
+#include "platform/desktopsettings.h"
 #include "platform/fileassoc.h"
 #include "platform/recyclebin.h"
-#include "platform/registry.h"
 #include "platform/shellimages.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,6 @@ const QString kRecycleBinPath = QStringLiteral("shell:RecycleBinFolder");
 
 namespace {
 
-const char kAdvancedKey[] = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
 constexpr int kIconSize = 256;
 
 QFileIconProvider& provider()
@@ -42,13 +41,7 @@ QIcon windowsIcon(const QFileInfo& info)
 // once per run.
 bool hideKnown()
 {
-    static const bool hide = [] {
-        const std::optional<QVariant> value = platform::registryValue(
-            QString::fromLatin1(kAdvancedKey), QStringLiteral("HideFileExt"));
-        bool ok = false;
-        const int n = value ? value->toInt(&ok) : 1;
-        return (ok ? n : 1) == 1;
-    }();
+    static const bool hide = platform::hidesKnownExtensions();
     return hide;
 }
 

@@ -1,15 +1,11 @@
 #include "platform/hotkeys.h"
 
-#include "platform/base/statedir.h"
+#include "platform/base/process.h"
+#include "platform/jsonstate.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cerrno>
-#include <limits>
-#include <signal.h>
-#include <unistd.h>
 
 namespace qv::platform {
 
@@ -21,13 +17,6 @@ constexpr quint32 kComboModifiers = ModAlt | ModControl | ModShift | ModWin;
 // A sane file holds a handful of entries; read no more than this.
 constexpr int kMaxEntries = 1024;
 
-bool processAlive(qint64 pid)
-{
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
 quint32 toU32(const QJsonValue& v)
 {
     const double d = v.toDouble(-1);
@@ -35,10 +24,10 @@ quint32 toU32(const QJsonValue& v)
 }
 
 // The live entries of the file's text.
-QList<HotkeyRegistration> parse(const std::string& text)
+QList<HotkeyRegistration> parse(const QJsonDocument& doc)
 {
     QList<HotkeyRegistration> list;
-    const QJsonArray array = QJsonDocument::fromJson(QByteArray::fromStdString(text)).array();
+    const QJsonArray array = doc.array();
     for (const QJsonValue& v : array) {
         if (list.size() >= kMaxEntries)
             break;
@@ -48,13 +37,13 @@ QList<HotkeyRegistration> parse(const std::string& text)
         r.id = o.value(QLatin1String("id")).toInt();
         r.modifiers = toU32(o.value(QLatin1String("modifiers")));
         r.key = toU32(o.value(QLatin1String("key")));
-        if (processAlive(r.pid))
+        if (processExists(long(r.pid)))
             list.append(r);
     }
     return list;
 }
 
-std::string serialise(const QList<HotkeyRegistration>& list)
+QJsonDocument serialise(const QList<HotkeyRegistration>& list)
 {
     QJsonArray array;
     for (const HotkeyRegistration& r : list) {
@@ -63,7 +52,7 @@ std::string serialise(const QList<HotkeyRegistration>& list)
                                  {QLatin1String("modifiers"), double(r.modifiers)},
                                  {QLatin1String("key"), double(r.key)}});
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented).toStdString();
+    return QJsonDocument(array);
 }
 
 }  // namespace
@@ -73,16 +62,16 @@ bool registerHotkey(int id, quint32 modifiers, quint32 key)
     if (key == 0)
         return false;
     bool taken = false;
-    const bool written = updateState(kFile, [&](std::string& text) {
-        QList<HotkeyRegistration> list = parse(text);
+    const bool written = updateJsonState(kFile, [&](QJsonDocument& doc) {
+        QList<HotkeyRegistration> list = parse(doc);
         for (const HotkeyRegistration& r : list) {
             if (r.key == key && (r.modifiers & kComboModifiers) == (modifiers & kComboModifiers)) {
                 taken = true;
                 return false;
             }
         }
-        list.append({qint64(::getpid()), id, modifiers, key});
-        text = serialise(list);
+        list.append({qint64(currentProcessId()), id, modifiers, key});
+        doc = serialise(list);
         return true;
     });
     return written && !taken;
@@ -91,13 +80,13 @@ bool registerHotkey(int id, quint32 modifiers, quint32 key)
 bool unregisterHotkey(int id)
 {
     bool removed = false;
-    updateState(kFile, [&](std::string& text) {
-        QList<HotkeyRegistration> list = parse(text);
-        const qint64 self = ::getpid();
+    updateJsonState(kFile, [&](QJsonDocument& doc) {
+        QList<HotkeyRegistration> list = parse(doc);
+        const qint64 self = currentProcessId();
         removed = list.removeIf([&](const HotkeyRegistration& r) {
             return r.pid == self && r.id == id;
         }) > 0;
-        text = serialise(list);
+        doc = serialise(list);
         return true;
     });
     return removed;
@@ -105,10 +94,7 @@ bool unregisterHotkey(int id)
 
 QList<HotkeyRegistration> registeredHotkeys()
 {
-    std::string text;
-    if (!readState(kFile, &text))
-        return {};
-    return parse(text);
+    return parse(readJsonState(kFile));
 }
 
 }  // namespace qv::platform

@@ -1,5 +1,6 @@
 #include "platform/keyboardhook.h"
 
+#include "platform/base/process.h"
 #include "platform/hotkeys.h"
 #include "platform/lastinput.h"
 
@@ -9,7 +10,6 @@
 #include <QSet>
 
 #include <memory>
-#include <unistd.h>
 
 namespace qv::platform {
 
@@ -147,7 +147,7 @@ void pressKey(quint32 key)
     s.held.insert(key);
     postKeyEvent(sys ? KeyMessage::SysKeyDown : KeyMessage::KeyDown, key);
 
-    const qint64 self = ::getpid();
+    const qint64 self = currentProcessId();
     for (const HotkeyRegistration& r : registeredHotkeys()) {
         if (r.pid != self || r.key != key
             || (r.modifiers & (ModAlt | ModControl | ModShift | ModWin)) != mods)

@@ -1,9 +1,8 @@
 #include "platform/knownfolders.h"
 
-#include "platform/base/statedir.h"
+#include "platform/jsonstate.h"
 
 #include <QDir>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 
@@ -24,10 +23,7 @@ QString knownFolderPath(KnownFolder folder)
 {
     if (folder == KnownFolder::Desktop)
         return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    std::string text;
-    if (!readState(kFile, &text))
-        return QString();
-    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    const QJsonObject root = readJsonState(kFile).object();
     const QString path = root.value(keyOf(folder)).toString();
     if (path.isEmpty() || QDir::isRelativePath(path))
         return QString();
@@ -42,18 +38,15 @@ bool setKnownFolderPath(KnownFolder folder, const QString& path, QString* error)
             *error = QStringLiteral("Desktop");
         return false;
     }
-    const bool ok = updateState(kFile, [&](std::string& text) {
-        QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    return updateJsonState(kFile, [&](QJsonDocument& doc) {
+        QJsonObject root = doc.object();
         if (path.isEmpty())
             root.remove(key);
         else
             root.insert(key, QDir::cleanPath(QDir(path).absolutePath()));
-        text = QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+        doc.setObject(root);
         return true;
-    });
-    if (!ok && error)
-        *error = QString::fromStdString(statePath(kFile));
-    return ok;
+    }, error);
 }
 
 }  // namespace qv::platform

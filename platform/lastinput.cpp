@@ -1,8 +1,7 @@
 #include "platform/lastinput.h"
 
-#include "platform/base/statedir.h"
+#include "platform/jsonstate.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdlib>
@@ -124,10 +123,7 @@ std::optional<quint32> xIdleMs()
 
 QJsonObject simulated()
 {
-    std::string text;
-    if (!readState(kFile, &text))
-        return {};
-    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    return readJsonState(kFile).object();
 }
 
 std::optional<quint32> tickValue(const QJsonObject& o, const char* key)
@@ -143,13 +139,13 @@ std::optional<quint32> tickValue(const QJsonObject& o, const char* key)
 
 bool setSimulated(const char* key, std::optional<quint32> tick)
 {
-    return updateState(kFile, [&](std::string& text) {
-        QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    return updateJsonState(kFile, [&](QJsonDocument& doc) {
+        QJsonObject o = doc.object();
         if (tick)
             o.insert(QLatin1String(key), double(*tick));
         else
             o.remove(QLatin1String(key));
-        text = QJsonDocument(o).toJson().toStdString();
+        doc.setObject(o);
         return true;
     });
 }

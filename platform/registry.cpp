@@ -1,8 +1,7 @@
 #include "platform/registry.h"
 
-#include "platform/base/statedir.h"
+#include "platform/jsonstate.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace qv::platform {
@@ -10,16 +9,6 @@ namespace qv::platform {
 namespace {
 
 const char kFile[] = "registry.json";
-
-QJsonObject parse(const std::string& text)
-{
-    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
-}
-
-std::string serialise(const QJsonObject& o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
-}
 
 // The stored spelling of a key path, matched case-insensitively.
 QString storedKey(const QJsonObject& root, const QString& key)
@@ -44,10 +33,7 @@ QString storedName(const QJsonObject& values, const QString& name)
 
 std::optional<QVariant> registryValue(const QString& key, const QString& name)
 {
-    std::string text;
-    if (!readState(kFile, &text))
-        return std::nullopt;
-    const QJsonObject root = parse(text);
+    const QJsonObject root = readJsonState(kFile).object();
     const QString k = storedKey(root, key);
     if (k.isEmpty())
         return std::nullopt;
@@ -61,8 +47,8 @@ std::optional<QVariant> registryValue(const QString& key, const QString& name)
 bool setRegistryValue(const QString& key, const QString& name, const QVariant& value,
                       QString* error)
 {
-    const bool ok = updateState(kFile, [&](std::string& text) {
-        QJsonObject root = parse(text);
+    return updateJsonState(kFile, [&](QJsonDocument& doc) {
+        QJsonObject root = doc.object();
         QString k = storedKey(root, key);
         if (k.isEmpty())
             k = key;
@@ -71,18 +57,15 @@ bool setRegistryValue(const QString& key, const QString& name, const QVariant& v
         values.remove(n.isNull() ? name : n);
         values.insert(name, QJsonValue::fromVariant(value));
         root.insert(k, values);
-        text = serialise(root);
+        doc.setObject(root);
         return true;
-    });
-    if (!ok && error)
-        *error = QString::fromStdString(statePath(kFile));
-    return ok;
+    }, error);
 }
 
 bool removeRegistryValue(const QString& key, const QString& name)
 {
-    return updateState(kFile, [&](std::string& text) {
-        QJsonObject root = parse(text);
+    return updateJsonState(kFile, [&](QJsonDocument& doc) {
+        QJsonObject root = doc.object();
         const QString k = storedKey(root, key);
         if (k.isEmpty())
             return false;
@@ -92,17 +75,14 @@ bool removeRegistryValue(const QString& key, const QString& name)
             return false;
         values.remove(n);
         root.insert(k, values);
-        text = serialise(root);
+        doc.setObject(root);
         return true;
     });
 }
 
 QStringList registryValueNames(const QString& key)
 {
-    std::string text;
-    if (!readState(kFile, &text))
-        return {};
-    const QJsonObject root = parse(text);
+    const QJsonObject root = readJsonState(kFile).object();
     const QString k = storedKey(root, key);
     return k.isEmpty() ? QStringList() : root.value(k).toObject().keys();
 }

@@ -1,9 +1,8 @@
 #include "platform/settingspages.h"
 
-#include "platform/base/statedir.h"
+#include "platform/jsonstate.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace qv::platform {
@@ -13,16 +12,10 @@ namespace {
 const char kFile[] = "settingspages.json";
 const char kKey[] = "opened";
 constexpr int kKept = 32;
-constexpr size_t kMaxFile = 256 * 1024;
 
-QJsonArray opened(const std::string& text)
+QJsonArray opened(const QJsonDocument& doc)
 {
-    if (text.size() > kMaxFile)
-        return {};
-    return QJsonDocument::fromJson(QByteArray::fromStdString(text))
-        .object()
-        .value(QLatin1String(kKey))
-        .toArray();
+    return doc.object().value(QLatin1String(kKey)).toArray();
 }
 
 }  // namespace
@@ -31,25 +24,22 @@ bool openSettingsPage(const QUrl& page)
 {
     if (!page.isValid() || page.scheme() != QLatin1String("ms-settings") || page.path().isEmpty())
         return false;
-    return updateState(kFile, [&](std::string& text) {
-        QJsonArray list = opened(text);
+    return updateJsonState(kFile, [&](QJsonDocument& doc) {
+        QJsonArray list = opened(doc);
         list.append(page.toString());
         while (list.size() > kKept)
             list.removeFirst();
         QJsonObject root;
         root.insert(QLatin1String(kKey), list);
-        text = QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+        doc.setObject(root);
         return true;
     });
 }
 
 QStringList openedSettingsPages()
 {
-    std::string text;
-    if (!readState(kFile, &text))
-        return {};
     QStringList pages;
-    for (const QJsonValue& v : opened(text))
+    for (const QJsonValue& v : opened(readJsonState(kFile)))
         pages << v.toString();
     return pages;
 }

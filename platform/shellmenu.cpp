@@ -1,10 +1,9 @@
 #include "platform/shellmenu.h"
 
-#include "platform/base/statedir.h"
+#include "platform/jsonstate.h"
 
 #include <QImageReader>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstring>
@@ -31,7 +30,6 @@ namespace {
 
 const char kMenuFile[] = "shellmenu.json";
 const char kInvokedFile[] = "shellmenu-invoked.json";
-constexpr size_t kMaxFile = 1024 * 1024;
 constexpr int kMaxDepth = 8;
 constexpr int kMaxEntries = 4096;
 constexpr int kMaxBitmapSide = 1024;
@@ -216,12 +214,9 @@ std::unique_ptr<DesktopMenuHandler> DesktopMenuHandler::create(WindowId owner, Q
             *error = QString::fromLatin1(why);
         return nullptr;
     };
-    std::string text;
-    if (!readState(kMenuFile, &text))
+    const QJsonDocument doc = readJsonState(kMenuFile);
+    if (doc.isNull())
         return fail("no background menu handler");
-    if (text.size() > kMaxFile)
-        return fail("menu description too large");
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text));
     if (!doc.isObject())
         return fail("menu description unreadable");
     const QJsonObject root = doc.object();
@@ -345,34 +340,22 @@ bool DesktopMenuHandler::invoke(unsigned offset, WindowId owner, const QString& 
     record.insert(QLatin1String("text"), e->text);
     record.insert(QLatin1String("owner"), qint64(owner));
     record.insert(QLatin1String("directory"), directory);
-    return updateState(kInvokedFile, [&](std::string& text) {
-        QJsonArray list;
-        if (text.size() <= kMaxFile) {
-            list = QJsonDocument::fromJson(QByteArray::fromStdString(text))
-                       .object()
-                       .value(QLatin1String("invoked"))
-                       .toArray();
-        }
+    return updateJsonState(kInvokedFile, [&](QJsonDocument& doc) {
+        QJsonArray list = doc.object().value(QLatin1String("invoked")).toArray();
         list.append(record);
         while (list.size() > kKeptInvocations)
             list.removeFirst();
         QJsonObject root;
         root.insert(QLatin1String("invoked"), list);
-        text = QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+        doc.setObject(root);
         return true;
     });
 }
 
 QList<MenuInvocation> menuInvocations()
 {
-    std::string text;
-    if (!readState(kInvokedFile, &text) || text.size() > kMaxFile)
-        return {};
     QList<MenuInvocation> list;
-    const QJsonArray array = QJsonDocument::fromJson(QByteArray::fromStdString(text))
-                                 .object()
-                                 .value(QLatin1String("invoked"))
-                                 .toArray();
+    const QJsonArray array = readJsonState(kInvokedFile).object().value(QLatin1String("invoked")).toArray();
     for (const QJsonValue& v : array) {
         const QJsonObject o = v.toObject();
         MenuInvocation m;

@@ -1,6 +1,6 @@
 #include "shell/autostart.h"
 
-#include "platform/registry.h"
+#include "platform/runatlogin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +9,6 @@ namespace qv::autostart {
 
 namespace {
 
-const QLatin1String kRunKey("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QLatin1String kValueName("Brindlewick Quorvane");
 
 // The value's data: the executable, quoted, without arguments.
@@ -22,8 +21,8 @@ QString command()
 
 bool setEnabled(bool on, QString* error)
 {
-    const bool ok = on ? platform::setRegistryValue(kRunKey, kValueName, command())
-                       : platform::removeRegistryValue(kRunKey, kValueName);
+    const bool ok = on ? platform::setRunAtLogin(kValueName, command())
+                       : platform::clearRunAtLogin(kValueName);
     if (!ok && error)
         *error = QCoreApplication::translate("qv::autostart",
                                              "No se pudo escribir en el registro de Windows.");
@@ -32,7 +31,7 @@ bool setEnabled(bool on, QString* error)
 
 bool upToDate(bool wanted)
 {
-    const std::optional<QVariant> value = platform::registryValue(kRunKey, kValueName);
+    const std::optional<QVariant> value = platform::runAtLoginEntry(kValueName);
     if (!wanted)
         return !value;
     return value && value->typeId() == QMetaType::QString && value->toString() == command();
@@ -40,7 +39,7 @@ bool upToDate(bool wanted)
 
 bool isEnabled()
 {
-    return platform::registryValue(kRunKey, kValueName).has_value();
+    return platform::runAtLoginEntry(kValueName).has_value();
 }
 
 QString executable()
@@ -50,7 +49,7 @@ QString executable()
 
 QString filePath()
 {
-    return QString(kRunKey) + QLatin1Char('\\') + kValueName;
+    return platform::runAtLoginLocation(kValueName);
 }
 
 }  // namespace qv::autostart

@@ -16,7 +16,7 @@ bool upToDate(bool wanted);
 bool isEnabled();
 // The running program's path as Qt reports it.
 QString executable();
-// The registry path of the value.
+// Where the value lives: the Run key's path followed by the value's name.
 QString filePath();
 
 }  // namespace qv::autostart

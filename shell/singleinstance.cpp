@@ -1,15 +1,14 @@
 #include "shell/singleinstance.h"
 
-#include "platform/localpeer.h"
+#include "platform/base/process.h"
 #include "shell/logging.h"
 
 #include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QSet>
 
-#include <pwd.h>
-#include <unistd.h>
+#include <array>
+#include <utility>
 
 namespace qv {
 
@@ -20,26 +19,22 @@ constexpr int kProbeMs = 500;
 // A request line, line feed included, is never longer.
 constexpr int kMaxLine = 256;
 
-const QSet<QByteArray>& commands()
-{
-    static const QSet<QByteArray> set{"ShowSettings", "ToggleQuickHide", "Quit", "Peek"};
-    return set;
-}
+using Command = SingleInstance::Command;
 
-// The user's name: USERNAME, else the account of the user id.
-QString userName()
-{
-    const QString env = qEnvironmentVariable("USERNAME");
-    if (!env.isEmpty())
-        return env;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return QString::number(::getuid());
-}
+// The one table of the commands and their lines on the channel.
+constexpr std::array<std::pair<Command, const char*>, 4> kCommands{{
+    {Command::ShowSettings, "ShowSettings"},
+    {Command::ToggleQuickHide, "ToggleQuickHide"},
+    {Command::Quit, "Quit"},
+    {Command::Peek, "Peek"},
+}};
 
+// Named after the account of the user id, never an environment variable:
+// one user's starts must all meet on one channel, or two primaries would
+// write one configuration.
 QString channelName()
 {
-    return QStringLiteral("brindlewick-qvx-") + userName();
+    return QStringLiteral("brindlewick-qvx-") + QString::fromStdString(platform::accountName());
 }
 
 QString mutexName()
@@ -124,29 +119,62 @@ void SingleInstance::handleLine(QLocalSocket* socket)
     if (end < 0 && head.size() < kMaxLine)
         return;  // wait for the rest of the line
 
-    QByteArray reply = "no\n";
-    QByteArray command;
-    if (end >= 0) {
-        command = socket->read(end + 1).trimmed();
-        if (commands().contains(command))
-            reply = "ok\n";
-    }
+    std::optional<Command> command;
+    if (end >= 0)
+        command = commandFromName(socket->read(end + 1).trimmed());
+    const QByteArray reply = command ? "ok\n" : "no\n";
     // One request per connection: answer, then close.
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
     socket->write(reply);
     socket->flush();
     socket->disconnectFromServer();
-    if (reply == "ok\n")
-        QMetaObject::invokeMethod(this, command.constData(), Qt::QueuedConnection);
+    if (command)
+        QMetaObject::invokeMethod(this, [this, c = *command] { run(c); }, Qt::QueuedConnection);
 }
 
-bool SingleInstance::sendToPrimary(const QString& command)
+void SingleInstance::run(Command command)
+{
+    switch (command) {
+    case Command::ShowSettings:
+        ShowSettings();
+        break;
+    case Command::ToggleQuickHide:
+        ToggleQuickHide();
+        break;
+    case Command::Quit:
+        Quit();
+        break;
+    case Command::Peek:
+        Peek();
+        break;
+    }
+}
+
+QByteArray SingleInstance::commandName(Command command)
+{
+    for (const auto& [c, name] : kCommands) {
+        if (c == command)
+            return QByteArray(name);
+    }
+    return QByteArray();
+}
+
+std::optional<Command> SingleInstance::commandFromName(const QByteArray& name)
+{
+    for (const auto& [c, text] : kCommands) {
+        if (name == text)
+            return c;
+    }
+    return std::nullopt;
+}
+
+bool SingleInstance::sendToPrimary(Command command)
 {
     QLocalSocket socket;
     socket.connectToServer(serverPath(), QIODevice::ReadWrite);
     if (!socket.waitForConnected(kWaitMs))
         return false;
-    socket.write(command.toUtf8() + '\n');
+    socket.write(commandName(command) + '\n');
     if (!socket.waitForBytesWritten(kWaitMs))
         return false;
     const QDeadlineTimer deadline(kWaitMs);

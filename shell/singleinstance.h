@@ -5,12 +5,17 @@
 // running (primary) instance, which answers "ok\n" for a known command and
 // "no\n" for anything else, then closes the connection. A known command
 // reaches its slot on a later turn of the primary's event loop, after the
-// answer went out.
+// answer went out. The channel is the user's own: it is named after the
+// account of the user id, and a connection from another user is closed
+// unread.
 #pragma once
 
 #include "platform/namedmutex.h"
 
+#include <QByteArray>
 #include <QObject>
+
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -20,6 +25,10 @@ namespace qv {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
+    // The commands a later start passes; each reaches the slot and the
+    // signal of its name.
+    enum class Command { ShowSettings, ToggleQuickHide, Quit, Peek };
+
     explicit SingleInstance(QObject* parent = nullptr);
     // Stops listening; the mutex stays held until the process ends.
     ~SingleInstance() override;
@@ -29,11 +38,16 @@ public:
     // opened (the instance is then primary but hears no commands). Call once.
     bool registerPrimary();
 
-    // Sends "ShowSettings", "ToggleQuickHide", "Quit" or "Peek"; true only
-    // when the primary answered "ok". Blocks up to 3 s per step.
-    static bool sendToPrimary(const QString& command);
+    // Sends the command's line; true only when the primary answered "ok".
+    // Blocks up to 3 s per step.
+    static bool sendToPrimary(Command command);
     // Whether a primary accepts a connection within 500 ms.
     static bool primaryRunning();
+
+    // A command's line on the channel ("ShowSettings", ...), and back: the
+    // command a line names exactly (case-sensitive), if any.
+    static QByteArray commandName(Command command);
+    static std::optional<Command> commandFromName(const QByteArray& name);
 
 signals:
     void showSettingsRequested();
@@ -42,7 +56,7 @@ signals:
     void peekRequested();
 
 public slots:
-    // Invoked by name for the command of the same name; each only emits.
+    // Each only emits its signal; reached through run() for its command.
     void ShowSettings();
     void ToggleQuickHide();
     void Quit();
@@ -51,6 +65,7 @@ public slots:
 private:
     void acceptConnections();
     void handleLine(QLocalSocket* socket);
+    void run(Command command);
 
     platform::MutexHandle m_mutex = platform::kNoMutex;
     QLocalServer* m_server = nullptr;

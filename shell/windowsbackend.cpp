@@ -1,5 +1,7 @@
 #include "shell/windowsbackend.h"
 
+#include "platform/base/desktopview.h"
+#include "platform/base/process.h"
 #include "platform/nativemessage.h"
 #include "platform/nativewindows.h"
 
@@ -9,14 +11,11 @@
 #include <QTimer>
 
 #include <cmath>
-#include <unistd.h>
 
 namespace qv {
 
 namespace {
 
-const char kProgman[] = "Progman";
-const char kDefView[] = "SHELLDLL_DefView";
 constexpr int kCheckInterval = 2000;
 
 // A click into a surface embedded in the shell's desktop window (which
@@ -40,7 +39,7 @@ public:
             return false;
         }
         const platform::WindowId root = platform::rootWindow(msg->window);
-        if (root == 0 || platform::windowProcess(root) == long(::getpid()))
+        if (root == 0 || platform::windowProcess(root) == platform::currentProcessId())
             return false;
         if (platform::attachInput(root, true)) {
             platform::setFocusWindow(msg->window);
@@ -73,16 +72,7 @@ QScreen* orPrimary(QScreen* screen)
 
 platform::WindowId winshell::defView()
 {
-    const platform::WindowId progman = platform::findTopWindow(kProgman);
-    if (progman == 0)
-        return 0;
-    if (const platform::WindowId view = platform::findChildWindow(progman, kDefView))
-        return view;
-    for (const platform::WindowId top : platform::topWindows()) {
-        if (const platform::WindowId view = platform::findChildWindow(top, kDefView))
-            return view;
-    }
-    return 0;
+    return platform::desktopView();
 }
 
 WindowsBackend::WindowsBackend() = default;
@@ -200,7 +190,7 @@ void WindowsBackend::checkHost()
     if (m_hostHandle == 0)
         return;
     const bool alive = platform::windowExists(m_hostHandle);
-    if (!alive && (platform::findTopWindow(kProgman) == 0 || winshell::defView() == 0))
+    if (!alive && (platform::desktopWindow() == 0 || winshell::defView() == 0))
         return;  // wait for the shell's new desktop
 
     QList<Placed> stale;

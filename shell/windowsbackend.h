@@ -15,9 +15,9 @@ namespace qv {
 
 namespace winshell {
 
-// The desktop view window ("SHELLDLL_DefView"): the child of "Progman", else
-// the first top-level window (top first) that holds one; 0 without "Progman"
-// or without any view.
+// The desktop view window: the one under the shell's desktop window, else
+// the first top-level window (top first) that holds one; 0 without a desktop
+// window or without any view (platform::desktopView).
 platform::WindowId defView();
 
 }  // namespace winshell

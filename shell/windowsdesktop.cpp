@@ -1,7 +1,7 @@
 #include "shell/windowsdesktop.h"
 
 #include "core/buildinfo.h"
-#include "platform/base/wintree.h"
+#include "platform/base/desktopview.h"
 #include "platform/settingspages.h"
 #include "platform/wallpaper.h"
 #include "shell/windowsbackend.h"
@@ -17,12 +17,9 @@ namespace qv {
 
 namespace {
 
-const char kIconList[] = "SysListView32";
-
 platform::WindowId iconList()
 {
-    const platform::WindowId view = winshell::defView();
-    return view ? platform::findChildWindow(view, kIconList) : 0;
+    return platform::desktopIconList(winshell::defView());
 }
 
 // Starts the watchdog that shows the icon list again once this process has
@@ -44,7 +41,7 @@ void ensureGuard()
 void setError(QString* error)
 {
     if (error)
-        *error = QString::fromLatin1(kIconList);
+        *error = QString::fromLatin1(platform::desktopIconListName());
 }
 
 }  // namespace

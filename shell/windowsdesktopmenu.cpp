@@ -2,7 +2,7 @@
 // empty-desktop menu and run through the shell when chosen.
 #include "shell/windowsdesktop.h"
 
-#include "platform/base/wintree.h"
+#include "platform/base/desktopview.h"
 #include "platform/settingspages.h"
 #include "platform/shellmenu.h"
 #include "platform/terminal.h"
@@ -45,7 +45,6 @@ constexpr unsigned kLastCommand = 0x7FFF;
 constexpr int kLastOffset = int(kLastCommand - kFirstCommand);
 constexpr int kKeptMenus = 4;
 constexpr int kMaxVerb = 127;
-const char kProgman[] = "Progman";
 const char kShellPrefix[] = "shell:";
 // The verb of the terminal's "open here" command.
 const QLatin1String kTerminalVerb("{9F156763-7844-4DC4-B2B1-901F640F5155}");
@@ -193,7 +192,7 @@ bool readDecimal(const QString& text, qint64 max, qint64* value)
 QList<NativeDesktop::Action> WindowsDesktop::desktopActions(const QRect&) const
 {
     auto menu = std::make_shared<ShellMenu>();
-    menu->handler = platform::DesktopMenuHandler::create(platform::findTopWindow(kProgman));
+    menu->handler = platform::DesktopMenuHandler::create(platform::desktopWindow());
     if (!menu->handler)
         return fallbackActions();
     using Messages = platform::DesktopMenuHandler::Messages;
@@ -241,7 +240,7 @@ bool WindowsDesktop::triggerDesktopAction(const QString& id, const QRect&) const
         const std::shared_ptr<ShellMenu> menu = m_shellMenus.value(int(key));
         if (!menu || !menu->offsets.contains(int(offset)))
             return false;
-        return menu->handler->invoke(unsigned(offset), platform::findTopWindow(kProgman),
+        return menu->handler->invoke(unsigned(offset), platform::desktopWindow(),
                                      desktopFolder());
     }
     if (id == QLatin1String("display"))

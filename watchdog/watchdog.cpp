@@ -5,14 +5,6 @@
 
 namespace qv::watchdog {
 
-namespace {
-
-const char kProgman[] = "Progman";
-const char kDefView[] = "SHELLDLL_DefView";
-const char kIconList[] = "SysListView32";
-
-}  // namespace
-
 std::uint32_t parseProcessId(const std::string& text)
 {
     size_t i = 0;
@@ -38,20 +30,6 @@ std::uint32_t parseProcessId(const std::string& text)
     return negative ? std::uint32_t(0u - std::uint32_t(value)) : std::uint32_t(value);
 }
 
-platform::WindowId defView()
-{
-    const platform::WindowId progman = platform::findTopWindow(kProgman);
-    if (progman == 0)
-        return 0;
-    if (const platform::WindowId view = platform::findChildWindow(progman, kDefView))
-        return view;
-    for (const platform::WindowId top : platform::topWindows()) {
-        if (const platform::WindowId view = platform::findChildWindow(top, kDefView))
-            return view;
-    }
-    return 0;
-}
-
 int run(const std::string& commandLine, WaitFunction wait)
 {
     const std::uint32_t pid = parseProcessId(commandLine);
@@ -67,10 +45,7 @@ int run(const std::string& commandLine, WaitFunction wait)
     if (!ended)
         return 1;
 
-    const platform::WindowId view = defView();
-    if (view == 0)
-        return 0;
-    const platform::WindowId list = platform::findChildWindow(view, kIconList);
+    const platform::WindowId list = platform::desktopIconList();
     if (list != 0 && !platform::isWindowVisible(list))
         platform::setWindowVisible(list, true);
     return 0;

@@ -1,11 +1,11 @@
 // The desktop icon watchdog: waits for the main program's process to end and
 // then shows the desktop's icon list again when it is hidden. Plain C++17 on
-// the Qt-free part of the platform layer; it shares no code with the main
-// program (it keeps its own copy of the search for the desktop view).
+// the Qt-free part of the platform layer; the one piece it shares with the
+// main program is the search for the desktop view (base/desktopview.h).
 #pragma once
 
+#include "platform/base/desktopview.h"
 #include "platform/base/processwait.h"
-#include "platform/base/wintree.h"
 
 #include <cstdint>
 #include <string>
@@ -17,10 +17,6 @@ namespace qv::watchdog {
 // 32-bit value: a number too large gives the largest value, a minus sign
 // negates it modulo 2^32, no digits give 0.
 std::uint32_t parseProcessId(const std::string& commandLine);
-
-// The desktop view window: the "SHELLDLL_DefView" child of "Progman", else
-// that of the first top-level window holding one; 0 without "Progman".
-platform::WindowId defView();
 
 using WaitFunction = bool (*)(int handle, std::string* error);
 

@@ -25,13 +25,39 @@ void makeDirs(const std::string& path)
     }
 }
 
+// Whether `dir` is a folder (not a link) of this user, tightened to 0700.
+bool isPrivateDir(const std::string& dir, std::string* error)
+{
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = dir + ": no es una carpeta utilizable";
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && st.st_uid != ::geteuid()) {
+        ok = false;
+        if (error)
+            *error = dir + ": pertenece a otro usuario (uid " + std::to_string(st.st_uid) + ")";
+    } else if (ok && (st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {
+        ok = false;
+        if (error)
+            *error = dir + ": no se pudo hacer privada";
+    }
+    ::close(fd);
+    return ok;
+}
+
 // Holds the folder's lock for its lifetime.
 class Lock {
 public:
-    Lock()
+    explicit Lock(const std::string& dir)
     {
-        const std::string path = stateDir() + "/.lock";
-        m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (dir.empty())
+            return;
+        const std::string path = dir + "/.lock";
+        m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (m_fd >= 0) {
             while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
             }
@@ -44,6 +70,7 @@ public:
     }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
+    bool held() const { return m_fd >= 0; }
 
 private:
     int m_fd = -1;
@@ -51,9 +78,15 @@ private:
 
 bool readFile(const std::string& path, std::string* content)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on open: a FIFO would wait here for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) > kMaxStateFile) {
+        ::close(fd);
+        return false;
+    }
     std::string data;
     char buffer[8192];
     for (;;) {
@@ -67,6 +100,10 @@ bool readFile(const std::string& path, std::string* content)
             break;
         }
         data.append(buffer, size_t(n));
+        if (data.size() > kMaxStateFile) {  // grew since the size was read
+            ::close(fd);
+            return false;
+        }
     }
     *content = std::move(data);
     return true;
@@ -97,47 +134,60 @@ bool writeFileAtomically(const std::string& path, const std::string& content)
     return true;
 }
 
+std::string defaultDir()
+{
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return std::string(runtime) + "/brindlewick-qvx-platform";
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string base = tmp && *tmp == '/' ? tmp : "/tmp";
+    return base + "/brindlewick-qvx-platform-" + std::to_string(::getuid());
+}
+
 }  // namespace
 
-std::string stateDir()
+std::string stateDir(std::string* error)
 {
-    std::string dir;
-    if (const char* env = std::getenv("QUORVANE_PLATFORM_DIR"); env && *env) {
-        dir = env;
-    } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-        dir = std::string(runtime) + "/brindlewick-qvx-platform";
-    } else {
-        dir = "/tmp/brindlewick-qvx-platform-" + std::to_string(::getuid());
-    }
+    const char* env = std::getenv("QUORVANE_PLATFORM_DIR");
+    std::string dir = env && *env ? std::string(env) : defaultDir();
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
     makeDirs(dir);
+    if (!isPrivateDir(dir, error))
+        return std::string();
     return dir;
 }
 
 std::string statePath(const std::string& name)
 {
-    return stateDir() + "/" + name;
+    const std::string dir = stateDir();
+    return dir.empty() ? std::string() : dir + "/" + name;
 }
 
 bool readState(const std::string& name, std::string* content)
 {
-    Lock lock;
-    return readFile(statePath(name), content);
+    const std::string dir = stateDir();
+    Lock lock(dir);
+    return lock.held() && readFile(dir + "/" + name, content);
 }
 
 bool writeState(const std::string& name, const std::string& content)
 {
-    Lock lock;
-    return writeFileAtomically(statePath(name), content);
+    const std::string dir = stateDir();
+    Lock lock(dir);
+    return lock.held() && writeFileAtomically(dir + "/" + name, content);
 }
 
 bool updateState(const std::string& name, const std::function<bool(std::string&)>& edit)
 {
-    Lock lock;
+    const std::string dir = stateDir();
+    Lock lock(dir);
+    if (!lock.held())
+        return false;
     std::string content;
-    readFile(statePath(name), &content);
+    readFile(dir + "/" + name, &content);
     if (!edit(content))
         return true;
-    return writeFileAtomically(statePath(name), content);
+    return writeFileAtomically(dir + "/" + name, content);
 }
 
 }  // namespace qv::platform

@@ -1,12 +1,18 @@
 // The real program run as a process, in this test's own HOME and XDG
 // folders, for everything that needs no desktop: help, version, parser
-// errors, export, import and commands with nothing running.
+// errors, export, import, and commands with nothing running or with this
+// test standing in for the running instance.
+#include "shell/singleinstance.h"
+#include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -39,10 +45,21 @@ Run run(const QStringList& args, bool withDisplay = false)
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
     p.setProcessEnvironment(env);
+    // The event loop runs meanwhile, so that a stand-in running instance in
+    // this process can answer the program.
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&p, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     p.start(QStringLiteral(QV_PROGRAM), args);
     Run r;
-    if (!p.waitForFinished(60000))
+    if (p.state() != QProcess::NotRunning)
+        loop.exec();
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished();
         return r;
+    }
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
@@ -67,6 +84,28 @@ QJsonObject readJson(const QString& path)
 
 }  // namespace
 
+namespace {
+
+// This process as the running instance; what reached it, in order. Made
+// once: the instance keeps its guard until the process ends.
+class StandIn {
+public:
+    StandIn()
+    {
+        registered = instance.registerPrimary();
+        const auto record = [this](const char* name) { return [this, name] { seen << QByteArray(name); }; };
+        QObject::connect(&instance, &qv::SingleInstance::showSettingsRequested, record("ShowSettings"));
+        QObject::connect(&instance, &qv::SingleInstance::toggleQuickHideRequested, record("ToggleQuickHide"));
+        QObject::connect(&instance, &qv::SingleInstance::quitRequested, record("Quit"));
+        QObject::connect(&instance, &qv::SingleInstance::peekRequested, record("Peek"));
+    }
+    qv::SingleInstance instance;
+    bool registered = false;
+    QList<QByteArray> seen;
+};
+
+}  // namespace
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
@@ -78,6 +117,7 @@ private slots:
     void helpInEnglish();
     void parserErrors_data();
     void parserErrors();
+    void exportWritesWholeConfiguration_data();
     void exportWritesWholeConfiguration();
     void damagedConfigurationBeforeExport();
     void importTakesSnapshotAndSaves();
@@ -85,7 +125,25 @@ private slots:
     void importReportsFailedSave();
     void nothingRunning_data();
     void nothingRunning();
+    void commandsReachRunningInstance_data();
+    void commandsReachRunningInstance();
+    void transferRefusedWhileRunning_data();
+    void transferRefusedWhileRunning();
+
+private:
+    // The stand-in running instance, made on first use (the tests without
+    // one run before), with nothing seen yet.
+    StandIn& running();
+    std::unique_ptr<StandIn> m_running;
 };
+
+StandIn& TestCommandLine::running()
+{
+    if (!m_running)
+        m_running = std::make_unique<StandIn>();
+    m_running->seen.clear();
+    return *m_running;
+}
 
 void TestCommandLine::init()
 {
@@ -180,14 +238,27 @@ void TestCommandLine::parserErrors()
     QCOMPARE(r.err, message);
 }
 
+void TestCommandLine::exportWritesWholeConfiguration_data()
+{
+    QTest::addColumn<bool>("joined");
+    QTest::addColumn<bool>("withDisplay");
+    QTest::newRow("separate value") << false << false;
+    QTest::newRow("--export=") << true << false;
+    QTest::newRow("separate value, display") << false << true;
+    QTest::newRow("--export=, display") << true << true;
+}
+
 void TestCommandLine::exportWritesWholeConfiguration()
 {
+    QFETCH(bool, joined);
+    QFETCH(bool, withDisplay);
     writeConfig(R"({"fences": [{"id": "f1", "title": "Trabajo"}], "settings": {"iconSize": 64}})");
     const QString target = QDir::temp().filePath(QStringLiteral("qv-export-%1.json").arg(QCoreApplication::applicationPid()));
-    for (const QStringList& args : {QStringList{QStringLiteral("--export"), target},
-                                    QStringList{QStringLiteral("--export=") + target}}) {
+    {
+        const QStringList args = joined ? QStringList{QStringLiteral("--export=") + target}
+                                        : QStringList{QStringLiteral("--export"), target};
         QFile::remove(target);
-        const Run r = run(args);
+        const Run r = run(args, withDisplay);
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out + r.err, QString());
         const QJsonObject o = readJson(target);
@@ -308,6 +379,73 @@ void TestCommandLine::nothingRunning()
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.err, err);
     QCOMPARE(r.out, QString());
+}
+
+void TestCommandLine::commandsReachRunningInstance_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("withDisplay");
+    QTest::addColumn<QByteArray>("command");
+    for (const bool display : {false, true}) {
+        const char* road = display ? ", display" : "";
+        QTest::addRow("no argument%s", road) << QStringList{} << display << QByteArray("ShowSettings");
+        QTest::addRow("settings%s", road) << QStringList{"--settings"} << display << QByteArray("ShowSettings");
+        QTest::addRow("toggle-hide%s", road) << QStringList{"--toggle-hide"} << display << QByteArray("ToggleQuickHide");
+        QTest::addRow("peek%s", road) << QStringList{"--peek"} << display << QByteArray("Peek");
+        QTest::addRow("quit%s", road) << QStringList{"--quit"} << display << QByteArray("Quit");
+        QTest::addRow("peek wins over toggle-hide%s", road)
+            << QStringList{"--toggle-hide", "--peek"} << display << QByteArray("Peek");
+    }
+}
+
+void TestCommandLine::commandsReachRunningInstance()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, withDisplay);
+    QFETCH(QByteArray, command);
+    writeConfig(R"({"settings": {"language": "es"}})");
+    StandIn& running = this->running();
+    QVERIFY(running.registered);
+    const Run r = run(args, withDisplay);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QString());
+    QTRY_COMPARE(running.seen, QList<QByteArray>{command});
+}
+
+void TestCommandLine::transferRefusedWhileRunning_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("withDisplay");
+    // With a display, import takes the GUI road, whose refusal is a message
+    // box; export never needs one.
+    QTest::newRow("import") << "--import" << false;
+    QTest::newRow("export") << "--export" << false;
+    QTest::newRow("export, display") << "--export" << true;
+}
+
+void TestCommandLine::transferRefusedWhileRunning()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, withDisplay);
+    const QByteArray config = R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es"}})";
+    writeConfig(config);
+    const QString file = QDir::temp().filePath(QStringLiteral("qv-refused-%1.json").arg(QCoreApplication::applicationPid()));
+    QFile::remove(file);
+    if (option == QLatin1String("--import"))
+        qvtest::writeFile(file, R"({"quorvaneExport": 1, "fences": [{"id": "new", "title": "Nuevo"}]})");
+    StandIn& running = this->running();
+    QVERIFY(running.registered);
+    const Run r = run({option, file}, withDisplay);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QStringLiteral("brindlewick-qvx: Cierre Brindlewick Quorvane para exportar o importar desde la "
+                                   "línea de órdenes.\n"));
+    QCOMPARE(qvtest::readFile(configPath()), config);
+    QVERIFY(!QDir(snapshotDir()).exists() || QDir(snapshotDir()).isEmpty());
+    if (option == QLatin1String("--export"))
+        QVERIFY(!QFile::exists(file));
+    QFile::remove(file);
+    QCoreApplication::processEvents();
+    QCOMPARE(running.seen, QList<QByteArray>());
 }
 
 QV_TEST_MAIN(TestCommandLine, QCoreApplication)

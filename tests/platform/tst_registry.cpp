@@ -1,5 +1,7 @@
 #include "platform/base/statedir.h"
+#include "platform/desktopsettings.h"
 #include "platform/registry.h"
+#include "platform/runatlogin.h"
 #include "tests/common/testmain.h"
 
 #include <QProcess>
@@ -13,6 +15,9 @@ private slots:
     void valuesRoundTrip();
     void keysAndNamesIgnoreCase();
     void concurrentUpdatesAreNotLost();
+    void shellSettings_data();
+    void shellSettings();
+    void runAtLoginUsesTheRunKey();
 };
 
 void TestRegistry::stateDirFollowsEnvironment()
@@ -58,6 +63,52 @@ void TestRegistry::concurrentUpdatesAreNotLost()
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(registryValueNames(key).size(), 100);
+}
+
+void TestRegistry::shellSettings_data()
+{
+    QTest::addColumn<QVariant>("value");  // invalid: no value at all
+    QTest::addColumn<bool>("hidesExtensions");
+    QTest::addColumn<bool>("binHidden");
+    QTest::newRow("missing") << QVariant() << true << false;
+    QTest::newRow("0") << QVariant(0) << false << false;
+    QTest::newRow("1") << QVariant(1) << true << true;
+    QTest::newRow("2") << QVariant(2) << false << true;
+    QTest::newRow("no number") << QVariant(QStringLiteral("sí")) << true << false;
+    QTest::newRow("number as text") << QVariant(QStringLiteral("0")) << false << false;
+}
+
+void TestRegistry::shellSettings()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, hidesExtensions);
+    QFETCH(bool, binHidden);
+    const QString advanced =
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced");
+    const QString icons = QStringLiteral(
+        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\HideDesktopIcons\\NewStartPanel");
+    const QString bin = QStringLiteral("{645FF040-5081-101B-9F08-00AA002F954E}");
+    if (value.isValid()) {
+        QVERIFY(setRegistryValue(advanced, QStringLiteral("HideFileExt"), value));
+        QVERIFY(setRegistryValue(icons, bin, value));
+    } else {
+        QVERIFY(removeRegistryValue(advanced, QStringLiteral("HideFileExt")));
+        QVERIFY(removeRegistryValue(icons, bin));
+    }
+    QCOMPARE(hidesKnownExtensions(), hidesExtensions);
+    QCOMPARE(recycleBinIconHidden(), binHidden);
+}
+
+void TestRegistry::runAtLoginUsesTheRunKey()
+{
+    const QString run = QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    QCOMPARE(runAtLoginLocation(QStringLiteral("Brindlewick Quorvane")), run + QStringLiteral("\\Brindlewick Quorvane"));
+    QVERIFY(setRunAtLogin(QStringLiteral("Uno"), QStringLiteral("\"uno.exe\"")));
+    QCOMPARE(registryValue(run, QStringLiteral("Uno"))->toString(), QStringLiteral("\"uno.exe\""));
+    QCOMPARE(runAtLoginEntry(QStringLiteral("uno"))->toString(), QStringLiteral("\"uno.exe\""));
+    QVERIFY(clearRunAtLogin(QStringLiteral("Uno")));
+    QVERIFY(!registryValue(run, QStringLiteral("Uno")));
+    QVERIFY(!runAtLoginEntry(QStringLiteral("Uno")));
 }
 
 int main(int argc, char* argv[])

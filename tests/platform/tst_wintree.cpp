@@ -1,4 +1,5 @@
-#include "platform/base/desktopshell.h"
+#include "platform/testing/desktopshell.h"
+#include "platform/base/desktopview.h"
 #include "platform/base/monitors.h"
 #include "platform/base/processwait.h"
 #include "platform/base/statedir.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 using namespace qv::platform;
+using namespace qv::platform::testing;
 
 namespace {
 
@@ -150,9 +152,9 @@ void TestWinTree::desktopShapes_data()
     QTest::addColumn<bool>("progman");
     QTest::addColumn<bool>("viewUnderWorker");
     QTest::addColumn<bool>("list");
-    QTest::newRow("view under Progman") << DesktopShape::ViewUnderProgman << true << false << true;
+    QTest::newRow("view under desktop window") << DesktopShape::ViewUnderDesktop << true << false << true;
     QTest::newRow("view under a worker") << DesktopShape::ViewUnderWorker << true << true << true;
-    QTest::newRow("no Progman") << DesktopShape::NoProgman << false << true << true;
+    QTest::newRow("no desktop window") << DesktopShape::NoDesktopWindow << false << true << true;
     QTest::newRow("no icon list") << DesktopShape::NoIconList << true << false << false;
 }
 
@@ -173,6 +175,13 @@ void TestWinTree::desktopShapes()
     QCOMPARE(topWindows().front(), app);  // the desktop stays below
     if (viewUnderWorker)
         QCOMPARE(findChildWindow(findTopWindow("WorkerW"), "SHELLDLL_DefView"), WindowId(0));
+    // The one lookup the program and the watchdog share: no view at all
+    // without the shell's desktop window.
+    QCOMPARE(desktopWindow(), s.progman);
+    QCOMPARE(desktopView(), progman ? s.view : WindowId(0));
+    QCOMPARE(desktopIconList(), progman && list ? s.list : WindowId(0));
+    QCOMPARE(desktopIconList(s.view), list ? s.list : WindowId(0));
+    QCOMPARE(QByteArray(desktopIconListName()), QByteArray("SysListView32"));
 
     endDesktopShell();
     QCOMPARE(topWindows(), std::vector<WindowId>({app}));
@@ -180,7 +189,7 @@ void TestWinTree::desktopShapes()
 
 void TestWinTree::changesAreSharedWithOtherProcesses()
 {
-    const ShellWindows s = startDesktopShell(DesktopShape::ViewUnderProgman, Rect{0, 0, 800, 600});
+    const ShellWindows s = startDesktopShell(DesktopShape::ViewUnderDesktop, Rect{0, 0, 800, 600});
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hide-list")});
     QVERIFY(child.waitForFinished(30000));

@@ -1,4 +1,5 @@
-#include "platform/registry.h"
+#include "platform/runatlogin.h"
+#include "platform/testing/statefiles.h"
 #include "shell/autostart.h"
 #include "tests/common/testmain.h"
 
@@ -6,7 +7,6 @@
 
 namespace {
 
-const QString kRunKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QString kName = QStringLiteral("Brindlewick Quorvane");
 
 QString quotedProgram()
@@ -30,23 +30,23 @@ private slots:
 
 void TestAutostart::init()
 {
-    qv::platform::removeRegistryValue(kRunKey, kName);
+    qv::platform::clearRunAtLogin(kName);
 }
 
 void TestAutostart::enableAndDisable()
 {
-    QCOMPARE(qv::autostart::filePath(), kRunKey + QStringLiteral("\\Brindlewick Quorvane"));
+    QCOMPARE(qv::autostart::filePath(), qv::platform::runAtLoginLocation(QStringLiteral("Brindlewick Quorvane")));
     QVERIFY(qv::autostart::upToDate(false));
     QVERIFY(qv::autostart::setEnabled(false));  // nothing to remove
 
     QVERIFY(qv::autostart::setEnabled(true));
-    QCOMPARE(qv::platform::registryValue(kRunKey, kName)->toString(), quotedProgram());
+    QCOMPARE(qv::platform::runAtLoginEntry(kName)->toString(), quotedProgram());
     QVERIFY(qv::autostart::isEnabled());
     QVERIFY(qv::autostart::upToDate(true));
     QVERIFY(!qv::autostart::upToDate(false));
 
     QVERIFY(qv::autostart::setEnabled(false));
-    QVERIFY(!qv::platform::registryValue(kRunKey, kName));
+    QVERIFY(!qv::platform::runAtLoginEntry(kName));
     QVERIFY(!qv::autostart::isEnabled());
     QVERIFY(!qv::autostart::upToDate(true));
     QVERIFY(qv::autostart::upToDate(false));
@@ -66,7 +66,7 @@ void TestAutostart::staleValuesAreNotUpToDate_data()
 void TestAutostart::staleValuesAreNotUpToDate()
 {
     QFETCH(QVariant, value);
-    QVERIFY(qv::platform::setRegistryValue(kRunKey, kName, value));
+    QVERIFY(qv::platform::testing::setRunAtLoginEntry(kName, value));
     QVERIFY(qv::autostart::isEnabled());
     QVERIFY(!qv::autostart::upToDate(true));
     QVERIFY(!qv::autostart::upToDate(false));
@@ -76,10 +76,10 @@ void TestAutostart::staleValuesAreNotUpToDate()
 
 void TestAutostart::otherValuesAreLeftAlone()
 {
-    QVERIFY(qv::platform::setRegistryValue(kRunKey, QStringLiteral("Otro"), QStringLiteral("\"otro.exe\"")));
+    QVERIFY(qv::platform::setRunAtLogin(QStringLiteral("Otro"), QStringLiteral("\"otro.exe\"")));
     QVERIFY(qv::autostart::setEnabled(true));
     QVERIFY(qv::autostart::setEnabled(false));
-    QCOMPARE(qv::platform::registryValueNames(kRunKey), QStringList{QStringLiteral("Otro")});
+    QCOMPARE(qv::platform::testing::runAtLoginNames(), QStringList{QStringLiteral("Otro")});
 }
 
 void TestAutostart::failedWriteIsReported()

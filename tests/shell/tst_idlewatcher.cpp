@@ -1,5 +1,5 @@
-#include "platform/base/statedir.h"
 #include "platform/lastinput.h"
+#include "platform/testing/statefiles.h"
 #include "shell/idlewatcher.h"
 #include "tests/common/testmain.h"
 
@@ -44,7 +44,7 @@ private slots:
 
 void TestIdleWatcher::init()
 {
-    QFile::remove(QString::fromStdString(platform::statePath("input.json")));
+    platform::testing::removeSimulatedInput();
 }
 
 void TestIdleWatcher::idleOnceThenResumed()
@@ -143,7 +143,7 @@ void TestIdleWatcher::nothingWithoutInputTime()
     QVERIFY(!platform::lastInputTick());
     tick(watcher);
     // A damaged clock file counts as no answer.
-    QVERIFY(platform::writeState("input.json", "{\"lastInputTick\": -5, \"tickCount\": \"x\"}"));
+    QVERIFY(platform::testing::setSimulatedInputFile("{\"lastInputTick\": -5, \"tickCount\": \"x\"}"));
     QVERIFY(!platform::lastInputTick());
     tick(watcher);
     QCOMPARE(idle.count(), 0);

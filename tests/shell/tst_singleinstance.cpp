@@ -1,6 +1,6 @@
 // The single-instance channel between real processes: this program starts
 // itself as the primary instance, as a second instance, or as a bare server.
-#include "platform/localpeer.h"
+#include "platform/base/process.h"
 #include "platform/namedmutex.h"
 #include "shell/singleinstance.h"
 #include "tests/common/testmain.h"
@@ -10,7 +10,6 @@
 #include <QProcess>
 
 #include <cstdio>
-#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -23,9 +22,18 @@ namespace {
 
 constexpr int kWaitMs = 10000;
 
-QString socketPath(const QString& user = QStringLiteral("ana"))
+// The channel is named after the account of the user id.
+QString socketPath()
 {
-    return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/brindlewick-qvx-") + user;
+    return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/brindlewick-qvx-")
+        + QString::fromStdString(qv::platform::accountName());
+}
+
+QProcessEnvironment withUserName(const QString& name)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("USERNAME"), name);
+    return env;
 }
 
 // The next line the child prints, without its line feed; empty on time-out.
@@ -102,9 +110,11 @@ private slots:
     void nothingRunning();
     void staleSocketAfterKill();
     void liveSocketIsNeverRemoved();
-    void usersHaveTheirOwnChannel();
+    void userNameDoesNotSplitTheChannel();
+    void commandNamesRoundTrip();
     void mutexIsNotInherited();
     void peerOfAnotherUser();
+    void serverRefusesAnotherUser();
 };
 
 void TestSingleInstance::commandsReachPrimary_data()
@@ -129,7 +139,7 @@ void TestSingleInstance::commandsReachPrimary()
     if (command == QLatin1String("Quit"))
         QCOMPARE(primary.finish(), 0);
     else
-        QCOMPARE(runSecond(QStringLiteral("Bogus")), 1);
+        QCOMPARE(exchange("Bogus\n"), QByteArray("no\n"));
 }
 
 void TestSingleInstance::repliesToRawLines_data()
@@ -202,7 +212,7 @@ void TestSingleInstance::lineWithoutFeedWaits()
 void TestSingleInstance::nothingRunning()
 {
     QVERIFY(!SingleInstance::primaryRunning());
-    QVERIFY(!SingleInstance::sendToPrimary(QStringLiteral("Peek")));
+    QVERIFY(!SingleInstance::sendToPrimary(SingleInstance::Command::Peek));
     Child primary({QStringLiteral("--primary")});
     QCOMPARE(primary.line(), QByteArray("primary"));
     QVERIFY(SingleInstance::primaryRunning());
@@ -239,29 +249,32 @@ void TestSingleInstance::liveSocketIsNeverRemoved()
     QVERIFY(mute.p().state() == QProcess::Running);
 
     // Connected, but the answer never comes: the read wait gives up.
-    QVERIFY(!SingleInstance::sendToPrimary(QStringLiteral("Peek")));
+    QVERIFY(!SingleInstance::sendToPrimary(SingleInstance::Command::Peek));
 }
 
-void TestSingleInstance::usersHaveTheirOwnChannel()
+void TestSingleInstance::userNameDoesNotSplitTheChannel()
 {
-    Child ana({QStringLiteral("--primary")});
+    // Two starts of one user with different USERNAME values meet on one
+    // channel: the second is no primary of its own.
+    Child ana({QStringLiteral("--primary")}, withUserName(QStringLiteral("ana")));
     QCOMPARE(ana.line(), QByteArray("primary"));
-
-    QProcessEnvironment bob = QProcessEnvironment::systemEnvironment();
-    bob.insert(QStringLiteral("USERNAME"), QStringLiteral("bob"));
-    QCOMPARE(runSecond(QStringLiteral("Peek"), bob), 2);  // became bob's primary
-
-    // Without USERNAME the account of the user id names the channel.
+    QVERIFY(QFileInfo::exists(socketPath()));
+    QCOMPARE(runSecond(QStringLiteral("Peek"), withUserName(QStringLiteral("bob"))), 0);
+    QCOMPARE(ana.line(), QByteArray("peekRequested"));
     QProcessEnvironment unset = QProcessEnvironment::systemEnvironment();
     unset.remove(QStringLiteral("USERNAME"));
-    Child account({QStringLiteral("--primary")}, unset);
-    QCOMPARE(account.line(), QByteArray("primary"));
-    const passwd* pw = ::getpwuid(::getuid());
-    QVERIFY(pw);
-    QVERIFY(QFileInfo::exists(socketPath(QString::fromLocal8Bit(pw->pw_name))));
-    QCOMPARE(runSecond(QStringLiteral("Peek"), unset), 0);
-    QCOMPARE(account.line(), QByteArray("peekRequested"));
-    QVERIFY(!ana.p().canReadLine());
+    QCOMPARE(runSecond(QStringLiteral("ToggleQuickHide"), unset), 0);
+    QCOMPARE(ana.line(), QByteArray("toggleQuickHideRequested"));
+}
+
+void TestSingleInstance::commandNamesRoundTrip()
+{
+    using C = SingleInstance::Command;
+    for (const C c : {C::ShowSettings, C::ToggleQuickHide, C::Quit, C::Peek})
+        QCOMPARE(SingleInstance::commandFromName(SingleInstance::commandName(c)), std::optional<C>(c));
+    QCOMPARE(SingleInstance::commandName(C::ToggleQuickHide), QByteArray("ToggleQuickHide"));
+    QVERIFY(!SingleInstance::commandFromName("peek"));
+    QVERIFY(!SingleInstance::commandFromName(""));
 }
 
 void TestSingleInstance::mutexIsNotInherited()
@@ -325,6 +338,49 @@ void TestSingleInstance::peerOfAnotherUser()
     ::close(server);
 }
 
+void TestSingleInstance::serverRefusesAnotherUser()
+{
+    if (::getuid() != 0)
+        QSKIP("needs root to connect as another user");
+    Child primary({QStringLiteral("--primary")});
+    QCOMPARE(primary.line(), QByteArray("primary"));
+    // Open the primary's socket to everybody through a second name in a
+    // folder others may pass, so only the peer check stands in the way.
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qv-refuse-XXXXXX"));
+    QVERIFY(dir.isValid());
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0);
+    const QByteArray socket = QFile::encodeName(socketPath());
+    const QByteArray open = QFile::encodeName(dir.path() + QStringLiteral("/s"));
+    QVERIFY(::link(socket.constData(), open.constData()) == 0);
+    QVERIFY(::chmod(open.constData(), 0777) == 0);
+
+    // Another user's request: connected, then closed without an answer.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setuid(65534) != 0)
+            ::_exit(10);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        qstrncpy(addr.sun_path, open.constData(), sizeof addr.sun_path);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            ::_exit(11);
+        if (::write(fd, "Peek\n", 5) != 5)
+            ::_exit(12);
+        char reply[8];
+        ::_exit(::read(fd, reply, sizeof reply) <= 0 ? 0 : 13);  // closed unanswered
+    }
+    int status = -1;
+    QVERIFY(::waitpid(child, &status, 0) == child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    ::unlink(open.constData());
+
+    // The user's own request still goes through, and it is the only one seen.
+    QCOMPARE(exchange("ToggleQuickHide\n"), QByteArray("ok\n"));
+    QCOMPARE(primary.line(), QByteArray("toggleQuickHideRequested"));
+}
+
 int main(int argc, char* argv[])
 {
     const QByteArray role = argc > 1 ? QByteArray(argv[1]) : QByteArray();
@@ -354,7 +410,8 @@ int main(int argc, char* argv[])
         SingleInstance instance;
         if (instance.registerPrimary())
             return 2;
-        return SingleInstance::sendToPrimary(QString::fromUtf8(argv[2])) ? 0 : 1;
+        const std::optional<SingleInstance::Command> command = SingleInstance::commandFromName(argv[2]);
+        return command && SingleInstance::sendToPrimary(*command) ? 0 : 1;
     }
     if (role == "--mute-server") {
         QCoreApplication app(argc, argv);
@@ -367,7 +424,6 @@ int main(int argc, char* argv[])
         return app.exec();
     }
     qvtest::TestHome home;
-    qputenv("USERNAME", "ana");
     QCoreApplication app(argc, argv);
     TestSingleInstance tc;
     return QTest::qExec(&tc, argc, argv);

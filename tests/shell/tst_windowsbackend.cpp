@@ -2,7 +2,7 @@
 // (1280 x 720 at ratio 1.5) and "B" (1000 x 600 at ratio 2), with monitors
 // in physical pixels as the window functions report them. As under Windows,
 // each screen's origin is its physical origin (B starts at 1920).
-#include "platform/base/desktopshell.h"
+#include "platform/testing/desktopshell.h"
 #include "platform/base/monitors.h"
 #include "platform/nativemessage.h"
 #include "platform/nativewindows.h"
@@ -18,8 +18,9 @@
 
 using namespace qv;
 using namespace qv::platform;
+using namespace qv::platform::testing;
 
-Q_DECLARE_METATYPE(qv::platform::DesktopShape)
+Q_DECLARE_METATYPE(qv::platform::testing::DesktopShape)
 Q_DECLARE_METATYPE(qv::platform::NativeMessage::Kind)
 
 namespace {
@@ -116,10 +117,10 @@ void TestWindowsBackend::embedsIntoTheDesktopView_data()
 {
     QTest::addColumn<DesktopShape>("shape");
     QTest::addColumn<bool>("embedded");
-    QTest::newRow("view under Progman") << DesktopShape::ViewUnderProgman << true;
+    QTest::newRow("view under desktop window") << DesktopShape::ViewUnderDesktop << true;
     QTest::newRow("view under another window") << DesktopShape::ViewUnderWorker << true;
     QTest::newRow("icon list missing") << DesktopShape::NoIconList << true;
-    QTest::newRow("no Progman") << DesktopShape::NoProgman << false;
+    QTest::newRow("no desktop window") << DesktopShape::NoDesktopWindow << false;
 }
 
 void TestWindowsBackend::embedsIntoTheDesktopView()
@@ -168,7 +169,7 @@ void TestWindowsBackend::placementRoundsHalvesAwayFromZero()
 {
     QFETCH(int, hostLeft);
     QFETCH(int, x);
-    startDesktopShell(DesktopShape::ViewUnderProgman, Rect{hostLeft, 0, 3920, 1200});
+    startDesktopShell(DesktopShape::ViewUnderDesktop, Rect{hostLeft, 0, 3920, 1200});
     WindowsBackend backend;
     auto surface = newSurface();
     showOn(backend, surface.get(), screenNamed("B"));
@@ -181,7 +182,7 @@ void TestWindowsBackend::placementRoundsHalvesAwayFromZero()
 
 void TestWindowsBackend::keepsOneEntryPerSurface()
 {
-    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop);
     WindowsBackend backend;
     auto first = newSurface();
     auto second = newSurface();
@@ -203,7 +204,7 @@ void TestWindowsBackend::keepsOneEntryPerSurface()
 
 void TestWindowsBackend::checkTimerLivesWithTheBackend()
 {
-    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop);
     const int before = checkTimers();
     auto surface = newSurface();
     {
@@ -218,7 +219,7 @@ void TestWindowsBackend::checkTimerLivesWithTheBackend()
 
 void TestWindowsBackend::reembedsAfterShellRestart()
 {
-    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop, 4242);
     WindowsBackend backend;
     auto onA = newSurface();
     auto hidden = newSurface();
@@ -257,7 +258,7 @@ void TestWindowsBackend::reembedsAfterShellRestart()
 
 void TestWindowsBackend::replacesWhenTheHostMoves()
 {
-    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop);
     WindowsBackend backend;
     auto surface = newSurface();
     showOn(backend, surface.get(), screenNamed("B"));
@@ -270,7 +271,7 @@ void TestWindowsBackend::replacesWhenTheHostMoves()
 
 void TestWindowsBackend::peekDetachesAndReturns()
 {
-    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop);
     WindowsBackend backend;
     auto surface = newSurface();
     QScreen* b = screenNamed("B");
@@ -292,7 +293,7 @@ void TestWindowsBackend::peekDetachesAndReturns()
     // The shell restarts while peek is on: the surface is embedded again.
     backend.setPeek(surface.get(), true);
     endDesktopShell();
-    const ShellWindows next = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    const ShellWindows next = startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop);
     backend.checkHost();
     QCOMPARE(parentWindow(handleOf(surface.get())), next.view);
     QCOMPARE(surface->windowFlags(), Qt::Tool | Qt::FramelessWindowHint);
@@ -322,7 +323,7 @@ void TestWindowsBackend::clickGivesFocus()
     QFETCH(bool, ownTopLevel);
     QFETCH(bool, focused);
     // The shell belongs to another process.
-    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop, 4242);
     WindowsBackend backend;
     auto surface = newSurface();
     showOn(backend, surface.get(), screenNamed("A"));
@@ -337,7 +338,7 @@ void TestWindowsBackend::clickGivesFocus()
 void TestWindowsBackend::otherMessagesAreLeftAlone()
 {
     // Hotkey and keyboard-hook messages share the event type.
-    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop, 4242);
     WindowsBackend backend;
     auto surface = newSurface();
     showOn(backend, surface.get(), screenNamed("A"));
@@ -355,7 +356,7 @@ void TestWindowsBackend::otherMessagesAreLeftAlone()
 
 void TestWindowsBackend::menusComeToTheForeground()
 {
-    startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop);
+    startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop);
     WindowsBackend backend;
     auto surface = newSurface();
     showOn(backend, surface.get(), screenNamed("A"));

@@ -3,10 +3,10 @@
 // after a failed start, and showing the list again after a crash), the
 // wallpaper and its settings page.
 #include "core/buildinfo.h"
-#include "platform/base/desktopshell.h"
-#include "platform/base/statedir.h"
-#include "platform/base/wintree.h"
+#include "platform/testing/desktopshell.h"
+#include "platform/base/desktopview.h"
 #include "platform/settingspages.h"
+#include "platform/testing/statefiles.h"
 #include "platform/wallpaper.h"
 #include "shell/nativedesktop.h"
 #include "tests/common/testmain.h"
@@ -22,8 +22,9 @@
 
 using namespace qv;
 using namespace qv::platform;
+using namespace qv::platform::testing;
 
-Q_DECLARE_METATYPE(qv::platform::DesktopShape)
+Q_DECLARE_METATYPE(qv::platform::testing::DesktopShape)
 
 namespace {
 
@@ -103,9 +104,9 @@ void TestWindowsDesktop::iconListOnEachShape_data()
     QTest::addColumn<DesktopShape>("shape");
     QTest::addColumn<int>("state");  // before hiding
     QTest::addColumn<bool>("reached");
-    QTest::newRow("view under Progman") << DesktopShape::ViewUnderProgman << int(NativeDesktop::Shown) << true;
+    QTest::newRow("view under desktop window") << DesktopShape::ViewUnderDesktop << int(NativeDesktop::Shown) << true;
     QTest::newRow("view under another window") << DesktopShape::ViewUnderWorker << int(NativeDesktop::Shown) << true;
-    QTest::newRow("no Progman") << DesktopShape::NoProgman << int(NativeDesktop::Undetermined) << false;
+    QTest::newRow("no desktop window") << DesktopShape::NoDesktopWindow << int(NativeDesktop::Undetermined) << false;
     QTest::newRow("icon list missing") << DesktopShape::NoIconList << int(NativeDesktop::Undetermined) << false;
 }
 
@@ -124,14 +125,14 @@ void TestWindowsDesktop::iconListOnEachShape()
         QString error;
         QCOMPARE(first->hide(&record, &error), reached);
         if (!reached) {
-            QCOMPARE(error, QStringLiteral("SysListView32"));
+            QCOMPARE(error, QString::fromLatin1(desktopIconListName()));
             QVERIFY(record.isEmpty());
             // A list outside the shapes the search knows is left alone.
             if (shell.list)
                 QVERIFY(isWindowVisible(shell.list));
             QString restoreError;
             QVERIFY(!first->restore(QJsonObject(), &restoreError));
-            QCOMPARE(restoreError, QStringLiteral("SysListView32"));
+            QCOMPARE(restoreError, QString::fromLatin1(desktopIconListName()));
             QVERIFY(!first->restore(QJsonObject(), nullptr));
             QVERIFY(!first->hide(nullptr, nullptr));
             return;
@@ -158,7 +159,7 @@ void TestWindowsDesktop::iconListOnEachShape()
 
 void TestWindowsDesktop::hidesAnAlreadyHiddenList()
 {
-    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop, 4242);
     setWindowVisible(shell.list, false);  // by another program
     std::unique_ptr<NativeDesktop> desktop = makeWindowsDesktop();
     QCOMPARE(int(desktop->state()), int(NativeDesktop::Hidden));
@@ -174,7 +175,7 @@ void TestWindowsDesktop::hidesAnAlreadyHiddenList()
 
 void TestWindowsDesktop::followsTheShellAcrossARestart()
 {
-    const ShellWindows before = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    const ShellWindows before = startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop, 4242);
     std::unique_ptr<NativeDesktop> desktop = makeWindowsDesktop();
     QVERIFY(desktop->hide(nullptr, nullptr));
 
@@ -196,7 +197,7 @@ void TestWindowsDesktop::oneWatchdogPerRun()
 {
     // Earlier tests hid the list already; more hides and hidden states start
     // nothing more.
-    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop, 4242);
     std::unique_ptr<NativeDesktop> desktop = makeWindowsDesktop();
     std::unique_ptr<NativeDesktop> other = makeWindowsDesktop();
     for (int i = 0; i < 3; ++i) {
@@ -222,7 +223,7 @@ void TestWindowsDesktop::failedStartIsRetriedOnce()
     const QString copy = dir.filePath(QStringLiteral("stand-in"));
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
     QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop, 4242);
 
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -246,7 +247,7 @@ void TestWindowsDesktop::failedStartIsRetriedOnce()
 
 void TestWindowsDesktop::watchdogShowsTheListAfterACrash()
 {
-    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderProgman, kDesktop, 4242);
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop, 4242);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash-stand-in")});
@@ -293,7 +294,7 @@ void TestWindowsDesktop::wallpapers()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(size, 'x'));
     }
-    QFile::remove(QString::fromStdString(statePath("wallpaper.json")));
+    removeWallpaperSetting();
     if (set)
         QVERIFY(setDesktopWallpaper(setting.isEmpty() ? setting : setting.arg(dir.path())));
     const QStringList files = makeWindowsDesktop()->wallpapers();

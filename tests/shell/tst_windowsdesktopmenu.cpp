@@ -1,9 +1,10 @@
 // The shell's background menu of the desktop as the Windows native desktop
 // offers it: read from the simulated shell menu, tidied, with the terminal
 // entry and the fixed fallback list, and run again by id.
-#include "platform/base/desktopshell.h"
-#include "platform/base/statedir.h"
+#include "platform/testing/desktopshell.h"
+#include "platform/base/desktopview.h"
 #include "platform/settingspages.h"
+#include "platform/testing/statefiles.h"
 #include "platform/shellmenu.h"
 #include "shell/nativedesktop.h"
 #include "tests/common/testmain.h"
@@ -13,6 +14,7 @@
 
 using namespace qv;
 using namespace qv::platform;
+using namespace qv::platform::testing;
 
 namespace {
 
@@ -40,12 +42,12 @@ QString render(const QList<NativeDesktop::Action>& list)
 
 bool writeMenu(const QByteArray& json)
 {
-    return writeState("shellmenu.json", json.toStdString());
+    return setDesktopMenuDescription(json);
 }
 
 void removeMenu()
 {
-    QFile::remove(QString::fromStdString(statePath("shellmenu.json")));
+    removeDesktopMenuDescription();
 }
 
 }  // namespace
@@ -95,7 +97,7 @@ void TestWindowsDesktopMenu::init()
     useTerminal(false);
     removeMenu();
     endDesktopShell();
-    startDesktopShell(DesktopShape::ViewUnderProgman, Rect{0, 0, 1280, 720}, 4242);
+    startDesktopShell(DesktopShape::ViewUnderDesktop, Rect{0, 0, 1280, 720}, 4242);
 }
 
 void TestWindowsDesktopMenu::useTerminal(bool on)
@@ -253,7 +255,7 @@ void TestWindowsDesktopMenu::keepsTheFourNewestMenus()
     for (const MenuInvocation& run : runs) {
         QCOMPARE(run.offset, 1u);
         QCOMPARE(run.verb, QStringLiteral("paste"));
-        QCOMPARE(run.owner, findTopWindow("Progman"));
+        QCOMPARE(run.owner, desktopWindow());
         QCOMPARE(run.directory, desktopFolder);
     }
     // A kept menu can be run again.

@@ -1,5 +1,5 @@
 #include "core/buildinfo.h"
-#include "platform/base/desktopshell.h"
+#include "platform/testing/desktopshell.h"
 #include "platform/base/wintree.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 using namespace qv::platform;
+using namespace qv::platform::testing;
 
 namespace {
 
@@ -25,7 +26,7 @@ QString watchdogPath()
 
 WindowId iconList()
 {
-    return findChildWindow(qv::watchdog::defView(), "SysListView32");
+    return desktopIconList();
 }
 
 // A process of ours that lives until its pipe is closed, and stays a zombie
@@ -77,7 +78,7 @@ enum class Argument { None, Text, Finished, Live };
 }  // namespace
 
 Q_DECLARE_METATYPE(Argument)
-Q_DECLARE_METATYPE(qv::platform::DesktopShape)
+Q_DECLARE_METATYPE(qv::platform::testing::DesktopShape)
 
 class TestWatchdog : public QObject {
     Q_OBJECT
@@ -131,7 +132,7 @@ void TestWatchdog::exitCodesAndRestore_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<bool>("shown");    // the list at the end
 
-    const auto progman = DesktopShape::ViewUnderProgman;
+    const auto progman = DesktopShape::ViewUnderDesktop;
     QTest::newRow("no argument") << Argument::None << QString() << progman << true << 1 << false;
     QTest::newRow("zero") << Argument::Text << "0" << progman << true << 1 << false;
     QTest::newRow("letters") << Argument::Text << "abc" << progman << true << 1 << false;
@@ -141,7 +142,7 @@ void TestWatchdog::exitCodesAndRestore_data()
     QTest::newRow("blanks before digits") << Argument::Live << "  %1" << progman << true << 0 << true;
     QTest::newRow("list already shown") << Argument::Live << "%1" << progman << false << 0 << true;
     QTest::newRow("view under another window") << Argument::Live << "%1" << DesktopShape::ViewUnderWorker << true << 0 << true;
-    QTest::newRow("no Progman") << Argument::Live << "%1" << DesktopShape::NoProgman << true << 0 << false;
+    QTest::newRow("no desktop window") << Argument::Live << "%1" << DesktopShape::NoDesktopWindow << true << 0 << false;
     QTest::newRow("no icon list") << Argument::Live << "%1" << DesktopShape::NoIconList << true << 0 << false;
 }
 
@@ -193,7 +194,7 @@ void TestWatchdog::exitCodesAndRestore()
 
 void TestWatchdog::failedWaitLeavesListAlone()
 {
-    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderProgman, Rect{0, 0, 800, 600});
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, Rect{0, 0, 800, 600});
     setWindowVisible(shell.list, false);
     const std::string self = std::to_string(::getpid());
     QCOMPARE(qv::watchdog::run(self, failingWait), 1);
@@ -202,7 +203,7 @@ void TestWatchdog::failedWaitLeavesListAlone()
 
 void TestWatchdog::restoresListAfterCrash()
 {
-    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderProgman, Rect{0, 0, 800, 600});
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, Rect{0, 0, 800, 600});
     QProcess guarded;
     guarded.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--stand-in")});
     QVERIFY(guarded.waitForStarted());

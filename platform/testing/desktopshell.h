@@ -1,7 +1,8 @@
-// The simulated desktop shell: puts the shell's desktop windows into the
-// window tree (wintree.h, state file "windows.txt") in one of the shapes a
-// real desktop takes, and takes them away again, as when the shell ends or
-// restarts (every window gets a new id).
+// For tests only (library qvplatformtesting): the simulated desktop shell.
+// Puts the shell's desktop windows into the window tree (wintree.h, state
+// file "windows.txt") in one of the shapes a real desktop takes, and takes
+// them away again, as when the shell ends or restarts (every window gets a
+// new id).
 //
 // Plain C++17, no Qt. Window classes: "Progman" (the shell's desktop window),
 // "WorkerW" (a top-level worker window), "SHELLDLL_DefView" (the desktop
@@ -10,12 +11,12 @@
 
 #include "platform/base/wintree.h"
 
-namespace qv::platform {
+namespace qv::platform::testing {
 
 enum class DesktopShape {
-    ViewUnderProgman,  // Progman > SHELLDLL_DefView > SysListView32
+    ViewUnderDesktop,  // Progman > SHELLDLL_DefView > SysListView32
     ViewUnderWorker,   // Progman alone; a WorkerW below an empty WorkerW holds the view
-    NoProgman,         // the view under a WorkerW, and no Progman
+    NoDesktopWindow,   // the view under a WorkerW, and no Progman
     NoIconList,        // Progman > SHELLDLL_DefView, without the list
 };
 
@@ -32,4 +33,4 @@ ShellWindows startDesktopShell(DesktopShape shape, const Rect& desktop, long pid
 // Destroys every top-level "Progman" and "WorkerW" window with its children.
 void endDesktopShell();
 
-}  // namespace qv::platform
+}  // namespace qv::platform::testing

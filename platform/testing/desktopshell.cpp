@@ -1,6 +1,6 @@
-#include "platform/base/desktopshell.h"
+#include "platform/testing/desktopshell.h"
 
-namespace qv::platform {
+namespace qv::platform::testing {
 
 namespace {
 
@@ -44,10 +44,10 @@ ShellWindows startDesktopShell(DesktopShape shape, const Rect& desktop, long pid
 {
     const Rect inside{0, 0, desktop.width(), desktop.height()};
     ShellWindows s;
-    if (shape != DesktopShape::NoProgman)
+    if (shape != DesktopShape::NoDesktopWindow)
         s.progman = make(kProgman, 0, desktop, pid, "Program Manager");
     WindowId viewParent = s.progman;
-    if (shape == DesktopShape::ViewUnderWorker || shape == DesktopShape::NoProgman) {
+    if (shape == DesktopShape::ViewUnderWorker || shape == DesktopShape::NoDesktopWindow) {
         s.worker = make(kWorker, 0, desktop, pid);
         make(kWorker, 0, desktop, pid);  // an empty one above: the walk must skip it
         viewParent = s.worker;
@@ -67,4 +67,4 @@ void endDesktopShell()
     }
 }
 
-}  // namespace qv::platform
+}  // namespace qv::platform::testing

@@ -1,0 +1,23 @@
+// This process, its user, and who is at the other end of a local socket.
+//
+// Plain C++17, no Qt. Linux: getpid, the password database for the account
+// name, the peer credentials of a connected socket (SO_PEERCRED).
+// State files: none.
+#pragma once
+
+#include <string>
+
+namespace qv::platform {
+
+// The id of the calling process.
+long currentProcessId();
+// Whether a process with this id exists (also one of another user).
+bool processExists(long pid);
+// The account name of the real user id (never an environment variable);
+// the id in decimal when the account has no entry.
+std::string accountName();
+// True when the process connected through the socket descriptor runs as the
+// calling user; false when it does not or cannot be told.
+bool peerIsSameUser(long long descriptor);
+
+}  // namespace qv::platform
