@@ -2,6 +2,7 @@
 #include "desktop/launcher.h"
 #include "desktop/trash.h"
 #include "tests/common/fakesessionbus.h"
+#include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
 #include <QDesktopServices>
@@ -34,6 +35,7 @@ private slots:
     void untrustedEntryNeverRuns();
     void everyRoadChecksTrust_data();
     void everyRoadChecksTrust();
+    void specialFileEntryIsNotRead();
     void trustedEntries_data();
     void trustedEntries();
     void otherLaunchers();
@@ -315,6 +317,22 @@ void TestShellServices::everyRoadChecksTrust()
     QFile::remove(entry);
     if (path != entry)
         QFile::remove(path);
+}
+
+void TestShellServices::specialFileEntryIsNotRead()
+{
+    qvtest::FifoProbe probe;
+    const QString path = m_dir + QStringLiteral("/pipe.desktop");
+    QVERIFY(probe.make(path));
+    QVERIFY(launcher::read(path).type.isEmpty());
+    QVERIFY(!launcher::isTrusted(path));
+    QVERIFY(!launcher::markTrusted(path));
+    QVERIFY(!launcher::launch(path));
+    QVERIFY(!desktop::open(path));
+    QTest::qWait(100);
+    QCOMPARE(probe.opened(), QStringList());
+    QVERIFY(m_opened.isEmpty());
+    QFile::remove(path);
 }
 
 void TestShellServices::trustedEntries_data()
