@@ -51,8 +51,8 @@ struct OwnRun {
     double allMs = 0;
     double stallMs = 0;
     double longestGetMs = 0;
-    qint64 cacheBytes = 0;
-    int images = 0;
+    qint64 cacheBytes = 0;       // at the end of the burst
+    qint64 cacheBytesLater = 0;  // once the images are no longer in use
 };
 
 // One run of ours: a fresh object, every file asked for at once, as a view
@@ -95,8 +95,10 @@ OwnRun runOurs(const QString& folder, const QStringList& files, int* threads)
     run.stallMs = longestGap / 1e6;
     run.longestGetMs = longestGet / 1e6;
     run.cacheBytes = thumbs.cacheBytes();
-    for (int i = 0; i < files.size(); ++i)
-        run.images += thumbs.get(folder + QLatin1Char('/') + files[i], times[i]).isNull() ? 0 : 1;
+    QEventLoop wait;
+    QTimer::singleShot(qv::Thumbnails::kDefaultInUseMs + 200, &wait, &QEventLoop::quit);
+    wait.exec();
+    run.cacheBytesLater = thumbs.cacheBytes();
     return run;
 }
 
@@ -164,8 +166,9 @@ int main(int argc, char* argv[])
         ours << run.allMs;
         stalls << run.stallMs;
         gets << run.longestGetMs;
-        std::printf("  %d. ours: %9.2f ms (%d images, %.1f MB kept in memory, GUI stall %.2f ms)\n",
-                    round, run.allMs, run.images, run.cacheBytes / 1e6, run.stallMs);
+        std::printf("  %d. ours: %9.2f ms (in memory: %.1f MB at the end, %.1f MB %d ms later;"
+                    " GUI stall %.2f ms)\n", round, run.allMs, run.cacheBytes / 1e6,
+                    run.cacheBytesLater / 1e6, qv::Thumbnails::kDefaultInUseMs + 200, run.stallMs);
         if (!haveVips)
             continue;
         bool ok = false;

@@ -1,5 +1,6 @@
 // Launcher items: desktop entries (".desktop" files) and the Recycle Bin
-// item. A desktop entry's command line runs only when the entry is trusted.
+// item. A desktop entry is opened (run, or its address followed) only when
+// it is trusted, whichever road it is opened by.
 #pragma once
 
 #include <QString>

@@ -74,6 +74,8 @@ QString stampOf(const QDateTime& modified)
 Thumbnails::Thumbnails(QObject* parent) : QObject(parent)
 {
     m_clock.start();
+    m_evictLater.setSingleShot(true);
+    connect(&m_evictLater, &QTimer::timeout, this, &Thumbnails::evict);
     m_pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, kMaxPoolThreads));
     m_pool.setThreadPriority(QThread::LowPriority);
 }
@@ -144,9 +146,12 @@ void Thumbnails::evict()
     auto at = m_order.begin();
     while (m_bytes > m_maxBytes && at != m_order.end() && std::next(at) != m_order.end()) {
         const auto it = m_cache.find(*at);
-        // Oldest first: from here on everything was used recently.
-        if (it->usedMs > recent)
+        // Oldest first: from here on everything was used recently. Try
+        // again when the oldest of them is no longer in use.
+        if (it->usedMs > recent) {
+            m_evictLater.start(int(qMax<qint64>(1, it->usedMs - recent)));
             break;
+        }
         // A copy held outside the cache: dropping ours frees nothing.
         if (!it->image.isNull() && !it->image.isDetached()) {
             ++at;

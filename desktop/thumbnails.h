@@ -13,7 +13,8 @@
 // dropped while it is in use: while a caller still holds a copy of it, or
 // when it was asked for (or made) within the last moments, since views ask
 // again for every image they show each time they paint. The cache may
-// therefore stay over its limit while views show more than it holds.
+// therefore stay over its limit while views show more than it holds; it
+// shrinks again once those images are no longer in use.
 #pragma once
 
 #include <QDateTime>
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <list>
 
@@ -78,6 +80,7 @@ private:
     qint64 m_maxBytes = kDefaultMaxBytes;
     int m_inUseMs = kDefaultInUseMs;
     QElapsedTimer m_clock;
+    QTimer m_evictLater;  // shrinks the cache once recent images age
     QSet<QString> m_pending;
     QThreadPool m_pool;
 };

@@ -66,6 +66,7 @@ private slots:
     void cacheDropsLeastRecentlyUsed();
     void cacheKeepsImagesInUse_data();
     void cacheKeepsImagesInUse();
+    void cacheShrinksOnceImagesAreNoLongerInUse();
 
 private:
     QImage waitFor(Thumbnails& thumbs, const QString& path, const QDateTime& when);
@@ -299,6 +300,21 @@ void TestThumbnails::cacheKeepsImagesInUse()
         QVERIFY(thumbs.get(paths[1], when).isNull());  // the oldest unheld one went
     else
         QCOMPARE(thumbs.cacheBytes(), 4 * kImageBytes);
+}
+
+void TestThumbnails::cacheShrinksOnceImagesAreNoLongerInUse()
+{
+    // A burst of new images takes the cache over its limit; with no new
+    // image after it, the cache still comes back under the limit.
+    const QStringList paths = fourImages(m_dir);
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1000);
+    Thumbnails thumbs;
+    thumbs.setCacheLimits(2 * kImageBytes, 500);
+    for (const QString& path : paths)
+        QVERIFY(!waitFor(thumbs, path, when).isNull());
+    QTRY_COMPARE(thumbs.cacheBytes(), 2 * kImageBytes);
+    QVERIFY(!thumbs.get(paths[3], when).isNull());  // the newest stay
+    QVERIFY(thumbs.get(paths[0], when).isNull());
 }
 
 QV_TEST_MAIN(TestThumbnails, QGuiApplication)
