@@ -1,6 +1,10 @@
 // Listing the desktop: 5,000 files on the user's desktop and 200 on the
-// public desktop, the first listing and the rescan after one change,
-// beside `ls -l` of the same folders.
+// public desktop. The first listing, beside `ls -l` of the same folders,
+// in alternating runs (ours, ls, ours, ls, ...); every run is printed
+// before the medians. The first listing is called cold only when the
+// kernel's caches could be dropped before each run (root, with
+// /proc/sys/vm/drop_caches writable); otherwise it runs warm and says so.
+// Then the rescan after one change and the rescan of an unchanged folder.
 #include "bench/benchutil.h"
 #include "desktop/desktopfolder.h"
 #include "platform/knownfolders.h"
@@ -12,10 +16,13 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kUserFiles = 5000;
 constexpr int kPublicFiles = 200;
+constexpr int kRounds = 3;
 
 const char* const kSuffixes[] = {"txt", "pdf", "jpg", "png", "odt", "zip", "mp3", "lnk", "", "desktop"};
 
@@ -31,10 +38,33 @@ void fill(const QString& folder, const QString& prefix, int count)
     }
 }
 
+// Empties the page, dentry and inode caches; false when this process may not.
+bool dropCaches()
+{
+    ::sync();
+    QFile control(QStringLiteral("/proc/sys/vm/drop_caches"));
+    return control.open(QIODevice::WriteOnly) && control.write("3\n") == 2 && control.flush();
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values[values.size() / 2];
+}
+
+double timeMs(const std::function<void()>& work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return t.nsecsElapsed() / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // A desktop of our own: nothing of the user's is touched.
     QTemporaryDir root;
     const QString home = root.path() + QStringLiteral("/home");
@@ -51,18 +81,33 @@ int main(int argc, char* argv[])
     fill(desktop, QStringLiteral("file"), kUserFiles);
     fill(shared, QStringLiteral("shared"), kPublicFiles);
     qv::platform::setKnownFolderPath(qv::platform::KnownFolder::PublicDesktop, shared);
+    const QString ls = QStringLiteral("ls -l '%1' '%2' > /dev/null").arg(desktop, shared);
 
     std::printf("Desktop listing: %d files + %d public files\n", kUserFiles, kPublicFiles);
-    double first = 0;
-    {
-        QElapsedTimer t;
-        t.start();
-        qv::DesktopFolder source(desktop, true);
-        first = t.nsecsElapsed() / 1e6;
-        if (source.items().size() != kUserFiles + kPublicFiles + 1)
-            std::printf("  unexpected item count %d\n", int(source.items().size()));
+    const bool cold = dropCaches();
+    const char* state = cold ? "cold" : "warm: caches could not be dropped";
+    std::printf("  first listing, runs alternating (ours, ls -l), %s:\n", state);
+    QList<double> ours, theirs;
+    for (int round = 1; round <= kRounds; ++round) {
+        if (cold)
+            dropCaches();
+        ours << timeMs([&] {
+            qv::DesktopFolder source(desktop, true);
+            if (source.items().size() != kUserFiles + kPublicFiles + 1)
+                std::printf("  unexpected item count %d\n", int(source.items().size()));
+        });
+        if (cold)
+            dropCaches();
+        theirs << bench::commandMedianMs(1, ls);
+        std::printf("  %d. ours %9.2f ms   ls -l %9.2f ms\n", round, ours.last(), theirs.last());
     }
-    const double again = bench::medianMs(3, [&] { qv::DesktopFolder source(desktop, true); });
+    std::printf("  warm runs, alternating:\n");
+    QList<double> oursWarm, theirsWarm;
+    for (int round = 1; round <= kRounds; ++round) {
+        oursWarm << timeMs([&] { qv::DesktopFolder source(desktop, true); });
+        theirsWarm << bench::commandMedianMs(1, ls);
+        std::printf("  %d. ours %9.2f ms   ls -l %9.2f ms\n", round, oursWarm.last(), theirsWarm.last());
+    }
 
     qv::DesktopFolder source(desktop, true);
     int changed = 0, added = 0, removed = 0;
@@ -79,12 +124,14 @@ int main(int argc, char* argv[])
     });
     const double unchanged = bench::medianMs(5, [&] { source.rescan(); });
 
-    const QString ls = QStringLiteral("ls -l '%1' '%2' > /dev/null").arg(desktop, shared);
-    bench::row("first listing (cold caches)", first);
-    bench::row("first listing (median of 3, warm)", again);
+    std::printf("  medians:\n");
+    bench::row(cold ? "first listing, cold: ours" : "first listing, warm: ours", median(ours));
+    bench::row(cold ? "first listing, cold: ls -l of both folders" : "first listing, warm: ls -l of both folders",
+               median(theirs));
+    bench::row("first listing, warm: ours", median(oursWarm));
+    bench::row("first listing, warm: ls -l of both folders", median(theirsWarm));
     bench::row("rescan after one change (median of 5)", rescan);
     bench::row("rescan, nothing changed (median of 5)", unchanged);
-    bench::row("ls -l of both folders (median of 5)", bench::commandMedianMs(5, ls));
     std::printf("  rescans re-read %d item(s) for %d changes (added %d, removed %d)\n",
                 changed, round, added, removed);
     return 0;

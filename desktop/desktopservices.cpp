@@ -1,5 +1,6 @@
 #include "desktop/desktopservices.h"
 
+#include "desktop/launcher.h"
 #include "platform/fileassoc.h"
 #include "platform/shellimages.h"
 #include "platform/shellops.h"
@@ -45,6 +46,10 @@ bool hasDefaultApp(const QString& path)
 
 bool open(const QString& path, QString* error)
 {
+    // The system's opener may run a desktop entry: it goes through the
+    // launcher's trust check instead.
+    if (launcher::isDesktopEntry(path))
+        return launcher::launch(path, error);
     const QFileInfo info(path);
     if (info.exists() && !info.isDir() && !hasDefaultApp(path) && openWith(path))
         return true;

@@ -15,7 +15,8 @@ bool fileManagerAvailable();
 // has a program; a file without extension never.
 bool hasDefaultApp(const QString& path);
 // Opens the item as a double click would; a file without a program asks
-// for one first. On failure *error is the path.
+// for one first, a desktop entry is handed to launcher::launch (and its
+// trust check). On failure *error is the path, or the launcher's reason.
 bool open(const QString& path, QString* error = nullptr);
 // Lets the user pick the program that opens the item.
 bool openWith(const QString& path);

@@ -5,6 +5,7 @@
 #include "platform/desktopsettings.h"
 #include "platform/fileassoc.h"
 #include "platform/recyclebin.h"
+#include "platform/regularfile.h"
 #include "platform/shellimages.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,18 @@ QIcon windowsIcon(const QFileInfo& info)
     if (!image.isNull())
         return QIcon(QPixmap::fromImage(image));
     return provider().icon(info);
+}
+
+// The type by name and content; the content is read only from a regular
+// file (a FIFO's reader would wait for a writer for ever). For anything
+// else the database answers from the file's kind ("inode/fifo", ...) or
+// name without opening it.
+QMimeType mimeTypeByContent(const QMimeDatabase& db, const QFileInfo& info)
+{
+    QFile file;
+    if (platform::openRegularFile(file, info.absoluteFilePath()))
+        return db.mimeTypeForFileNameAndData(info.fileName(), &file);
+    return db.mimeTypeForFile(info);
 }
 
 // Whether the user has the shell hide the extensions of known types; read
@@ -126,7 +139,7 @@ ItemInfo readItemInfo(const QString& path)
     if (item.isSymLink)
         item.linkTarget = info.symLinkTarget();
     const QMimeType type = item.isDir ? db.mimeTypeForName(QStringLiteral("inode/directory"))
-                                      : db.mimeTypeForFile(info);
+                                      : mimeTypeByContent(db, info);
     item.mimeName = type.name();
     item.mimeComment = type.comment();
     item.icon = windowsIcon(info);

@@ -1,9 +1,13 @@
 #include "desktop/launcher.h"
 
 #include "desktop/desktopservices.h"
+#include "desktop/logging.h"
 #include "desktop/trash.h"
+#include "platform/keyfile.h"
+#include "platform/regularfile.h"
 #include "platform/shellops.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -19,15 +23,14 @@ namespace qv::launcher {
 
 namespace {
 
-// Desktop entries are small; a bigger file is not one.
-constexpr qint64 kMaxEntryBytes = 256 * 1024;
-constexpr int kMaxLines = 4000;
+const QString kMainGroup = QStringLiteral("Desktop Entry");
 
-bool isDesktopEntry(const QString& path)
+bool desktopEntryName(const QString& name)
 {
     static const QMimeDatabase db;
-    return db.mimeTypeForFile(path, QMimeDatabase::MatchExtension)
-        .inherits(QStringLiteral("application/x-desktop"));
+    return !name.isEmpty()
+        && db.mimeTypeForFile(name, QMimeDatabase::MatchExtension)
+               .inherits(QStringLiteral("application/x-desktop"));
 }
 
 bool trueValue(const QString& value)
@@ -62,53 +65,66 @@ QStringList commandWords(const QString& exec)
     return words;
 }
 
+QString untrustedText(const QString& path)
+{
+    return QCoreApplication::translate(
+               "qv::launcher",
+               "No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los "
+               "lanzadores instalados en el sistema y los archivos propios que son ejecutables "
+               "por su dueño y que nadie más puede modificar.")
+        .arg(path);
+}
+
+// A link entry's address. Another desktop entry is not followed from here:
+// a chain of entries would open one that was never checked.
+bool openAddress(const QString& address)
+{
+    const QUrl url = address.contains(QLatin1String("://")) ? QUrl(address, QUrl::TolerantMode)
+                                                            : QUrl::fromLocalFile(address);
+    if (url.isLocalFile() && isDesktopEntry(url.toLocalFile()))
+        return false;
+    return platform::openTarget(url);
+}
+
 }  // namespace
+
+bool isDesktopEntry(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return false;
+    if (desktopEntryName(info.fileName()))
+        return true;
+    return info.isSymLink() && desktopEntryName(QFileInfo(info.canonicalFilePath()).fileName());
+}
 
 Entry read(const QString& path)
 {
     Entry entry;
     if (!isDesktopEntry(path))
         return entry;
-    QFile file(path);
-    if (file.size() > kMaxEntryBytes || !file.open(QIODevice::ReadOnly))
+    const std::optional<platform::KeyFile> file = platform::KeyFile::load(path);
+    if (!file)
         return entry;
-    bool inMain = false;
-    for (int n = 0; n < kMaxLines && !file.atEnd(); ++n) {
-        const QString line = QString::fromUtf8(file.readLine(8192)).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inMain = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (!inMain || eq <= 0)
-            continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
-        if (key == QLatin1String("Type"))
-            entry.type = value;
-        else if (key == QLatin1String("Name"))
-            entry.name = value;
-        else if (key == QLatin1String("Icon"))
-            entry.icon = value;
-        else if (key == QLatin1String("Exec"))
-            entry.exec = value;
-        else if (key == QLatin1String("URL"))
-            entry.url = value;
-        else if (key == QLatin1String("Path"))
-            entry.workingDir = value;
-        else if (key == QLatin1String("Terminal"))
-            entry.terminal = trueValue(value);
-        else if (key == QLatin1String("Hidden") || key == QLatin1String("NoDisplay"))
-            entry.hidden = entry.hidden || trueValue(value);
-    }
+    const auto value = [&](const char* key) {
+        return file->value(kMainGroup, QString::fromLatin1(key));
+    };
+    entry.type = value("Type");
+    entry.name = value("Name");
+    entry.icon = value("Icon");
+    entry.exec = value("Exec");
+    entry.url = value("URL");
+    entry.workingDir = value("Path");
+    entry.terminal = trueValue(value("Terminal"));
+    entry.hidden = trueValue(value("Hidden")) || trueValue(value("NoDisplay"));
     return entry;
 }
 
 bool isTrusted(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    if (!platform::isRegularFile(path))
         return false;
+    const QFileInfo info(path);
     const QFile::Permissions perms = info.permissions();
     if (perms & (QFile::WriteGroup | QFile::WriteOther))
         return false;
@@ -120,7 +136,7 @@ bool isTrusted(const QString& path)
 bool markTrusted(const QString& path, QString* error)
 {
     const QFileInfo info(path);
-    bool ok = info.isFile() && info.ownerId() == ::getuid();
+    bool ok = platform::isRegularFile(path) && info.ownerId() == ::getuid();
     if (ok) {
         QFile::Permissions perms = info.permissions();
         perms |= QFile::ExeOwner | QFile::ExeUser;
@@ -136,13 +152,23 @@ bool launch(const QString& path, QString* error)
 {
     if (trash::isTrashUrl(path))
         return trash::open(error);
+    if (!isDesktopEntry(path))
+        return desktop::open(path, error);
+    // Every type of entry, not only applications: a link entry someone
+    // else could write would send the user anywhere.
+    if (!isTrusted(path)) {
+        qCWarning(lcDesktop, "Refused to open the untrusted desktop entry %s", qPrintable(path));
+        if (error)
+            *error = untrustedText(path);
+        return false;
+    }
     const Entry entry = read(path);
     if (entry.type == QLatin1String("Link") && !entry.url.isEmpty()) {
-        if (openWithDefault(entry.url))
+        if (openAddress(entry.url))
             return true;
     } else if (entry.type == QLatin1String("Application")) {
         QStringList words = commandWords(entry.exec);
-        if (isTrusted(path) && !words.isEmpty()) {
+        if (!words.isEmpty()) {
             if (entry.terminal) {
                 const QString terminal = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
                 if (!terminal.isEmpty())
@@ -152,8 +178,6 @@ bool launch(const QString& path, QString* error)
             if (QProcess::startDetached(program, words, entry.workingDir))
                 return true;
         }
-    } else {
-        return desktop::open(path, error);
     }
     if (error)
         *error = path;
@@ -164,6 +188,8 @@ bool openWithDefault(const QString& target)
 {
     const QUrl url = target.contains(QLatin1String("://")) ? QUrl(target, QUrl::TolerantMode)
                                                            : QUrl::fromLocalFile(target);
+    if (url.isLocalFile() && isDesktopEntry(url.toLocalFile()))
+        return launch(url.toLocalFile());
     return platform::openTarget(url);
 }
 

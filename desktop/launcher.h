@@ -1,5 +1,6 @@
 // Launcher items: desktop entries (".desktop" files) and the Recycle Bin
-// item. A desktop entry's command line runs only when the entry is trusted.
+// item. A desktop entry is opened (run, or its address followed) only when
+// it is trusted, whichever road it is opened by.
 #pragma once
 
 #include <QString>
@@ -18,6 +19,9 @@ struct Entry {
     bool hidden = false;  // "Hidden" or "NoDisplay"
 };
 
+// Whether the path names a desktop entry (by its name, or by the name of
+// the file a link points to): such a file is only ever opened by launch().
+bool isDesktopEntry(const QString& path);
 Entry read(const QString& path);
 // An entry may run its command when it is installed in an applications
 // folder, or when it is a regular file of this user, executable by its
@@ -26,11 +30,14 @@ bool isTrusted(const QString& path);
 // Makes the entry trusted: executable by its owner, writable by nobody
 // else. Only for regular files of this user.
 bool markTrusted(const QString& path, QString* error = nullptr);
-// Opens the Recycle Bin, runs a trusted application entry, opens a link
-// entry's address, and opens anything else with its default program. An
-// untrusted application entry is refused. On failure *error is the path.
+// Opens the Recycle Bin, runs a trusted application entry, opens a trusted
+// link entry's address, and opens anything that is not a desktop entry
+// with its default program. A desktop entry that is not trusted is refused
+// whatever its type: then *error is a sentence naming it and saying why.
+// On any other failure *error is the path.
 bool launch(const QString& path, QString* error = nullptr);
-// Opens an address (a text with "://") or a local file with its program.
+// Opens an address (a text with "://") or a local file with its program;
+// a local desktop entry goes through launch() and its trust check.
 bool openWithDefault(const QString& target);
 // Not offered here: always false, nothing runs.
 bool openWithApp(const QString& path, const QString& app, QString* error = nullptr);

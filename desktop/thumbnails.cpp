@@ -1,6 +1,7 @@
 #include "desktop/thumbnails.h"
 
 #include "desktop/desktopservices.h"
+#include "platform/regularfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,9 +22,15 @@ constexpr int kSide = 256;
 // run beside the thumbnails.
 constexpr int kMaxPoolThreads = 4;
 
+// Pictures bigger than this are not read.
+constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
+
 QImage readScaled(const QString& path)
 {
-    QImageReader reader(path);
+    QFile file;
+    if (!platform::openRegularFile(file, path) || file.size() > kMaxFileBytes)
+        return QImage();
+    QImageReader reader(&file);
     if (!reader.canRead())
         return QImage();
     reader.setAutoTransform(true);
@@ -66,6 +73,9 @@ QString stampOf(const QDateTime& modified)
 
 Thumbnails::Thumbnails(QObject* parent) : QObject(parent)
 {
+    m_clock.start();
+    m_evictLater.setSingleShot(true);
+    connect(&m_evictLater, &QTimer::timeout, this, &Thumbnails::evict);
     m_pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, kMaxPoolThreads));
     m_pool.setThreadPriority(QThread::LowPriority);
 }
@@ -78,9 +88,11 @@ Thumbnails::~Thumbnails()
 
 QImage Thumbnails::get(const QString& path, const QDateTime& modified)
 {
-    const auto it = m_cache.constFind(path);
-    if (it != m_cache.constEnd() && it->modified == modified)
+    const auto it = m_cache.find(path);
+    if (it != m_cache.end() && it->modified == modified) {
+        touch(it.value());
         return it->image;
+    }
     if (m_pending.contains(path))
         return QImage();
     m_pending.insert(path);
@@ -97,9 +109,58 @@ void Thumbnails::finish(QFutureWatcher<QImage>* watcher, const QString& path,
     m_pending.remove(path);
     const QFuture<QImage> future = watcher->future();
     const QImage image = future.resultCount() > 0 ? future.result() : QImage();
-    m_cache.insert(path, {modified, image});
+    auto it = m_cache.find(path);
+    if (it == m_cache.end()) {
+        it = m_cache.insert(path, {});
+        it->order = m_order.insert(m_order.end(), path);
+    } else {
+        m_bytes -= it->image.sizeInBytes();
+    }
+    it->modified = modified;
+    it->image = image;
+    m_bytes += image.sizeInBytes();
+    touch(it.value());
+    evict();
     watcher->deleteLater();
     emit ready(path);
+}
+
+void Thumbnails::setCacheLimits(qint64 maxBytes, int inUseMs)
+{
+    m_maxBytes = maxBytes;
+    m_inUseMs = inUseMs;
+    evict();
+}
+
+void Thumbnails::touch(Entry& entry)
+{
+    entry.usedMs = m_clock.elapsed();
+    m_order.splice(m_order.end(), m_order, entry.order);
+}
+
+void Thumbnails::evict()
+{
+    const qint64 recent = m_clock.elapsed() - m_inUseMs;
+    // The most recently used image always stays: dropping what was just
+    // made would have it made again at the next paint.
+    auto at = m_order.begin();
+    while (m_bytes > m_maxBytes && at != m_order.end() && std::next(at) != m_order.end()) {
+        const auto it = m_cache.find(*at);
+        // Oldest first: from here on everything was used recently. Try
+        // again when the oldest of them is no longer in use.
+        if (it->usedMs > recent) {
+            m_evictLater.start(int(qMax<qint64>(1, it->usedMs - recent)));
+            break;
+        }
+        // A copy held outside the cache: dropping ours frees nothing.
+        if (!it->image.isNull() && !it->image.isDetached()) {
+            ++at;
+            continue;
+        }
+        m_bytes -= it->image.sizeInBytes();
+        at = m_order.erase(at);
+        m_cache.erase(it);
+    }
 }
 
 QString Thumbnails::cachePathFor(const QString& path, const QString& size)
@@ -113,7 +174,10 @@ QImage Thumbnails::loadValid(const QString& path, const QDateTime& modified)
 {
     const QString stamp = stampOf(modified);
     for (const char* size : {"large", "x-large", "normal"}) {
-        QImageReader reader(cachePathFor(path, QLatin1String(size)));
+        QFile file;
+        if (!platform::openRegularFile(file, cachePathFor(path, QLatin1String(size))))
+            continue;
+        QImageReader reader(&file);
         const QImage image = reader.read();
         if (!image.isNull() && image.text(QStringLiteral("Thumb::MTime")) == stamp)
             return image;

@@ -1,6 +1,7 @@
 #include "platform/fileassoc.h"
 
-#include <QFile>
+#include "platform/keyfile.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
@@ -11,37 +12,6 @@
 namespace qv::platform {
 
 namespace {
-
-// Association files are small; a bigger one is not read at all.
-constexpr qint64 kMaxListBytes = 8 * 1024 * 1024;
-constexpr int kMaxLines = 200000;
-
-// One parsed file: group -> key -> value.
-using IniGroups = QHash<QString, QHash<QString, QString>>;
-
-IniGroups readIni(const QString& path)
-{
-    IniGroups groups;
-    QFile file(path);
-    if (file.size() > kMaxListBytes || !file.open(QIODevice::ReadOnly))
-        return groups;
-    QString group;
-    int lines = 0;
-    while (!file.atEnd() && ++lines <= kMaxLines) {
-        const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            group = line.mid(1, line.size() - 2);
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        groups[group].insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
-    }
-    return groups;
-}
 
 QStringList idsOf(const QString& value)
 {
@@ -126,16 +96,16 @@ QString defaultApplication(const QString& suffix)
     }
 
     const QStringList appDirs = applicationDirs();
-    QList<IniGroups> lists;
+    // Files that are missing, too big or not regular files are passed over.
+    QList<KeyFile> lists;
     for (const QString& path : mimeappsFiles()) {
-        if (QFileInfo(path).isFile())
-            lists << readIni(path);
+        if (std::optional<KeyFile> file = KeyFile::load(path))
+            lists << *file;
     }
-    QList<IniGroups> caches;
+    QList<KeyFile> caches;
     for (const QString& dir : appDirs) {
-        const QString path = dir + QStringLiteral("/mimeinfo.cache");
-        if (QFileInfo(path).isFile())
-            caches << readIni(path);
+        if (std::optional<KeyFile> file = KeyFile::load(dir + QStringLiteral("/mimeinfo.cache")))
+            caches << *file;
     }
 
     const auto firstUsable = [&](const QStringList& ids, const QSet<QString>& removed) {
@@ -147,24 +117,24 @@ QString defaultApplication(const QString& suffix)
     };
     for (const QStringList& aliases : chain) {
         QSet<QString> removed;
-        for (const IniGroups& list : lists) {
+        for (const KeyFile& list : lists) {
             for (const QString& name : aliases) {
-                for (const QString& id : idsOf(list.value(QStringLiteral("Removed Associations")).value(name)))
+                for (const QString& id : idsOf(list.value(QStringLiteral("Removed Associations"), name)))
                     removed.insert(id);
             }
         }
         for (const QString& group : {QStringLiteral("Default Applications"), QStringLiteral("Added Associations")}) {
-            for (const IniGroups& list : lists) {
+            for (const KeyFile& list : lists) {
                 for (const QString& name : aliases) {
-                    const QString id = firstUsable(idsOf(list.value(group).value(name)), removed);
+                    const QString id = firstUsable(idsOf(list.value(group, name)), removed);
                     if (!id.isEmpty())
                         return id;
                 }
             }
         }
-        for (const IniGroups& cache : caches) {
+        for (const KeyFile& cache : caches) {
             for (const QString& name : aliases) {
-                const QString id = firstUsable(idsOf(cache.value(QStringLiteral("MIME Cache")).value(name)), removed);
+                const QString id = firstUsable(idsOf(cache.value(QStringLiteral("MIME Cache"), name)), removed);
                 if (!id.isEmpty())
                     return id;
             }

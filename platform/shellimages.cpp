@@ -1,5 +1,8 @@
 #include "platform/shellimages.h"
 
+#include "platform/keyfile.h"
+#include "platform/regularfile.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -20,8 +23,9 @@ namespace {
 // is not a thumbnail.
 constexpr int kMaxThumbSide = 1024;
 constexpr qint64 kMaxThumbBytes = 16 * 1024 * 1024;
-constexpr qint64 kMaxEntryBytes = 256 * 1024;
-constexpr int kMaxEntryLines = 4000;
+// An icon file an entry names; bigger is not an icon.
+constexpr qint64 kMaxIconBytes = 16 * 1024 * 1024;
+constexpr int kMaxIconSide = 4096;
 
 bool onGuiThread()
 {
@@ -53,10 +57,10 @@ QImage cachedThumbnail(const QString& path, int size)
     const QString stamp = QString::number(info.lastModified().toSecsSinceEpoch());
     for (const char* folder : {"large", "x-large", "normal", "xx-large"}) {
         const QString file = root + QLatin1Char('/') + QLatin1String(folder) + QLatin1Char('/') + name;
-        const QFileInfo thumb(file);
-        if (!thumb.isFile() || thumb.size() > kMaxThumbBytes)
+        QFile png;
+        if (!openRegularFile(png, file) || png.size() > kMaxThumbBytes)
             continue;
-        QImageReader reader(file, "png");
+        QImageReader reader(&png, "png");
         const QSize side = reader.size();
         if (!side.isValid() || side.width() > kMaxThumbSide || side.height() > kMaxThumbSide)
             continue;
@@ -71,20 +75,27 @@ QImage cachedThumbnail(const QString& path, int size)
 // The "Icon" key of a desktop entry's main group.
 QString entryIconName(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > kMaxEntryBytes || !file.open(QIODevice::ReadOnly))
-        return QString();
-    bool inMain = false;
-    for (int n = 0; n < kMaxEntryLines && !file.atEnd(); ++n) {
-        const QString line = QString::fromUtf8(file.readLine(8192)).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inMain = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        if (inMain && line.startsWith(QLatin1String("Icon=")))
-            return line.mid(5).trimmed();
-    }
-    return QString();
+    const std::optional<KeyFile> file = KeyFile::load(path);
+    return file ? file->value(QStringLiteral("Desktop Entry"), QStringLiteral("Icon")) : QString();
+}
+
+// An icon file named by its path, decoded at most at the size asked for
+// when its format can scale (vector icons).
+QImage iconFile(const QString& path, int size)
+{
+    QFile file;
+    if (!openRegularFile(file, path) || file.size() > kMaxIconBytes)
+        return QImage();
+    QImageReader reader(&file);
+    const QSize side = reader.size();
+    const bool vector = reader.format().startsWith("svg");
+    if (!vector && (side.width() > kMaxIconSide || side.height() > kMaxIconSide))
+        return QImage();
+    // Vector icons render at the size asked for; pixel icons only shrink.
+    if (side.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)
+        && (vector || side.width() > size || side.height() > size))
+        reader.setScaledSize(side.scaled(size, size, Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 QImage entryIcon(const QString& path, int size)
@@ -96,13 +107,9 @@ QImage entryIcon(const QString& path, int size)
     const QString name = entryIconName(path);
     if (name.isEmpty())
         return QImage();
-    QIcon icon;
-    if (QFileInfo(name).isAbsolute()) {
-        if (QFileInfo(name).isFile())
-            icon = QIcon(name);
-    } else {
-        icon = QIcon::fromTheme(name);
-    }
+    if (QFileInfo(name).isAbsolute())
+        return fitted(iconFile(name, size), size);
+    const QIcon icon = QIcon::fromTheme(name);
     if (icon.isNull())
         return QImage();
     return fitted(icon.pixmap(size, size).toImage(), size);

@@ -1,5 +1,7 @@
 #include "shell/nativedesktop.h"
 
+#include "platform/keyfile.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
@@ -25,10 +27,11 @@ const QStringList GnomeDesktop::kDings = {
     QStringLiteral("gtk4-ding@smedius.gitlab.com"),
 };
 
-const QLatin1String kMainGroup("[Desktop Entry]");
-const QLatin1String kExec("Exec=");
-const QLatin1String kPluginsGroup("[ActionPlugins][0]");
-const QLatin1String kRightButtonGroup("[ActionPlugins][0][RightButton;NoModifier]");
+const QString kMainGroup = QStringLiteral("Desktop Entry");
+const QString kExec = QStringLiteral("Exec");
+// Group names as the key-file reader gives them: the header's brackets off.
+const QLatin1String kPluginsGroup("ActionPlugins][0");
+const QLatin1String kRightButtonGroup("ActionPlugins][0][RightButton;NoModifier");
 const QLatin1String kRightButton("RightButton;NoModifier");
 const QLatin1String kStandardMenu("org.kde.contextmenu");
 
@@ -93,19 +96,7 @@ QString NativeDesktop::resolveWallpaper(const QString& setting)
 
 QStringList nativemenu::desktopEntryExec(const QString& text)
 {
-    QString command;
-    bool inMain = false;
-    for (const QString& raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inMain = line == kMainGroup;
-            continue;
-        }
-        if (inMain && line.startsWith(kExec)) {
-            command = line.mid(kExec.size());
-            break;
-        }
-    }
+    const QString command = platform::KeyFile::fromText(text).value(kMainGroup, kExec);
     QStringList words;
     for (const QString& word : QProcess::splitCommand(command)) {
         // Field codes (%f, %U, ...) and the escaped percent sign.
@@ -119,24 +110,18 @@ QStringList nativemenu::desktopEntryExec(const QString& text)
 QHash<QString, bool> nativemenu::plasmaContextMenuOptions(const QString& text)
 {
     QHash<QString, bool> options;
-    QString group;
-    for (const QString& raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            group = line;
-            continue;
-        }
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq < 1)
-            continue;
-        const QString key = line.left(eq);
-        const QString value = line.mid(eq + 1);
-        if (group == kPluginsGroup) {
-            // The right button runs another action: no standard menu.
-            if (key == kRightButton && value != kStandardMenu)
-                return {};
-        } else if (group == kRightButtonGroup) {
-            options.insert(key, value == QLatin1String("true"));
+    const platform::KeyFile file = platform::KeyFile::fromText(text);
+    for (const platform::KeyFile::Group& group : file.groups()) {
+        // Keys and values exactly as written: a blank before "=" is part of
+        // the key, and only the exact "true" switches an option on.
+        for (const platform::KeyFile::Entry& entry : group.entries) {
+            if (group.name == kPluginsGroup) {
+                // The right button runs another action: no standard menu.
+                if (entry.key == kRightButton && entry.value != kStandardMenu)
+                    return {};
+            } else if (group.name == kRightButtonGroup) {
+                options.insert(entry.key, entry.value == QLatin1String("true"));
+            }
         }
     }
     return options;

@@ -292,6 +292,13 @@
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>لم يُفتح «%1»: إنه مُشغِّل غير موثوق. لا تُفتح إلا المشغِّلات المثبّتة في النظام وملفاتك الخاصة القابلة للتنفيذ من مالكها والتي لا يستطيع أحد غيره تعديلها.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

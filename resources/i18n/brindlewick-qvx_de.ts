@@ -292,6 +292,13 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>„%1“ wird nicht geöffnet: Es ist ein Starter, dem nicht vertraut wird. Geöffnet werden nur im System installierte Starter und eigene Dateien, die für ihren Besitzer ausführbar sind und die niemand sonst ändern kann.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

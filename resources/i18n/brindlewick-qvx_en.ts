@@ -292,6 +292,13 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>“%1” was not opened: it is a launcher that is not trusted. Only launchers installed on the system, and your own files that are executable by their owner and that nobody else can change, are opened.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

@@ -292,6 +292,13 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>„%1“ ne estas malfermita: ĝi estas lanĉilo, kiu ne estas fidinda. Nur lanĉiloj instalitaj en la sistemo kaj viaj propraj dosieroj, kiujn ilia posedanto povas plenumi kaj neniu alia povas ŝanĝi, estas malfermataj.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

@@ -292,6 +292,13 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>« %1 » n’est pas ouvert : c’est un lanceur qui n’est pas de confiance. Seuls sont ouverts les lanceurs installés sur le système et vos propres fichiers exécutables par leur propriétaire et que personne d’autre ne peut modifier.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

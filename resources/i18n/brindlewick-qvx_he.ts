@@ -292,6 +292,13 @@
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>‏„%1” לא נפתח: זהו משגר שאינו מהימן. נפתחים רק משגרים שמותקנים במערכת וקבצים שלך שניתנים להרצה בידי הבעלים שלהם ושאף אחד אחר לא יכול לשנות.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

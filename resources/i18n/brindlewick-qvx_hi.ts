@@ -292,6 +292,13 @@
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>“%1” नहीं खोला गया: यह एक अविश्वसनीय लॉन्चर है। केवल सिस्टम में इंस्टॉल किए गए लॉन्चर और आपकी अपनी वे फ़ाइलें खोली जाती हैं जिन्हें उनका स्वामी चला सकता है और जिन्हें कोई और नहीं बदल सकता।</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

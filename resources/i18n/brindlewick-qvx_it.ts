@@ -292,6 +292,13 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>«%1» non viene aperto: è un avviatore non attendibile. Si aprono solo gli avviatori installati nel sistema e i propri file eseguibili dal proprietario che nessun altro può modificare.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

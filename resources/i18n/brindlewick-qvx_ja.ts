@@ -292,6 +292,13 @@
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>「%1」は開きませんでした。信頼されていないランチャーです。開くのは、システムにインストールされたランチャーと、所有者が実行でき他の誰も変更できない自分のファイルだけです。</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

@@ -292,6 +292,13 @@
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>“%1”을(를) 열지 않았습니다. 신뢰할 수 없는 실행기입니다. 시스템에 설치된 실행기와, 소유자가 실행할 수 있고 다른 사람은 수정할 수 없는 본인 파일만 엽니다.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

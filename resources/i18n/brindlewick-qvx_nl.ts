@@ -292,6 +292,13 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>‘%1’ wordt niet geopend: het is een starter die niet wordt vertrouwd. Alleen starters die op het systeem zijn geïnstalleerd en eigen bestanden die door hun eigenaar uitvoerbaar zijn en die niemand anders kan wijzigen, worden geopend.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

@@ -292,6 +292,13 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>«%1» não é aberto: é um lançador que não é de confiança. Só se abrem os lançadores instalados no sistema e os ficheiros próprios que são executáveis pelo seu dono e que mais ninguém pode alterar.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

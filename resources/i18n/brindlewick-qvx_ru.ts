@@ -292,6 +292,13 @@
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>«%1» не открыт: это ярлык запуска, которому нет доверия. Открываются только ярлыки, установленные в системе, и собственные файлы, исполняемые владельцем и недоступные для изменения никому другому.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

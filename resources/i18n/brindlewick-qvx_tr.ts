@@ -292,6 +292,13 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::launcher</name>
+    <message>
+        <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
+        <translation>“%1” açılmadı: güvenilmeyen bir başlatıcı. Yalnızca sistemde kurulu başlatıcılar ve sahibi tarafından çalıştırılabilen, başka kimsenin değiştiremediği kendi dosyalarınız açılır.</translation>
+    </message>
+</context>
+<context>
     <name>qv::platform</name>
     <message>
         <source>Papelera</source>

@@ -1,6 +1,7 @@
 #include "desktop/desktopfolder.h"
 #include "platform/knownfolders.h"
 #include "platform/registry.h"
+#include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ private slots:
     void listSource();
     void renameListed();
     void folderSourceIgnoresListOperations();
+    void specialFilesAreListedNotRead();
 
 private:
     QString m_desktop;
@@ -100,6 +102,23 @@ void TestDesktopFolder::firstListing()
     // Any other folder is a plain source: no Recycle Bin item.
     DesktopFolder other(m_desktop + "/dir", true);
     QVERIFY(other.items().isEmpty());
+}
+
+void TestDesktopFolder::specialFilesAreListedNotRead()
+{
+    // FIFOs named like a launcher, a picture and a document: listing them
+    // must not open them (a reader would wait for a writer for ever).
+    qvtest::FifoProbe probe;
+    for (const char* name : {"x.desktop", "x.jpg", "x.pdf"})
+        QVERIFY(probe.make(m_desktop + QLatin1Char('/') + QLatin1String(name)));
+    write(m_desktop + "/a.txt", "a");
+
+    DesktopFolder source(m_desktop, true);
+    QCOMPARE(source.items().keys(),
+             QList<QString>({kRecycleBinName, "a.txt", "x.desktop", "x.jpg", "x.pdf"}));
+    source.rescan();
+    QTest::qWait(100);
+    QCOMPARE(probe.opened(), QStringList());
 }
 
 void TestDesktopFolder::debouncedRescanReportsInOrder()

@@ -1,5 +1,6 @@
 #include "desktop/iteminfo.h"
 #include "platform/registry.h"
+#include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ private slots:
     void fileDescription();
     void folderAndLink();
     void missingPath();
+    void specialFileIsNotOpened();
     void recycleBinItem();
     void listedEntries();
 
@@ -153,6 +155,21 @@ void TestItemInfo::missingPath()
     QCOMPARE(item.mimeName, QStringLiteral("text/plain"));
     QVERIFY(!item.isDir && !item.modified.isValid());
     QCOMPARE(item.size, qint64(0));
+}
+
+void TestItemInfo::specialFileIsNotOpened()
+{
+    qvtest::FifoProbe probe;
+    const QString path = m_dir + QStringLiteral("/pipe.desktop");
+    QVERIFY(probe.make(path));
+    const ItemInfo item = readItemInfo(path);
+    QCOMPARE(item.name, QStringLiteral("pipe.desktop"));
+    // A listed launcher is described from the disk too.
+    const ItemInfo listed = listedItemInfo(m_dir, {QStringLiteral("pipe.desktop"), {}, 0});
+    QCOMPARE(listed.path, path);
+    QTest::qWait(100);
+    QCOMPARE(probe.opened(), QStringList());
+    QFile::remove(path);
 }
 
 void TestItemInfo::recycleBinItem()

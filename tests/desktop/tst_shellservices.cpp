@@ -2,6 +2,7 @@
 #include "desktop/launcher.h"
 #include "desktop/trash.h"
 #include "tests/common/fakesessionbus.h"
+#include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
 #include <QDesktopServices>
@@ -32,6 +33,9 @@ private slots:
     void trashOpens();
     void launcherReadsDesktopEntries();
     void untrustedEntryNeverRuns();
+    void everyRoadChecksTrust_data();
+    void everyRoadChecksTrust();
+    void specialFileEntryIsNotRead();
     void trustedEntries_data();
     void trustedEntries();
     void otherLaunchers();
@@ -238,7 +242,8 @@ void TestShellServices::untrustedEntryNeverRuns()
     QVERIFY(!launcher::isTrusted(path));
     QString error;
     QVERIFY(!launcher::launch(path, &error));
-    QCOMPARE(error, path);
+    // The message names the entry and says why it was refused.
+    QVERIFY2(error.contains(path) && error.contains(QStringLiteral("confianza")), qPrintable(error));
     QVERIFY(!launcher::openWithCommand(path, QStringLiteral("sh -c true")));
     QVERIFY(!launcher::openWithApp(path, QStringLiteral("writer.desktop")));
     QTest::qWait(300);
@@ -249,6 +254,85 @@ void TestShellServices::untrustedEntryNeverRuns()
     QVERIFY(launcher::isTrusted(path));
     QVERIFY(launcher::launch(path));
     QTRY_VERIFY(QFileInfo::exists(marker));
+}
+
+void TestShellServices::everyRoadChecksTrust_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("name");  // the name the entry is opened by
+    for (const char* type : {"Application", "Link", "Directory"}) {
+        for (const char* road : {"launch", "open", "openWithDefault"}) {
+            QTest::addRow("%s by %s", type, road) << road << type << "entry.desktop";
+        }
+        // A link with another name still leads to a desktop entry.
+        QTest::addRow("%s by open, through a link", type) << "open" << type << "LEEME";
+    }
+}
+
+void TestShellServices::everyRoadChecksTrust()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, type);
+    QFETCH(QString, name);
+    const QString marker = m_dir + QStringLiteral("/ran");
+    QFile::remove(marker);
+    const QString entry = make(QStringLiteral("target/entry.desktop"),
+                               "[Desktop Entry]\nType=" + type.toUtf8() + "\nURL=https://example.org/x\n"
+                               "Exec=sh -c \"touch '" + marker.toUtf8() + "'\"\n");
+    QString path = entry;
+    if (name != QLatin1String("entry.desktop")) {
+        path = m_dir + QLatin1Char('/') + name;
+        QFile::remove(path);
+        QVERIFY(QFile::link(entry, path));
+    }
+    const auto openBy = [&](QString* error) {
+        if (road == QLatin1String("launch"))
+            return launcher::launch(path, error);
+        if (road == QLatin1String("open"))
+            return desktop::open(path, error);
+        return launcher::openWithDefault(path);
+    };
+
+    QString error;
+    QVERIFY(!openBy(&error));
+    if (road != QLatin1String("openWithDefault"))
+        QVERIFY2(error.contains(QStringLiteral("confianza")), qPrintable(error));
+    QTest::qWait(200);
+    QVERIFY(!QFileInfo::exists(marker));
+    QVERIFY(m_opened.isEmpty());  // not handed to the desktop's opener
+
+    // Once trusted, the entry opens as its type says; a folder entry opens
+    // nothing, and is not handed to the desktop either.
+    QVERIFY(launcher::markTrusted(entry));
+    const bool opens = type != QLatin1String("Directory");
+    QCOMPARE(openBy(&error), opens);
+    if (type == QLatin1String("Link"))
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/x"))});
+    else
+        QVERIFY(m_opened.isEmpty());
+    if (type == QLatin1String("Application"))
+        QTRY_VERIFY(QFileInfo::exists(marker));
+    QFile::remove(marker);
+    QFile::remove(entry);
+    if (path != entry)
+        QFile::remove(path);
+}
+
+void TestShellServices::specialFileEntryIsNotRead()
+{
+    qvtest::FifoProbe probe;
+    const QString path = m_dir + QStringLiteral("/pipe.desktop");
+    QVERIFY(probe.make(path));
+    QVERIFY(launcher::read(path).type.isEmpty());
+    QVERIFY(!launcher::isTrusted(path));
+    QVERIFY(!launcher::markTrusted(path));
+    QVERIFY(!launcher::launch(path));
+    QVERIFY(!desktop::open(path));
+    QTest::qWait(100);
+    QCOMPARE(probe.opened(), QStringList());
+    QVERIFY(m_opened.isEmpty());
+    QFile::remove(path);
 }
 
 void TestShellServices::trustedEntries_data()
@@ -289,6 +373,7 @@ void TestShellServices::otherLaunchers()
 {
     const QString link = make(QStringLiteral("site.desktop"),
                               "[Desktop Entry]\nType=Link\nURL=https://example.org/a\n");
+    QVERIFY(launcher::markTrusted(link));
     QVERIFY(launcher::launch(link));
     QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/a"))});
     const QString doc = make(QStringLiteral("carta.odt"));

@@ -1,4 +1,5 @@
 #include "desktop/thumbnails.h"
+#include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
 #include <QBuffer>
@@ -61,6 +62,11 @@ private slots:
     void sizes();
     void doesNotNeedTheGlobalPool();
     void onDiskCache();
+    void specialFileIsNotOpened();
+    void cacheDropsLeastRecentlyUsed();
+    void cacheKeepsImagesInUse_data();
+    void cacheKeepsImagesInUse();
+    void cacheShrinksOnceImagesAreNoLongerInUse();
 
 private:
     QImage waitFor(Thumbnails& thumbs, const QString& path, const QDateTime& when);
@@ -212,6 +218,103 @@ void TestThumbnails::onDiskCache()
     const QString inner = Thumbnails::cachePathFor(target, QStringLiteral("large"));
     QVERIFY(Thumbnails::generate(target, QFileInfo(target).lastModified()).isNull());
     QVERIFY(!QFileInfo::exists(inner));
+}
+
+void TestThumbnails::specialFileIsNotOpened()
+{
+    // A FIFO named like a photograph: reading it would wait for a writer,
+    // and the destructor would wait for that worker.
+    qvtest::FifoProbe probe;
+    const QString path = m_dir + QStringLiteral("/pipe.jpg");
+    QVERIFY(probe.make(path));
+    {
+        Thumbnails thumbs;
+        QVERIFY(waitFor(thumbs, path, QFileInfo(path).lastModified()).isNull());
+        QVERIFY(Thumbnails::generate(path, QDateTime::currentDateTime()).isNull());
+    }
+    QTest::qWait(100);
+    QCOMPARE(probe.opened(), QStringList());
+    QFile::remove(path);
+}
+
+// Four 64 by 64 images; the cache holds three.
+static QStringList fourImages(const QString& dir)
+{
+    QStringList paths;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        paths << dir + QStringLiteral("/lru-%1.png").arg(QLatin1String(name));
+        halves(64, 64, Qt::red, Qt::blue).save(paths.last());
+    }
+    return paths;
+}
+
+static constexpr qint64 kImageBytes = 64 * 64 * 4;
+
+void TestThumbnails::cacheDropsLeastRecentlyUsed()
+{
+    const QStringList paths = fourImages(m_dir);
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1000);
+    Thumbnails thumbs;
+    thumbs.setCacheLimits(3 * kImageBytes, 0);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!waitFor(thumbs, paths[i], when).isNull());
+    QCOMPARE(thumbs.cacheBytes(), 3 * kImageBytes);
+    QVERIFY(!thumbs.get(paths[0], when).isNull());  // a is used again: b is the oldest
+    QVERIFY(!waitFor(thumbs, paths[3], when).isNull());
+    QCOMPARE(thumbs.cacheBytes(), 3 * kImageBytes);
+
+    QSignalSpy ready(&thumbs, &Thumbnails::ready);
+    for (const int kept : {0, 2, 3})
+        QVERIFY(!thumbs.get(paths[kept], when).isNull());
+    QVERIFY(thumbs.get(paths[1], when).isNull());  // dropped: made again
+    QVERIFY(ready.wait(10000));
+    QCOMPARE(ready.at(0).at(0).toString(), paths[1]);
+    QVERIFY(thumbs.cacheBytes() <= 3 * kImageBytes);
+}
+
+void TestThumbnails::cacheKeepsImagesInUse_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<int>("inUseMs");
+    QTest::newRow("a copy is held") << true << 0;
+    QTest::newRow("asked for a moment ago") << false << 60000;
+}
+
+void TestThumbnails::cacheKeepsImagesInUse()
+{
+    QFETCH(bool, held);
+    QFETCH(int, inUseMs);
+    const QStringList paths = fourImages(m_dir);
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1000);
+    Thumbnails thumbs;
+    thumbs.setCacheLimits(3 * kImageBytes, inUseMs);
+    QImage copy = waitFor(thumbs, paths[0], when);
+    if (!held)
+        copy = QImage();
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(!waitFor(thumbs, paths[i], when).isNull());
+    // What a view shows is never dropped, even over the limit.
+    QVERIFY(!thumbs.get(paths[0], when).isNull());
+    QVERIFY(thumbs.cacheBytes() >= 3 * kImageBytes);
+    if (held)
+        QVERIFY(thumbs.get(paths[1], when).isNull());  // the oldest unheld one went
+    else
+        QCOMPARE(thumbs.cacheBytes(), 4 * kImageBytes);
+}
+
+void TestThumbnails::cacheShrinksOnceImagesAreNoLongerInUse()
+{
+    // A burst of new images takes the cache over its limit; with no new
+    // image after it, the cache still comes back under the limit.
+    const QStringList paths = fourImages(m_dir);
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1000);
+    Thumbnails thumbs;
+    thumbs.setCacheLimits(2 * kImageBytes, 500);
+    for (const QString& path : paths)
+        QVERIFY(!waitFor(thumbs, path, when).isNull());
+    QTRY_COMPARE(thumbs.cacheBytes(), 2 * kImageBytes);
+    QVERIFY(!thumbs.get(paths[3], when).isNull());  // the newest stay
+    QVERIFY(thumbs.get(paths[0], when).isNull());
 }
 
 QV_TEST_MAIN(TestThumbnails, QGuiApplication)
