@@ -14,7 +14,6 @@ public:
 
     // The "snapshots" folder of the application data folder.
     static QString defaultDir();
-    QString dir() const { return m_dir; }
 
     // Writes a new snapshot file of the document's layout part, creating the
     // folder; empty with a text naming the file and the reason on failure

@@ -29,7 +29,6 @@ public:
     // with a text that says how large it would be.
     static bool fitsLoadLimit(const Document& doc, QString* error);
 
-    QString path() const { return m_path; }
     Document& doc() { return m_doc; }
     const Document& doc() const { return m_doc; }
 
