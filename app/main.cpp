@@ -213,8 +213,16 @@ int runWithoutGui(int argc, char** argv)
             printMessage(QCoreApplication::translate("main", "No se pudo importar: %1").arg(error));
             return 1;
         }
+        // Without the copy of the former configuration the import would be
+        // the one way back: do not overwrite it then.
         const QString name = QCoreApplication::translate("qv::Controller", "Antes de importar");
-        qv::Snapshots(qv::Snapshots::defaultDir()).save(store.doc(), name, false, nullptr);
+        if (!qv::Snapshots(qv::Snapshots::defaultDir()).save(store.doc(), name, false, &error)) {
+            printMessage(QCoreApplication::translate("main", "No se pudo importar: %1")
+                             .arg(QCoreApplication::translate(
+                                      "main", "no se pudo guardar la copia «%1» de la configuración actual (%2)")
+                                      .arg(name, error)));
+            return 1;
+        }
         store.doc().importFrom(*imported);
         qv::autostart::setEnabled(store.doc().settings.autostart);
         // Saying "imported" after a failed save would lose the import silently.

@@ -40,18 +40,31 @@ int main(int argc, char* argv[])
 
     for (int size : {48, 256}) {
         const QImage source = icon(size);
-        const int runs = 101;
-        std::printf("tintImage, %d px icon, strength 60, median of %d\n", size, runs);
-        tintImage(source, tint, 60, true);  // warm up the painting engine
-        rowUs("qv::tintImage", bench::medianMs(runs, [&] { tintImage(source, tint, 60, false); }));
-        rowUs("qv::tintImage with neon halo",
-              bench::medianMs(runs, [&] { tintImage(source, tint, 60, true); }));
+        const int runs = 31;
         const QString png = tmp.filePath(QStringLiteral("icon%1.png").arg(size));
         source.save(png);
-        bench::row("ImageMagick -colorize 60% (reference)",
-                   magick.isEmpty() ? -1
-                                    : bench::commandMedianMs(11, QStringLiteral("'%1' '%2' -fill '%3' -colorize 60% '%4'")
-                                                                     .arg(magick, png, tint.name(), tmp.filePath(QStringLiteral("out.png")))));
+        const QString out = tmp.filePath(QStringLiteral("out.png"));
+        std::printf("tintImage, %d px icon, strength 60, median of %d, run in turn\n", size, runs);
+        tintImage(source, tint, 60, true);  // warm up the painting engine
+        // The anchor reads and writes PNG in a process of its own, so ours
+        // is also shown with the same PNG read and write.
+        const std::vector<double> ms = bench::alternatingMediansMs(
+            runs,
+            {[&] { return !tintImage(source, tint, 60, false).isNull(); },
+             [&] { return !tintImage(source, tint, 60, true).isNull(); },
+             [&] { return tintImage(QImage(png), tint, 60, false).save(out); },
+             [&] {
+                 return !magick.isEmpty()
+                     && bench::runCommand(QStringLiteral("'%1' '%2' -fill '%3' -colorize 60% '%4'")
+                                              .arg(magick, png, tint.name(), out));
+             }});
+        rowUs("qv::tintImage", ms[0]);
+        rowUs("qv::tintImage with neon halo", ms[1]);
+        rowUs("qv::tintImage, PNG read and written", ms[2]);
+        if (magick.isEmpty())
+            std::printf("  %-46s %12s\n", "ImageMagick -colorize 60% (anchor)", "not installed: row skipped");
+        else
+            rowUs("ImageMagick -colorize 60% (anchor, a process)", ms[3]);
     }
     std::printf("dominantColor of a 3840x2160 wallpaper, median of 11\n");
     QImage wallpaper(3840, 2160, QImage::Format_RGB32);

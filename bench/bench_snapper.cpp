@@ -1,6 +1,7 @@
 // The geometry that runs on the GUI thread while the user drags: a free
-// place on a 3840x2160 screen holding 60 fences, and one snapped move
-// among 64 other fences. Both must stay far below one frame (7 ms at 144 Hz).
+// place on a 3840x2160 screen holding 60 fences, beside the plain search
+// that tests every place against every fence, and one snapped move among 64
+// other fences. Both must stay far below one frame (7 ms at 144 Hz).
 #include "bench/benchutil.h"
 #include "core/snapper.h"
 
@@ -24,7 +25,8 @@ QList<QRect> fences(int count, quint32 seed)
     return out;
 }
 
-// Every grid place against every fence, as written in the plainest form.
+// Every grid place against every fence, as written in the plainest form
+// (the search as first specified: the same result).
 QRect plainFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect>& occupied,
                     const QRect& area, int m)
 {
@@ -81,16 +83,20 @@ int main(int argc, char* argv[])
     const QList<QRect> full = tiled();
     const int runs = 201;
 
-    std::printf("findFreeSpot, %dx%d, 60 fences, margin 10, median of %d\n", kArea.width(),
+    // The plainest form gives the same place: it is the anchor, run in turn
+    // with ours (A B A B ...).
+    std::printf("findFreeSpot, %dx%d, 60 fences, margin 10, median of %d, run in turn\n", kArea.width(),
                 kArea.height(), runs);
-    rowUs("qv::findFreeSpot, preferred place taken",
-          bench::medianMs(runs, [&] { findFreeSpot(size, taken, sixty, kArea, 10); }));
-    rowUs("qv::findFreeSpot, screen full (whole scan)",
-          bench::medianMs(runs, [&] { findFreeSpot(size, taken, full, kArea, 10); }));
-    bench::row("every place against every fence (reference)",
-               bench::medianMs(21, [&] { plainFreeSpot(size, taken, sixty, kArea, 10); }));
-    bench::row("  the same, screen full",
-               bench::medianMs(21, [&] { plainFreeSpot(size, taken, full, kArea, 10); }));
+    const std::vector<double> crowded = bench::alternatingMediansMs(
+        runs, {[&] { return findFreeSpot(size, taken, sixty, kArea, 10).isValid(); },
+               [&] { return plainFreeSpot(size, taken, sixty, kArea, 10).isValid(); }});
+    rowUs("qv::findFreeSpot, preferred place taken", crowded[0]);
+    rowUs("every place against every fence (anchor)", crowded[1]);
+    const std::vector<double> whole = bench::alternatingMediansMs(
+        runs, {[&] { return findFreeSpot(size, taken, full, kArea, 10).isValid(); },
+               [&] { return plainFreeSpot(size, taken, full, kArea, 10).isValid(); }});
+    rowUs("qv::findFreeSpot, screen full (whole scan)", whole[0]);
+    rowUs("every place against every fence, screen full", whole[1]);
 
     // Drag positions sweep across the screen; each call is one pointer move.
     const QList<QRect> others = fences(64, 2);

@@ -1,6 +1,9 @@
-// Name order of 10k and 100k items (mixed case, numbers, accents) through
-// collation sort keys, beside one collator comparison per pair, and beside
-// `ls -v` and `sort -V` on the same names.
+// Name order of 10k and 100k items (mixed case, numbers, accents), folders
+// first. The fairest anchor is ICU's collation keys used directly (the
+// library QCollator wraps): one key per name, then a plain stable sort of
+// the keys. Beside it: QCollator sort keys with a plain std::sort, one
+// collator comparison per pair, and `ls -v` and `sort -V` on the same
+// names. Every contender runs in turn (A B A B ...).
 #include "bench/benchutil.h"
 #include "core/sorter.h"
 
@@ -12,6 +15,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <string>
+
+#ifdef QV_BENCH_ICU
+#include <unicode/ucol.h>
+#endif
 
 using namespace qv;
 
@@ -40,21 +48,98 @@ QList<SortKey> makeKeys(int count)
     return keys;
 }
 
-// One collator comparison per pair: what sortFiles avoids.
-double perComparisonMs(const QList<SortKey>& keys, int runs)
+QCollator collator()
 {
-    return bench::medianMs(runs, [&] {
-        QCollator c{QLocale()};
-        c.setNumericMode(true);
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        QList<SortKey> copy = keys;
-        std::stable_sort(copy.begin(), copy.end(), [&](const SortKey& a, const SortKey& b) {
-            if (a.isDir != b.isDir)
-                return a.isDir;
-            return c.compare(a.label, b.label) < 0;
-        });
-    });
+    QCollator c{QLocale()};
+    c.setNumericMode(true);
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
 }
+
+// QCollator's sort keys, then a plain (unstable) sort: no index, no ties.
+bool qcollatorKeys(const QList<SortKey>& keys)
+{
+    const QCollator c = collator();
+    struct Item {
+        QCollatorSortKey key;
+        bool isDir;
+        qsizetype index;
+    };
+    std::vector<Item> items;
+    items.reserve(size_t(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        items.push_back({c.sortKey(keys.at(i).label), keys.at(i).isDir, i});
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.isDir != b.isDir)
+            return a.isDir;
+        return a.key.compare(b.key) < 0;
+    });
+    QStringList names;
+    names.reserve(keys.size());
+    for (const Item& item : items)
+        names.append(keys.at(item.index).name);
+    return names.size() == keys.size();
+}
+
+// One collator comparison per pair: what sort keys avoid.
+bool perComparison(const QList<SortKey>& keys)
+{
+    const QCollator c = collator();
+    QList<SortKey> copy = keys;
+    std::stable_sort(copy.begin(), copy.end(), [&](const SortKey& a, const SortKey& b) {
+        if (a.isDir != b.isDir)
+            return a.isDir;
+        return c.compare(a.label, b.label) < 0;
+    });
+    return true;
+}
+
+#ifdef QV_BENCH_ICU
+// ICU itself: numeric collation at secondary strength (case ignored), as
+// QCollator sets it up, one byte key per name, compared with memcmp.
+bool icuKeys(const QList<SortKey>& keys)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* c = ucol_open("es_ES", &status);
+    ucol_setAttribute(c, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+    ucol_setStrength(c, UCOL_SECONDARY);
+    if (U_FAILURE(status)) {
+        ucol_close(c);
+        return false;
+    }
+    struct Item {
+        std::string key;
+        bool isDir;
+        qsizetype index;
+    };
+    std::vector<Item> items;
+    items.reserve(size_t(keys.size()));
+    std::string buffer(256, '\0');
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString& label = keys.at(i).label;
+        const auto text = reinterpret_cast<const UChar*>(label.utf16());
+        int32_t n = ucol_getSortKey(c, text, int32_t(label.size()), reinterpret_cast<uint8_t*>(buffer.data()),
+                                    int32_t(buffer.size()));
+        if (n > int32_t(buffer.size())) {
+            buffer.resize(size_t(n));
+            n = ucol_getSortKey(c, text, int32_t(label.size()), reinterpret_cast<uint8_t*>(buffer.data()),
+                                int32_t(buffer.size()));
+        }
+        items.push_back({buffer.substr(0, size_t(n)), keys.at(i).isDir, i});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.isDir != b.isDir)
+            return a.isDir;
+        return a.key < b.key;
+    });
+    QStringList names;
+    names.reserve(keys.size());
+    for (const Item& item : items)
+        names.append(keys.at(item.index).name);
+    ucol_close(c);
+    return names.size() == keys.size();
+}
+#endif
 
 }  // namespace
 
@@ -65,12 +150,8 @@ int main(int argc, char* argv[])
     QTemporaryDir tmp;
 
     for (int count : {10000, 100000}) {
-        const int runs = count > 10000 ? 5 : 15;
+        const int rounds = count > 10000 ? 5 : 15;
         const QList<SortKey> keys = makeKeys(count);
-        std::printf("sortFiles, name order, %d names (es_ES collation), median of %d\n", count, runs);
-        bench::row("qv::sortFiles (collation sort keys)",
-                   bench::medianMs(runs, [&] { sortFiles(keys, SortMode::Name); }));
-        bench::row("QCollator::compare per comparison", perComparisonMs(keys, runs));
 
         const QString dir = tmp.filePath(QStringLiteral("names%1").arg(count));
         QDir().mkpath(dir);
@@ -82,10 +163,34 @@ int main(int argc, char* argv[])
             list.write(k.name.toUtf8() + '\n');
         }
         list.close();
-        bench::row("ls -v (same names in a folder)",
-                   bench::commandMedianMs(runs, QStringLiteral("ls -v '%1' > /dev/null").arg(dir)));
-        bench::row("sort -V (same names from a file)",
-                   bench::commandMedianMs(runs, QStringLiteral("sort -V '%1' > /dev/null").arg(list.fileName())));
+        const QString ls = QStringLiteral("ls -v '%1' > /dev/null").arg(dir);
+        const QString sortV = QStringLiteral("sort -V '%1' > /dev/null").arg(list.fileName());
+
+        std::printf("name order, %d names, folders first (es_ES collation), median of %d, run in turn\n",
+                    count, rounds);
+        const std::vector<double> ms = bench::alternatingMediansMs(
+            rounds, {
+                        [&] { return sortFiles(keys, SortMode::Name).size() == keys.size(); },
+#ifdef QV_BENCH_ICU
+                        [&] { return icuKeys(keys); },
+#else
+                        [] { return false; },
+#endif
+                        [&] { return qcollatorKeys(keys); },
+                        [&] { return perComparison(keys); },
+                        [&] { return bench::runCommand(ls); },
+                        [&] { return bench::runCommand(sortV); },
+                    });
+        bench::row("qv::sortFiles (collation keys, stable)", ms[0]);
+#ifdef QV_BENCH_ICU
+        bench::row("ICU ucol_getSortKey + std::stable_sort", ms[1]);
+#else
+        std::printf("  %-46s %12s\n", "ICU ucol_getSortKey + std::stable_sort", "built without ICU: row skipped");
+#endif
+        bench::row("QCollator sort keys + std::sort", ms[2]);
+        bench::row("QCollator::compare per comparison", ms[3]);
+        bench::row("ls -v (same names in a folder)", ms[4]);
+        bench::row("sort -V (same names from a file)", ms[5]);
     }
     return 0;
 }

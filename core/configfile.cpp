@@ -1,19 +1,17 @@
 #include "core/configfile.h"
 
+#include "core/fileio.h"
+#include "core/store.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace qv::configfile {
 
 namespace {
 
 constexpr QLatin1String kMark("quorvaneExport");
-// No export comes near this; a larger file is refused unread.
-constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
 QString notAnExport()
 {
@@ -25,43 +23,37 @@ QString notAnExport()
 
 bool write(const Document& doc, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     QJsonObject object = doc.toJson();
     object.insert(kMark, 1);
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return fileio::writeAtomically(path, QJsonDocument(object).toJson(QJsonDocument::Indented), error);
 }
 
 std::optional<Document> read(const QString& path, QString* error)
 {
-    // A pipe or device would block the read: it is no export either.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    // An export is a configuration file with a marker: the configuration's
+    // size limit applies to it too.
+    QByteArray data;
+    QString readError;
+    switch (fileio::readRegular(path, Store::kMaxFileSize, &data, &readError)) {
+    case fileio::ReadResult::Ok:
+        break;
+    case fileio::ReadResult::NotRegular:
+    case fileio::ReadResult::TooLarge:
+        // A pipe, device or folder is no export; neither is a file that
+        // large.
         if (error)
             *error = notAnExport();
         return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    case fileio::ReadResult::Missing:
+    case fileio::ReadResult::Failed:
         if (error)
-            *error = file.errorString();
+            *error = readError;
         return std::nullopt;
     }
     QJsonParseError parseError{};
-    const QJsonDocument json = file.size() > kMaxFileSize
-        ? QJsonDocument()
-        : QJsonDocument::fromJson(file.read(kMaxFileSize), &parseError);
-    if (json.isNull() || parseError.error != QJsonParseError::NoError || !json.isObject()
+    const QJsonDocument json = QJsonDocument::fromJson(data, &parseError);
+    data.clear();
+    if (parseError.error != QJsonParseError::NoError || !json.isObject()
         || !json.object().contains(kMark)) {
         if (error)
             *error = notAnExport();
@@ -69,6 +61,10 @@ std::optional<Document> read(const QString& path, QString* error)
     }
     QString reason;
     Document doc = Document::fromJson(json.object(), &reason);
+    // An import of a document the next start would set aside is refused
+    // before anything is written.
+    if (reason.isEmpty())
+        Store::fitsLoadLimit(doc, &reason);
     if (!reason.isEmpty()) {
         if (error)
             *error = reason;

@@ -169,29 +169,42 @@ QJsonObject fenceJson(const Fence& f)
 QJsonObject rectJson(const QRect& r)
 {
     QJsonObject o;
+    o.insert(QStringLiteral("h"), r.height());
+    o.insert(QStringLiteral("w"), r.width());
     o.insert(QStringLiteral("x"), r.x());
     o.insert(QStringLiteral("y"), r.y());
-    o.insert(QStringLiteral("w"), r.width());
-    o.insert(QStringLiteral("h"), r.height());
     return o;
+}
+
+// The keys of a hash in the order QJsonObject keeps them. Inserting in that
+// order appends; inserting in hash order would shift the sorted keys on
+// every insert and make saving quadratic in the number of entries.
+template <typename T>
+QStringList sortedKeys(const QHash<QString, T>& hash)
+{
+    QStringList keys = hash.keys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 QJsonObject layoutJsonOf(const Layout& layout)
 {
     QJsonObject fences;
-    for (auto it = layout.fences.cbegin(); it != layout.fences.cend(); ++it) {
+    for (const QString& id : sortedKeys(layout.fences)) {
+        const FenceGeometry& geometry = *layout.fences.constFind(id);
         QJsonObject g;
-        g.insert(QStringLiteral("screen"), it->screen);
-        g.insert(QStringLiteral("rect"), rectJson(it->rect));
-        fences.insert(it.key(), g);
+        g.insert(QStringLiteral("rect"), rectJson(geometry.rect));
+        g.insert(QStringLiteral("screen"), geometry.screen);
+        fences.insert(id, g);
     }
     QJsonObject icons;
-    for (auto it = layout.icons.cbegin(); it != layout.icons.cend(); ++it) {
+    for (const QString& name : sortedKeys(layout.icons)) {
+        const IconCell& cell = *layout.icons.constFind(name);
         QJsonObject c;
-        c.insert(QStringLiteral("screen"), it->screen);
-        c.insert(QStringLiteral("col"), it->col);
-        c.insert(QStringLiteral("row"), it->row);
-        icons.insert(it.key(), c);
+        c.insert(QStringLiteral("col"), cell.col);
+        c.insert(QStringLiteral("row"), cell.row);
+        c.insert(QStringLiteral("screen"), cell.screen);
+        icons.insert(name, c);
     }
     QJsonObject o;
     o.insert(QStringLiteral("fences"), fences);
@@ -358,42 +371,44 @@ void fixActiveTab(Fence& f)
 }
 
 // Makes every tab group one host with its tabs: each tab is listed once by
-// the host it names, and no fence is both a tab and a host.
+// the host it names, and no fence is both a tab and a host. Linear in the
+// number of fences and listed tabs.
 void repairTabGroups(QList<Fence>& fences)
 {
     QHash<QString, int> index;
     for (int i = 0; i < fences.size(); ++i)
         index.insert(fences.at(i).id, i);
 
+    // A kept tab names its host, so "listed by the host it names" is
+    // "listed by some host".
+    QSet<QString> listed;
     for (Fence& f : fences) {
         QStringList kept;
         for (const QString& tab : std::as_const(f.tabs)) {
             const auto it = index.constFind(tab);
-            if (it == index.cend() || tab == f.id || kept.contains(tab))
+            if (it == index.cend() || tab == f.id || listed.contains(tab))
                 continue;
             if (fences.at(*it).hostId != f.id)
                 continue;
             kept.append(tab);
+            listed.insert(tab);
         }
         f.tabs = kept;
         fixActiveTab(f);
     }
 
+    QSet<QString> isTab;
     for (Fence& f : fences) {
         if (f.hostId.isEmpty())
             continue;
-        const auto it = index.constFind(f.hostId);
-        if (it == index.cend() || !fences.at(*it).tabs.contains(f.id))
+        if (!index.contains(f.hostId) || !listed.contains(f.id))
             f.hostId.clear();
+        else
+            isTab.insert(f.id);
     }
 
     // A tab that also hosts (a nested group, or a cycle of hosts) gives up
     // its own tabs, which stand alone again.
-    QSet<QString> isTab;
-    for (const Fence& f : std::as_const(fences)) {
-        if (!f.hostId.isEmpty())
-            isTab.insert(f.id);
-    }
     for (Fence& f : fences) {
         if (!isTab.contains(f.id) || f.tabs.isEmpty())
             continue;
@@ -501,13 +516,13 @@ QJsonObject Document::toJson() const
         fenceArray.append(fenceJson(f));
     o.insert(QStringLiteral("fences"), fenceArray);
     QJsonObject layoutObject;
-    for (auto it = layouts.cbegin(); it != layouts.cend(); ++it)
-        layoutObject.insert(it.key(), layoutJsonOf(it.value()));
+    for (const QString& signature : sortedKeys(layouts))
+        layoutObject.insert(signature, layoutJsonOf(*layouts.constFind(signature)));
     o.insert(QStringLiteral("layouts"), layoutObject);
     o.insert(QStringLiteral("lastSignature"), lastSignature);
     QJsonObject counts;
-    for (auto it = useCount.cbegin(); it != useCount.cend(); ++it)
-        counts.insert(it.key(), it.value());
+    for (const QString& name : sortedKeys(useCount))
+        counts.insert(name, *useCount.constFind(name));
     o.insert(QStringLiteral("useCount"), counts);
     QJsonArray excluded;
     for (const QString& name : hideExcluded)

@@ -1,6 +1,8 @@
 #include "core/snapshots.h"
 
+#include "core/fileio.h"
 #include "core/paths.h"
+#include "core/store.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,17 +10,12 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <algorithm>
 
 namespace qv {
 
 namespace {
-
-// A snapshot of even a very large layout stays far below this; a larger
-// file is not read into memory.
-constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
 bool taken(const QString& path)
 {
@@ -29,17 +26,19 @@ bool taken(const QString& path)
 // The top-level object of a JSON file; false with the reason otherwise.
 bool readObject(const QString& path, QJsonObject* object, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.size() > kMaxFileSize) {
+    // A snapshot holds less than the configuration: the same limit applies.
+    QByteArray data;
+    switch (fileio::readRegular(path, Store::kMaxFileSize, &data, error)) {
+    case fileio::ReadResult::Ok:
+        break;
+    case fileio::ReadResult::TooLarge:
         *error = QCoreApplication::translate("qv::Snapshots", "el archivo es demasiado grande");
+        return false;
+    default:
         return false;
     }
     QJsonParseError parseError{};
-    const QJsonDocument json = QJsonDocument::fromJson(file.read(kMaxFileSize), &parseError);
+    const QJsonDocument json = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         *error = parseError.errorString();
         return false;
@@ -80,18 +79,8 @@ std::optional<SnapshotInfo> Snapshots::save(const Document& doc, const QString& 
     for (int n = 2; taken(path); ++n)
         path = dir.filePath(stem + QStringLiteral("-%1.json").arg(n));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
+    if (!fileio::writeAtomically(path, QJsonDocument(content).toJson(QJsonDocument::Indented), error))
         return std::nullopt;
-    }
-    file.write(QJsonDocument(content).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
     return SnapshotInfo{path, name, now, automatic};
 }
 
@@ -142,6 +131,9 @@ std::optional<Document> Snapshots::load(const QString& path, QString* error) con
         return std::nullopt;
     }
     Document doc = Document::fromLayoutJson(object, &reason);
+    // A layout the next start could not load is not restored.
+    if (reason.isEmpty())
+        Store::fitsLoadLimit(doc, &reason);
     if (!reason.isEmpty()) {
         if (error)
             *error = reason;

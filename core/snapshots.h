@@ -14,16 +14,17 @@ public:
 
     // The "snapshots" folder of the application data folder.
     static QString defaultDir();
-    QString dir() const { return m_dir; }
 
     // Writes a new snapshot file of the document's layout part, creating the
-    // folder; empty with the save file's error text on failure.
+    // folder; empty with a text naming the file and the reason on failure
+    // (the file is then not left behind).
     std::optional<SnapshotInfo> save(const Document& doc, const QString& name, bool automatic,
                                      QString* error) const;
     // Every snapshot in the folder, newest first; unreadable files are skipped.
     QList<SnapshotInfo> list() const;
     // The document a snapshot describes: its layout part, with default
-    // settings and pages kept in [-1, 63] (restoreLayout clamps them).
+    // settings and pages kept in [-1, 63] (restoreLayout clamps them). A
+    // layout the store could not load back once saved is refused.
     std::optional<Document> load(const QString& path, QString* error) const;
     // Deletes a file lying directly in the folder; false for any other path.
     bool remove(const QString& path) const;

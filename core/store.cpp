@@ -1,5 +1,6 @@
 #include "core/store.h"
 
+#include "core/fileio.h"
 #include "core/logging.h"
 #include "core/paths.h"
 
@@ -9,17 +10,25 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace qv {
 
 namespace {
 
 constexpr int kSaveDelayMs = 400;
-// No configuration comes near this; a larger file is treated as damaged
-// rather than read into memory whole.
-constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 constexpr int kMaxAsideAttempts = 1000;
+
+QByteArray savedForm(const Document& doc)
+{
+    return QJsonDocument(doc.toJson()).toJson(QJsonDocument::Indented);
+}
+
+QString tooLargeText(qint64 size)
+{
+    const auto mib = [](qint64 bytes) { return QString::number(double(bytes) / (1024 * 1024), 'f', 1); };
+    return Store::tr("la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar")
+        .arg(mib(size), mib(Store::kMaxFileSize));
+}
 
 }  // namespace
 
@@ -44,29 +53,40 @@ QString Store::defaultPath()
     return paths::configFile(QStringLiteral("brindlewick-qvx.json"));
 }
 
+bool Store::fitsLoadLimit(const Document& doc, QString* error)
+{
+    const qint64 size = savedForm(doc).size();
+    if (size <= kMaxFileSize)
+        return true;
+    if (error)
+        *error = tooLargeText(size);
+    return false;
+}
+
 bool Store::load(QString* error)
 {
-    QFile file(m_path);
-    if (!file.exists()) {
+    QByteArray data;
+    QString readError;
+    QString reason;
+    switch (fileio::readRegular(m_path, kMaxFileSize, &data, &readError)) {
+    case fileio::ReadResult::Missing:
         m_doc = Document();
         m_keepFile = false;
         return true;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
+    case fileio::ReadResult::NotRegular:
+    case fileio::ReadResult::Failed:
+        // Left where it is; saveNow sets it aside before it writes.
         if (error)
-            *error = file.errorString();
+            *error = readError;
         m_keepFile = true;
         return false;
-    }
-
-    QString reason;
-    if (file.size() > kMaxFileSize) {
+    case fileio::ReadResult::TooLarge:
         reason = tr("el archivo es demasiado grande");
-    } else {
-        const QByteArray data = file.readAll();
-        file.close();
+        break;
+    case fileio::ReadResult::Ok: {
         QJsonParseError parseError;
         const QJsonDocument json = QJsonDocument::fromJson(data, &parseError);
+        data.clear();
         if (parseError.error != QJsonParseError::NoError) {
             reason = parseError.errorString();
         } else if (!json.isObject()) {
@@ -81,8 +101,9 @@ bool Store::load(QString* error)
             }
             reason = docError;
         }
+        break;
     }
-    file.close();
+    }
 
     m_doc = Document();
     QString moveError;
@@ -123,6 +144,14 @@ bool Store::saveNow(QString* error)
 {
     m_timer.stop();
 
+    const QByteArray data = savedForm(m_doc);
+    if (data.size() > kMaxFileSize) {
+        // The next start would set such a file aside: keep the one there.
+        if (error)
+            *error = tooLargeText(data.size());
+        return false;
+    }
+
     if (m_keepFile) {
         // The file there was never read: set it aside before writing, or
         // refuse rather than replace it with what we have.
@@ -140,19 +169,7 @@ bool Store::saveNow(QString* error)
     }
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(QJsonDocument(m_doc.toJson()).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return fileio::writeAtomically(m_path, data, error);
 }
 
 void Store::scheduleSave()

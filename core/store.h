@@ -20,16 +20,24 @@ public:
     // Writes a change that is still pending.
     ~Store() override;
 
-    static QString defaultPath();
+    // The largest configuration file load reads; a larger one is set aside
+    // as damaged. Saves, imports and restores keep below it.
+    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
-    QString path() const { return m_path; }
+    static QString defaultPath();
+    // True when the document, saved, stays within what load reads; false
+    // with a text that says how large it would be.
+    static bool fitsLoadLimit(const Document& doc, QString* error);
+
     Document& doc() { return m_doc; }
     const Document& doc() const { return m_doc; }
 
     // True for a missing file (defaults) or a file read; false with a reason
     // otherwise (the file unreadable, or damaged and set aside).
     bool load(QString* error);
-    // Writes now and cancels a pending save; false with the error text.
+    // Writes now and cancels a pending save; false with the error text. A
+    // document over the load limit is not written: the file keeps its
+    // former content.
     bool saveNow(QString* error);
     // (Re)starts the 400 ms save timer.
     void scheduleSave();

@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>لا توجد جلسة رسومية: يُفتح Brindlewick Quorvane على سطح مكتب المستخدم، وليس من اتصال بعيد (SSH) ولا من سكربت.</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>تعذّر حفظ النسخة «%1» من الإعدادات الحالية (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>تعذّرت قراءة الملف %1 أو نقله جانبًا؛ لن يُستبدل</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>ستشغل الإعدادات %1 ميبيبايت، أكثر من %2 ميبيبايت التي يمكن تحميلها عند البدء</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>تعذّرت الكتابة في سجل Windows.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 ليس ملفًا عاديًا</translation>
     </message>
 </context>
 <context>

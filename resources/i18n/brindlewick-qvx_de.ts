@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>Keine grafische Sitzung: Brindlewick Quorvane öffnet sich auf dem Desktop des Benutzers, nicht über eine Fernverbindung (SSH) oder aus einem Skript.</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>die Kopie „%1“ der aktuellen Konfiguration konnte nicht gespeichert werden (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@ Was möchten Sie tun?</translation>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>die Datei %1 konnte weder gelesen noch beiseitegelegt werden; sie wird nicht überschrieben</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>die Konfiguration würde %1 MiB belegen, mehr als die %2 MiB, die beim Start geladen werden können</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>In die Windows-Registrierung konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 ist keine normale Datei</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>There is no graphical session: Brindlewick Quorvane opens on the user&apos;s desktop, not from a remote connection (SSH) or a script.</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>the copy “%1” of the current configuration could not be saved (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@ What do you want to do?</translation>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>the file %1 could neither be read nor set aside; it is not overwritten</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>the configuration would take %1 MiB, more than the %2 MiB that can be loaded at start-up</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>Could not write to the Windows registry.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 is not a regular file</translation>
     </message>
 </context>
 <context>

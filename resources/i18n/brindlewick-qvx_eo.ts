@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>Ne estas grafika seanco: Brindlewick Quorvane malfermiĝas sur la labortablo de la uzanto, ne el fora konekto (SSH) nek el skripto.</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>la kopio „%1“ de la nuna agordo ne konserveblis (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@ Kion vi volas fari?</translation>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>la dosiero %1 nek legeblis nek flankenmeteblis; ĝi ne estas anstataŭigita</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>la agordo okupus %1 MiB, pli ol la %2 MiB ŝargeblaj je la starto</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>Ne eblis skribi en la Vindozan registron.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>ne eblis skribi %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 ne estas ordinara dosiero</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>אין הפעלה גרפית: Brindlewick Quorvane נפתח בשולחן העבודה של המשתמש, לא מחיבור מרוחק (SSH) ולא מסקריפט.</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>לא ניתן היה לשמור את העותק „%1” של התצורה הנוכחית (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>לא ניתן היה לקרוא את הקובץ %1 או להעבירו הצידה; הוא לא יידרס</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>התצורה תתפוס %1 MiB, יותר מ־%2 MiB שניתן לטעון בעת ההפעלה</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>לא ניתן היה לכתוב לרישום של Windows.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>לא ניתן היה לכתוב את %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 אינו קובץ רגיל</translation>
     </message>
 </context>
 <context>

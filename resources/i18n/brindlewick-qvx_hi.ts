@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>कोई ग्राफ़िकल सत्र नहीं है: Brindlewick Quorvane उपयोगकर्ता के डेस्कटॉप पर खुलता है, किसी रिमोट कनेक्शन (SSH) या स्क्रिप्ट से नहीं।</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>वर्तमान कॉन्फ़िगरेशन की प्रति “%1” सहेजी नहीं जा सकी (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>फ़ाइल %1 न पढ़ी जा सकी, न अलग रखी जा सकी; इसे अधिलेखित नहीं किया जाएगा</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>कॉन्फ़िगरेशन %1 MiB लेगा, जो शुरू होते समय लोड किए जा सकने वाले %2 MiB से अधिक है</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>Windows रजिस्ट्री में लिखा नहीं जा सका।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>%1 लिखी नहीं जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 सामान्य फ़ाइल नहीं है</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>그래픽 세션이 없습니다: Brindlewick Quorvane은(는) 사용자의 데스크톱에서 열리며, 원격 연결(SSH)이나 스크립트에서는 열리지 않습니다.</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>현재 구성의 사본 “%1”을(를) 저장할 수 없습니다(%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>파일 %1을(를) 읽지도 옮겨 두지도 못했습니다. 덮어쓰지 않습니다</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>구성이 %1 MiB를 차지하게 되어 시작할 때 불러올 수 있는 %2 MiB를 넘습니다</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>Windows 레지스트리에 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>%1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1은(는) 일반 파일이 아닙니다</translation>
     </message>
 </context>
 <context>

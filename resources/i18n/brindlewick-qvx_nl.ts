@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>Er is geen grafische sessie: Brindlewick Quorvane opent op het bureaublad van de gebruiker, niet vanuit een externe verbinding (SSH) of een script.</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>de kopie ‘%1’ van de huidige configuratie kon niet worden opgeslagen (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@ Wat wilt u doen?</translation>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>het bestand %1 kon niet worden gelezen of opzij worden gezet; het wordt niet overschreven</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>de configuratie zou %1 MiB innemen, meer dan de %2 MiB die bij het starten kan worden geladen</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>Kan niet naar het Windows-register schrijven.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 is geen gewoon bestand</translation>
     </message>
 </context>
 <context>

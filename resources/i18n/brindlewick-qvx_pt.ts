@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>Não há uma sessão gráfica: o Brindlewick Quorvane abre na área de trabalho do usuário, não a partir de uma conexão remota (SSH) nem de um script.</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>não foi possível guardar a cópia «%1» da configuração atual (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@ O que deseja fazer?</translation>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>o arquivo %1 não pôde ser lido nem separado; ele não é sobrescrito</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>a configuração ocuparia %1 MiB, mais do que os %2 MiB que podem ser carregados ao iniciar</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>Não foi possível gravar no registro do Windows.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>não foi possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 não é um ficheiro normal</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>Нет графического сеанса: Brindlewick Quorvane открывается на рабочем столе пользователя, а не через удалённое подключение (SSH) или из сценария.</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>не удалось сохранить копию «%1» текущей конфигурации (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>файл %1 не удалось ни прочитать, ни отложить; он не перезаписывается</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>конфигурация заняла бы %1 МиБ — больше, чем %2 МиБ, которые можно загрузить при запуске</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>Не удалось записать в реестр Windows.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 — не обычный файл</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>Grafik oturum yok: Brindlewick Quorvane kullanıcının masaüstünde açılır, uzak bir bağlantıdan (SSH) ya da bir betikten değil.</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>geçerli yapılandırmanın “%1” kopyası kaydedilemedi (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@ Ne yapmak istiyorsunuz?</translation>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>%1 dosyası okunamadı ve kenara alınamadı; üzerine yazılmıyor</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>yapılandırma %1 MiB yer kaplayacaktı; bu, başlangıçta yüklenebilecek %2 MiB’tan fazla</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>Windows kayıt defterine yazılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>%1 yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 normal bir dosya değil</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
         <translation>没有图形会话：Brindlewick Quorvane 在用户的桌面上打开，而不是通过远程连接 (SSH) 或脚本打开。</translation>
     </message>
+    <message>
+        <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
+        <translation>无法保存当前配置的副本“%1”(%2)</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -283,12 +287,27 @@
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation>文件 %1 既无法读取也无法移开；不会覆盖它</translation>
     </message>
+    <message>
+        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
+        <translation>配置将占用 %1 MiB,超过启动时可加载的 %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>qv::autostart</name>
     <message>
         <source>No se pudo escribir en el registro de Windows.</source>
         <translation>无法写入 Windows 注册表。</translation>
+    </message>
+</context>
+<context>
+    <name>qv::fileio</name>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>无法写入 %1:%2</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo normal</source>
+        <translation>%1 不是普通文件</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,7 @@ private slots:
     void importTakesSnapshotAndSaves();
     void importRefusesForeignFile();
     void importReportsFailedSave();
+    void importStopsWithoutSnapshot();
     void nothingRunning_data();
     void nothingRunning();
     void commandsReachRunningInstance_data();
@@ -352,6 +353,37 @@ void TestCommandLine::importReportsFailedSave()
     QVERIFY(!r.err.contains(QStringLiteral("Configuración importada")));
     QFile::remove(dir);
     QFile::remove(source);
+}
+
+void TestCommandLine::importStopsWithoutSnapshot()
+{
+    // The snapshot folder's place is taken by a file: the copy of the
+    // former configuration cannot be written, so nothing is replaced.
+    const QByteArray former = R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es"}})";
+    writeConfig(former);
+    QDir(snapshotDir()).removeRecursively();
+    QDir().mkpath(QFileInfo(snapshotDir()).path());
+    {
+        QFile blocker(snapshotDir());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString source = QDir::temp().filePath(QStringLiteral("qv-nosnap-%1.json").arg(QCoreApplication::applicationPid()));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"quorvaneExport": 1, "fences": [{"id": "new"}], "settings": {"language": "es"}})");
+    }
+    const Run r = run({QStringLiteral("--import"), source});
+    QFile::remove(snapshotDir());
+    QFile::remove(source);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.startsWith(QStringLiteral("brindlewick-qvx: No se pudo importar: no se pudo guardar la copia "
+                                             "«Antes de importar» de la configuración actual (")),
+             qPrintable(r.err));
+    QVERIFY(!r.err.contains(QStringLiteral("Configuración importada")));
+    QFile config(configPath());
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    QCOMPARE(config.readAll(), former);
 }
 
 void TestCommandLine::nothingRunning_data()

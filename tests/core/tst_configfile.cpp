@@ -1,10 +1,13 @@
 #include "core/configfile.h"
+#include "core/store.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/core/fulldisk.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace qv;
@@ -36,6 +39,8 @@ private slots:
     void missingFile();
     void specialFilesAreRefused();
     void writeFailureLeavesTarget();
+    void fullDiskLeavesTarget();
+    void documentTheStoreCouldNotLoadIsRefused();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -153,6 +158,12 @@ void TestConfigFile::specialFilesAreRefused()
     error.clear();
     QVERIFY(!configfile::read(m_dir->path(), &error));
     QCOMPARE(error, kNotAnExport);
+    // Nor may a device that never ends fill the memory.
+    const QString zero = m_dir->filePath(QStringLiteral("zero.json"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+    error.clear();
+    QVERIFY(!configfile::read(zero, &error));
+    QCOMPARE(error, kNotAnExport);
 }
 
 void TestConfigFile::writeFailureLeavesTarget()
@@ -176,6 +187,44 @@ void TestConfigFile::writeFailureLeavesTarget()
     QVERIFY(!error.isEmpty());
     QCOMPARE(qvtest::readFile(target), QByteArray("antes"));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestConfigFile::fullDiskLeavesTarget()
+{
+    qvtest::writeFile(m_path, "antes");
+    const qvtest::ChildResult child = qvtest::withFileSizeLimit(256, [this](QString* error) {
+        return configfile::write(Document(), m_path, error);
+    });
+    QVERIFY(child.exited);
+    QVERIFY2(!child.ok, "an export that could not be written reported success");
+    QVERIFY2(child.error.contains(QDir::toNativeSeparators(m_path)), qPrintable(child.error));
+    QVERIFY2(child.error.contains(qt_error_string(EFBIG)), qPrintable(child.error));
+    QCOMPARE(qvtest::readFile(m_path), QByteArray("antes"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"copia.json"});
+}
+
+void TestConfigFile::documentTheStoreCouldNotLoadIsRefused()
+{
+    // Compact, the file is within the load limit; saved indented, as the
+    // store writes it, it would not be.
+    QByteArray text = R"({"quorvaneExport":1,"fences":[{"id":"f","entries":[)";
+    const int count = 700000;
+    text.reserve(count * 36);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ',';
+        text += R"({"kind":"file","name":"n)" + QByteArray::number(i) + R"("})";
+    }
+    text += "]}]}";
+    QVERIFY(text.size() < Store::kMaxFileSize);
+    qvtest::writeFile(m_path, text);
+    text.clear();
+
+    QString error;
+    QVERIFY(!configfile::read(m_path, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("la configuración ocuparía ")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("más de los 64.0 MiB que se pueden cargar al empezar")),
+             qPrintable(error));
 }
 
 QV_TEST_MAIN(TestConfigFile, QCoreApplication)

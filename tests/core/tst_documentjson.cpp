@@ -54,6 +54,8 @@ private slots:
     void layouts();
     void rulesCountsExclusions();
     void settingsClampsAndDefaults();
+    void pageCountBounds_data();
+    void pageCountBounds();
     void numberConversions_data();
     void numberConversions();
     void defaultDocumentRoundTrip();
@@ -234,6 +236,33 @@ void TestDocumentJson::settingsClampsAndDefaults()
     QCOMPARE(big.edgeDelayMs, 400);
     QCOMPARE(big.chameleonMin, 0);
     QCOMPARE(big.tabStyle, TabStyle::Rounded);
+}
+
+void TestDocumentJson::pageCountBounds_data()
+{
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("readCount");
+    QTest::addColumn<int>("secondPageFence");  // where a fence on page 2 ends
+    QTest::newRow("0 reads as 1") << 0 << 1 << 0;
+    QTest::newRow("-5 reads as 1") << -5 << 1 << 0;
+    QTest::newRow("3 stays") << 3 << 3 << 2;
+    QTest::newRow("99 reads as 64") << 99 << 64 << 2;
+}
+
+void TestDocumentJson::pageCountBounds()
+{
+    QFETCH(int, pageCount);
+    QFETCH(int, readCount);
+    QFETCH(int, secondPageFence);
+    QJsonObject settings{{QStringLiteral("pageCount"), pageCount}};
+    QJsonArray fences{QJsonObject{{QStringLiteral("id"), QStringLiteral("two")}, {QStringLiteral("page"), 2}},
+                      QJsonObject{{QStringLiteral("id"), QStringLiteral("all")}, {QStringLiteral("page"), -1}}};
+    const Document d = Document::fromJson(
+        QJsonObject{{QStringLiteral("settings"), settings}, {QStringLiteral("fences"), fences}}, nullptr);
+    QCOMPARE(d.settings.pageCount, readCount);
+    // A fence is never put on every page by a page count out of range.
+    QCOMPARE(fenceById(d, "two").page, secondPageFence);
+    QCOMPARE(fenceById(d, "all").page, -1);
 }
 
 void TestDocumentJson::numberConversions_data()

@@ -84,6 +84,8 @@ private slots:
     void snapResize_data();
     void snapResize();
     void snapResizeIsNeverEmptyOrBelowMinimum();
+    void gridInAnOffsetArea_data();
+    void gridInAnOffsetArea();
     void findFreeSpot_data();
     void findFreeSpot();
     void findFreeSpotOnCrowdedScreen_data();
@@ -103,6 +105,10 @@ void TestSnapper::snapMove_data()
         << QRect(-50, 10, 1200, 100) << QList<QRect>{} << params(false) << QRect(0, 10, 1000, 100);
     QTest::newRow("area edge within threshold")
         << QRect(15, 300, 200, 100) << QList<QRect>{} << params() << QRect(10, 300, 200, 100);
+    QTest::newRow("area edge exactly at the threshold")
+        << QRect(22, 300, 200, 100) << QList<QRect>{} << params() << QRect(10, 300, 200, 100);
+    QTest::newRow("area edge just past the threshold")
+        << QRect(23, 300, 200, 100) << QList<QRect>{} << params() << QRect(23, 300, 200, 100);
     QTest::newRow("area edge beyond threshold")
         << QRect(25, 300, 200, 100) << QList<QRect>{} << params() << QRect(25, 300, 200, 100);
     QTest::newRow("right area edge")
@@ -113,6 +119,9 @@ void TestSnapper::snapMove_data()
     QTest::newRow("far fence is no candidate")
         << QRect(307, 600, 200, 100) << QList<QRect>{QRect(100, 300, 200, 100)} << params()
         << QRect(307, 600, 200, 100);
+    QTest::newRow("just below a fence: left edges aligned")
+        << QRect(105, 412, 200, 100) << QList<QRect>{QRect(100, 300, 200, 100)} << params()
+        << QRect(100, 410, 200, 100);
     QTest::newRow("tops aligned")
         << QRect(315, 295, 200, 100) << QList<QRect>{QRect(100, 300, 200, 100)} << params()
         << QRect(310, 300, 200, 100);
@@ -225,6 +234,34 @@ void TestSnapper::snapResizeIsNeverEmptyOrBelowMinimum()
         QVERIFY(got.width() >= min.width());
         QVERIFY(got.height() >= min.height());
     }
+}
+
+void TestSnapper::gridInAnOffsetArea_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("dragged");
+    QTest::addColumn<QRect>("expected");
+    // A second monitor right of a 1366 pixel one, below a 27 pixel panel:
+    // neither edge of the area is on a multiple of the grid step.
+    const int x = 1366;
+    const int y = 27;
+    QTest::newRow("far edges")
+        << edges(x + 100, y + 100, x + 437, y + 307) << int(Qt::RightEdge | Qt::BottomEdge)
+        << edges(x + 100, y + 100, x + 432, y + 304);
+    QTest::newRow("near edges")
+        << edges(x + 37, y + 41, x + 437, y + 307) << int(Qt::LeftEdge | Qt::TopEdge)
+        << edges(x + 32, y + 48, x + 437, y + 307);
+}
+
+void TestSnapper::gridInAnOffsetArea()
+{
+    // The grid starts at the area's top-left for every edge, so a resized
+    // fence's right edge lands on the same grid as its left.
+    QFETCH(QRect, rect);
+    QFETCH(int, dragged);
+    QFETCH(QRect, expected);
+    const QRect area(1366, 27, 1000, 800);
+    QCOMPARE(qv::snapResize(rect, Qt::Edges(dragged), {}, area, params(true, true), QSize(100, 80)), expected);
 }
 
 void TestSnapper::findFreeSpot_data()

@@ -2,11 +2,15 @@
 #include "core/snapshots.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/core/fulldisk.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace qv;
 
@@ -70,6 +74,8 @@ private slots:
     void pruneKeepsNewestAutomatic_data();
     void pruneKeepsNewestAutomatic();
     void saveFailure();
+    void saveOnFullDiskLeavesNothing();
+    void specialFilesAreNotRead();
 
 private:
     QTemporaryDir* m_tmp = nullptr;
@@ -376,6 +382,43 @@ void TestSnapshots::saveFailure()
     QString error;
     QVERIFY(!Snapshots(m_dir).save(Document(), QStringLiteral("n"), true, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestSnapshots::saveOnFullDiskLeavesNothing()
+{
+    QDir().mkpath(m_dir);
+    Document d;
+    d.fences << Fence{};
+    d.fences.first().id = QStringLiteral("f1");
+    const qvtest::ChildResult child = qvtest::withFileSizeLimit(256, [&](QString* error) {
+        return Snapshots(m_dir).save(d, QStringLiteral("Antes de importar"), false, error).has_value();
+    });
+    QVERIFY(child.exited);
+    QVERIFY2(!child.ok, "a snapshot that could not be written was reported taken");
+    QVERIFY2(child.error.contains(qt_error_string(EFBIG)), qPrintable(child.error));
+    QVERIFY2(child.error.contains(QDir::toNativeSeparators(m_dir)), qPrintable(child.error));
+    QCOMPARE(QDir(m_dir).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(Snapshots(m_dir).list().isEmpty());
+}
+
+void TestSnapshots::specialFilesAreNotRead()
+{
+    // A pipe or a device with a snapshot's name neither blocks nor floods.
+    QDir().mkpath(m_dir);
+    const QString fifo = m_dir + QStringLiteral("/20240101-000000000-manual.json");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = m_dir + QStringLiteral("/20240101-000000001-manual.json");
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const Snapshots snaps(m_dir);
+    QVERIFY(snaps.save(Document(), QStringLiteral("real"), false, nullptr));
+    const QList<SnapshotInfo> all = snaps.list();
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.first().name, QStringLiteral("real"));
+    for (const QString& path : {fifo, zero}) {
+        QString error;
+        QVERIFY(!snaps.load(path, &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    }
 }
 
 QV_TEST_MAIN(TestSnapshots, QCoreApplication)

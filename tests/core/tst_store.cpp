@@ -2,10 +2,14 @@
 #include "core/store.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/core/fulldisk.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace qv;
 
@@ -13,7 +17,20 @@ namespace {
 
 QStringList asideFiles(const QString& dir)
 {
-    return QDir(dir).entryList({QStringLiteral("*.danado-*")}, QDir::Files | QDir::Dirs | QDir::Hidden);
+    return QDir(dir).entryList({QStringLiteral("*.danado-*")},
+                               QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System);
+}
+
+Document withFence(int entries)
+{
+    Document d;
+    Fence f;
+    f.id = QStringLiteral("f1");
+    f.title = QStringLiteral("Trabajo");
+    for (int i = 0; i < entries; ++i)
+        f.entries << FenceEntry{FenceEntry::File, QStringLiteral("informe-%1.pdf").arg(i)};
+    d.fences << f;
+    return d;
 }
 
 }  // namespace
@@ -22,6 +39,7 @@ class TestStore : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void firstStartHasNoFile();
     void savesAndReadsBack();
     void debouncedSaveWritesOnceAfterLastChange();
@@ -33,6 +51,11 @@ private slots:
     void unreadableFileIsNeverOverwritten();
     void fileThatCannotBeMovedIsKept();
     void saveFailureLeavesTargetAndReports();
+    void fullDiskKeepsTheOldFile();
+    void specialFilesAreNotRead_data();
+    void specialFilesAreNotRead();
+    void largeConfigurationLoadsWhole();
+    void fileOverTheLimitIsSetAside();
     void paths();
 
 private:
@@ -42,9 +65,14 @@ private:
 
 void TestStore::init()
 {
-    delete m_dir;
     m_dir = new QTemporaryDir;
     m_path = m_dir->filePath(QStringLiteral("conf/brindlewick-qvx.json"));
+}
+
+void TestStore::cleanup()
+{
+    delete m_dir;
+    m_dir = nullptr;
 }
 
 void TestStore::firstStartHasNoFile()
@@ -229,6 +257,95 @@ void TestStore::saveFailureLeavesTargetAndReports()
     QVERIFY(!store.saveNow(&error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(qvtest::readFile(m_dir->filePath(QStringLiteral("conf"))), QByteArray("I am a file"));
+}
+
+void TestStore::fullDiskKeepsTheOldFile()
+{
+    // A configuration of a few KB: small enough to sit in a write buffer.
+    Store first(m_path);
+    first.doc() = withFence(10);
+    QVERIFY(first.saveNow(nullptr));
+    const QByteArray before = qvtest::readFile(m_path);
+    QVERIFY(before.size() > 1024 && before.size() < 16 * 1024);
+
+    const qvtest::ChildResult child = qvtest::withFileSizeLimit(512, [this](QString* error) {
+        Store store(m_path);
+        store.load(nullptr);
+        store.doc().fences.first().title = QStringLiteral("Cambiado");
+        return store.saveNow(error);
+    });
+    QVERIFY(child.exited);
+    QVERIFY2(!child.ok, "a save that could not be written reported success");
+    QVERIFY2(child.error.contains(QDir::toNativeSeparators(m_path)), qPrintable(child.error));
+    QVERIFY2(child.error.contains(qt_error_string(EFBIG)), qPrintable(child.error));
+    QCOMPARE(qvtest::readFile(m_path), before);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(m_path).fileName()});
+}
+
+void TestStore::specialFilesAreNotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << QStringLiteral("fifo");
+    QTest::newRow("link to /dev/zero") << QStringLiteral("zero");
+}
+
+void TestStore::specialFilesAreNotRead()
+{
+    // Reading either would block or grow without end.
+    QFETCH(QString, kind);
+    QDir().mkpath(QFileInfo(m_path).path());
+    const QByteArray native = QFile::encodeName(m_path);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
+
+    Store store(m_path);
+    QString error;
+    QVERIFY(!store.load(&error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(m_path)), qPrintable(error));
+    QCOMPARE(store.doc(), Document());
+    QVERIFY(asideFiles(QFileInfo(m_path).path()).isEmpty());
+
+    // The save moves it aside untouched and writes a file of its own.
+    QVERIFY2(store.saveNow(&error), qPrintable(error));
+    QCOMPARE(asideFiles(QFileInfo(m_path).path()).size(), 1);
+    QVERIFY(QFileInfo(m_path).isFile() && !QFileInfo(m_path).isSymLink());
+    QVERIFY(Store(m_path).load(nullptr));
+}
+
+void TestStore::largeConfigurationLoadsWhole()
+{
+    // Hundreds of KB: far from the limit, and loaded back whole.
+    Store writer(m_path);
+    writer.doc() = withFence(4000);
+    QVERIFY(writer.saveNow(nullptr));
+    QVERIFY(QFileInfo(m_path).size() > 300 * 1024);
+
+    Store reader(m_path);
+    QString error;
+    QVERIFY2(reader.load(&error), qPrintable(error));
+    QCOMPARE(reader.doc(), writer.doc());
+    QVERIFY(asideFiles(QFileInfo(m_path).path()).isEmpty());
+}
+
+void TestStore::fileOverTheLimitIsSetAside()
+{
+    // A sparse file one byte over the limit: large on paper, no disk used.
+    QDir().mkpath(QFileInfo(m_path).path());
+    {
+        QFile big(m_path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(Store::kMaxFileSize + 1));
+    }
+    Store store(m_path);
+    QString error;
+    QVERIFY(!store.load(&error));
+    QVERIFY2(error.startsWith(QStringLiteral("el archivo es demasiado grande \u2192 ")), qPrintable(error));
+    QCOMPARE(asideFiles(QFileInfo(m_path).path()).size(), 1);
+    QVERIFY(!QFileInfo::exists(m_path));
 }
 
 void TestStore::paths()

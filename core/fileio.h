@@ -1,0 +1,31 @@
+// Reading and writing the program's own files (configuration, snapshots,
+// exports) safely: a write lands whole or not at all, and a read touches
+// only regular files and never more than a cap.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qv::fileio {
+
+// Replaces the file at `path` with `data` through a temporary file beside
+// it. Every write error is seen before the commit, so a full disk fails the
+// call and leaves the old file as it was. False with a text naming the file
+// and the system's reason.
+bool writeAtomically(const QString& path, const QByteArray& data, QString* error);
+
+enum class ReadResult {
+    Ok,
+    Missing,     // nothing at the path (or a link to nothing)
+    NotRegular,  // a folder, pipe, socket or device, or a link to one
+    TooLarge,    // over the cap; nothing past the cap was read
+    Failed,      // could not be opened or read
+};
+
+// The whole content of a regular file (or a link to one) of at most
+// `maxSize` bytes. Opened without blocking, so a pipe at the path cannot
+// hang the caller. *error gets the reason for every result but Ok and
+// TooLarge.
+ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QString* error);
+
+}  // namespace qv::fileio
