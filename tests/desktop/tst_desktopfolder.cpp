@@ -1,6 +1,6 @@
 #include "desktop/desktopfolder.h"
 #include "platform/knownfolders.h"
-#include "platform/registry.h"
+#include "platform/testing/statefiles.h"
 #include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
@@ -11,10 +11,6 @@
 using namespace qv;
 
 namespace {
-
-const QString kHideIcons = QStringLiteral(
-    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\HideDesktopIcons\\NewStartPanel");
-const QString kBinValue = QStringLiteral("{645FF040-5081-101B-9F08-00AA002F954E}");
 
 // Every report of a source, in the order it came.
 struct Recorder {
@@ -77,7 +73,7 @@ void TestDesktopFolder::cleanup()
     QDir(m_public).removeRecursively();
     QDir(m_trash).removeRecursively();
     platform::setKnownFolderPath(platform::KnownFolder::PublicDesktop, QString());
-    platform::removeRegistryValue(kHideIcons, kBinValue);
+    platform::testing::setHideRecycleBinIconSetting(std::nullopt);
 }
 
 void TestDesktopFolder::firstListing()
@@ -207,14 +203,14 @@ void TestDesktopFolder::recycleBinSwitchAndFirstPlace()
     QVERIFY(source.item(kRecycleBinName));
     Recorder rec(&source);
 
-    QVERIFY(platform::setRegistryValue(kHideIcons, kBinValue, 1));
+    platform::testing::setHideRecycleBinIconSetting(1);
     QTest::qWait(300);
     QVERIFY(rec.events.isEmpty());  // the switch alone lists nothing
     source.rescan();
     QCOMPARE(rec.events, Events({{"removed", {kRecycleBinName}}}));
 
     rec.events.clear();
-    QVERIFY(platform::setRegistryValue(kHideIcons, kBinValue, 0));
+    platform::testing::setHideRecycleBinIconSetting(0);
     write(m_desktop + "/0.txt", "sorts before the key");
     source.rescan();
     QCOMPARE(rec.events.size(), 1);

@@ -1,5 +1,5 @@
 #include "desktop/iteminfo.h"
-#include "platform/registry.h"
+#include "platform/testing/statefiles.h"
 #include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
@@ -11,13 +11,6 @@
 #include <cstdio>
 
 using namespace qv;
-
-namespace {
-
-const QString kAdvanced = QStringLiteral(
-    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced");
-
-}  // namespace
 
 class TestItemInfo : public QObject {
     Q_OBJECT
@@ -80,7 +73,7 @@ void TestItemInfo::labels()
 void TestItemInfo::labelsWithExtensionsShown()
 {
     // The setting is read once per run, so a fresh process reads it.
-    QVERIFY(platform::setRegistryValue(kAdvanced, QStringLiteral("HideFileExt"), 0));
+    platform::testing::setHideKnownExtensionsSetting(0);
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--labels"), make(QStringLiteral("photo.jpg")),
@@ -89,15 +82,15 @@ void TestItemInfo::labelsWithExtensionsShown()
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              QStringList({"photo.jpg", "Mail", ".url"}));
-    QVERIFY(platform::removeRegistryValue(kAdvanced, QStringLiteral("HideFileExt")));
+    platform::testing::setHideKnownExtensionsSetting(std::nullopt);
 }
 
 void TestItemInfo::settingIsReadOncePerRun()
 {
     QCOMPARE(readItemInfo(make(QStringLiteral("a.jpg"))).displayName, QStringLiteral("a"));
-    QVERIFY(platform::setRegistryValue(kAdvanced, QStringLiteral("HideFileExt"), 0));
+    platform::testing::setHideKnownExtensionsSetting(0);
     QCOMPARE(readItemInfo(make(QStringLiteral("b.jpg"))).displayName, QStringLiteral("b"));
-    QVERIFY(platform::removeRegistryValue(kAdvanced, QStringLiteral("HideFileExt")));
+    platform::testing::setHideKnownExtensionsSetting(std::nullopt);
 }
 
 void TestItemInfo::fileDescription()
