@@ -140,7 +140,8 @@ private slots:
     void copyNeverEntersItself();
     void crossDeviceMoveKeepsEverything();
     void crossDeviceMoveKeepsSourceWhenCopyFails();
-    void unlistableFolderFailsTheCopy();
+    void unreadableEntryFailsTheCopy_data();
+    void unreadableEntryFailsTheCopy();
     void copiedLinksKeepTheirTargets();
     void copyKeepsMode_data();
     void copyKeepsMode();
@@ -306,19 +307,34 @@ void TestFileTransfer::crossDeviceMoveKeepsSourceWhenCopyFails()
     QCOMPARE(describe(tree), before);  // nothing of the source was deleted
 }
 
-void TestFileTransfer::unlistableFolderFailsTheCopy()
+void TestFileTransfer::unreadableEntryFailsTheCopy_data()
 {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<QString>("error");
+    // Enter and write, but not list.
+    QTest::newRow("unlistable folder") << "locked" << 0300u
+                                       << "No se pudo leer la carpeta «%1»: %2";
+    QTest::newRow("unreadable file") << "locked/secret.txt" << 0200u
+                                     << "No se pudo copiar «%1»: %2";
+}
+
+void TestFileTransfer::unreadableEntryFailsTheCopy()
+{
+    QFETCH(QString, entry);
+    QFETCH(uint, mode);
+    QFETCH(QString, error);
     std::unique_ptr<QTemporaryDir> other(otherFileSystem(m_dest));
     if (!other)
         QSKIP("/dev/shm and the temporary folder are not two file systems here");
     const QString tree = other->filePath("tree");
     qvtest::writeFile(tree + "/a.txt", "a");
     qvtest::writeFile(tree + "/locked/secret.txt", "s");
-    const QByteArray locked = QFile::encodeName(tree + "/locked");
-    QVERIFY(::chmod(locked.constData(), 0300) == 0);  // enter and write, not list
-    const auto unlock = qScopeGuard([&] { ::chmod(locked.constData(), 0700); });
-    const QString expected = QStringLiteral("No se pudo leer la carpeta «%1»: %2")
-                                 .arg(tree + "/locked", qt_error_string(EACCES));
+    const QByteArray path = QFile::encodeName(tree + "/" + entry);
+    QVERIFY(::chmod(path.constData(), mode) == 0);
+    const auto unlock = qScopeGuard([&] { ::chmod(path.constData(), 0700); });
+    // The error names the entry that failed, not the tree.
+    const QString expected = error.arg(tree + "/" + entry, qt_error_string(EACCES));
 
     // The copy fails; a move whose copy is incomplete deletes nothing of
     // the source.
@@ -329,6 +345,7 @@ void TestFileTransfer::unlistableFolderFailsTheCopy()
         return (copyError + '\n' + moveError).toUtf8();
     });
     QCOMPARE(QString::fromUtf8(errors), expected + '\n' + expected);
+    ::chmod(path.constData(), 0700);
     QCOMPARE(content(tree + "/a.txt"), QByteArray("a"));
     QCOMPARE(content(tree + "/locked/secret.txt"), QByteArray("s"));
 }
