@@ -44,19 +44,28 @@ QString copyFailed(const QString& path, const QString& reason)
 // The text for the copy at `target` of the link at `source`, so that the
 // copy points where the original does. `treeRoot` is the resolved source
 // folder being copied (empty for a link copied on its own): a relative link
-// into that tree stays relative, so it points into the copy. Any other
-// relative link keeps its text where that still resolves to the same place,
-// else gets the absolute path of its target.
+// into that tree stays relative, so it points into the copy (rewritten when
+// its text climbs out of the tree and back, which would lead to the
+// original). Any other relative link keeps its text where that still
+// resolves to the same place, else gets the absolute path of its target.
 std::string linkTextFor(const std::string& text, const QString& source, const QString& target,
                         const QString& treeRoot)
 {
     if (text.empty() || text.front() == '/')
         return text;
     const QString relative = QFile::decodeName(QByteArray::fromStdString(text));
-    const QString pointed =
-        QDir::cleanPath(pathcheck::resolvedPath(parentOf(source)) + QLatin1Char('/') + relative);
-    if (!treeRoot.isEmpty() && pathcheck::isSameOrInside(pointed, treeRoot))
-        return text;
+    const QString folder = pathcheck::resolvedPath(parentOf(source));
+    const QString pointed = QDir::cleanPath(folder + QLatin1Char('/') + relative);
+    if (!treeRoot.isEmpty() && pathcheck::isSameOrInside(pointed, treeRoot)) {
+        // Followed from a stand-in root, the text must stay below it.
+        const QString standIn = QStringLiteral("/\x01");
+        const QString from = QDir::cleanPath(standIn + QLatin1Char('/')
+                                             + QDir(treeRoot).relativeFilePath(folder));
+        if (pathcheck::isSameOrInside(QDir::cleanPath(from + QLatin1Char('/') + relative),
+                                      standIn))
+            return text;
+        return native(QDir(folder).relativeFilePath(pointed));
+    }
     if (treeRoot.isEmpty()) {
         const QString fromCopy = QDir::cleanPath(pathcheck::resolvedPath(parentOf(target))
                                                  + QLatin1Char('/') + relative);
@@ -97,10 +106,10 @@ bool copyFile(const QString& source, const QString& target, QString* error)
     bool ok = platform::copyFileData(in.handle(), out.handle(), &err);
     if (ok) {
         // Without set-id bits, as a copy by another hand would be.
-        const std::optional<unsigned> mode = platform::fileMode(native(source));
+        const std::optional<unsigned> mode = platform::fileMode(in.handle());
         ok = mode && platform::setFileMode(out.handle(), *mode & 0777, &err);
         if (!mode)
-            err = ENOENT;
+            err = EBADF;
     }
     if (!ok) {
         setError(error, copyFailed(source, qt_error_string(err)));
@@ -180,18 +189,31 @@ bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QStr
     const QString target = pathcheck::normalisedPath(targetPath);
     if (source.isEmpty() || target.isEmpty())
         return refuseRelative(source.isEmpty() ? sourcePath : targetPath, error);
-    int err = 0;
-    if (platform::renameNoReplace(native(source), native(target), &err))
-        return true;
-    if (err == EEXIST) {
-        setError(error, copyFailed(source, qt_error_string(err)));
-        return false;
-    }
-    // Another file system (or a rename refused): copy whole, then delete.
-    if (!copyRecursively(source, target, error))
-        return false;  // the source stays whole
-    platform::syncFileSystemOf(native(parentOf(target)));
     const QFileInfo info(source);
+    // A link whose text would lead elsewhere from its new folder is made
+    // anew there (pointing where it did) rather than renamed.
+    bool copied = false;
+    if (info.isSymLink()) {
+        const std::optional<std::string> text = platform::readLinkText(native(source));
+        if (text && linkTextFor(*text, source, target, QString()) != *text) {
+            if (!copyLink(source, target, QString(), error))
+                return false;
+            copied = true;
+        }
+    }
+    if (!copied) {
+        int err = 0;
+        if (platform::renameNoReplace(native(source), native(target), &err))
+            return true;
+        if (err == EEXIST) {
+            setError(error, copyFailed(source, qt_error_string(err)));
+            return false;
+        }
+        // Another file system (or a rename refused): copy whole, then delete.
+        if (!copyRecursively(source, target, error))
+            return false;  // the source stays whole
+        platform::syncFileSystemOf(native(parentOf(target)));
+    }
     const bool removed =
         isRealFolder(info) ? QDir(source).removeRecursively() : QFile::remove(source);
     if (!removed) {

@@ -78,6 +78,7 @@ public:
                                 QString* error = nullptr);
     // Renames, or copies and then deletes the source, which is deleted only
     // after a complete copy (a folder that cannot be listed fails the copy).
+    // A link keeps pointing where it did.
     static bool moveOne(const QString& source, const QString& target, QString* error = nullptr);
 
 private:

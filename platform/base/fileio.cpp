@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +14,9 @@ namespace qv::platform {
 namespace {
 
 constexpr size_t kKernelChunk = size_t(1) << 30;
-constexpr size_t kBufferBytes = size_t(1) << 20;
+// Small enough to stay in the processor's cache between the read and the
+// write: a 1 MB buffer made copies across file systems three times slower.
+constexpr size_t kBufferBytes = size_t(128) << 10;
 
 bool fail(int* err, int code)
 {
@@ -88,9 +91,10 @@ bool copyFileData(int inFd, int outFd, int* err)
         return fail(err, errno);
     }
 #endif
-    std::vector<char> buffer(kBufferBytes);
+    // Not zero-filled: a tree of small files would pay for it per file.
+    const std::unique_ptr<char[]> buffer(new char[kBufferBytes]);
     for (;;) {
-        const ssize_t n = ::read(inFd, buffer.data(), buffer.size());
+        const ssize_t n = ::read(inFd, buffer.get(), kBufferBytes);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -98,7 +102,7 @@ bool copyFileData(int inFd, int outFd, int* err)
         }
         if (n == 0)
             return true;
-        if (!writeAll(outFd, buffer.data(), size_t(n), err))
+        if (!writeAll(outFd, buffer.get(), size_t(n), err))
             return false;
     }
 }
@@ -174,10 +178,10 @@ bool sameEntry(const std::string& a, const std::string& b)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::optional<unsigned> fileMode(const std::string& path)
+std::optional<unsigned> fileMode(int fd)
 {
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0)
+    if (::fstat(fd, &st) != 0)
         return std::nullopt;
     return unsigned(st.st_mode & 07777);
 }

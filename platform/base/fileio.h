@@ -41,8 +41,8 @@ bool listFolder(const std::string& path, std::vector<std::string>* names, int* e
 // on a file system that ignores letter case).
 bool sameEntry(const std::string& a, const std::string& b);
 
-// The permission bits (07777) of the entry, links not followed.
-std::optional<unsigned> fileMode(const std::string& path);
+// The permission bits (07777) of the file open as `fd`.
+std::optional<unsigned> fileMode(int fd);
 // Sets the permission bits of the file open as `fd`.
 bool setFileMode(int fd, unsigned mode, int* err = nullptr);
 

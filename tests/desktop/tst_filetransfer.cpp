@@ -357,18 +357,22 @@ void TestFileTransfer::copiedLinksKeepTheirTargets()
     qvtest::writeFile(src + "/tree/in.txt", "i");
     QDir().mkpath(src + "/tree/sub");
     QVERIFY(QFile::link("../in.txt", src + "/tree/sub/up"));
+    QVERIFY(QFile::link("../../tree/in.txt", src + "/tree/sub/around"));
     QVERIFY(QFile::link("../outside.txt", src + "/tree/out"));
     QVERIFY(QFile::link("/etc/hostname", src + "/tree/abs"));
     QVERIFY(QFile::link("outside.txt", src + "/lone"));
     QString error;
 
-    // Inside a copied tree: links into the tree stay relative (they point
-    // into the copy), links out of it keep their target.
-    QVERIFY2(FileOps::copyRecursively(src + "/tree", m_dest + "/tree", &error), qPrintable(error));
-    QCOMPARE(linkText(m_dest + "/tree/sub/up"), QStringLiteral("../in.txt"));
-    QCOMPARE(linkText(m_dest + "/tree/out"), src + "/outside.txt");
-    QCOMPARE(linkText(m_dest + "/tree/abs"), QStringLiteral("/etc/hostname"));
-    QCOMPARE(content(m_dest + "/tree/out"), QByteArray("o"));
+    // Inside a copied tree: links into the tree stay relative and point
+    // into the copy (also one whose text passes through the tree's old
+    // name), links out of it keep their target.
+    const QString copy = m_dest + "/tree (2)";
+    QVERIFY2(FileOps::copyRecursively(src + "/tree", copy, &error), qPrintable(error));
+    QCOMPARE(linkText(copy + "/sub/up"), QStringLiteral("../in.txt"));
+    QCOMPARE(linkText(copy + "/sub/around"), QStringLiteral("../in.txt"));
+    QCOMPARE(linkText(copy + "/out"), src + "/outside.txt");
+    QCOMPARE(linkText(copy + "/abs"), QStringLiteral("/etc/hostname"));
+    QCOMPARE(content(copy + "/out"), QByteArray("o"));
 
     // A link copied on its own points at the same target: its text where
     // that still resolves there, else the target's absolute path.
@@ -376,6 +380,13 @@ void TestFileTransfer::copiedLinksKeepTheirTargets()
     QCOMPARE(linkText(m_dest + "/lone"), src + "/outside.txt");
     QVERIFY(FileOps::copyRecursively(src + "/lone", src + "/lone2", &error));
     QCOMPARE(linkText(src + "/lone2"), QStringLiteral("outside.txt"));
+
+    // Moved into another folder, it still points there too.
+    QVERIFY(FileOps::moveOne(src + "/lone", m_dest + "/moved", &error));
+    QCOMPARE(linkText(m_dest + "/moved"), src + "/outside.txt");
+    QVERIFY(!QFileInfo(src + "/lone").isSymLink());
+    QVERIFY(FileOps::moveOne(src + "/lone2", src + "/tree/../lone3", &error));
+    QCOMPARE(linkText(src + "/lone3"), QStringLiteral("outside.txt"));
 }
 
 void TestFileTransfer::copyKeepsMode_data()
