@@ -1,22 +1,28 @@
 // Copy and move of one 1 GB file and of a 10,000-file tree, on one file
-// system (/tmp) and across two (/dev/shm to /tmp), beside cp -r and mv.
-#include "bench/benchutil.h"
+// system (/tmp) and across two (/dev/shm to /tmp), beside cp -r and mv, and
+// across file systems a synced move beside cp -r + sync + rm -rf.
 #include "desktop/fileops.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 const qint64 kBigBytes = qint64(1) << 30;
 const int kTreeFolders = 100;
 const int kFilesPerFolder = 100;
-const int kRuns = 3;
+const int kRuns = 5;
 
 void writeBig(const QString& path)
 {
@@ -60,24 +66,10 @@ QString quoted(const QString& path)
     return QLatin1Char('\'') + path + QLatin1Char('\'');
 }
 
-// Median of kRuns: `prepare` (untimed, then sync), `work` (timed), then the
-// target is removed. -1 when a run failed.
-double measure(const std::function<void()>& prepare, const std::function<bool()>& work,
-               const QString& target)
+double median(std::vector<double> times)
 {
-    std::vector<double> times;
-    bool ok = true;
-    for (int i = 0; i < kRuns; ++i) {
-        prepare();
-        ::sync();
-        QElapsedTimer t;
-        t.start();
-        ok = work() && ok;
-        times.push_back(t.nsecsElapsed() / 1e6);
-        removeEntry(target);
-    }
     std::sort(times.begin(), times.end());
-    return ok ? times[times.size() / 2] : -1;
+    return times[times.size() / 2];
 }
 
 bool shell(const QString& command)
@@ -87,18 +79,55 @@ bool shell(const QString& command)
     return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-void printRow(const char* what, double ours, const char* tool, double theirs)
+// One timed run: `prepare` (untimed, then sync), `work` (timed), then the
+// target is removed. -1 when the run failed.
+double timeOnce(const std::function<void()>& prepare, const std::function<bool()>& work,
+                const QString& target)
 {
-    auto cell = [](double ms) {
-        return ms < 0 ? QStringLiteral("failed")
-                      : QString::number(ms, 'f', 1) + QStringLiteral(" ms");
-    };
-    std::printf("  %-40s %14s   %-6s %14s\n", what, qPrintable(cell(ours)), tool,
-                qPrintable(cell(theirs)));
+    prepare();
+    ::sync();
+    QElapsedTimer t;
+    t.start();
+    const bool ok = work();
+    const double ms = t.nsecsElapsed() / 1e6;
+    removeEntry(target);
+    return ok ? ms : -1;
 }
 
-// One kind of item (big file or tree) between two folders: copy and move.
-void runCase(const char* label, const QString& fromDir, const QString& toDir,
+// Ours against the anchor, runs alternating (A B A B ...) so that neither
+// gets the warmer cache or the quieter machine; prints both medians, the
+// ratio and every run, whoever wins.
+void compare(const char* what, const char* tool, const std::function<void()>& prepare,
+             const std::function<bool()>& ours, const std::function<bool()>& theirs,
+             const QString& target)
+{
+    std::vector<double> a, b;
+    bool failed = false;
+    for (int i = 0; i < kRuns; ++i) {
+        a.push_back(timeOnce(prepare, ours, target));
+        b.push_back(timeOnce(prepare, theirs, target));
+        failed = failed || a.back() < 0 || b.back() < 0;
+    }
+    if (failed) {
+        std::printf("  %-34s vs %-26s failed\n", what, tool);
+        return;
+    }
+    const double ma = median(a), mb = median(b);
+    std::printf("  %-34s %9.1f ms   %-26s %9.1f ms   ours/theirs %.2f%s\n", what, ma, tool, mb,
+                ma / mb, ma <= mb ? "" : "  (we lose)");
+    std::printf("      runs ours:");
+    for (double ms : a)
+        std::printf(" %.1f", ms);
+    std::printf("   theirs:");
+    for (double ms : b)
+        std::printf(" %.1f", ms);
+    std::printf("\n");
+}
+
+// One kind of item (big file or tree) between two folders: copy, move, and
+// across file systems a move that puts the copy on disk before deleting the
+// source, as ours does, against the same by hand.
+void runCase(const char* label, const QString& fromDir, const QString& toDir, bool crossDevice,
              const std::function<void(const QString&)>& make)
 {
     const QString source = fromDir + QStringLiteral("/item");
@@ -107,23 +136,22 @@ void runCase(const char* label, const QString& fromDir, const QString& toDir,
         if (!QFileInfo::exists(source))
             make(source);
     };
-
-    const double copyOurs = measure(makeSource, [&] {
-        return qv::FileOps::copyRecursively(source, target, nullptr);
-    }, target);
-    const double copyCp = measure(makeSource, [&] {
-        return shell(QStringLiteral("cp -r %1 %2").arg(quoted(source), quoted(target)));
-    }, target);
+    const QString from = quoted(source), to = quoted(target);
     std::printf("%s\n", label);
-    printRow("copy (FileOps::copyRecursively)", copyOurs, "cp -r", copyCp);
 
-    const double moveOurs = measure(makeSource, [&] {
-        return qv::FileOps::moveOne(source, target, nullptr);
-    }, target);
-    const double moveMv = measure(makeSource, [&] {
-        return shell(QStringLiteral("mv %1 %2").arg(quoted(source), quoted(target)));
-    }, target);
-    printRow("move (FileOps::moveOne)", moveOurs, "mv", moveMv);
+    compare("copy (FileOps::copyRecursively)", "cp -r", makeSource,
+            [&] { return qv::FileOps::copyRecursively(source, target, nullptr); },
+            [&] { return shell(QStringLiteral("cp -r %1 %2").arg(from, to)); }, target);
+    const auto moveOurs = [&] { return qv::FileOps::moveOne(source, target, nullptr); };
+    compare("move (FileOps::moveOne)", "mv", makeSource, moveOurs,
+            [&] { return shell(QStringLiteral("mv %1 %2").arg(from, to)); }, target);
+    if (crossDevice)
+        compare("move, synced (FileOps::moveOne)", "cp -r && sync && rm -rf", makeSource,
+                moveOurs,
+                [&] {
+                    return shell(QStringLiteral("cp -r %1 %2 && sync && rm -rf %1").arg(from, to));
+                },
+                target);
     removeEntry(source);
 }
 
@@ -151,7 +179,8 @@ int main(int argc, char* argv[])
     const bool bigInTmp = tmpFree > 2 * kBigBytes + margin;
     const bool bigInShm = shmFree > kBigBytes + margin;
 
-    std::printf("File transfer, median of %d runs (page cache warm, sync before each run)\n",
+    std::printf("File transfer, median of %d runs each, ours and the other tool alternating\n"
+                "(page cache warm, sync before each run)\n",
                 kRuns);
     std::printf("  free: /tmp %.1f GB, /dev/shm %.1f GB%s\n\n", tmpFree / 1e9, shmFree / 1e9,
                 crossDevice ? "" : " (same file system as /tmp: cross cases skipped)");
@@ -160,18 +189,19 @@ int main(int argc, char* argv[])
     const auto tree = [](const QString& path) { writeTree(path); };
 
     if (bigInTmp)
-        runCase("1 GB file, same file system (/tmp -> /tmp)", tmpFrom, tmpTo, big);
+        runCase("1 GB file, same file system (/tmp -> /tmp)", tmpFrom, tmpTo, false, big);
     else
         std::printf("1 GB file, same file system: skipped (needs %.1f GB free in /tmp)\n",
                     (2 * kBigBytes + margin) / 1e9);
     if (crossDevice && bigInShm && tmpFree > kBigBytes + margin)
-        runCase("1 GB file, across file systems (/dev/shm -> /tmp)", shm.path(), tmpTo, big);
+        runCase("1 GB file, across file systems (/dev/shm -> /tmp)", shm.path(), tmpTo, true,
+                big);
     else if (crossDevice)
         std::printf("1 GB file, across file systems: skipped (not enough free space)\n");
 
-    runCase("10,000-file tree, same file system (/tmp -> /tmp)", tmpFrom, tmpTo, tree);
+    runCase("10,000-file tree, same file system (/tmp -> /tmp)", tmpFrom, tmpTo, false, tree);
     if (crossDevice)
         runCase("10,000-file tree, across file systems (/dev/shm -> /tmp)", shm.path(), tmpTo,
-                tree);
+                true, tree);
     return 0;
 }

@@ -1,27 +1,19 @@
 // Copy and move of one item (file, link or folder tree) for the transfer.
 #include "desktop/fileops.h"
 #include "desktop/pathcheck.h"
+#include "platform/base/fileio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include <string>
+#include <vector>
 
 namespace qv {
 
 namespace {
-
-const qint64 kBufferBytes = 1 << 20;
-#ifdef Q_OS_LINUX
-const size_t kKernelChunk = size_t(1) << 30;
-#endif
 
 void setError(QString* error, const QString& text)
 {
@@ -29,125 +21,110 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+std::string native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
 bool isRealFolder(const QFileInfo& info)
 {
     return info.isDir() && !info.isSymLink();
 }
 
-// A new link at `target` with the same (possibly relative) contents.
-bool copyLink(const QString& source, const QString& target)
+QString parentOf(const QString& path)
 {
-#ifdef Q_OS_UNIX
-    char buffer[PATH_MAX + 1];
-    const ssize_t length =
-        ::readlink(QFile::encodeName(source).constData(), buffer, sizeof(buffer) - 1);
-    if (length < 0 || length >= ssize_t(sizeof(buffer) - 1))
-        return false;
-    buffer[length] = '\0';
-    return ::symlink(buffer, QFile::encodeName(target).constData()) == 0;
-#else
-    return QFile::link(QFileInfo(source).symLinkTarget(), target);
-#endif
+    return QFileInfo(path).absolutePath();
 }
 
-// Renames without ever replacing what is at `to`, and without Qt's
-// copy-and-delete fallback, which would turn a link into a file.
-bool renameEntry(const QString& from, const QString& to)
+QString copyFailed(const QString& path, const QString& reason)
 {
-#ifdef Q_OS_UNIX
-    const QByteArray f = QFile::encodeName(from);
-    const QByteArray t = QFile::encodeName(to);
-#if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
-    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-#endif
-    if (pathcheck::entryExists(to))
-        return false;
-    return ::rename(f.constData(), t.constData()) == 0;
-#else
-    return QDir().rename(from, to);
-#endif
+    return FileOps::tr("No se pudo copiar «%1»: %2").arg(path, reason);
 }
 
-// The bytes of `in` into `out`: inside the kernel where the file systems
-// allow it, else through a buffer.
-bool copyBytes(QFile& in, QFile& out, QString* error)
+// The text for the copy at `target` of the link at `source`, so that the
+// copy points where the original does. `treeRoot` is the resolved source
+// folder being copied (empty for a link copied on its own): a relative link
+// into that tree stays relative, so it points into the copy (rewritten when
+// its text climbs out of the tree and back, which would lead to the
+// original). Any other relative link keeps its text where that still
+// resolves to the same place, else gets the absolute path of its target.
+std::string linkTextFor(const std::string& text, const QString& source, const QString& target,
+                        const QString& treeRoot)
 {
-#ifdef Q_OS_LINUX
-    qint64 copied = 0;
-    for (;;) {
-        const ssize_t n =
-            ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, kKernelChunk, 0);
-        if (n > 0) {
-            copied += n;
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (copied == 0)
-            break;  // not offered here (or a file that only reads): use the buffer
-        if (n == 0)
-            return true;
-        setError(error, qt_error_string(errno));
+    if (text.empty() || text.front() == '/')
+        return text;
+    const QString relative = QFile::decodeName(QByteArray::fromStdString(text));
+    const QString folder = pathcheck::resolvedPath(parentOf(source));
+    const QString pointed = QDir::cleanPath(folder + QLatin1Char('/') + relative);
+    if (!treeRoot.isEmpty() && pathcheck::isSameOrInside(pointed, treeRoot)) {
+        // Followed from a stand-in root, the text must stay below it.
+        const QString standIn = QStringLiteral("/\x01");
+        const QString from = QDir::cleanPath(standIn + QLatin1Char('/')
+                                             + QDir(treeRoot).relativeFilePath(folder));
+        if (pathcheck::isSameOrInside(QDir::cleanPath(from + QLatin1Char('/') + relative),
+                                      standIn))
+            return text;
+        return native(QDir(folder).relativeFilePath(pointed));
+    }
+    if (treeRoot.isEmpty()) {
+        const QString fromCopy = QDir::cleanPath(pathcheck::resolvedPath(parentOf(target))
+                                                 + QLatin1Char('/') + relative);
+        if (fromCopy == pointed)
+            return text;
+    }
+    return native(pointed);
+}
+
+bool copyLink(const QString& source, const QString& target, const QString& treeRoot,
+              QString* error)
+{
+    const std::optional<std::string> text = platform::readLinkText(native(source));
+    if (!text
+        || !platform::makeLink(linkTextFor(*text, source, target, treeRoot), native(target))) {
+        setError(error, FileOps::tr("No se pudo crear el enlace «%1».").arg(target));
         return false;
     }
-#endif
-    QByteArray buffer(kBufferBytes, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(buffer.data(), buffer.size());
-        if (n < 0) {
-            setError(error, in.errorString());
-            return false;
-        }
-        if (n == 0)
-            return true;
-        if (out.write(buffer.constData(), n) != n) {
-            setError(error, out.errorString());
-            return false;
-        }
-    }
+    return true;
 }
 
-// A regular file into a new file; what is at `target` is never replaced and
-// a failed copy leaves nothing behind.
+// A regular file into a new file with the same permission bits. What is at
+// `target` is never replaced, and a copy that fails part-way (a full disk)
+// leaves nothing under the target's name.
 bool copyFile(const QString& source, const QString& target, QString* error)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        setError(error, in.errorString());
+        setError(error, copyFailed(source, in.errorString()));
         return false;
     }
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        setError(error, out.errorString());
+        setError(error, copyFailed(source, out.errorString()));
         return false;
     }
-    bool ok = copyBytes(in, out, error);
-    out.close();
-    if (ok && out.error() != QFileDevice::NoError) {
-        setError(error, out.errorString());
-        ok = false;
+    int err = 0;
+    bool ok = platform::copyFileData(in.handle(), out.handle(), &err);
+    if (ok) {
+        // Without set-id bits, as a copy by another hand would be.
+        const std::optional<unsigned> mode = platform::fileMode(in.handle());
+        ok = mode && platform::setFileMode(out.handle(), *mode & 0777, &err);
+        if (!mode)
+            err = EBADF;
     }
     if (!ok) {
+        setError(error, copyFailed(source, qt_error_string(err)));
         out.remove();
         return false;
     }
-    out.setPermissions(in.permissions());
     return true;
 }
 
-bool copyTree(const QFileInfo& info, const QString& target, QString* error)
+bool copyTree(const QFileInfo& info, const QString& target, const QString& treeRoot,
+              QString* error)
 {
     const QString source = info.absoluteFilePath();
-    if (info.isSymLink()) {
-        if (!copyLink(source, target)) {
-            setError(error, FileOps::tr("No se pudo crear el enlace «%1».").arg(target));
-            return false;
-        }
-        return true;
-    }
+    if (info.isSymLink())
+        return copyLink(source, target, treeRoot, error);
     if (info.exists() && !info.isFile() && !info.isDir()) {
         // Opening a pipe or a device would block or never end.
         setError(error, FileOps::tr("«%1» es un archivo especial (tubería, socket o "
@@ -157,39 +134,45 @@ bool copyTree(const QFileInfo& info, const QString& target, QString* error)
     }
     if (!info.isDir())
         return copyFile(source, target, error);
-    if (!QDir().mkpath(target)) {
+    // A folder that cannot be read to its end is no folder copied.
+    std::vector<std::string> names;
+    int err = 0;
+    if (!platform::listFolder(native(source), &names, &err)) {
+        setError(error, FileOps::tr("No se pudo leer la carpeta «%1»: %2")
+                            .arg(source, qt_error_string(err)));
+        return false;
+    }
+    // The missing parents, then the folder itself: never into one that exists.
+    if (!QDir().mkpath(parentOf(target)) || !QDir().mkdir(target)) {
         setError(error, FileOps::tr("No se pudo crear la carpeta «%1».").arg(target));
         return false;
     }
-    const QFileInfoList entries = QDir(source).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo& entry : entries) {
-        if (!copyTree(entry, target + QLatin1Char('/') + entry.fileName(), error))
+    const QString root = treeRoot.isEmpty() ? pathcheck::resolvedPath(source) : treeRoot;
+    for (const std::string& name : names) {
+        const QString entryName = QFile::decodeName(QByteArray::fromStdString(name));
+        const QFileInfo entry(source + QLatin1Char('/') + entryName);
+        if (!copyTree(entry, target + QLatin1Char('/') + entryName, root, error))
             return false;
     }
     QFile::setPermissions(target, info.permissions());
     return true;
 }
 
-// Puts what was copied to `target` on disk before its source is deleted.
-void syncFileSystemOf(const QString& target)
+bool refuseRelative(const QString& path, QString* error)
 {
-#if defined(Q_OS_LINUX)
-    const int fd = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::syncfs(fd);
-        ::close(fd);
-    }
-#elif defined(Q_OS_UNIX)
-    ::sync();
-#endif
+    setError(error, FileOps::tr("«%1» no es una ruta absoluta.").arg(path));
+    return false;
 }
 
 }  // namespace
 
-bool FileOps::copyRecursively(const QString& source, const QString& target, QString* error)
+bool FileOps::copyRecursively(const QString& sourcePath, const QString& targetPath,
+                              QString* error)
 {
+    const QString source = pathcheck::normalisedPath(sourcePath);
+    const QString target = pathcheck::normalisedPath(targetPath);
+    if (source.isEmpty() || target.isEmpty())
+        return refuseRelative(source.isEmpty() ? sourcePath : targetPath, error);
     const QFileInfo info(source);
     if (isRealFolder(info)
         && pathcheck::isSameOrInside(pathcheck::resolvedPath(target), info.canonicalFilePath())) {
@@ -197,17 +180,40 @@ bool FileOps::copyRecursively(const QString& source, const QString& target, QStr
                             .arg(info.fileName()));
         return false;
     }
-    return copyTree(info, target, error);
+    return copyTree(info, target, QString(), error);
 }
 
-bool FileOps::moveOne(const QString& source, const QString& target, QString* error)
+bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QString* error)
 {
+    const QString source = pathcheck::normalisedPath(sourcePath);
+    const QString target = pathcheck::normalisedPath(targetPath);
+    if (source.isEmpty() || target.isEmpty())
+        return refuseRelative(source.isEmpty() ? sourcePath : targetPath, error);
     const QFileInfo info(source);
-    if (renameEntry(info.absoluteFilePath(), QFileInfo(target).absoluteFilePath()))
-        return true;
-    if (!copyRecursively(source, target, error))
-        return false;  // the source stays whole
-    syncFileSystemOf(target);
+    // A link whose text would lead elsewhere from its new folder is made
+    // anew there (pointing where it did) rather than renamed.
+    bool copied = false;
+    if (info.isSymLink()) {
+        const std::optional<std::string> text = platform::readLinkText(native(source));
+        if (text && linkTextFor(*text, source, target, QString()) != *text) {
+            if (!copyLink(source, target, QString(), error))
+                return false;
+            copied = true;
+        }
+    }
+    if (!copied) {
+        int err = 0;
+        if (platform::renameNoReplace(native(source), native(target), &err))
+            return true;
+        if (err == EEXIST) {
+            setError(error, copyFailed(source, qt_error_string(err)));
+            return false;
+        }
+        // Another file system (or a rename refused): copy whole, then delete.
+        if (!copyRecursively(source, target, error))
+            return false;  // the source stays whole
+        platform::syncFileSystemOf(native(parentOf(target)));
+    }
     const bool removed =
         isRealFolder(info) ? QDir(source).removeRecursively() : QFile::remove(source);
     if (!removed) {

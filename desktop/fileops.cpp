@@ -1,35 +1,41 @@
 // The single-item operations and the free-name rule.
 #include "desktop/fileops.h"
+#include "desktop/logging.h"
 #include "desktop/pathcheck.h"
+#include "platform/base/fileio.h"
+#include "platform/recyclebin.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include <string>
 
 namespace qv {
 
 namespace {
 
 using pathcheck::entryExists;
+using pathcheck::normalisedPath;
+
+std::string native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 // Both paths name the same directory entry's file (not following links):
 // true for two spellings of one name on a case-insensitive file system.
 bool sameFile(const QString& a, const QString& b)
 {
-#ifdef Q_OS_UNIX
-    struct stat sa, sb;
-    if (::lstat(QFile::encodeName(a).constData(), &sa) != 0
-        || ::lstat(QFile::encodeName(b).constData(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-#else
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca.compare(QFileInfo(b).canonicalFilePath(), Qt::CaseInsensitive) == 0;
-#endif
+    return platform::sameEntry(native(a), native(b));
+}
+
+// The name under which a failed path is reported: its last component, or
+// the path as given when it has none (a relative or root path).
+QString shownName(const QString& given, const QString& normalised)
+{
+    const QString name = QFileInfo(normalised).fileName();
+    return name.isEmpty() ? given : name;
 }
 
 void setError(QString* error, const QString& text)
@@ -55,7 +61,12 @@ bool FileOps::rename(const QString& folder, const QString& oldName, const QStrin
     }
     if (newName == oldName)
         return true;
-    QDir dir(folder);
+    const QString folderPath = normalisedPath(folder);
+    if (folderPath.isEmpty() || !isValidName(oldName)) {
+        setError(error, tr("No se pudo renombrar «%1».").arg(oldName));
+        return false;
+    }
+    QDir dir(folderPath);
     const QString to = dir.filePath(newName);
     if (entryExists(to)) {
         // Only another spelling of the same file may "exist" already.
@@ -103,8 +114,9 @@ QString FileOps::uniqueName(const QString& folder, const QString& name)
 
 QString FileOps::createFolder(const QString& folder, const QString& wanted, QString* error)
 {
-    const QString name = uniqueName(folder, wanted);
-    if (!QDir(folder).mkdir(name)) {
+    const QString folderPath = normalisedPath(folder);
+    const QString name = folderPath.isEmpty() ? wanted : uniqueName(folderPath, wanted);
+    if (folderPath.isEmpty() || !isValidName(name) || !QDir(folderPath).mkdir(name)) {
         setError(error, tr("No se pudo crear la carpeta «%1».").arg(name));
         return QString();
     }
@@ -114,12 +126,15 @@ QString FileOps::createFolder(const QString& folder, const QString& wanted, QStr
 QStringList FileOps::removePermanently(const QStringList& paths, QString* error)
 {
     QStringList failed;
-    for (const QString& path : paths) {
+    for (const QString& given : paths) {
+        // "link/" would name the folder behind the link: act on the link.
+        const QString path = normalisedPath(given);
         const QFileInfo info(path);
-        const bool ok = info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively()
-                                                          : QFile::remove(path);
+        const bool ok = !path.isEmpty()
+            && (info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively()
+                                                  : QFile::remove(path));
         if (!ok)
-            failed << info.fileName();
+            failed << shownName(given, path);
     }
     if (!failed.isEmpty())
         setError(error, tr("No se pudo eliminar: %1").arg(failed.join(QLatin1String(", "))));
@@ -129,9 +144,15 @@ QStringList FileOps::removePermanently(const QStringList& paths, QString* error)
 QStringList FileOps::trash(const QStringList& paths, QString* error)
 {
     QStringList failed;
-    for (const QString& path : paths) {
-        if (!QFile::moveToTrash(path))
-            failed << QFileInfo(path).fileName();
+    for (const QString& given : paths) {
+        const QString path = normalisedPath(given);
+        QString reason;
+        if (path.isEmpty() || !platform::moveToTrash(path, &reason)) {
+            failed << shownName(given, path);
+            if (!path.isEmpty())
+                qCWarning(lcDesktop, "Could not trash %s: %s", qPrintable(path),
+                          qPrintable(reason));
+        }
     }
     if (!failed.isEmpty())
         setError(error,

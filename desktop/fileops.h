@@ -5,7 +5,9 @@
 // All static; the class exists for its translation context ("qv::FileOps")
 // and is never instantiated. Errors are Spanish texts for a message box,
 // filled through an optional pointer; nothing is shown except by transfer
-// and askConflict.
+// and askConflict. Every operation takes absolute paths, normalises them
+// (no trailing separator: "link/" acts on the link) and refuses others.
+// The widget-free half of transfer is TransferWork (transferwork.h).
 #pragma once
 
 #include <QList>
@@ -14,8 +16,6 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
-#include <functional>
 
 class QWidget;
 
@@ -69,27 +69,20 @@ public:
     // check box. Escape and closing the box answer Cancel.
     static ConflictChoice askConflict(const QString& name, bool* applyToAll, QWidget* parent);
     // Copies a file, link (as a link) or folder tree (hidden entries
-    // included) to `target`, which must not exist. Special files (pipes,
-    // sockets, devices) fail with an error. The first failure stops the
+    // included) to `target`, which must not exist. A copied link points where
+    // the original does; a relative link into the copied tree stays relative.
+    // Special files (pipes, sockets, devices) and folders that cannot be
+    // listed fail with an error naming them. The first failure stops the
     // walk; what was copied stays.
     static bool copyRecursively(const QString& source, const QString& target,
                                 QString* error = nullptr);
     // Renames, or copies and then deletes the source, which is deleted only
-    // after a complete copy.
+    // after a complete copy (a folder that cannot be listed fails the copy).
+    // A link keeps pointing where it did.
     static bool moveOne(const QString& source, const QString& target, QString* error = nullptr);
 
-    // Test seams. `ask` replaces the conflict question and `warn` the
-    // warning boxes of transfer; `beforeStep` runs on the worker thread
-    // before each step's work (after its cancel check) with the step index.
-    // Empty functions restore the real behaviour.
-    struct Hooks {
-        std::function<ConflictChoice(const QString& name, bool* applyToAll, QWidget* parent)> ask;
-        std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
-        std::function<void(int step)> beforeStep;
-    };
-    static void setHooks(const Hooks& hooks);
-
 private:
+    friend class TransferWork;
     // The free-name rule shared by uniqueName, createFolder and transfer:
     // `name` when neither in `folder` (also as a broken link) nor taken,
     // else the first free "base (n)suffix", n = 2, 3, ...

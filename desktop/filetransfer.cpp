@@ -3,12 +3,11 @@
 #include "app/messages.h"
 #include "desktop/fileops.h"
 #include "desktop/pathcheck.h"
+#include "desktop/transferseam.h"
+#include "desktop/transferwork.h"
 #include "help/helpcontext.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,61 +22,28 @@ namespace qv {
 
 namespace {
 
-using namespace pathcheck;
-
 const int kShownErrors = 10;
 const int kProgressDelayMs = 500;
 
-FileOps::Hooks& hooks()
+transferseam::Replacements& seam()
 {
-    static FileOps::Hooks value;
+    static transferseam::Replacements value;
     return value;
 }
 
 void warn(QWidget* parent, const QString& title, const QString& text)
 {
-    if (hooks().warn)
-        hooks().warn(parent, title, text);
+    if (seam().warn)
+        seam().warn(parent, title, text);
     else
         Messages::warning(parent, title, text);
 }
 
-// The worker: runs the steps in order until the end or a cancel.
-QStringList runPlan(const QList<FileOps::Plan>& plan, const QString& destination, bool move,
-                    const std::shared_ptr<std::atomic_bool>& cancel,
-                    const std::function<void(int)>& beforeStep)
-{
-    QStringList errors;
-    for (int i = 0; i < plan.size(); ++i) {
-        if (cancel->load())
-            break;
-        if (beforeStep)
-            beforeStep(i);
-        const FileOps::Plan& step = plan.at(i);
-        const QString targetPath = destination + QLatin1Char('/') + step.target;
-        if (step.replace) {
-            // Never trash the item being brought in, nor a folder holding it.
-            const bool holdsSource =
-                isSameOrInside(entryIdentity(step.source), entryIdentity(targetPath));
-            if (holdsSource || !QFile::moveToTrash(targetPath)) {
-                errors << FileOps::tr("No se pudo reemplazar «%1».").arg(step.target);
-                continue;
-            }
-        }
-        QString error;
-        const bool ok = move ? FileOps::moveOne(step.source, targetPath, &error)
-                             : FileOps::copyRecursively(step.source, targetPath, &error);
-        if (!ok)
-            errors << FileOps::tr("%1: %2").arg(step.target, error);
-    }
-    return errors;
-}
-
 }  // namespace
 
-void FileOps::setHooks(const Hooks& value)
+void transferseam::set(const Replacements& value)
 {
-    hooks() = value;
+    seam() = value;
 }
 
 FileOps::ConflictChoice FileOps::askConflict(const QString& name, bool* applyToAll,
@@ -113,65 +79,20 @@ FileOps::ConflictChoice FileOps::askConflict(const QString& name, bool* applyToA
 QStringList FileOps::transfer(const QList<QUrl>& urls, const QString& destinationFolder,
                               Qt::DropAction action, QWidget* parent)
 {
-    const QString destination = QDir::cleanPath(QFileInfo(destinationFolder).absoluteFilePath());
-    const QString destinationResolved = resolvedPath(destination);
+    const QString destination = pathcheck::normalisedPath(destinationFolder);
     const bool move = action == Qt::MoveAction;
-
-    QList<Plan> plan;
-    QSet<QString> planned;
-    QStringList refused;
-    ConflictChoice remembered = KeepBoth;
-    bool applyToAll = false;
-
-    for (const QUrl& url : urls) {
-        if (!url.isLocalFile())
-            continue;
-        const QFileInfo info(QDir::cleanPath(url.toLocalFile()));
-        if (!entryExists(info.absoluteFilePath()) || info.fileName().isEmpty())
-            continue;
-        const QString source = info.absoluteFilePath();
-        const QString name = info.fileName();
-        // Compared resolved, so no link path takes a folder into itself.
-        if (info.isDir() && !info.isSymLink()
-            && isSameOrInside(destinationResolved, info.canonicalFilePath())) {
-            refused << name;
-            continue;
-        }
-        Plan step{source, name, false};
-        if (resolvedPath(info.absolutePath()) == destinationResolved) {
-            if (move)
-                continue;
-            step.target = freeName(destination, name, planned);
-        } else if (planned.contains(name)) {
-            step.target = freeName(destination, name, planned);
-        } else if (entryExists(destination + QLatin1Char('/') + name)) {
-            ConflictChoice choice = remembered;
-            if (!applyToAll) {
-                bool all = false;
-                choice = hooks().ask ? hooks().ask(name, &all, parent)
-                                     : askConflict(name, &all, parent);
-                if (all) {
-                    remembered = choice;
-                    applyToAll = true;
-                }
-            }
-            if (choice == Cancel)
-                return {};
-            if (choice == Skip)
-                continue;
-            if (choice == KeepBoth)
-                step.target = freeName(destination, name, planned);
-            else
-                step.replace = true;
-        }
-        planned.insert(step.target);
-        plan << step;
-    }
-
-    if (!refused.isEmpty())
+    const TransferWork::Ask ask = [parent](const QString& name, bool* applyToAll) {
+        return seam().ask ? seam().ask(name, applyToAll, parent)
+                          : askConflict(name, applyToAll, parent);
+    };
+    const TransferWork::Planned planned = TransferWork::plan(urls, destination, move, ask);
+    if (planned.cancelled)
+        return {};
+    if (!planned.refused.isEmpty())
         warn(parent, tr("No se puede"),
              tr("No se puede llevar una carpeta dentro de sí misma: %1")
-                 .arg(refused.join(QLatin1String(", "))));
+                 .arg(planned.refused.join(QLatin1String(", "))));
+    const QList<Plan>& plan = planned.steps;
     if (plan.isEmpty())
         return {};
 
@@ -205,8 +126,10 @@ QStringList FileOps::transfer(const QList<QUrl>& urls, const QString& destinatio
                              warn(guardedParent.data(), tr("Hubo problemas"),
                                   errors.mid(0, kShownErrors).join(QLatin1Char('\n')));
                      });
-    watcher->setFuture(QtConcurrent::run(runPlan, plan, destination, move, cancel,
-                                         hooks().beforeStep));
+    const std::function<void(int)> beforeStep = seam().beforeStep;
+    watcher->setFuture(QtConcurrent::run([plan, destination, move, cancel, beforeStep] {
+        return TransferWork::run(plan, destination, move, *cancel, beforeStep);
+    }));
 
     QStringList names;
     for (const Plan& step : plan)

@@ -5,6 +5,14 @@
 
 namespace qv::pathcheck {
 
+QString normalisedPath(const QString& path)
+{
+    // ":/..." is absolute to Qt, but names a built-in resource, no file.
+    if (!QDir::isAbsolutePath(path) || path.startsWith(QLatin1Char(':')))
+        return QString();
+    return QDir::cleanPath(path);
+}
+
 bool entryExists(const QString& path)
 {
     const QFileInfo info(path);

@@ -6,6 +6,11 @@
 
 namespace qv::pathcheck {
 
+// `path` without trailing separators, "." or ".." parts and doubled
+// separators; empty when `path` is not absolute (a file operation must
+// never resolve a name like "shell:RecycleBinFolder" against the working
+// folder).
+QString normalisedPath(const QString& path);
 // Something is at `path`, a broken link included.
 bool entryExists(const QString& path);
 // `path` with every link in its existing leading part resolved; the part

@@ -1,5 +1,8 @@
 #include "platform/recyclebin.h"
 
+#include "platform/base/fileio.h"
+#include "platform/logging.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDirIterator>
@@ -17,6 +20,7 @@ namespace {
 
 const char kTrashUrl[] = "trash:///";
 constexpr int kMaxMounts = 4096;
+constexpr qint64 kMaxInfoBytes = 64 * 1024;
 
 QString homeTrash()
 {
@@ -82,7 +86,52 @@ std::optional<bool> folderEmpty(const QString& path)
     return !it.hasNext();
 }
 
+// The restore record of an item now at `inTrash` ("<trash>/files/<name>")
+// holds its header, its original path and its deletion date.
+bool restoreRecordWhole(const QString& inTrash, QString* infoPath)
+{
+    const QFileInfo item(inTrash);
+    const QString trashRoot = QFileInfo(item.absolutePath()).absolutePath();
+    *infoPath = trashRoot + QStringLiteral("/info/") + item.fileName()
+        + QStringLiteral(".trashinfo");
+    const QFileInfo info(*infoPath);
+    if (!info.isFile() || info.isSymLink() || info.size() > kMaxInfoBytes)
+        return false;
+    QFile file(*infoPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.read(kMaxInfoBytes);
+    return text.startsWith("[Trash Info]\n") && text.contains("\nPath=")
+        && text.contains("\nDeletionDate=") && text.endsWith('\n');
+}
+
 }  // namespace
+
+bool moveToTrash(const QString& path, QString* reason)
+{
+    QFile file(path);
+    if (!file.moveToTrash()) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    const QString inTrash = file.fileName();
+    QString infoPath;
+    if (restoreRecordWhole(inTrash, &infoPath))
+        return true;
+    // Without its record the item could never be restored: take it back.
+    QFile::remove(infoPath);
+    int err = 0;
+    if (!renameNoReplace(QFile::encodeName(inTrash).toStdString(),
+                         QFile::encodeName(path).toStdString(), &err)) {
+        qCWarning(lcPlatform, "Trash: %s lacks its restore record and could not be put back: %s",
+                  qPrintable(inTrash), qPrintable(qt_error_string(err)));
+    }
+    if (reason)
+        *reason = QCoreApplication::translate("qv::platform",
+                                              "No se pudo escribir el registro para restaurarlo.");
+    return false;
+}
 
 QStringList trashFilesFolders()
 {

@@ -1,10 +1,12 @@
 // The Recycle Bin: the XDG trash of this user.
 //
-// API: trashFilesFolders(), trashIsEmpty(), openTrash(), recycleBinName().
+// API: moveToTrash(), trashFilesFolders(), trashIsEmpty(), openTrash(),
+// recycleBinName().
 // Real facilities, no state file: the home trash ($XDG_DATA_HOME/Trash)
 // and the per-volume trashes ("<mount>/.Trash/<uid>", "<mount>/.Trash-<uid>")
 // of mounted local block devices; opening goes to the file manager through
-// the "trash:///" address. Items are moved there by QFile::moveToTrash.
+// the "trash:///" address. Items are moved there by QFile::moveToTrash,
+// and kept there only with their restore record.
 #pragma once
 
 #include <QString>
@@ -14,6 +16,10 @@
 
 namespace qv::platform {
 
+// Moves the entry at `path` (a link goes alone) to the trash. An item whose
+// restore record (".trashinfo") was not written whole, as on a full disk,
+// is put back and the move fails; *reason then says why.
+bool moveToTrash(const QString& path, QString* reason = nullptr);
 // The "files" folders of the trashes that exist, the home trash first.
 QStringList trashFilesFolders();
 // True when no trash holds an item; nullopt when a trash could not be read.

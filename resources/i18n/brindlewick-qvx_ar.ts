@@ -223,6 +223,18 @@
         <source>Hubo problemas</source>
         <translation>حدثت مشكلات</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>تعذّر نسخ «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>تعذّرت قراءة المجلد «%1»: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>«%1» ليس مسارًا مطلقًا.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@
     <message>
         <source>Papelera</source>
         <translation>سلة المهملات</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>تعذّرت كتابة السجل اللازم لاستعادته.</translation>
     </message>
 </context>
 </TS>

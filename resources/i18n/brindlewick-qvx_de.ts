@@ -223,6 +223,18 @@ Was möchten Sie tun?</translation>
         <source>Hubo problemas</source>
         <translation>Es sind Probleme aufgetreten</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>„%1“ konnte nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>Der Ordner „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>„%1“ ist kein absoluter Pfad.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@ Was möchten Sie tun?</translation>
     <message>
         <source>Papelera</source>
         <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>Die Angaben zum Wiederherstellen konnten nicht geschrieben werden.</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,18 @@ What do you want to do?</translation>
         <source>Hubo problemas</source>
         <translation>There were problems</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>Could not copy “%1”: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>Could not read the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>“%1” is not an absolute path.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@ What do you want to do?</translation>
     <message>
         <source>Papelera</source>
         <translation>Trash</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>Could not write the record needed to restore it.</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,18 @@ Kion vi volas fari?</translation>
         <source>Hubo problemas</source>
         <translation>Okazis problemoj</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>Ne eblis kopii «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>Ne eblis legi la dosierujon «%1»: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>«%1» ne estas absoluta vojo.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@ Kion vi volas fari?</translation>
     <message>
         <source>Papelera</source>
         <translation>Rubujo</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>Ne eblis skribi la registron por restarigi ĝin.</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,18 @@ Que voulez-vous faire ?</translation>
         <source>Hubo problemas</source>
         <translation>Des problèmes sont survenus</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>Impossible de copier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>Impossible de lire le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>« %1 » n’est pas un chemin absolu.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>Papelera</source>
         <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>Impossible d’écrire les informations nécessaires à sa restauration.</translation>
     </message>
 </context>
 </TS>

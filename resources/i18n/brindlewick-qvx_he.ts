@@ -223,6 +223,18 @@
         <source>Hubo problemas</source>
         <translation>אירעו בעיות</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>לא ניתן להעתיק את „%1”: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>לא ניתן לקרוא את התיקייה „%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>„%1” אינו נתיב מוחלט.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@
     <message>
         <source>Papelera</source>
         <translation>אשפה</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>לא ניתן לכתוב את הרשומה הדרושה לשחזורו.</translation>
     </message>
 </context>
 </TS>

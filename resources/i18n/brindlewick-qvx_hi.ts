@@ -223,6 +223,18 @@
         <source>Hubo problemas</source>
         <translation>कुछ समस्याएँ हुईं</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>“%1” की प्रतिलिपि नहीं बन सकी: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>फ़ोल्डर “%1” पढ़ा नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>“%1” पूर्ण पथ नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@
     <message>
         <source>Papelera</source>
         <translation>रद्दी</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>इसे पुनर्स्थापित करने का रिकॉर्ड नहीं लिखा जा सका।</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,18 @@ Cosa desidera fare?</translation>
         <source>Hubo problemas</source>
         <translation>Si sono verificati dei problemi</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>Impossibile copiare «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>Impossibile leggere la cartella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>«%1» non è un percorso assoluto.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@ Cosa desidera fare?</translation>
     <message>
         <source>Papelera</source>
         <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>Impossibile scrivere le informazioni per ripristinarlo.</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,18 @@
         <source>Hubo problemas</source>
         <translation>問題が発生しました</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>「%1」をコピーできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>フォルダー「%1」を読み取れませんでした: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>「%1」は絶対パスではありません。</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@
     <message>
         <source>Papelera</source>
         <translation>ごみ箱</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>復元に必要な情報を書き込めませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,18 @@
         <source>Hubo problemas</source>
         <translation>문제가 발생했습니다</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>“%1”을(를) 복사할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>폴더 “%1”을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>“%1”은(는) 절대 경로가 아닙니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@
     <message>
         <source>Papelera</source>
         <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>복원에 필요한 기록을 쓸 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,18 @@ Wat wilt u doen?</translation>
         <source>Hubo problemas</source>
         <translation>Er zijn problemen opgetreden</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>Kan ‘%1’ niet kopiëren: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>Kan de map ‘%1’ niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>‘%1’ is geen absoluut pad.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@ Wat wilt u doen?</translation>
     <message>
         <source>Papelera</source>
         <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>Kan de gegevens om het terug te zetten niet schrijven.</translation>
     </message>
 </context>
 </TS>

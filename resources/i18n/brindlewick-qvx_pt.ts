@@ -223,6 +223,18 @@ O que deseja fazer?</translation>
         <source>Hubo problemas</source>
         <translation>Ocorreram problemas</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>Não foi possível copiar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>Não foi possível ler a pasta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>«%1» não é um caminho absoluto.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@ O que deseja fazer?</translation>
     <message>
         <source>Papelera</source>
         <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>Não foi possível gravar o registo para o restaurar.</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,18 @@
         <source>Hubo problemas</source>
         <translation>Возникли проблемы</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>Не удалось скопировать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>Не удалось прочитать папку «%1»: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>«%1» не является абсолютным путём.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@
     <message>
         <source>Papelera</source>
         <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>Не удалось записать сведения для восстановления.</translation>
     </message>
 </context>
 </TS>

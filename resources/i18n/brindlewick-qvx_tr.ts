@@ -223,6 +223,18 @@ Ne yapmak istiyorsunuz?</translation>
         <source>Hubo problemas</source>
         <translation>Sorunlar oluştu</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>“%1” kopyalanamadı: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>“%1” klasörü okunamadı: %2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>“%1” mutlak bir yol değil.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>Papelera</source>
         <translation>Çöp Kutusu</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>Geri yükleme kaydı yazılamadı.</translation>
     </message>
 </context>
 </TS>

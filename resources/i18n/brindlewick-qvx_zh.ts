@@ -223,6 +223,18 @@
         <source>Hubo problemas</source>
         <translation>出现了问题</translation>
     </message>
+    <message>
+        <source>No se pudo copiar «%1»: %2</source>
+        <translation>无法复制“%1”：%2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1»: %2</source>
+        <translation>无法读取文件夹“%1”：%2</translation>
+    </message>
+    <message>
+        <source>«%1» no es una ruta absoluta.</source>
+        <translation>“%1”不是绝对路径。</translation>
+    </message>
 </context>
 <context>
     <name>qv::Messages</name>
@@ -322,6 +334,10 @@
     <message>
         <source>Papelera</source>
         <translation>回收站</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro para restaurarlo.</source>
+        <translation>无法写入用于还原的记录。</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,10 @@
 // Single-item operations: names, rename, new folder, delete, trash.
 #include "desktop/fileops.h"
+#include "tests/common/childprocess.h"
 #include "tests/common/testmain.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -47,6 +49,7 @@ class TestFileOps : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void isValidName_data();
     void isValidName();
     void rename_data();
@@ -56,6 +59,10 @@ private slots:
     void createFolder();
     void removePermanentlyKeepsLinkTargets();
     void trashReportsFailures();
+    void trailingSeparatorActsOnTheLink_data();
+    void trailingSeparatorActsOnTheLink();
+    void relativePathsAreRefused();
+    void trashWithoutRestoreRecordKeepsTheFile();
 
 private:
     QTemporaryDir* m_tmp = nullptr;
@@ -64,10 +71,15 @@ private:
 
 void TestFileOps::init()
 {
-    delete m_tmp;
     m_tmp = new QTemporaryDir;
     m_dir = m_tmp->filePath(QStringLiteral("d"));
     QVERIFY(QDir().mkpath(m_dir));
+}
+
+void TestFileOps::cleanup()
+{
+    delete m_tmp;
+    m_tmp = nullptr;
 }
 
 void TestFileOps::isValidName_data()
@@ -226,6 +238,72 @@ void TestFileOps::trashReportsFailures()
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
     QCOMPARE(content(trash + "/a.txt"), QByteArray("a.txt"));
     QVERIFY(QFileInfo::exists(trash + "/c/.inner"));
+}
+
+void TestFileOps::trailingSeparatorActsOnTheLink_data()
+{
+    QTest::addColumn<bool>("toTrash");
+    QTest::newRow("delete") << false;
+    QTest::newRow("trash") << true;
+}
+
+void TestFileOps::trailingSeparatorActsOnTheLink()
+{
+    QFETCH(bool, toTrash);
+    make(m_dir, {"real/", "real/inside.txt"});
+    make(m_dir, {"link@" + m_dir + "/real"});
+    const QStringList paths{m_dir + "/link/", m_dir + "/missing/"};
+    QString error;
+    const QStringList failed =
+        toTrash ? FileOps::trash(paths, &error) : FileOps::removePermanently(paths, &error);
+    // The link goes, the folder behind it stays whole; a failure is named.
+    QCOMPARE(failed, QStringList{"missing"});
+    QVERIFY(error.endsWith(QStringLiteral(": missing")));
+    QCOMPARE(listing(m_dir), QStringList{"real"});
+    QCOMPARE(listing(m_dir + "/real"), QStringList{"inside.txt"});
+}
+
+void TestFileOps::relativePathsAreRefused()
+{
+    // The Recycle Bin item's address is no path: never resolved against
+    // the working folder, where a file of that name may lie.
+    const QString bin = QStringLiteral("shell:RecycleBinFolder");
+    make(m_dir, {bin, "d/"});
+    const QString saved = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(saved); });
+    QString error;
+    QCOMPARE(FileOps::removePermanently({bin}, &error), QStringList{bin});
+    QCOMPARE(FileOps::trash({bin}, &error), QStringList{bin});
+    QCOMPARE(error, "No se pudo enviar a la papelera: " + bin);
+    QVERIFY(!FileOps::copyRecursively(bin, m_dir + "/copy", &error));
+    QCOMPARE(error, "«" + bin + "» no es una ruta absoluta.");
+    QVERIFY(!FileOps::moveOne(bin, m_dir + "/moved", &error));
+    QVERIFY(!FileOps::moveOne(m_dir + "/d", "moved", &error));
+    QCOMPARE(error, QStringLiteral("«moved» no es una ruta absoluta."));
+    QVERIFY(!FileOps::rename(QStringLiteral("."), bin, QStringLiteral("x"), &error));
+    QVERIFY(FileOps::createFolder(QStringLiteral("d"), QStringLiteral("x"), &error).isEmpty());
+    QCOMPARE(listing(m_dir), (QStringList{"d", bin}));
+    QCOMPARE(listing(m_dir + "/d"), QStringList{});
+}
+
+void TestFileOps::trashWithoutRestoreRecordKeepsTheFile()
+{
+    make(m_dir, {"a.txt"});
+    const QString trash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    const QStringList files = listing(trash + "/files");
+    const QStringList infos = listing(trash + "/info");
+    // A full disk: the restore record cannot be written.
+    const QByteArray result = qvtest::runInChild({0, false}, [&] {
+        QString error;
+        return (FileOps::trash({m_dir + "/a.txt"}, &error).join(',') + '|' + error).toUtf8();
+    });
+    QCOMPARE(QString::fromUtf8(result),
+             QStringLiteral("a.txt|No se pudo enviar a la papelera: a.txt"));
+    QCOMPARE(content(m_dir + "/a.txt"), QByteArray("a.txt"));
+    QCOMPARE(listing(trash + "/files"), files);
+    QCOMPARE(listing(trash + "/info"), infos);
 }
 
 QV_TEST_MAIN(TestFileOps, QCoreApplication)

@@ -1,6 +1,8 @@
 // Transfer of dropped items, and the copy and move of one item.
 #include "desktop/fileops.h"
+#include "desktop/transferseam.h"
 #include "help/helpcontext.h"
+#include "tests/common/childprocess.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
@@ -11,6 +13,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +21,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +96,23 @@ dev_t deviceOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(-1);
 }
 
+unsigned modeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A folder on another file system than the test's temporary folder, or an
+// invalid one when there is none.
+QTemporaryDir* otherFileSystem(const QString& than)
+{
+    auto* dir = new QTemporaryDir(QStringLiteral("/dev/shm/qv-test-XXXXXX"));
+    if (dir->isValid() && deviceOf(dir->path()) != deviceOf(than))
+        return dir;
+    delete dir;
+    return nullptr;
+}
+
 QList<QUrl> urls(const QStringList& paths)
 {
     QList<QUrl> out;
@@ -118,6 +140,13 @@ private slots:
     void copyNeverEntersItself();
     void crossDeviceMoveKeepsEverything();
     void crossDeviceMoveKeepsSourceWhenCopyFails();
+    void unreadableEntryFailsTheCopy_data();
+    void unreadableEntryFailsTheCopy();
+    void copiedLinksKeepTheirTargets();
+    void copyKeepsMode_data();
+    void copyKeepsMode();
+    void copyFailingPartWayLeavesNothing_data();
+    void copyFailingPartWayLeavesNothing();
 
     void folderDroppedIntoItself_data();
     void folderDroppedIntoItself();
@@ -149,7 +178,6 @@ private:
 
 void TestFileTransfer::init()
 {
-    delete m_tmp;
     m_tmp = new QTemporaryDir;
     m_src = m_tmp->filePath("src");
     m_dest = m_tmp->filePath("dest");
@@ -159,7 +187,7 @@ void TestFileTransfer::init()
     m_answers.clear();
     m_asked.clear();
     m_warnings.clear();
-    FileOps::Hooks hooks;
+    transferseam::Replacements hooks;
     hooks.ask = [this](const QString& name, bool* all, QWidget*) {
         m_asked << name;
         if (m_answers.isEmpty())
@@ -171,16 +199,18 @@ void TestFileTransfer::init()
     hooks.warn = [this](QWidget* parent, const QString& title, const QString& text) {
         m_warnings << Warning{parent, title, text};
     };
-    FileOps::setHooks(hooks);
+    transferseam::set(hooks);
 }
 
 void TestFileTransfer::cleanup()
 {
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents();
-    FileOps::setHooks({});
+    transferseam::set({});
     delete m_parent;
     m_parent = nullptr;
+    delete m_tmp;
+    m_tmp = nullptr;
 }
 
 QStringList TestFileTransfer::run(const QStringList& paths, const QString& dest,
@@ -255,7 +285,9 @@ void TestFileTransfer::crossDeviceMoveKeepsEverything()
     QVERIFY(QFile::link("../elsewhere", shm.filePath("lonely")));
     QString error;
     QVERIFY(FileOps::moveOne(shm.filePath("lonely"), m_dest + "/lonely", &error));
-    QCOMPARE(linkText(m_dest + "/lonely"), QStringLiteral("../elsewhere"));
+    // ... that still points where it did, wherever it lands now.
+    QCOMPARE(linkText(m_dest + "/lonely"),
+             QDir::cleanPath(QFileInfo(shm.path()).canonicalFilePath() + "/../elsewhere"));
     QVERIFY(!QFileInfo(shm.filePath("lonely")).isSymLink());
 }
 
@@ -273,6 +305,162 @@ void TestFileTransfer::crossDeviceMoveKeepsSourceWhenCopyFails()
     QVERIFY(!FileOps::moveOne(tree, m_dest + "/tree", &error));
     QVERIFY(error.contains(QStringLiteral("archivo especial")));
     QCOMPARE(describe(tree), before);  // nothing of the source was deleted
+}
+
+void TestFileTransfer::unreadableEntryFailsTheCopy_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<QString>("error");
+    // Enter and write, but not list.
+    QTest::newRow("unlistable folder") << "locked" << 0300u
+                                       << "No se pudo leer la carpeta «%1»: %2";
+    QTest::newRow("unreadable file") << "locked/secret.txt" << 0200u
+                                     << "No se pudo copiar «%1»: %2";
+}
+
+void TestFileTransfer::unreadableEntryFailsTheCopy()
+{
+    QFETCH(QString, entry);
+    QFETCH(uint, mode);
+    QFETCH(QString, error);
+    std::unique_ptr<QTemporaryDir> other(otherFileSystem(m_dest));
+    if (!other)
+        QSKIP("/dev/shm and the temporary folder are not two file systems here");
+    const QString tree = other->filePath("tree");
+    qvtest::writeFile(tree + "/a.txt", "a");
+    qvtest::writeFile(tree + "/locked/secret.txt", "s");
+    const QByteArray path = QFile::encodeName(tree + "/" + entry);
+    QVERIFY(::chmod(path.constData(), mode) == 0);
+    const auto unlock = qScopeGuard([&] { ::chmod(path.constData(), 0700); });
+    // The error names the entry that failed, not the tree.
+    const QString expected = error.arg(tree + "/" + entry, qt_error_string(EACCES));
+
+    // The copy fails; a move whose copy is incomplete deletes nothing of
+    // the source.
+    const QByteArray errors = qvtest::runInChild({-1, true}, [&] {
+        QString copyError, moveError;
+        FileOps::copyRecursively(tree, m_dest + "/copy", &copyError);
+        FileOps::moveOne(tree, m_dest + "/tree", &moveError);
+        return (copyError + '\n' + moveError).toUtf8();
+    });
+    QCOMPARE(QString::fromUtf8(errors), expected + '\n' + expected);
+    ::chmod(path.constData(), 0700);
+    QCOMPARE(content(tree + "/a.txt"), QByteArray("a"));
+    QCOMPARE(content(tree + "/locked/secret.txt"), QByteArray("s"));
+}
+
+void TestFileTransfer::copiedLinksKeepTheirTargets()
+{
+    const QString src = QFileInfo(m_src).canonicalFilePath();
+    qvtest::writeFile(src + "/outside.txt", "o");
+    qvtest::writeFile(src + "/tree/in.txt", "i");
+    QDir().mkpath(src + "/tree/sub");
+    QVERIFY(QFile::link("../in.txt", src + "/tree/sub/up"));
+    QVERIFY(QFile::link("../../tree/in.txt", src + "/tree/sub/around"));
+    QVERIFY(QFile::link("../outside.txt", src + "/tree/out"));
+    QVERIFY(QFile::link("/etc/hostname", src + "/tree/abs"));
+    QVERIFY(QFile::link("outside.txt", src + "/lone"));
+    QString error;
+
+    // Inside a copied tree: links into the tree stay relative and point
+    // into the copy (also one whose text passes through the tree's old
+    // name), links out of it keep their target.
+    const QString copy = m_dest + "/tree (2)";
+    QVERIFY2(FileOps::copyRecursively(src + "/tree", copy, &error), qPrintable(error));
+    QCOMPARE(linkText(copy + "/sub/up"), QStringLiteral("../in.txt"));
+    QCOMPARE(linkText(copy + "/sub/around"), QStringLiteral("../in.txt"));
+    QCOMPARE(linkText(copy + "/out"), src + "/outside.txt");
+    QCOMPARE(linkText(copy + "/abs"), QStringLiteral("/etc/hostname"));
+    QCOMPARE(content(copy + "/out"), QByteArray("o"));
+
+    // A link copied on its own points at the same target: its text where
+    // that still resolves there, else the target's absolute path.
+    QVERIFY(FileOps::copyRecursively(src + "/lone", m_dest + "/lone", &error));
+    QCOMPARE(linkText(m_dest + "/lone"), src + "/outside.txt");
+    QVERIFY(FileOps::copyRecursively(src + "/lone", src + "/lone2", &error));
+    QCOMPARE(linkText(src + "/lone2"), QStringLiteral("outside.txt"));
+
+    // Moved into another folder, it still points there too.
+    QVERIFY(FileOps::moveOne(src + "/lone", m_dest + "/moved", &error));
+    QCOMPARE(linkText(m_dest + "/moved"), src + "/outside.txt");
+    QVERIFY(!QFileInfo(src + "/lone").isSymLink());
+    QVERIFY(FileOps::moveOne(src + "/lone2", src + "/tree/../lone3", &error));
+    QCOMPARE(linkText(src + "/lone3"), QStringLiteral("outside.txt"));
+}
+
+void TestFileTransfer::copyKeepsMode_data()
+{
+    QTest::addColumn<bool>("inTree");
+    QTest::addColumn<bool>("move");
+    QTest::newRow("file copied") << false << false;
+    QTest::newRow("file in a tree moved across file systems") << true << true;
+}
+
+void TestFileTransfer::copyKeepsMode()
+{
+    QFETCH(bool, inTree);
+    QFETCH(bool, move);
+    std::unique_ptr<QTemporaryDir> other;
+    QString root = m_src;
+    if (move) {
+        other.reset(otherFileSystem(m_dest));
+        if (!other)
+            QSKIP("/dev/shm and the temporary folder are not two file systems here");
+        root = other->path();
+    }
+    const QString item = inTree ? root + "/tree" : root + "/run.sh";
+    const QString script = inTree ? item + "/bin/run.sh" : item;
+    qvtest::writeFile(script, "#!/bin/sh\n");
+    QVERIFY(::chmod(QFile::encodeName(script).constData(), 0755) == 0);
+    const QString target = m_dest + "/" + QFileInfo(item).fileName();
+    QString error;
+    QVERIFY2(move ? FileOps::moveOne(item, target, &error)
+                  : FileOps::copyRecursively(item, target, &error),
+             qPrintable(error));
+    QCOMPARE(modeOf(inTree ? target + "/bin/run.sh" : target), 0755u);
+}
+
+void TestFileTransfer::copyFailingPartWayLeavesNothing_data()
+{
+    QTest::addColumn<bool>("inTree");
+    QTest::addColumn<bool>("move");
+    QTest::newRow("file copied") << false << false;
+    QTest::newRow("file moved across file systems") << false << true;
+    QTest::newRow("tree moved across file systems") << true << true;
+}
+
+void TestFileTransfer::copyFailingPartWayLeavesNothing()
+{
+    QFETCH(bool, inTree);
+    QFETCH(bool, move);
+    std::unique_ptr<QTemporaryDir> other;
+    QString root = m_src;
+    if (move) {
+        other.reset(otherFileSystem(m_dest));
+        if (!other)
+            QSKIP("/dev/shm and the temporary folder are not two file systems here");
+        root = other->path();
+    }
+    const QString item = inTree ? root + "/tree" : root + "/big.bin";
+    const QString big = inTree ? item + "/sub/big.bin" : item;
+    const QByteArray data(1 << 20, 'b');
+    qvtest::writeFile(big, data);
+    const QString target = m_dest + "/" + QFileInfo(item).fileName();
+
+    // The disk fills up after 256 KB.
+    const QByteArray error = qvtest::runInChild({256 * 1024, false}, [&] {
+        QString text;
+        const bool ok = move ? FileOps::moveOne(item, target, &text)
+                             : FileOps::copyRecursively(item, target, &text);
+        return ok ? QByteArray("<copied>") : text.toUtf8();
+    });
+    // The error names the file and gives the system's reason.
+    QCOMPARE(QString::fromUtf8(error),
+             QStringLiteral("No se pudo copiar «%1»: %2").arg(big, qt_error_string(EFBIG)));
+    const QString copied = inTree ? target + "/sub/big.bin" : target;
+    QVERIFY(!QFileInfo::exists(copied));  // no partial file under its name
+    QCOMPARE(qvtest::readFile(big), data);
 }
 
 void TestFileTransfer::folderDroppedIntoItself_data()
@@ -460,7 +648,7 @@ void TestFileTransfer::cancelStopsAfterCurrentStep()
     }
     std::atomic_int reached{-1};
     QSemaphore release;
-    FileOps::Hooks hooks;
+    transferseam::Replacements hooks;
     hooks.beforeStep = [&](int step) {
         reached = step;
         if (step == 2)
@@ -469,7 +657,7 @@ void TestFileTransfer::cancelStopsAfterCurrentStep()
     hooks.warn = [this](QWidget* p, const QString& t, const QString& x) {
         m_warnings << Warning{p, t, x};
     };
-    FileOps::setHooks(hooks);
+    transferseam::set(hooks);
 
     QCOMPARE(FileOps::transfer(urls(paths), m_dest, Qt::CopyAction, m_parent).size(), 5);
     QPointer<QProgressDialog> dialog = m_parent->findChild<QProgressDialog*>();
@@ -497,7 +685,7 @@ void TestFileTransfer::parentGoneBeforeFinish()
 {
     qvtest::writeFile(m_src + "/a.txt", "a");
     QSemaphore release;
-    FileOps::Hooks hooks;
+    transferseam::Replacements hooks;
     hooks.beforeStep = [&](int) {
         release.acquire();
         QFile::remove(m_src + "/a.txt");  // the step will fail
@@ -505,7 +693,7 @@ void TestFileTransfer::parentGoneBeforeFinish()
     hooks.warn = [this](QWidget* p, const QString& t, const QString& x) {
         m_warnings << Warning{p, t, x};
     };
-    FileOps::setHooks(hooks);
+    transferseam::set(hooks);
 
     auto* parent = new QWidget;
     QCOMPARE(FileOps::transfer(urls({m_src + "/a.txt"}), m_dest, Qt::MoveAction, parent),

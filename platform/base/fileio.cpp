@@ -1,0 +1,196 @@
+#include "platform/base/fileio.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv::platform {
+
+namespace {
+
+constexpr size_t kKernelChunk = size_t(1) << 30;
+// Small enough to stay in the processor's cache between the read and the
+// write: a 1 MB buffer made copies across file systems three times slower.
+constexpr size_t kBufferBytes = size_t(128) << 10;
+
+bool fail(int* err, int code)
+{
+    if (err)
+        *err = code;
+    return false;
+}
+
+bool entryExists(const char* path)
+{
+    struct stat st;
+    return ::lstat(path, &st) == 0;
+}
+
+// Writes all of `data`; a short write that the kernel does not explain
+// counts as a full disk.
+bool writeAll(int fd, const char* data, size_t size, int* err)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(err, errno);
+        }
+        if (n == 0)
+            return fail(err, ENOSPC);
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool renameNoReplace(const std::string& from, const std::string& to, int* err)
+{
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return fail(err, errno);
+#endif
+    // No atomic form here: check, then rename (a small race remains).
+    if (entryExists(to.c_str()))
+        return fail(err, EEXIST);
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return fail(err, errno);
+    return true;
+}
+
+bool copyFileData(int inFd, int outFd, int* err)
+{
+#ifdef __linux__
+    bool nothingCopied = true;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(inFd, nullptr, outFd, nullptr, kKernelChunk, 0);
+        if (n > 0) {
+            nothingCopied = false;
+            continue;
+        }
+        if (n == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        // Not offered between these files: copy through the buffer instead.
+        // Once bytes are out every error is the copy's own.
+        const bool unsupported = errno == EXDEV || errno == EINVAL || errno == ENOSYS
+            || errno == EOPNOTSUPP || errno == EBADF;
+        if (nothingCopied && unsupported)
+            break;
+        return fail(err, errno);
+    }
+#endif
+    // Not zero-filled: a tree of small files would pay for it per file.
+    const std::unique_ptr<char[]> buffer(new char[kBufferBytes]);
+    for (;;) {
+        const ssize_t n = ::read(inFd, buffer.get(), kBufferBytes);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(err, errno);
+        }
+        if (n == 0)
+            return true;
+        if (!writeAll(outFd, buffer.get(), size_t(n), err))
+            return false;
+    }
+}
+
+void syncFileSystemOf(const std::string& path)
+{
+#ifdef __linux__
+    // O_NONBLOCK: a pipe given by mistake must not block the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+        return;
+    }
+#endif
+    ::sync();
+}
+
+std::optional<std::string> readLinkText(const std::string& path, int* err)
+{
+    std::string buffer(PATH_MAX + 1, '\0');
+    const ssize_t length = ::readlink(path.c_str(), buffer.data(), buffer.size());
+    if (length < 0) {
+        fail(err, errno);
+        return std::nullopt;
+    }
+    if (size_t(length) >= buffer.size()) {
+        fail(err, ENAMETOOLONG);
+        return std::nullopt;
+    }
+    buffer.resize(size_t(length));
+    return buffer;
+}
+
+bool makeLink(const std::string& text, const std::string& path, int* err)
+{
+    if (::symlink(text.c_str(), path.c_str()) != 0)
+        return fail(err, errno);
+    return true;
+}
+
+bool listFolder(const std::string& path, std::vector<std::string>* names, int* err)
+{
+    names->clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return fail(err, errno);
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        const int code = errno;
+        ::close(fd);
+        return fail(err, code);
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry)
+            break;
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names->push_back(name);
+    }
+    const int code = errno;
+    ::closedir(dir);
+    return code == 0 || fail(err, code);
+}
+
+bool sameEntry(const std::string& a, const std::string& b)
+{
+    struct stat sa, sb;
+    if (::lstat(a.c_str(), &sa) != 0 || ::lstat(b.c_str(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::optional<unsigned> fileMode(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return std::nullopt;
+    return unsigned(st.st_mode & 07777);
+}
+
+bool setFileMode(int fd, unsigned mode, int* err)
+{
+    if (::fchmod(fd, mode_t(mode & 07777)) != 0)
+        return fail(err, errno);
+    return true;
+}
+
+}  // namespace qv::platform

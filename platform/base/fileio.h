@@ -1,0 +1,49 @@
+// File-system calls of the file operations, named for what the caller means.
+//
+// Plain C++17 without Qt. Paths are in the file system's encoding (what
+// QFile::encodeName gives). Every fallible call returns false (or nullopt)
+// and, when `err` is given, the errno of the call that failed, so the
+// caller can show the system's own reason.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv::platform {
+
+// Renames `from` to `to`, never replacing what is at `to` (a broken link
+// included) and never copying.
+bool renameNoReplace(const std::string& from, const std::string& to, int* err = nullptr);
+
+// Copies every byte of the open file `inFd` (from its current offset) into
+// the open file `outFd`: inside the kernel where the file systems allow
+// it, else through a buffer. False on the first failing read or write,
+// also after a short write (a full disk).
+bool copyFileData(int inFd, int outFd, int* err = nullptr);
+
+// Puts what was written to the file system holding `path` (a folder or a
+// regular file there) on disk.
+void syncFileSystemOf(const std::string& path);
+
+// The text of the symbolic link at `path`; nullopt when it is no link or
+// cannot be read.
+std::optional<std::string> readLinkText(const std::string& path, int* err = nullptr);
+// A new symbolic link at `path` holding `text`.
+bool makeLink(const std::string& text, const std::string& path, int* err = nullptr);
+
+// The names in a folder ("." and ".." left out, hidden ones included).
+// False when the folder cannot be opened or read to its end: a listing
+// that lacks entries is never taken for a whole one.
+bool listFolder(const std::string& path, std::vector<std::string>* names, int* err = nullptr);
+
+// Both paths name one file, links not followed (two spellings of one name
+// on a file system that ignores letter case).
+bool sameEntry(const std::string& a, const std::string& b);
+
+// The permission bits (07777) of the file open as `fd`.
+std::optional<unsigned> fileMode(int fd);
+// Sets the permission bits of the file open as `fd`.
+bool setFileMode(int fd, unsigned mode, int* err = nullptr);
+
+}  // namespace qv::platform
