@@ -5,12 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <algorithm>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string>
 
 namespace qv::fileio {
 
@@ -58,65 +53,18 @@ bool writeAtomically(const QString& path, const QByteArray& data, QString* error
 ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QString* error)
 {
     data->clear();
-    const QByteArray native = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        const int e = errno;
-        if (error)
-            *error = qt_error_string(e);
-        return e == ENOENT || e == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
-    }
-    struct ::stat st {};
-    if (::fstat(fd, &st) != 0) {
-        if (error)
-            *error = qt_error_string(errno);
-        ::close(fd);
-        return ReadResult::Failed;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        if (error)
-            *error = QCoreApplication::translate("qv::fileio", "%1 no es un archivo normal")
-                         .arg(QDir::toNativeSeparators(path));
-        ::close(fd);
-        return ReadResult::NotRegular;
-    }
-    if (st.st_size > maxSize) {
-        ::close(fd);
-        return ReadResult::TooLarge;
-    }
-
-    // The file may grow while it is read: read one byte past the cap at most.
-    QByteArray buffer;
-    buffer.resize(qsizetype(std::min<qint64>(st.st_size, maxSize) + 1));
-    qint64 got = 0;
-    for (;;) {
-        if (got == buffer.size()) {
-            if (got > maxSize)
-                break;
-            buffer.resize(qsizetype(std::min<qint64>(maxSize + 1, got * 2)));
-        }
-        const ssize_t n = ::read(fd, buffer.data() + got, size_t(buffer.size() - got));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            if (error)
-                *error = qt_error_string(errno);
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    if (got > maxSize)
-        return ReadResult::TooLarge;
-    buffer.truncate(qsizetype(got));
-    *data = std::move(buffer);
-    return ReadResult::Ok;
+    std::string content;
+    int err = 0;
+    const ReadResult result = platform::readRegularFile(
+        QFile::encodeName(path).toStdString(), std::size_t(qMax<qint64>(maxSize, 0)), &content, &err);
+    if (result == ReadResult::Ok)
+        *data = QByteArray::fromStdString(content);
+    else if (result == ReadResult::NotRegular && error)
+        *error = QCoreApplication::translate("qv::fileio", "%1 no es un archivo normal")
+                     .arg(QDir::toNativeSeparators(path));
+    else if (result != ReadResult::TooLarge && error)
+        *error = qt_error_string(err);
+    return result;
 }
 
 }  // namespace qv::fileio

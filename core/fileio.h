@@ -3,6 +3,8 @@
 // only regular files and never more than a cap.
 #pragma once
 
+#include "platform/base/fileio.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,13 +16,8 @@ namespace qv::fileio {
 // and the system's reason.
 bool writeAtomically(const QString& path, const QByteArray& data, QString* error);
 
-enum class ReadResult {
-    Ok,
-    Missing,     // nothing at the path (or a link to nothing)
-    NotRegular,  // a folder, pipe, socket or device, or a link to one
-    TooLarge,    // over the cap; nothing past the cap was read
-    Failed,      // could not be opened or read
-};
+// Ok, Missing, NotRegular, TooLarge or Failed.
+using ReadResult = platform::ReadStatus;
 
 // The whole content of a regular file (or a link to one) of at most
 // `maxSize` bytes. Opened without blocking, so a pipe at the path cannot

@@ -52,6 +52,74 @@ bool writeAll(int fd, const char* data, size_t size, int* err)
 
 }  // namespace
 
+int openRegularFile(const std::string& path, ReadStatus* status, int* err)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int code = errno;
+        *status = code == ENOENT || code == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+        fail(err, code);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int code = errno;
+        *status = S_ISREG(st.st_mode) ? ReadStatus::Failed : ReadStatus::NotRegular;
+        ::close(fd);
+        fail(err, *status == ReadStatus::Failed ? code : EINVAL);
+        return -1;
+    }
+    // Reads of a regular file never block; clear the flag so the descriptor
+    // behaves like any other.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    *status = ReadStatus::Ok;
+    return fd;
+}
+
+ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::string* content,
+                           int* err)
+{
+    content->clear();
+    ReadStatus status;
+    const int fd = openRegularFile(path, &status, err);
+    if (fd < 0)
+        return status;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && std::size_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        return ReadStatus::TooLarge;
+    }
+    std::string data;
+    data.reserve(std::size_t(st.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            fail(err, code);
+            return ReadStatus::Failed;
+        }
+        if (n == 0)
+            break;
+        if (data.size() + std::size_t(n) > maxBytes) {  // grew since the size was read
+            ::close(fd);
+            return ReadStatus::TooLarge;
+        }
+        data.append(buffer, std::size_t(n));
+    }
+    ::close(fd);
+    *content = std::move(data);
+    return ReadStatus::Ok;
+}
+
 bool renameNoReplace(const std::string& from, const std::string& to, int* err)
 {
 #if defined(__linux__) && defined(RENAME_NOREPLACE)

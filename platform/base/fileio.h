@@ -6,11 +6,32 @@
 // caller can show the system's own reason.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qv::platform {
+
+enum class ReadStatus {
+    Ok,
+    Missing,     // nothing at the path (or a link to nothing)
+    NotRegular,  // a folder, FIFO, socket or device, or a link to one
+    TooLarge,    // over the cap; nothing past the cap was read
+    Failed,      // could not be opened or read: `err` says why
+};
+
+// Opens `path` to read when it is a regular file or a link to one, and
+// returns the descriptor (close-on-exec, blocking reads), else -1. The open
+// itself never blocks, so a FIFO at the path cannot hold the caller; the
+// opened file is checked, so one swapped in after a check is refused too.
+int openRegularFile(const std::string& path, ReadStatus* status, int* err = nullptr);
+
+// The whole content of a regular file (or a link to one) of at most
+// `maxBytes` bytes, read through openRegularFile. A file that grows past
+// the cap while it is read is TooLarge, never cut short.
+ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::string* content,
+                           int* err = nullptr);
 
 // Renames `from` to `to`, never replacing what is at `to` (a broken link
 // included) and never copying.

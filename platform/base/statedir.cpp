@@ -1,5 +1,7 @@
 #include "platform/base/statedir.h"
 
+#include "platform/base/fileio.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -78,35 +80,7 @@ private:
 
 bool readFile(const std::string& path, std::string* content)
 {
-    // Not blocking on open: a FIFO would wait here for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) > kMaxStateFile) {
-        ::close(fd);
-        return false;
-    }
-    std::string data;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ::close(fd);
-            if (n < 0)
-                return false;
-            break;
-        }
-        data.append(buffer, size_t(n));
-        if (data.size() > kMaxStateFile) {  // grew since the size was read
-            ::close(fd);
-            return false;
-        }
-    }
-    *content = std::move(data);
-    return true;
+    return readRegularFile(path, kMaxStateFile, content) == ReadStatus::Ok;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& content)
