@@ -63,14 +63,7 @@ std::optional<Document> read(const QString& path, QString* error)
     Document doc = Document::fromJson(json.object(), &reason);
     // An import of a document the next start would set aside is refused
     // before anything is written.
-    if (reason.isEmpty())
-        Store::fitsLoadLimit(doc, &reason);
-    if (!reason.isEmpty()) {
-        if (error)
-            *error = reason;
-        return std::nullopt;
-    }
-    return doc;
+    return Store::loadable(std::move(doc), reason, error);
 }
 
 }  // namespace qv::configfile

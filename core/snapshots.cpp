@@ -132,14 +132,7 @@ std::optional<Document> Snapshots::load(const QString& path, QString* error) con
     }
     Document doc = Document::fromLayoutJson(object, &reason);
     // A layout the next start could not load is not restored.
-    if (reason.isEmpty())
-        Store::fitsLoadLimit(doc, &reason);
-    if (!reason.isEmpty()) {
-        if (error)
-            *error = reason;
-        return std::nullopt;
-    }
-    return doc;
+    return Store::loadable(std::move(doc), reason, error);
 }
 
 bool Snapshots::remove(const QString& path) const

@@ -63,6 +63,18 @@ bool Store::fitsLoadLimit(const Document& doc, QString* error)
     return false;
 }
 
+std::optional<Document> Store::loadable(Document doc, QString reason, QString* error)
+{
+    if (reason.isEmpty())
+        fitsLoadLimit(doc, &reason);
+    if (!reason.isEmpty()) {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    }
+    return doc;
+}
+
 bool Store::load(QString* error)
 {
     QByteArray data;

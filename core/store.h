@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+
 namespace qv {
 
 class Store : public QObject {
@@ -28,6 +30,9 @@ public:
     // True when the document, saved, stays within what load reads; false
     // with a text that says how large it would be.
     static bool fitsLoadLimit(const Document& doc, QString* error);
+    // `doc` as read from a file, when reading gave no `reason` and it fits
+    // the load limit; otherwise nothing, with the reason in *error.
+    static std::optional<Document> loadable(Document doc, QString reason, QString* error);
 
     Document& doc() { return m_doc; }
     const Document& doc() const { return m_doc; }
