@@ -140,7 +140,7 @@ void logMigration()
 {
     const QStringList messages = qv::migration::run();
     for (const QString& m : messages)
-        qCInfo(qv::lcApp, "%s: migración: %s", "brindlewick-qvx", m.toLocal8Bit().constData());
+        qCInfo(qv::lcApp, "migración: %s", qUtf8Printable(m));
 }
 
 
@@ -335,7 +335,7 @@ int runWithGui(int argc, char** argv)
     }
 
     // The desktop itself (fences, icons, tray) is not part of this build yet.
-    qCWarning(qv::lcApp, "%s: el escritorio todavía no está disponible en esta versión", "brindlewick-qvx");
+    qCWarning(qv::lcApp, "el escritorio todavía no está disponible en esta versión");
     session.store.saveNow(nullptr);
     return 1;
 }
@@ -344,6 +344,9 @@ int runWithGui(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Every log line of every folder reads "brindlewick-qvx: text"
+    // (QT_MESSAGE_PATTERN still overrides it).
+    qSetMessagePattern(QStringLiteral("%{appname}: %{message}"));
     if (asksNothingGraphical(argc, argv) || !displayAvailable())
         return runWithoutGui(argc, argv);
     return runWithGui(argc, argv);
