@@ -24,6 +24,9 @@ constexpr int kMaxPoolThreads = 4;
 
 // Pictures bigger than this are not read.
 constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
+// How often the cache looks again, while over its limit, for images whose
+// copies held outside were let go.
+constexpr int kHeldRetryMs = 1000;
 
 QImage readScaled(const QString& path)
 {
@@ -144,6 +147,7 @@ void Thumbnails::evict()
     // The most recently used image always stays: dropping what was just
     // made would have it made again at the next paint.
     auto at = m_order.begin();
+    bool held = false;
     while (m_bytes > m_maxBytes && at != m_order.end() && std::next(at) != m_order.end()) {
         const auto it = m_cache.find(*at);
         // Oldest first: from here on everything was used recently. Try
@@ -154,6 +158,7 @@ void Thumbnails::evict()
         }
         // A copy held outside the cache: dropping ours frees nothing.
         if (!it->image.isNull() && !it->image.isDetached()) {
+            held = true;
             ++at;
             continue;
         }
@@ -161,6 +166,10 @@ void Thumbnails::evict()
         at = m_order.erase(at);
         m_cache.erase(it);
     }
+    // Nothing says when a holder lets its copy go: look again later, or the
+    // cache would stay over its limit until the next new image.
+    if (held && m_bytes > m_maxBytes && !m_evictLater.isActive())
+        m_evictLater.start(kHeldRetryMs);
 }
 
 QString Thumbnails::cachePathFor(const QString& path, const QString& size)

@@ -80,7 +80,7 @@ private:
     qint64 m_maxBytes = kDefaultMaxBytes;
     int m_inUseMs = kDefaultInUseMs;
     QElapsedTimer m_clock;
-    QTimer m_evictLater;  // shrinks the cache once recent images age
+    QTimer m_evictLater;  // shrinks the cache once images are no longer in use
     QSet<QString> m_pending;
     QThreadPool m_pool;
 };

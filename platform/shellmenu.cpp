@@ -1,6 +1,7 @@
 #include "platform/shellmenu.h"
 
 #include "platform/jsonstate.h"
+#include "platform/regularfile.h"
 
 #include <QImageReader>
 #include <QJsonArray>
@@ -52,10 +53,14 @@ Registry& registry()
 BitmapHandle loadBitmap(const QString& path)
 {
     QImage image;
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid() && size.width() <= kMaxBitmapSide && size.height() <= kMaxBitmapSide)
-        image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Only a regular file: a FIFO named as a bitmap would hold the menu.
+    QFile file;
+    if (openRegularFile(file, path)) {
+        QImageReader reader(&file);
+        const QSize size = reader.size();
+        if (size.isValid() && size.width() <= kMaxBitmapSide && size.height() <= kMaxBitmapSide)
+            image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     const BitmapHandle handle = r.nextBitmap++;

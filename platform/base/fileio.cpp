@@ -54,6 +54,15 @@ bool writeAll(int fd, const char* data, size_t size, int* err)
 
 int openRegularFile(const std::string& path, ReadStatus* status, int* err)
 {
+    // Looked at before the open: even an open that does not block has
+    // effects on a FIFO (a writer waiting for a reader goes on, then meets a
+    // closed pipe) or a device (a serial line resets, a tape rewinds).
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        *status = ReadStatus::NotRegular;
+        fail(err, EINVAL);
+        return -1;
+    }
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -22,9 +22,10 @@ enum class ReadStatus {
 };
 
 // Opens `path` to read when it is a regular file or a link to one, and
-// returns the descriptor (close-on-exec, blocking reads), else -1. The open
-// itself never blocks, so a FIFO at the path cannot hold the caller; the
-// opened file is checked, so one swapped in after a check is refused too.
+// returns the descriptor (close-on-exec, blocking reads), else -1. Anything
+// else at the path is refused before it is opened; the open itself never
+// blocks, and the opened file is checked again, so a FIFO swapped in after
+// the check cannot hold the caller either.
 int openRegularFile(const std::string& path, ReadStatus* status, int* err = nullptr);
 
 // The whole content of a regular file (or a link to one) of at most

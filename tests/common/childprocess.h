@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <csignal>
 #include <functional>
@@ -77,6 +78,28 @@ inline QByteArray runInChild(const ChildLimits& limits, const std::function<QByt
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : QByteArray("<no child>");
+}
+
+// What work that reports success and fills an error text did in a child
+// whose files may not grow past `limitBytes`: a full disk.
+struct ChildResult {
+    bool exited = false;  // the child ran to its end
+    bool ok = false;      // what the work returned
+    QString error;        // the error text it filled
+};
+
+inline ChildResult withFileSizeLimit(long limitBytes, const std::function<bool(QString*)>& work)
+{
+    const QByteArray message = runInChild({limitBytes, false}, [&] {
+        QString error;
+        const bool ok = work(&error);
+        return QByteArray(ok ? "1" : "0") + error.toUtf8();
+    });
+    ChildResult result;
+    result.exited = message.startsWith('0') || message.startsWith('1');
+    result.ok = message.startsWith('1');
+    result.error = QString::fromUtf8(message.mid(1));
+    return result;
 }
 
 }  // namespace qvtest

@@ -1,8 +1,8 @@
 #include "core/paths.h"
 #include "core/snapshots.h"
+#include "tests/common/childprocess.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
-#include "tests/core/fulldisk.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "core/paths.h"
 #include "core/store.h"
+#include "tests/common/childprocess.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
-#include "tests/core/fulldisk.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

@@ -67,6 +67,7 @@ private slots:
     void cacheKeepsImagesInUse_data();
     void cacheKeepsImagesInUse();
     void cacheShrinksOnceImagesAreNoLongerInUse();
+    void cacheShrinksOnceHeldCopiesAreLetGo();
 
 private:
     QImage waitFor(Thumbnails& thumbs, const QString& path, const QDateTime& when);
@@ -315,6 +316,26 @@ void TestThumbnails::cacheShrinksOnceImagesAreNoLongerInUse()
     QTRY_COMPARE(thumbs.cacheBytes(), 2 * kImageBytes);
     QVERIFY(!thumbs.get(paths[3], when).isNull());  // the newest stay
     QVERIFY(thumbs.get(paths[0], when).isNull());
+}
+
+void TestThumbnails::cacheShrinksOnceHeldCopiesAreLetGo()
+{
+    // A view holds copies of the two oldest images while new ones come:
+    // they stay, over the limit. Once the view lets them go, the cache
+    // comes back under its limit without waiting for another new image.
+    const QStringList paths = fourImages(m_dir);
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1000);
+    Thumbnails thumbs;
+    thumbs.setCacheLimits(2 * kImageBytes, 0);
+    QList<QImage> held;
+    for (int i = 0; i < 2; ++i)
+        held << waitFor(thumbs, paths[i], when);
+    for (int i = 2; i < 4; ++i)
+        QVERIFY(!waitFor(thumbs, paths[i], when).isNull());
+    QCOMPARE(thumbs.cacheBytes(), 3 * kImageBytes);
+    held.clear();
+    QTRY_COMPARE(thumbs.cacheBytes(), 2 * kImageBytes);
+    QVERIFY(!thumbs.get(paths[3], when).isNull());  // the newest stays
 }
 
 QV_TEST_MAIN(TestThumbnails, QGuiApplication)

@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 
+#include <cerrno>
 #include <cstdio>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -365,8 +366,11 @@ void TestSingleInstance::serverRefusesAnotherUser()
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
             ::_exit(11);
-        if (::write(fd, "Peek\n", 5) != 5)
-            ::_exit(12);
+        // The server may close before the request is even sent: refused
+        // too. No SIGPIPE, which would end the child.
+        const ssize_t sent = ::send(fd, "Peek\n", 5, MSG_NOSIGNAL);
+        if (sent != 5)
+            ::_exit(sent < 0 && (errno == EPIPE || errno == ECONNRESET) ? 0 : 12);
         char reply[8];
         ::_exit(::read(fd, reply, sizeof reply) <= 0 ? 0 : 13);  // closed unanswered
     }

@@ -7,6 +7,7 @@
 #include "platform/testing/statefiles.h"
 #include "platform/shellmenu.h"
 #include "shell/nativedesktop.h"
+#include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
 #include <QGuiApplication>
@@ -217,20 +218,26 @@ void TestWindowsDesktopMenu::bitmapsBecomeIcons()
     QVERIFY(g.open(QIODevice::WriteOnly));
     g.write("\x89PNG\r\n\x1a\n not really");
     g.close();
+    // A FIFO named as a bitmap is not opened: its reader would wait.
+    qvtest::FifoProbe probe;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
+    QVERIFY(probe.make(pipe));
 
     const QByteArray menu = R"({"items": [{"text": "Rojo", "bitmap": ")" + redPath.toUtf8()
         + R"("}, {"text": "Callback", "bitmap": -1}, {"text": "Sistema", "bitmap": 5},
         {"text": "Enorme", "bitmap": ")" + hugePath.toUtf8() + R"("},
         {"text": "Roto", "bitmap": ")" + garbage.toUtf8() + R"("},
+        {"text": "Tubo", "bitmap": ")" + pipe.toUtf8() + R"("},
         {"text": "Falta", "bitmap": "/nonexistent/x.png"}, {"text": "Ninguno"}]})";
     QVERIFY(writeMenu(menu));
     const QList<NativeDesktop::Action> list = makeWindowsDesktop()->desktopActions(QRect());
-    QCOMPARE(list.size(), 7);
+    QCOMPARE(list.size(), 8);
+    QCOMPARE(probe.opened(), QStringList());
     const QImage icon = list.at(0).icon.pixmap(QSize(16, 12)).toImage();
     QCOMPARE(icon.size(), QSize(16, 12));
     QCOMPARE(icon.pixelColor(3, 3), QColor(255, 0, 0, 128));
     QVERIFY(list.at(0).iconName.isEmpty());
-    for (int i = 1; i < 7; ++i)
+    for (int i = 1; i < 8; ++i)
         QVERIFY2(list.at(i).icon.isNull(), qPrintable(list.at(i).text));
 }
 
