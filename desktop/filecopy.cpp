@@ -92,9 +92,14 @@ bool copyLink(const QString& source, const QString& target, const QString& treeR
 // leaves nothing under the target's name.
 bool copyFile(const QString& source, const QString& target, QString* error)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        setError(error, copyFailed(source, in.errorString()));
+    // Opened only as a regular file: a FIFO put in its place after the
+    // caller looked would block the copy.
+    platform::ReadStatus status;
+    int err = 0;
+    const int fd = platform::openRegularFile(native(source), &status, &err);
+    QFile in;
+    if (fd < 0 || !in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        setError(error, copyFailed(source, fd < 0 ? qt_error_string(err) : in.errorString()));
         return false;
     }
     QFile out(target);
@@ -102,7 +107,6 @@ bool copyFile(const QString& source, const QString& target, QString* error)
         setError(error, copyFailed(source, out.errorString()));
         return false;
     }
-    int err = 0;
     bool ok = platform::copyFileData(in.handle(), out.handle(), &err);
     if (ok) {
         // Without set-id bits, as a copy by another hand would be.
