@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QMap>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
@@ -41,10 +42,11 @@ public:
     {
         *m_journal << QStringLiteral("afterShow %1").arg(screen ? screen->name() : QString());
     }
-    bool compositorSizesSurface() const override { return false; }
+    bool compositorSizesSurface() const override { return compositor; }
     void setPeek(QWidget*, bool on) override { *m_journal << QStringLiteral("peek %1").arg(on); }
 
     QSize fixedSize;  // invalid: the screen's size
+    bool compositor = false;
 
 private:
     Journal m_journal;
@@ -90,10 +92,12 @@ public:
         *m_journal << QStringLiteral("widgets");
         return *widgets;
     }
+    Qt::Edges panelEdges(const QRect& screenGeometry) const override { return edges->value(screenGeometry.x()); }
 
     // Shared with the test, which keeps changing them.
     std::shared_ptr<State> iconState = std::make_shared<State>(Shown);
     std::shared_ptr<QList<QRect>> widgets = std::make_shared<QList<QRect>>();
+    std::shared_ptr<QMap<int, Qt::Edges>> edges = std::make_shared<QMap<int, Qt::Edges>>();  // by screen x
     bool hideWorks = true;
 
 private:
@@ -147,6 +151,9 @@ public:
     static int pixmapCount(const Controller& c) { return int(c.m_pixmaps.size()); }
     static void putPixmap(Controller& c) { c.m_pixmaps.insert(QStringLiteral("k"), QPixmap(1, 1)); }
     static QMenu* trayMenu(const Controller& c) { return c.m_trayMenu; }
+    static WormholeService& wormholes(Controller& c) { return c.m_wormholes; }
+    static QTimer& pageFlipTimer(Controller& c) { return c.m_pageFlipTimer; }
+    static GlobalShortcuts& shortcuts(Controller& c) { return c.m_shortcuts; }
     static void setMetrics(Controller& c, int width, int height)
     {
         c.m_metrics.cellWidth = width;
