@@ -16,6 +16,10 @@
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
 #include "tests/common/testmain.h"
+#include "tests/common/watchdogs.h"
+#include "platform/base/wintree.h"
+#include "platform/testing/desktopshell.h"
+#include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
 
 #include <QApplication>
@@ -57,8 +61,10 @@ class TestController : public QObject {
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase() { QVERIFY(qvtest::endOwnWatchdogs()); }
 
     void startRunsInOrder();
+    void productionChoices();
     void nativePollOnlyOnItsDesktops_data();
     void nativePollOnlyOnItsDesktops();
     void destructionOrder();
@@ -138,6 +144,8 @@ void TestController::startRunsInOrder()
     QVERIFY(!c->findChild<QSystemTrayIcon*>());
 
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("asistente")));
+    // No notification-area host here: said once, and start-up goes on.
+    QTest::ignoreMessage(QtInfoMsg, "brindlewick-qvx: no hay área de notificación; el programa sigue sin ícono en ella");
     c->start();
     const QStringList expected = {
         QStringLiteral("hide"),
@@ -159,6 +167,36 @@ void TestController::startRunsInOrder()
     QVERIFY(ControllerProbe::timer(*c, "tint").isActive());
     // The wizard waits 400 ms after start (and is not built yet: one line).
     QTest::qWait(500);
+}
+
+// The choices the program makes itself: the plain-window backend when the
+// environment asks for it, and the Windows desktop's icon list, hidden at
+// start and shown again when the application is about to quit.
+void TestController::productionChoices()
+{
+    using namespace qv::platform;
+    qputenv("QUORVANE_BACKEND", "window");
+    QString error;
+    std::unique_ptr<ShellBackend> backend = ShellBackend::create(&error);
+    QCOMPARE(backend->name(), QStringLiteral("window"));
+    const testing::ShellWindows shell =
+        testing::startDesktopShell(testing::DesktopShape::ViewUnderDesktop, Rect{0, 0, 2280, 720});
+    m_store->doc().settings.hideNativeWhileRunning = true;
+    {
+        Controller c(m_store.get(), std::move(backend), m_i18n.get());
+        c.start();
+        QVERIFY(ControllerProbe::hidNativeIcons(c));
+        QVERIFY(!isWindowVisible(shell.list));
+        QVERIFY(!m_store->doc().settings.nativeIconsBackup.isEmpty());
+        QVERIFY(ControllerProbe::timer(c, "poll").isActive());
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+        QVERIFY(isWindowVisible(shell.list));
+        QVERIFY(!ControllerProbe::hidNativeIcons(c));
+        QVERIFY(m_store->doc().settings.nativeIconsBackup.isEmpty());
+        QVERIFY(!m_store->savePending());  // saved at once
+    }
+    testing::endDesktopShell();
+    qunsetenv("QUORVANE_BACKEND");
 }
 
 void TestController::nativePollOnlyOnItsDesktops_data()
