@@ -3,6 +3,7 @@
 
 #include "app/i18n.h"
 #include "app/logging.h"
+#include "app/messages.h"
 #include "core/paths.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
@@ -77,7 +78,7 @@ void Controller::connectMembers()
         emit itemsChanged();
     });
     connect(m_store, &Store::saveFailed, this, [this](const QString& error) {
-        qCWarning(lcApp, "brindlewick-qvx: no se pudo guardar la configuración: %s", qUtf8Printable(error));
+        qCWarning(lcApp, "brindlewick-qvx: no se pudo guardar la configuración: %s", error.toLocal8Bit().constData());
         if (m_tray)
             m_tray->showMessage(QStringLiteral("Brindlewick Quorvane"),
                                 tr("No se pudo guardar la configuración: %1").arg(error),
@@ -238,6 +239,7 @@ void Controller::onBindFailed(const QString& why)
     QMessageBox box(QMessageBox::Information, QStringLiteral("Brindlewick Quorvane"),
                     tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
                     QMessageBox::Ok);
+    Messages::keepVisible(&box);
     box.exec();
 }
 

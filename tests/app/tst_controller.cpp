@@ -759,10 +759,8 @@ void TestController::cutSetFollowsClipboard()
     const QString a = desktop->pathOf(QStringLiteral("a.txt"));
 
     // The Recycle Bin is never put on the clipboard as a file.
-    QList<QString> ids = {QStringLiteral("a.txt")};
-    if (desktop->item(kRecycleBinName))
-        ids.prepend(kRecycleBinName);
-    c->copyItems(*desktop, ids, true);
+    QVERIFY(desktop->item(kRecycleBinName));
+    c->copyItems(*desktop, {kRecycleBinName, QStringLiteral("a.txt")}, true);
     QCOMPARE(ControllerProbe::cutPaths(*c), QSet<QString>{a});
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(a)});

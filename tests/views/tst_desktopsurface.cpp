@@ -2,6 +2,8 @@
 #include "core/store.h"
 #include "app/i18n.h"
 #include "tests/common/controllerfixture.h"
+#include "tests/common/namedscreens.h"
+#include "tests/common/screenchanges.h"
 #include "tests/common/testmain.h"
 #include "views/desktopsurface.h"
 #include "views/itempainter.h"
@@ -24,6 +26,7 @@ private slots:
     void cellMetrics();
     void listMetrics();
     void rectsInsideACell();
+    void keepsItsScreenName();
 
 private:
     std::unique_ptr<Store> m_store;
@@ -153,6 +156,37 @@ void TestDesktopSurface::rectsInsideACell()
     QCOMPARE(list.labelRect(row), QRect(QPoint(30, 0), QPoint(295, 25)));
 }
 
-QV_TEST_MAIN(TestDesktopSurface, QApplication)
+// Built for a screen that then goes away: the name stays, the fence
+// widgets are left as they are.
+void TestDesktopSurface::keepsItsScreenName()
+{
+    QScreen* named = qvtest::screenNamed(QStringLiteral("A"));
+    QVERIFY(named);
+    DesktopSurface onA(m_controller.get(), named);
+    QCOMPARE(onA.screenName(), QStringLiteral("A"));
+    DesktopSurface none(m_controller.get(), nullptr);
+    QVERIFY(none.screenName().isEmpty());
+
+    QScreen* added = qvtest::addScreen(QStringLiteral("HDMI-2"), QRect(1280, 0, 800, 600));
+    DesktopSurface surface(m_controller.get(), added);
+    QCOMPARE(surface.targetScreen(), added);
+    qvtest::removeScreen(added);
+    QVERIFY(!surface.targetScreen());
+    QCOMPARE(surface.screenName(), QStringLiteral("HDMI-2"));
+    surface.relayout();
+    QVERIFY(surface.fenceWidgetTable().isEmpty());
+}
+
+int main(int argc, char* argv[])
+{
+    qvtest::TestHome home;
+    if (!qvtest::useNamedScreens(home.root(), {{"A", 0, 0, 1280, 720, 1}}))
+        return 2;
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestDesktopSurface tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 
 #include "tst_desktopsurface.moc"
