@@ -396,6 +396,12 @@ void TestController::pagesAreClamped()
     QCOMPARE(d.fence(three)->page, 1);
     QCOMPARE(c->currentPage(), 0);
     QCOMPARE(c->pageCount(), 1);
+
+    // With pages off, any later change clamps the pages again.
+    d.fence(three)->page = 5;
+    c->changeSettings([](Settings& s) { s.darkenTitle = !s.darkenTitle; });
+    QCOMPARE(d.fence(three)->page, 2);
+    QCOMPARE(d.fence(all)->page, -1);
 }
 
 void TestController::arrangementCarriesLayoutOver_data()

@@ -49,6 +49,8 @@ private slots:
     void pagesFlip();
     void hotkeyDrivesPeek();
     void bindFailureShownOnceAfterAChange();
+    void languageAndTemplate();
+    void newAndVanishedItems();
 
 private:
     std::unique_ptr<Controller> make();
@@ -458,6 +460,56 @@ void TestControllerQueries::bindFailureShownOnceAfterAChange()
     QTest::ignoreMessage(QtWarningMsg, "brindlewick-qvx: atajo por el portal: ocupado");
     emit keys.failed(QStringLiteral("ocupado"));
     QCOMPARE(boxes, 1);
+}
+
+void TestControllerQueries::languageAndTemplate()
+{
+    m_store->doc().settings.language = QStringLiteral("es");
+    m_store->doc().addFence(QStringLiteral("F"));
+    auto c = make();
+    c->start();
+    QTRY_VERIFY(!m_store->savePending());
+    QSignalSpy applied(m_i18n.get(), &I18n::languageChanged);
+    QSignalSpy settings(c.get(), &Controller::settingsChanged);
+    // The same language: applied again, nothing saved.
+    c->setLanguage(QStringLiteral("es"));
+    QCOMPARE(applied.size(), 1);
+    QVERIFY(!m_store->savePending());
+    QCOMPARE(settings.size(), 1);  // from the language handler
+
+    // A template commits first, then tells the views about the settings.
+    QStringList order;
+    connect(c.get(), &Controller::layoutChanged, this, [&order] { order << QStringLiteral("layout"); });
+    connect(c.get(), &Controller::settingsChanged, this, [&order] { order << QStringLiteral("settings"); });
+    c->applyTemplate(Document::Locked);
+    QCOMPARE(order, QStringList({QStringLiteral("layout"), QStringLiteral("settings")}));
+    QVERIFY(m_store->doc().fences.constFirst().locked);
+    QVERIFY(m_store->doc().settings.configLocked);
+}
+
+void TestControllerQueries::newAndVanishedItems()
+{
+    Document& d = m_store->doc();
+    const QString id = d.addFence(QStringLiteral("Todo"))->id;
+    auto c = make();
+    c->start();
+    // Rules are asked only for new items without a place.
+    c->setRules({Rule{Rule::Extension, QStringLiteral("pdf"), id, true}}, true);
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("nuevo.pdf"), QStringLiteral("nuevo.txt")}));
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(QStringLiteral("nuevo.txt")), 5000);
+    QTRY_COMPARE(d.fenceOf(QStringLiteral("nuevo.pdf")), id);
+    QVERIFY(d.fenceOf(QStringLiteral("nuevo.txt")).isEmpty());
+    QTRY_VERIFY(c->cellOf(QStringLiteral("nuevo.txt")).has_value());
+    QVERIFY(!c->cellOf(QStringLiteral("nuevo.pdf")));
+
+    // A vanished item leaves fences, cells and the cut set.
+    c->copyItems(*c->desktopSource(), {QStringLiteral("nuevo.pdf")}, true);
+    QCOMPARE(c->cutItems().size(), 1);
+    QVERIFY(QFile::remove(qvtest::desktopDir() + QStringLiteral("/nuevo.pdf")));
+    QVERIFY(QFile::remove(qvtest::desktopDir() + QStringLiteral("/nuevo.txt")));
+    QTRY_VERIFY_WITH_TIMEOUT(d.fenceOf(QStringLiteral("nuevo.pdf")).isEmpty(), 5000);
+    QTRY_VERIFY(!c->cellOf(QStringLiteral("nuevo.txt")));
+    QVERIFY(c->cutItems().isEmpty());
 }
 
 int main(int argc, char* argv[])
