@@ -11,8 +11,6 @@
 #include "views/desktopsurface.h"
 #include "views/fencewidget.h"
 
-#include <QGuiApplication>
-
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -251,7 +249,7 @@ void Controller::placeUnplacedItems()
     bool placed = false;
     {
         Layout& lay = layout();
-        for (const Fence& fence : d.fences) {
+        for (const Fence& fence : std::as_const(d.fences)) {
             if (!fence.hostId.isEmpty())
                 continue;
             QSize size = kNewFenceSize;
