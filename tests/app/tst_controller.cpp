@@ -497,10 +497,8 @@ void TestController::rehideAfterNewScreen()
     // A backup exists in every row: the earlier fault re-hid on its own.
     s.nativeIconsBackup = QJsonObject{{QStringLiteral("shown"), true}};
     auto c = make();
-    if (!hiddenByRun)
-        m_desktop->hideWorks = false;
+    // Not hidden by this run: the desktop's windows were not found at start.
     *m_desktop->iconState = hiddenByRun ? NativeDesktop::Shown : NativeDesktop::Undetermined;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
     c->start();
     QCOMPARE(ControllerProbe::hidNativeIcons(*c), hiddenByRun);
 
