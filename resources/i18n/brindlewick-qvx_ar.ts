@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>قبل الاستيراد</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>تعذّر حفظ الإعدادات: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>يستخدم برنامج آخر مجموعة المفاتيح هذه بالفعل. اختر مجموعة أخرى للنظرة السريعة.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>يدوي</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>تاريخ التعديل</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>عدد مرات الاستخدام</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>إظهار الأسوار والأيقونات</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>إخفاء الأسوار والأيقونات</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>تلقائية</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>نظرة سريعة: إحضار الأسوار إلى الواجهة</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>إنهاء %1</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>Vor dem Import</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>Die Konfiguration konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>Ein anderes Programm verwendet diese Tastenkombination bereits. Wählen Sie eine andere für den Schnellblick.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>Nutzungshäufigkeit</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Zäune und Symbole anzeigen</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Zäune und Symbole ausblenden</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>Schnellblick: die Zäune nach vorn holen</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>%1 beenden</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>Antaŭ importo</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>Ne eblis konservi la agordon: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>Alia programo jam uzas tiun klavkombinon. Elektu alian por la rapida rigardo.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Permana</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nomo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>Dato de modifo</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Grando</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>Nombro de uzoj</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Montri barilojn kaj piktogramojn</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Kaŝi barilojn kaj piktogramojn</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Aŭtomata</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>Rapida rigardo: alporti la barilojn antaŭen</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>Agordoj…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Helpo</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>Eliri el %1</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

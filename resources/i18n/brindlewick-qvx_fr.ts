@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>Avant l&apos;importation</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>Impossible d&apos;enregistrer la configuration : %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>Un autre programme utilise déjà cette combinaison de touches. Choisissez-en une autre pour l&apos;aperçu rapide.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>Nombre d&apos;utilisations</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Afficher les clôtures et les icônes</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Masquer les clôtures et les icônes</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>Aperçu rapide : amener les clôtures au premier plan</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>Quitter %1</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

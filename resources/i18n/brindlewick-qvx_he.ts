@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>לפני הייבוא</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>לא ניתן היה לשמור את ההגדרות: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>תוכנה אחרת כבר משתמשת בצירוף המקשים הזה. בחרו צירוף אחר למבט המהיר.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>ידני</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>תאריך שינוי</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>גודל</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>מספר שימושים</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>הצגת גדרות וסמלים</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>הסתרת גדרות וסמלים</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>אוטומטית</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>מבט מהיר: הבאת הגדרות לחזית</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>הגדרות…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>יציאה מ־%1</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>आयात से पहले</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>कॉन्फ़िगरेशन सहेजा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>कोई दूसरा प्रोग्राम पहले से यह कुंजी संयोजन उपयोग कर रहा है। त्वरित झलक के लिए कोई दूसरा चुनें।</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>मैन्युअल</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>संशोधन की तिथि</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>आकार</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>उपयोग की संख्या</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>बाड़ और आइकन दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>बाड़ और आइकन छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>स्वचालित</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>त्वरित झलक: बाड़ों को सामने लाएँ</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>सेटिंग्स…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>%1 से बाहर निकलें</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

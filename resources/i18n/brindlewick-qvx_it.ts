@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>Prima dell&apos;importazione</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>Impossibile salvare la configurazione: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>Un altro programma usa già questa combinazione di tasti. Scegline un&apos;altra per la vista rapida.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>Volte usato</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Mostra recinti e icone</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Nascondi recinti e icone</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>Vista rapida: porta i recinti in primo piano</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>Esci da %1</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

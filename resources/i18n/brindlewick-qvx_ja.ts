@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>インポート前</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>設定を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>そのキーの組み合わせは別のプログラムがすでに使っています。クイックビュー用に別の組み合わせを選んでください。</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>使用回数</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>フェンスとアイコンを表示</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>フェンスとアイコンを隠す</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>クイックビュー: フェンスを最前面に表示</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>%1 を終了</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

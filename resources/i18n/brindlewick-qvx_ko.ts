@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>가져오기 전</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>구성을 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>다른 프로그램이 이미 그 키 조합을 사용하고 있습니다. 빠른 보기에 쓸 다른 조합을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>수정한 날짜</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>사용 횟수</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>울타리와 아이콘 표시</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>울타리와 아이콘 숨기기</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>빠른 보기: 울타리를 맨 앞으로 가져오기</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>%1 끝내기</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>Vóór het importeren</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>De configuratie kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>Een ander programma gebruikt die toetscombinatie al. Kies een andere voor de snelle blik.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handmatig</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>Wijzigingsdatum</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>Aantal keer gebruikt</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Hekken en pictogrammen tonen</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Hekken en pictogrammen verbergen</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>Snelle blik: de hekken naar voren halen</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>Instellingen…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>%1 afsluiten</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>Antes de importar</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>Não foi possível guardar a configuração: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>Outro programa já usa essa combinação de teclas. Escolha outra para a vista rápida.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>Vezes usado</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Mostrar cercas e ícones</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Ocultar cercas e ícones</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>Vista rápida: trazer as cercas para a frente</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>Sair do %1</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>Перед импортом</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>Не удалось сохранить настройки: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>Это сочетание клавиш уже использует другая программа. Выберите другое для быстрого просмотра.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>Число использований</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Показать ограды и значки</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Скрыть ограды и значки</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Автоматическая</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>Быстрый просмотр: вывести ограды на передний план</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>Выйти из %1</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>İçe aktarmadan önce</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>Yapılandırma kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>Bu tuş birleşimini başka bir program zaten kullanıyor. Hızlı bakış için başka birini seçin.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>El ile</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>Değiştirilme tarihi</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>Kullanım sayısı</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Çitleri ve simgeleri göster</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Çitleri ve simgeleri gizle</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>Hızlı bakış: çitleri öne getir</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>Ayarlar…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>%1 uygulamasından çık</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

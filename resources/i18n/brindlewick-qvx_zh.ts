@@ -130,6 +130,66 @@
         <source>Antes de importar</source>
         <translation>导入之前</translation>
     </message>
+    <message>
+        <source>No se pudo guardar la configuración: %1</source>
+        <translation>无法保存配置：%1</translation>
+    </message>
+    <message>
+        <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
+        <translation>另一个程序已在使用该组合键。请为快速查看另选一个。</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Fecha de modificación</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Veces usado</source>
+        <translation>使用次数</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>显示围栏和图标</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>隐藏围栏和图标</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation>快速查看：将围栏置于最前</translation>
+    </message>
+    <message>
+        <source>Configuración…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Salir de %1</source>
+        <translation>退出 %1</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -7,7 +7,9 @@
 #include "platform/nativemessage.h"
 #include "platform/nativewindows.h"
 #include "shell/windowsbackend.h"
+#include "tests/common/namedscreens.h"
 #include "tests/common/testmain.h"
+#include "tests/common/timers.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -19,6 +21,7 @@
 using namespace qv;
 using namespace qv::platform;
 using namespace qv::platform::testing;
+using qvtest::screenNamed;
 
 Q_DECLARE_METATYPE(qv::platform::testing::DesktopShape)
 Q_DECLARE_METATYPE(qv::platform::NativeMessage::Kind)
@@ -26,15 +29,6 @@ Q_DECLARE_METATYPE(qv::platform::NativeMessage::Kind)
 namespace {
 
 const Rect kDesktop{0, 0, 3920, 1200};
-
-QScreen* screenNamed(const char* name)
-{
-    for (QScreen* s : QGuiApplication::screens()) {
-        if (s->name() == QLatin1String(name))
-            return s;
-    }
-    return nullptr;
-}
 
 WindowId handleOf(QWidget* w)
 {
@@ -65,10 +59,7 @@ void showOn(WindowsBackend& backend, QWidget* surface, QScreen* screen)
 
 int checkTimers()
 {
-    int n = 0;
-    for (QTimer* t : qApp->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
-        n += t->isActive() && t->interval() == 2000;
-    return n;
+    return qvtest::activeTimers(qApp, 2000);
 }
 
 bool deliver(const QByteArray& type, NativeMessage::Kind kind, WindowId window)
@@ -377,15 +368,8 @@ void TestWindowsBackend::menusComeToTheForeground()
 int main(int argc, char* argv[])
 {
     qvtest::TestHome home;
-    QFile config(home.root() + QStringLiteral("/screens.json"));
-    if (!config.open(QIODevice::WriteOnly)
-        || config.write(R"({"screens": [
-            {"name": "A", "x": 0, "y": 0, "width": 1280, "height": 720, "dpr": 1.5},
-            {"name": "B", "x": 1920, "y": 0, "width": 1000, "height": 600, "dpr": 2}]})")
-            < 0)
+    if (!qvtest::useNamedScreens(home.root(), {{"A", 0, 0, 1280, 720, 1.5}, {"B", 1920, 0, 1000, 600, 2}}))
         return 2;
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
     QApplication app(argc, argv);
     QV_TEST_IDENTITY();
     TestWindowsBackend tc;

@@ -11,6 +11,7 @@
 #include "shell/nativedesktop.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
+#include "tests/common/watchdogs.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -23,47 +24,15 @@
 using namespace qv;
 using namespace qv::platform;
 using namespace qv::platform::testing;
+using qvtest::watchdogBeside;
+using qvtest::watchdogPath;
+using qvtest::watchdogsFor;
 
 Q_DECLARE_METATYPE(qv::platform::testing::DesktopShape)
 
 namespace {
 
 const Rect kDesktop{0, 0, 1920, 1080};
-
-QString watchdogBeside(const QString& folder)
-{
-    return folder + QLatin1Char('/') + QLatin1String(qv::buildinfo::kWatchdogFile);
-}
-
-QString watchdogPath()
-{
-    return watchdogBeside(QCoreApplication::applicationDirPath());
-}
-
-// The processes running `program` with `pid` as their only argument.
-QList<qint64> watchdogsFor(const QString& program, qint64 pid)
-{
-    const QString wanted = QFileInfo(program).canonicalFilePath();
-    QList<qint64> found;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& name : entries) {
-        bool ok = false;
-        const qint64 p = name.toLongLong(&ok);
-        if (!ok)
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(p));
-        if (!cmdline.open(QIODevice::ReadOnly))
-            continue;
-        QList<QByteArray> args = cmdline.readAll().split('\0');
-        if (!args.isEmpty() && args.constLast().isEmpty())
-            args.removeLast();
-        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(p)).symLinkTarget();
-        if (args.size() == 2 && args.at(1) == QByteArray::number(pid) && !wanted.isEmpty()
-            && exe == wanted)
-            found << p;
-    }
-    return found;
-}
 
 QByteArray compact(const QJsonObject& o)
 {
@@ -94,9 +63,7 @@ private slots:
 void TestWindowsDesktop::cleanupTestCase()
 {
     // The watchdog started for this process would otherwise outlive it.
-    for (const qint64 pid : watchdogsFor(watchdogPath(), QCoreApplication::applicationPid()))
-        ::kill(pid_t(pid), SIGTERM);
-    QTRY_VERIFY_WITH_TIMEOUT(watchdogsFor(watchdogPath(), QCoreApplication::applicationPid()).isEmpty(), 10000);
+    QVERIFY(qvtest::endOwnWatchdogs());
 }
 
 void TestWindowsDesktop::iconListOnEachShape_data()

@@ -1,0 +1,389 @@
+// Construction, start-up, screens, the language switch and shutdown.
+#include "app/controller.h"
+
+#include "app/i18n.h"
+#include "app/logging.h"
+#include "app/messages.h"
+#include "core/paths.h"
+#include "core/store.h"
+#include "desktop/desktopfolder.h"
+#include "dialogs/firstrunwizard.h"
+#include "dialogs/settingsdialog.h"
+#include "help/helpcontext.h"
+#include "help/helpwindow.h"
+#include "shell/autostart.h"
+#include "shell/nativedesktop.h"
+#include "shell/shellbackend.h"
+#include "views/desktopsurface.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QSystemTrayIcon>
+
+namespace qv {
+
+namespace {
+constexpr int kTintIntervalMs = 300000;
+constexpr int kSnapshotIntervalMs = 3600000;
+constexpr int kNativePollMs = 3000;
+constexpr int kStepAsideMs = 8000;
+constexpr int kWizardDelayMs = 400;
+constexpr int kRehideDelayMs = 1500;
+
+bool pollsNativeDesktop(const NativeDesktop& desktop)
+{
+    const QString id = desktop.id();
+    return id == QLatin1String("plasma") || id == QLatin1String("windows");
+}
+}  // namespace
+
+Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend, I18n* i18n, QObject* parent)
+    : Controller(store, std::move(backend), NativeDesktop::detect(), i18n, parent)
+{
+}
+
+Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend,
+                       std::unique_ptr<NativeDesktop> nativeDesktop, I18n* i18n, QObject* parent)
+    : QObject(parent),
+      m_store(store),
+      m_backend(std::move(backend)),
+      m_nativeDesktop(std::move(nativeDesktop)),
+      m_i18n(i18n),
+      m_desktop(std::make_unique<DesktopFolder>(DesktopFolder::defaultDir(), true)),
+      m_wormholes(QString(), QString())
+{
+    m_tintTimer.setInterval(kTintIntervalMs);
+    m_pageFlipTimer.setSingleShot(true);
+    m_snapshotTimer.setInterval(kSnapshotIntervalMs);
+    m_nativePollTimer.setInterval(kNativePollMs);
+    m_stepAsideTimer.setSingleShot(true);
+    m_stepAsideTimer.setInterval(kStepAsideMs);
+    recomputeMetrics();
+    connectMembers();
+}
+
+void Controller::connectMembers()
+{
+    connect(m_desktop.get(), &DesktopFolder::itemsAdded, this, &Controller::onItemsAdded);
+    connect(m_desktop.get(), &DesktopFolder::itemsRemoved, this, &Controller::onItemsRemoved);
+    connect(m_desktop.get(), &DesktopFolder::itemsChanged, this, [this] { emit itemsChanged(); });
+    connect(&m_wormholes, &WormholeService::resultsChanged, this, [this](const QString& id) {
+        DesktopFolder* source = m_sources.value(id);
+        if (source && source->kind() == DesktopFolder::List)
+            source->setList(m_wormholes.filesFor(id));
+        emit itemsChanged();
+    });
+    connect(m_store, &Store::saveFailed, this, [this](const QString& error) {
+        qCWarning(lcApp, "brindlewick-qvx: no se pudo guardar la configuración: %s", error.toLocal8Bit().constData());
+        if (m_tray)
+            m_tray->showMessage(QStringLiteral("Brindlewick Quorvane"),
+                                tr("No se pudo guardar la configuración: %1").arg(error),
+                                QSystemTrayIcon::Warning, 10000);
+    });
+    connect(&m_tintTimer, &QTimer::timeout, this, &Controller::refreshWallpaperTint);
+    connect(&m_idleWatcher, &IdleWatcher::idle, this, [this] {
+        if (m_quickHidden)
+            return;
+        m_autoHidden = true;
+        toggleQuickHide();
+    });
+    connect(&m_idleWatcher, &IdleWatcher::resumed, this, [this] {
+        if (m_autoHidden && m_quickHidden && doc().settings.autoHideShowOnReturn)
+            toggleQuickHide();
+        m_autoHidden = false;
+    });
+    connect(&m_pageFlipTimer, &QTimer::timeout, this, &Controller::flipPage);
+    connect(&m_shortcuts, &GlobalShortcuts::activated, this, [this] {
+        setPeek(doc().settings.peekHold ? true : !m_peek);
+    });
+    connect(&m_shortcuts, &GlobalShortcuts::deactivated, this, [this] {
+        if (doc().settings.peekHold)
+            setPeek(false);
+    });
+    connect(&m_shortcuts, &GlobalShortcuts::bound, this, [this](const QString& trigger) {
+        m_peekTrigger = trigger;
+        emit portalPeekTriggerChanged(trigger);
+    });
+    connect(&m_shortcuts, &GlobalShortcuts::failed, this, &Controller::onBindFailed);
+    connect(&m_stepAsideTimer, &QTimer::timeout, this, [this] { emit stepAsideChanged(false); });
+    connect(&m_nativePollTimer, &QTimer::timeout, this, &Controller::nativePoll);
+    connect(&m_snapshotTimer, &QTimer::timeout, this, &Controller::takeDailySnapshotIfNeeded);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &Controller::onClipboardChanged);
+}
+
+Controller::~Controller()
+{
+    // Surfaces go at once, not later: their fence widgets ask this object.
+    const QList<DesktopSurface*> all = m_surfaces.values();
+    m_surfaces.clear();
+    for (DesktopSurface* surface : all)
+        delete surface;
+    qDeleteAll(m_sources);
+    m_sources.clear();
+    delete m_trayMenu;
+    m_trayMenu = nullptr;
+}
+
+const Document& Controller::document() const
+{
+    return m_store->doc();
+}
+
+Document& Controller::doc()
+{
+    return m_store->doc();
+}
+
+void Controller::start()
+{
+    loadAtStart();
+    hideNativeIcons();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Controller::restoreNativeIcons);
+    reconcile();
+    updateSignature(nullptr);
+    rebuildSurfaces();
+    syncWormholes();
+    setupTray();
+    refreshWallpaperTint();
+    m_idleWatcher.setTimeout(IdleWatcher::supported() ? doc().settings.autoHideMinutes : 0);
+    bindPeekShortcut(false);
+    refreshNativeWidgets();
+    if (pollsNativeDesktop(*m_nativeDesktop))
+        m_nativePollTimer.start();
+    takeDailySnapshotIfNeeded();
+    m_snapshotTimer.start();
+    connect(qApp, &QGuiApplication::screenAdded, this, &Controller::onScreenAdded);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &Controller::onScreenRemoved);
+    connect(m_i18n, &I18n::languageChanged, this, &Controller::onLanguageChanged);
+    const bool autostart = doc().settings.autostart;
+    if (!autostart::upToDate(autostart)) {
+        QString error;
+        if (!autostart::setEnabled(autostart, &error))
+            qCWarning(lcApp, "brindlewick-qvx: no se pudo actualizar el inicio con la sesión: %s",
+                      qUtf8Printable(error));
+    }
+    if (!doc().settings.firstRunDone)
+        QTimer::singleShot(kWizardDelayMs, this, &Controller::openFirstRunWizard);
+}
+
+void Controller::openFirstRunWizard()
+{
+    // The wizard's pages come with the dialogs; nothing is shown before.
+    if (!FirstRunWizard::available()) {
+        qCInfo(lcApp, "brindlewick-qvx: el asistente de primera ejecución aún no forma parte de esta versión");
+        return;
+    }
+    auto* wizard = new FirstRunWizard(this, nullptr);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->show();
+}
+
+void Controller::togglePeek()
+{
+    setPeek(!m_peek);
+}
+
+void Controller::onScreenAdded(QScreen* screen)
+{
+    Q_UNUSED(screen);
+    // Only a run that hid the desktop's icons (and still means to) hides
+    // them again once the new screen has settled.
+    if (m_hidNativeIcons && doc().settings.hideNativeWhileRunning && !doc().settings.nativeIconsBackup.isEmpty()
+        && m_nativeDesktop->canChangeAutomatically()) {
+        QTimer::singleShot(kRehideDelayMs, this, [this] {
+            if (!m_hidNativeIcons || !doc().settings.hideNativeWhileRunning)
+                return;
+            QJsonObject backup = doc().settings.nativeIconsBackup;
+            if (m_nativeDesktop->state() == NativeDesktop::Shown && m_nativeDesktop->hide(&backup, nullptr))
+                changeSettings([backup](Settings& s) { s.nativeIconsBackup = backup; });
+        });
+    }
+    updateSignature(nullptr);
+    rebuildSurfaces();
+    commit(true);
+}
+
+void Controller::onScreenRemoved(QScreen* screen)
+{
+    if (DesktopSurface* surface = m_surfaces.take(screen->name())) {
+        disconnect(this, nullptr, surface, nullptr);
+        surface->hide();
+        surface->deleteLater();
+    }
+    updateSignature(screen);
+    commit(true);
+}
+
+void Controller::onLanguageChanged(const QString& code)
+{
+    retranslateTray();
+    if (HelpWindow::s_instance)
+        HelpWindow::s_instance->setLanguage(code);
+    emit settingsChanged();
+}
+
+void Controller::onBindFailed(const QString& why)
+{
+    qCWarning(lcApp, "%s: atajo por el portal: %s", "brindlewick-qvx", qUtf8Printable(why));
+    QSettings(paths::configFile(QStringLiteral("state.ini")), QSettings::IniFormat)
+        .remove(QStringLiteral("peekPortalBound"));
+    if (!m_announceBindFailure)
+        return;
+    m_announceBindFailure = false;
+    helpctx::Guard topic("ocultado-atajo-escritorio");
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Brindlewick Quorvane"),
+                    tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
+                    QMessageBox::Ok);
+    Messages::keepVisible(&box);
+    box.exec();
+}
+
+void Controller::onClipboardChanged()
+{
+    if (m_cutPaths.isEmpty())
+        return;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboardIsCut(clipboard ? clipboard->mimeData() : nullptr))
+        return;
+    m_cutPaths.clear();
+    emit itemsChanged();
+}
+
+// Screens, signature and surfaces.
+
+QString Controller::primaryScreenName() const
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->name() : QString();
+}
+
+QList<DesktopSurface*> Controller::surfaces() const
+{
+    return m_surfaces.values();
+}
+
+DesktopSurface* Controller::surfaceFor(const QString& screen) const
+{
+    return m_surfaces.value(screen);
+}
+
+void Controller::setSurfacesSuspended(bool suspended)
+{
+    for (DesktopSurface* surface : std::as_const(m_surfaces)) {
+        if (suspended) {
+            surface->hide();
+        } else if (!surface->isVisible()) {
+            QScreen* screen = surface->targetScreen();
+            m_backend->prepare(surface, screen);
+            surface->show();
+            m_backend->afterShow(surface, screen);
+        }
+    }
+}
+
+bool Controller::signatureHasScreen(const QString& name) const
+{
+    const QStringList parts = m_signature.split(QLatin1Char('|'));
+    for (const QString& part : parts) {
+        if (part.section(QLatin1Char(':'), 0, 0) == name)
+            return true;
+    }
+    return false;
+}
+
+QString Controller::computeSignature(const QScreen* leaving) const
+{
+    QStringList entries;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen == leaving)
+            continue;
+        const QRect g = screen->geometry();
+        entries << QStringLiteral("%1:%2x%3").arg(screen->name()).arg(g.width()).arg(g.height());
+    }
+    entries.sort(Qt::CaseSensitive);
+    return entries.join(QLatin1Char('|'));
+}
+
+void Controller::updateSignature(const QScreen* leaving)
+{
+    const QString sig = computeSignature(leaving);
+    if (sig == m_signature)
+        return;
+    Document& d = doc();
+    if (!d.layouts.contains(sig)) {
+        const QString match = matchSignature(sig, d.layouts.keys());
+        if (!match.isEmpty())
+            d.layouts.insert(sig, remapLayout(d.layouts.value(match), match, sig));
+        else if (d.layouts.contains(d.lastSignature))
+            d.layouts.insert(sig, scaleLayout(d.layouts.value(d.lastSignature), d.lastSignature, sig));
+    }
+    d.lastSignature = sig;
+    m_signature = sig;
+    m_store->scheduleSave();
+}
+
+Layout& Controller::layout()
+{
+    return doc().layouts[m_signature];
+}
+
+QPoint Controller::surfaceOrigin(const DesktopSurface* surface) const
+{
+    const QScreen* screen = surface->targetScreen();
+    if (!screen)
+        return QPoint(0, 0);
+    if (!m_backend->compositorSizesSurface())
+        return surface->mapToGlobal(QPoint(0, 0));
+    const QRect g = screen->geometry();
+    QPoint origin = g.topLeft();
+    const Qt::Edges edges = m_panelEdges.value(screen->name());
+    if (edges & Qt::TopEdge)
+        origin.setY(g.bottom() - surface->height() + 1);
+    if (edges & Qt::LeftEdge)
+        origin.setX(g.right() - surface->width() + 1);
+    return origin;
+}
+
+QList<QRect> Controller::nativeWidgetsOn(const DesktopSurface* surface) const
+{
+    QList<QRect> result;
+    if (m_nativeWidgets.isEmpty() || !surface->targetScreen())
+        return result;
+    const QPoint origin = surfaceOrigin(surface);
+    const QRect own(0, 0, surface->width(), surface->height());
+    for (const QRect& r : m_nativeWidgets) {
+        const QRect clipped = r.translated(-origin).intersected(own);
+        if (!clipped.isEmpty())
+            result << clipped;
+    }
+    return result;
+}
+
+void Controller::rebuildSurfaces()
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (m_surfaces.value(screen->name()))
+            continue;
+        auto* surface = new DesktopSurface(this, screen);
+        m_surfaces.insert(screen->name(), surface);
+        connect(screen, &QScreen::geometryChanged, this, [this] {
+            updateSignature(nullptr);
+            commit(true);
+        });
+        m_backend->prepare(surface, screen);
+        surface->show();
+        m_backend->afterShow(surface, screen);
+        if (!m_backend->compositorSizesSurface()) {
+            ShellBackend* backend = m_backend.get();
+            connect(screen, &QScreen::availableGeometryChanged, surface,
+                    [backend, surface, screen] { backend->place(surface, screen); });
+        }
+    }
+}
+
+}  // namespace qv

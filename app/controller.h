@@ -1,0 +1,260 @@
+// The one object that owns the running state of the program: the shell
+// backend, the desktop's own icon layer, the watched desktop folder and the
+// per-fence item sources, thumbnails, the wormhole service, idle watcher and
+// peek hotkey, one desktop surface per screen and the tray icon. It borrows
+// the store (which owns the live document) and the language object.
+//
+// Views and dialogs never change the document themselves: they call the
+// operations here, and the signals tell every view what changed. Almost
+// every change ends in commit(true). GUI thread only.
+//
+// The operations are grouped in files by what they do: controller.cpp
+// (construction, start-up, screens, shutdown), controllersettings.cpp
+// (commit, settings, looks and metrics), controllerplacement.cpp (placement
+// queries and placing fences and icons), controllersources.cpp
+// (reconciliation, item sources, wormholes, native widgets),
+// controllerstate.cpp (quick hide, peek, pages, clipboard, tray, snapshots,
+// the desktop's own icons, load at start).
+#pragma once
+
+#include "core/model.h"
+#include "core/snapper.h"
+#include "desktop/thumbnails.h"
+#include "shell/globalshortcuts.h"
+#include "shell/idlewatcher.h"
+#include "views/droptarget.h"
+#include "views/itempainter.h"
+#include "wormhole/wormholeservice.h"
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QMimeData;
+class QScreen;
+class QSystemTrayIcon;
+class QUrl;
+
+namespace qv {
+
+class DesktopFolder;
+class DesktopSurface;
+class I18n;
+class ItemView;
+class NativeDesktop;
+class SettingsDialog;
+class ShellBackend;
+class Store;
+
+class Controller : public QObject {
+    Q_OBJECT
+public:
+    // Built stopped: members made and connected, no timer of its own
+    // running, no surface, no tray icon. The native desktop comes from
+    // NativeDesktop::detect().
+    Controller(Store* store, std::unique_ptr<ShellBackend> backend, I18n* i18n, QObject* parent = nullptr);
+    // The same with a given native desktop (tests hand in their own).
+    Controller(Store* store, std::unique_ptr<ShellBackend> backend, std::unique_ptr<NativeDesktop> nativeDesktop,
+               I18n* i18n, QObject* parent = nullptr);
+    // Deletes the surfaces at once, the item sources and the tray menu, then
+    // the members in reverse order.
+    ~Controller() override;
+
+    // The start-up sequence; called once before the event loop runs.
+    void start();
+    void togglePeek();
+
+    // What the views read.
+    const Document& document() const;
+    const CellMetrics& desktopMetrics() const { return m_metrics; }
+    DesktopFolder* desktopSource() const { return m_desktop.get(); }
+    Thumbnails* thumbnailCache() { return &m_thumbnails; }
+    const QSet<QString>& cutItems() const { return m_cutPaths; }
+    int currentPage() const { return m_page; }
+    bool peeking() const { return m_peek; }
+    bool quickHideActive() const { return m_quickHidden; }
+
+    // Commit and settings.
+    void commit(bool emitLayout);
+    void changeSettings(const std::function<void(Settings&)>& edit);
+    void setLanguage(const QString& code);
+    void applyTemplate(Document::Template t);
+    void surfaceResized(DesktopSurface* surface);
+
+    // Screens, signature and surfaces.
+    QString primaryScreenName() const;
+    QList<DesktopSurface*> surfaces() const;
+    DesktopSurface* surfaceFor(const QString& screen) const;
+    void setSurfacesSuspended(bool suspended);
+    bool signatureHasScreen(const QString& name) const;
+    QString computeSignature(const QScreen* leaving) const;
+    void updateSignature(const QScreen* leaving);
+    Layout& layout();
+    QPoint surfaceOrigin(const DesktopSurface* surface) const;
+    QList<QRect> nativeWidgetsOn(const DesktopSurface* surface) const;
+    void rebuildSurfaces();
+
+    // Placement queries (read only).
+    std::optional<QPoint> cellOf(const QString& name) const;
+    std::optional<FenceGeometry> fenceGeometry(const QString& id) const;
+    QStringList fencesOn(const QString& screen) const;
+    QString fenceTitleAt(const QPoint& globalPoint, const QString& leaveOut) const;
+    bool cellBlocked(const QString& screen, const QPoint& cell, const QSet<QPoint>& taken,
+                     const QSet<QString>& ignore) const;
+    QPoint freeCell(const QString& screen, const std::optional<QPoint>& wanted, const QSet<QPoint>& taken,
+                    const QSet<QString>& ignore) const;
+
+    // Placing fences and loose icons.
+    void placeUnplacedItems();
+    void moveToFence(const QStringList& names, const QString& fenceId, int index);
+    void moveToLoose(const QStringList& names, const QString& screen, const QList<QPoint>& wanted);
+    QStringList looseItemsOn(const QString& screen) const;
+    void arrangeLoose(const QString& screen, SortMode mode);
+
+    // Rules: stored and saved only; applied to the loose icons on request
+    // (the number moved into fences).
+    void setRules(const QList<Rule>& rules, bool enabled);
+    int applyRulesNow();
+
+    // Reconciliation, item sources, wormholes, native widgets.
+    void reconcile();
+    void releaseOrphanSources();
+    DesktopFolder* sourceFor(const QString& fenceId);
+    void syncWormholes();
+    void refreshWormholes();
+    void refreshNativeWidgets();
+
+    // Looks, metrics and snapping.
+    CellMetrics metricsFor(const Appearance& look, bool list) const;
+    Appearance desktopLook() const;
+    Appearance fenceLook(const QString& id) const;
+    SnapParams snapParams() const;
+    QString translatedSortName(SortMode mode) const;
+
+    // Configuration import and the load at start.
+    bool importConfig(const QString& path, QString* error);
+    void loadAtStart();
+
+    // Quick hide, peek, pages, selection.
+    int pageCount() const;
+    void setPage(int page);
+    void edgeHover(int direction);
+    void toggleQuickHide();
+    bool hiddenByQuickHide(const QString& fenceId) const;
+    void setPeek(bool on);
+    void stepAsideForNativeMenu();
+    double chameleonOpacity(const QPoint& globalPoint) const;
+    void pointerMoved();
+    void notifySelection(ItemView* view);
+    void setHideExcluded(const QList<QString>& names, bool excluded);
+
+    // Clipboard.
+    void copyItems(const DesktopFolder& folder, const QList<QString>& ids, bool cut);
+    bool canPaste() const;
+
+    // The desktop's own icons, wallpaper tint, snapshots, hotkey.
+    void hideNativeIcons();
+    void restoreNativeIcons();
+    void refreshWallpaperTint();
+    void takeDailySnapshotIfNeeded();
+    void bindPeekShortcut(bool announce);
+
+    // Tray, settings and help.
+    void setupTray();
+    void retranslateTray();
+    void showSettings();
+    void showHelp(const QString& topic);
+    void quit();
+
+signals:
+    void layoutChanged();
+    void itemsChanged();
+    void quickHideChanged(bool hidden);
+    void settingsChanged();
+    void clearSelections(qv::ItemView* except);
+    void pointerMovedSignal();
+    void pageChanged(int page);
+    void peekChanged(bool on);
+    void portalPeekTriggerChanged(const QString& trigger);
+    void nativeWidgetsChanged();
+    void stepAsideChanged(bool on);
+    void quitRequested();
+
+private:
+    friend class ControllerProbe;  // tests only
+    class Occupancy;
+
+    void connectMembers();
+    void onItemsAdded(const QList<QString>& names);
+    void onItemsRemoved(const QList<QString>& names);
+    void onScreenAdded(QScreen* screen);
+    void onScreenRemoved(QScreen* screen);
+    void onLanguageChanged(const QString& code);
+    void onBindFailed(const QString& why);
+    void onClipboardChanged();
+    void nativePoll();
+    void flipPage();
+    void openFirstRunWizard();
+    QList<Rule> usableRules() const;
+    bool applyRules(const QString& name, const QList<Rule>& rules);
+    QSet<QString> fencedNames() const;
+    const Layout* currentLayout() const;
+    void recomputeMetrics();
+    Document& doc();
+
+    Store* m_store;
+    std::unique_ptr<ShellBackend> m_backend;
+    std::unique_ptr<NativeDesktop> m_nativeDesktop;
+    I18n* m_i18n;
+    std::unique_ptr<DesktopFolder> m_desktop;  // deleted after the members below it
+    Thumbnails m_thumbnails;
+    WormholeService m_wormholes;
+    CellMetrics m_metrics;
+    QString m_signature;
+    QHash<QString, DesktopSurface*> m_surfaces;
+    QHash<QString, DropTarget> m_pendingDrops;
+    QSet<QString> m_cutPaths;
+    QHash<QString, DesktopFolder*> m_sources;
+    QHash<QString, QPixmap> m_pixmaps;
+    QColor m_wallpaperTint;
+    QTimer m_tintTimer;
+    IdleWatcher m_idleWatcher;
+    bool m_autoHidden = false;
+    int m_page = 0;
+    int m_edgeDirection = 0;
+    QTimer m_pageFlipTimer;
+    bool m_peek = false;
+    bool m_announceBindFailure = false;
+    QString m_peekTrigger;
+    GlobalShortcuts m_shortcuts;
+    QTimer m_snapshotTimer;
+    QTimer m_nativePollTimer;
+    bool m_hidNativeIcons = false;
+    QTimer m_stepAsideTimer;
+    QList<QRect> m_nativeWidgets;
+    QHash<QString, Qt::Edges> m_panelEdges;
+    bool m_quickHidden = false;
+    QSystemTrayIcon* m_tray = nullptr;
+    QMenu* m_trayMenu = nullptr;
+    QAction* m_toggleHideAction = nullptr;
+    QAction* m_settingsAction = nullptr;
+    QAction* m_helpAction = nullptr;
+    QAction* m_quitAction = nullptr;
+    QPointer<SettingsDialog> m_settingsDialog;
+};
+
+// Whether clipboard data marks a cut (a move on paste).
+bool clipboardIsCut(const QMimeData* data);
+
+}  // namespace qv

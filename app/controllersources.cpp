@@ -1,0 +1,198 @@
+// Reconciliation with the desktop folder, new and vanished desktop items,
+// the per-fence item sources, the wormhole specifications and the desktop's
+// own widgets.
+#include "app/controller.h"
+
+#include "core/rules.h"
+#include "core/store.h"
+#include "desktop/desktopfolder.h"
+#include "shell/nativedesktop.h"
+#include "views/desktopsurface.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace qv {
+
+void Controller::reconcile()
+{
+    // A desktop folder that is missing for a moment must not empty the fences.
+    if (!QFileInfo(m_desktop->path()).isReadable())
+        return;
+    const QMap<QString, ItemInfo>& listed = m_desktop->items();
+    Document& d = doc();
+    for (Fence& fence : d.fences) {
+        fence.entries.removeIf([&listed](const FenceEntry& e) {
+            return e.kind == FenceEntry::File && !listed.contains(e.name);
+        });
+    }
+    for (Layout& layout : d.layouts)
+        layout.icons.removeIf([&listed](const auto& it) { return !listed.contains(it.key()); });
+    d.useCount.removeIf([&listed](const auto& it) { return !listed.contains(it.key()); });
+    d.hideExcluded.removeIf([&listed](const QString& name) { return !listed.contains(name); });
+    m_store->scheduleSave();
+}
+
+void Controller::releaseOrphanSources()
+{
+    bool dropped = false;
+    for (auto it = m_sources.begin(); it != m_sources.end();) {
+        const Fence* fence = document().fence(it.key());
+        if (fence && (!fence->portalPath.isEmpty() || fence->wormhole.enabled)) {
+            ++it;
+            continue;
+        }
+        delete it.value();
+        it = m_sources.erase(it);
+        dropped = true;
+    }
+    if (dropped)
+        m_pixmaps.clear();
+}
+
+DesktopFolder* Controller::sourceFor(const QString& fenceId)
+{
+    const Fence* fence = document().fence(fenceId);
+    if (!fence)
+        return m_desktop.get();
+    const bool portal = !fence->portalPath.isEmpty();
+    if (!portal && !fence->wormhole.enabled)
+        return m_desktop.get();
+    const QString folder = portal ? fence->portalDir() : QDir::homePath();
+    const DesktopFolder::Kind kind = portal ? DesktopFolder::Folder : DesktopFolder::List;
+    DesktopFolder* source = m_sources.value(fenceId);
+    if (source && (source->kind() != kind || source->path() != folder)) {
+        delete source;
+        source = nullptr;
+    }
+    if (!source) {
+        source = new DesktopFolder(folder, kind);
+        if (kind == DesktopFolder::List)
+            source->setList(m_wormholes.filesFor(fenceId));
+        auto changed = [this] { emit itemsChanged(); };
+        connect(source, &DesktopFolder::itemsAdded, this, changed);
+        connect(source, &DesktopFolder::itemsRemoved, this, changed);
+        connect(source, &DesktopFolder::itemsChanged, this, changed);
+        m_sources.insert(fenceId, source);
+    }
+    return source;
+}
+
+void Controller::syncWormholes()
+{
+    QHash<QString, WormholeSpec> specs;
+    for (const Fence& fence : document().fences) {
+        if (fence.wormhole.enabled && !specs.contains(fence.id))
+            specs.insert(fence.id, fence.wormhole);
+    }
+    m_wormholes.setSpecs(specs);
+}
+
+void Controller::refreshWormholes()
+{
+    m_wormholes.refreshNow(false);
+}
+
+void Controller::refreshNativeWidgets()
+{
+    const QList<QRect> widgets = m_nativeDesktop->desktopWidgets();
+    QHash<QString, Qt::Edges> edges;
+    for (const QScreen* screen : QGuiApplication::screens())
+        edges.insert(screen->name(), m_nativeDesktop->panelEdges(screen->geometry()));
+    if (widgets == m_nativeWidgets && edges == m_panelEdges)
+        return;
+    m_nativeWidgets = widgets;
+    m_panelEdges = edges;
+    placeUnplacedItems();
+    emit nativeWidgetsChanged();
+    emit layoutChanged();
+}
+
+void Controller::nativePoll()
+{
+    refreshNativeWidgets();
+    if (m_hidNativeIcons && doc().settings.hideNativeWhileRunning
+        && m_nativeDesktop->state() == NativeDesktop::Shown) {
+        m_hidNativeIcons = false;
+        hideNativeIcons();
+    }
+}
+
+QList<Rule> Controller::usableRules() const
+{
+    QList<Rule> rules;
+    for (const Rule& rule : document().rules) {
+        const Fence* fence = document().fence(rule.fence);
+        if (fence && fence->portalPath.isEmpty() && !fence->wormhole.enabled)
+            rules << rule;
+    }
+    return rules;
+}
+
+bool Controller::applyRules(const QString& name, const QList<Rule>& rules)
+{
+    const ItemInfo* info = m_desktop->item(name);
+    if (!info)
+        return false;
+    const QString fenceId = matchRules(rules, info->facts(), QDateTime::currentDateTime());
+    if (fenceId.isEmpty())
+        return false;
+    doc().assign(name, fenceId, -1);
+    return true;
+}
+
+void Controller::setRules(const QList<Rule>& rules, bool enabled)
+{
+    doc().rules = rules;
+    doc().rulesEnabled = enabled;
+    m_store->scheduleSave();
+}
+
+int Controller::applyRulesNow()
+{
+    const QList<Rule> rules = usableRules();
+    int moved = 0;
+    for (DesktopSurface* surface : std::as_const(m_surfaces)) {
+        for (const QString& name : looseItemsOn(surface->screenName()))
+            moved += applyRules(name, rules) ? 1 : 0;
+    }
+    commit(true);
+    return moved;
+}
+
+void Controller::onItemsAdded(const QList<QString>& names)
+{
+    Document& d = doc();
+    const bool rulesOn = d.rulesEnabled && !d.rules.isEmpty();
+    const QList<Rule> rules = rulesOn ? usableRules() : QList<Rule>();
+    for (const QString& name : names) {
+        const auto pending = m_pendingDrops.constFind(name);
+        if (pending != m_pendingDrops.cend()) {
+            const DropTarget target = m_pendingDrops.take(name);
+            if (!target.fenceId.isEmpty())
+                d.assign(name, target.fenceId, target.insertIndex);
+            else
+                layout().icons.insert(name, IconCell{target.screen, target.cell.x(), target.cell.y()});
+            continue;
+        }
+        if (!d.fenceOf(name).isEmpty() || cellOf(name))
+            continue;
+        if (rulesOn)
+            applyRules(name, rules);
+    }
+    commit(true);
+}
+
+void Controller::onItemsRemoved(const QList<QString>& names)
+{
+    for (const QString& name : names) {
+        doc().forgetFile(name);
+        m_cutPaths.remove(m_desktop->pathOf(name));
+    }
+    commit(true);
+}
+
+}  // namespace qv

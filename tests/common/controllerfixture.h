@@ -1,0 +1,164 @@
+// What the controller tests share: a shell backend and a native desktop
+// that record what the controller asks of them, a probe into the
+// controller's private state, and a desktop folder with files.
+#pragma once
+
+#include "app/controller.h"
+#include "shell/nativedesktop.h"
+#include "shell/shellbackend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QMap>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+namespace qvtest {
+
+// One list of events, shared by the fakes and the test.
+using Journal = std::shared_ptr<QStringList>;
+
+// Places each surface over its screen, as an embedding backend does, or
+// at a given size.
+class RecordingBackend : public qv::ShellBackend {
+public:
+    explicit RecordingBackend(Journal journal) : m_journal(std::move(journal)) {}
+    ~RecordingBackend() override { *m_journal << QStringLiteral("backend deleted"); }
+    QString name() const override { return QStringLiteral("recording"); }
+    void prepare(QWidget* surface, QScreen* screen) override
+    {
+        *m_journal << QStringLiteral("prepare %1").arg(screen ? screen->name() : QString());
+        if (fixedSize.isValid())
+            surface->setGeometry(QRect(screen ? screen->geometry().topLeft() : QPoint(), fixedSize));
+        else if (screen)
+            surface->setGeometry(screen->geometry());
+    }
+    void afterShow(QWidget*, QScreen* screen) override
+    {
+        *m_journal << QStringLiteral("afterShow %1").arg(screen ? screen->name() : QString());
+    }
+    bool compositorSizesSurface() const override { return compositor; }
+    void setPeek(QWidget*, bool on) override { *m_journal << QStringLiteral("peek %1").arg(on); }
+
+    QSize fixedSize;  // invalid: the screen's size
+    bool compositor = false;
+
+private:
+    Journal m_journal;
+};
+
+class RecordingDesktop : public qv::NativeDesktop {
+public:
+    explicit RecordingDesktop(Journal journal, QString id = QStringLiteral("windows"))
+        : m_journal(std::move(journal)), m_id(std::move(id))
+    {
+    }
+    ~RecordingDesktop() override { *m_journal << QStringLiteral("native desktop deleted"); }
+    QString id() const override { return m_id; }
+    QString displayName() const override { return QStringLiteral("Prueba"); }
+    State state() const override { return *iconState; }
+    bool canChangeAutomatically() const override { return true; }
+    bool hide(QJsonObject* backup, QString* error) override
+    {
+        *m_journal << QStringLiteral("hide");
+        if (!hideWorks) {
+            if (error)
+                *error = QStringLiteral("no");
+            return false;
+        }
+        *iconState = Hidden;
+        if (backup)
+            *backup = QJsonObject{{QStringLiteral("shown"), true}};
+        return true;
+    }
+    bool restore(const QJsonObject&, QString*) override
+    {
+        *m_journal << QStringLiteral("restore");
+        *iconState = Shown;
+        return true;
+    }
+    QStringList wallpapers() const override
+    {
+        *m_journal << QStringLiteral("wallpapers");
+        return {};
+    }
+    QList<QRect> desktopWidgets() const override
+    {
+        *m_journal << QStringLiteral("widgets");
+        return *widgets;
+    }
+    Qt::Edges panelEdges(const QRect& screenGeometry) const override { return edges->value(screenGeometry.x()); }
+
+    // Shared with the test, which keeps changing them.
+    std::shared_ptr<State> iconState = std::make_shared<State>(Shown);
+    std::shared_ptr<QList<QRect>> widgets = std::make_shared<QList<QRect>>();
+    std::shared_ptr<QMap<int, Qt::Edges>> edges = std::make_shared<QMap<int, Qt::Edges>>();  // by screen x
+    bool hideWorks = true;
+
+private:
+    Journal m_journal;
+    QString m_id;
+};
+
+inline QString desktopDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+// Creates the files in the desktop folder (which is made first).
+inline bool putOnDesktop(const QStringList& names)
+{
+    QDir().mkpath(desktopDir());
+    for (const QString& name : names) {
+        QFile f(desktopDir() + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::WriteOnly) || f.write("x") != 1)
+            return false;
+    }
+    return true;
+}
+
+inline void clearDesktop()
+{
+    QDir(desktopDir()).removeRecursively();
+}
+
+}  // namespace qvtest
+
+namespace qv {
+
+// Reads and sets what the public interface does not show.
+class ControllerProbe {
+public:
+    static bool hidNativeIcons(const Controller& c) { return c.m_hidNativeIcons; }
+    static const QString& signature(const Controller& c) { return c.m_signature; }
+    static const QSet<QString>& cutPaths(const Controller& c) { return c.m_cutPaths; }
+    static const QTimer& timer(const Controller& c, const char* which)
+    {
+        const QByteArray w(which);
+        if (w == "poll")
+            return c.m_nativePollTimer;
+        if (w == "snapshot")
+            return c.m_snapshotTimer;
+        return c.m_tintTimer;
+    }
+    static QObject* idleWatcher(Controller& c) { return &c.m_idleWatcher; }
+    static int sourceCount(const Controller& c) { return int(c.m_sources.size()); }
+    static int pixmapCount(const Controller& c) { return int(c.m_pixmaps.size()); }
+    static void putPixmap(Controller& c) { c.m_pixmaps.insert(QStringLiteral("k"), QPixmap(1, 1)); }
+    static QMenu* trayMenu(const Controller& c) { return c.m_trayMenu; }
+    static WormholeService& wormholes(Controller& c) { return c.m_wormholes; }
+    static QTimer& pageFlipTimer(Controller& c) { return c.m_pageFlipTimer; }
+    static GlobalShortcuts& shortcuts(Controller& c) { return c.m_shortcuts; }
+    static void setMetrics(Controller& c, int width, int height)
+    {
+        c.m_metrics.cellWidth = width;
+        c.m_metrics.cellHeight = height;
+    }
+};
+
+}  // namespace qv
