@@ -297,6 +297,56 @@
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>لا نتائج (%n). بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>نتيجة واحدة (%n). بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>نتيجتان (%n). بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%n نتائج. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%n نتيجة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%n نتيجة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>لم يُعثر على «%1» في الدليل.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>تقدم</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>بداية الدليل</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>ابحث في الدليل…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>المحتويات</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>أ–ي</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>النتائج</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

@@ -297,6 +297,52 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n Ergebnis. Mit F3 geht es zum nächsten Treffer auf der Seite.</numerusform>
+            <numerusform>%n Ergebnisse. Mit F3 geht es zum nächsten Treffer auf der Seite.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>„%1“ wurde im Handbuch nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>Anfang des Handbuchs</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>Im Handbuch suchen…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Ergebnisse</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

@@ -297,6 +297,52 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n result. F3 goes to the next match on the page.</numerusform>
+            <numerusform>%n results. F3 goes to the next match on the page.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>“%1” was not found in the manual.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>Start of the manual</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>Search the manual…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

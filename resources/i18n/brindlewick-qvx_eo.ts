@@ -297,6 +297,52 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n rezulto. Per F3 oni iras al la sekva trafo en la paĝo.</numerusform>
+            <numerusform>%n rezultoj. Per F3 oni iras al la sekva trafo en la paĝo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>„%1“ ne troviĝis en la manlibro.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Helpo</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Malantaŭen</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Antaŭen</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>Komenco de la manlibro</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>Serĉi en la manlibro…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Enhavo</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Rezultoj</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

@@ -297,6 +297,52 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n résultat. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
+            <numerusform>%n résultats. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>« %1 » est introuvable dans le manuel.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>Début du manuel</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>Rechercher dans le manuel…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Résultats</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

@@ -297,6 +297,52 @@
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>תוצאה אחת (%n). ‏F3 עובר להתאמה הבאה בדף.</numerusform>
+            <numerusform>%n תוצאות. ‏F3 עובר להתאמה הבאה בדף.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>„%1” לא נמצא במדריך.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>אחורה</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>קדימה</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>תחילת המדריך</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>חיפוש במדריך…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>תוכן העניינים</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>א–ת</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>תוצאות</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

@@ -297,6 +297,52 @@
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n परिणाम। F3 से पृष्ठ पर अगले मिलान पर जाएँ।</numerusform>
+            <numerusform>%n परिणाम। F3 से पृष्ठ पर अगले मिलान पर जाएँ।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>मैनुअल में “%1” नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>पीछे</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>आगे</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>मैनुअल की शुरुआत</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>मैनुअल में खोजें…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>विषय-सूची</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>अ–ह</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>परिणाम</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

@@ -297,6 +297,52 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n risultato. Con F3 si passa alla corrispondenza successiva della pagina.</numerusform>
+            <numerusform>%n risultati. Con F3 si passa alla corrispondenza successiva della pagina.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>«%1» non è stato trovato nel manuale.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>Inizio del manuale</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>Cerca nel manuale…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Risultati</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

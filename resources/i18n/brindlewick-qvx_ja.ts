@@ -297,6 +297,51 @@
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n 件の結果。F3 でページ内の次の一致箇所へ移動します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>マニュアルに「%1」は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>マニュアルの先頭</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>マニュアルを検索…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>目次</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>結果</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

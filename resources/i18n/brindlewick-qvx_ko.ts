@@ -297,6 +297,51 @@
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>결과 %n개. F3 키로 페이지의 다음 일치 항목으로 이동합니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>설명서에서 ‘%1’을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>설명서 처음</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>설명서 검색…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>목차</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>ㄱ–ㅎ</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>결과</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

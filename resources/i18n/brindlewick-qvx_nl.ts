@@ -297,6 +297,52 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n resultaat. Met F3 ga je naar de volgende overeenkomst op de pagina.</numerusform>
+            <numerusform>%n resultaten. Met F3 ga je naar de volgende overeenkomst op de pagina.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>‘%1’ is niet gevonden in de handleiding.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>Begin van de handleiding</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>Zoeken in de handleiding…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Resultaten</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

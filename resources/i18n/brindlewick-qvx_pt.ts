@@ -297,6 +297,52 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n resultado. Com F3 passa-se à próxima ocorrência da página.</numerusform>
+            <numerusform>%n resultados. Com F3 passa-se à próxima ocorrência da página.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>«%1» não foi encontrado no manual.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>Início do manual</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>Pesquisar no manual…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Sumário</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Resultados</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

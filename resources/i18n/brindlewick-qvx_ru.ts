@@ -297,6 +297,53 @@
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n результат. F3 — к следующему совпадению на странице.</numerusform>
+            <numerusform>%n результата. F3 — к следующему совпадению на странице.</numerusform>
+            <numerusform>%n результатов. F3 — к следующему совпадению на странице.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>«%1» в руководстве не найдено.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>Начало руководства</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>Поиск по руководству…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>А–Я</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Результаты</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

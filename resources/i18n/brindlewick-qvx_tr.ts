@@ -297,6 +297,51 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n sonuç. F3 sayfadaki bir sonraki eşleşmeye gider.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>Kılavuzda “%1” bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>Kılavuzun başı</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>Kılavuzda ara…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>İçindekiler</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Sonuçlar</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>

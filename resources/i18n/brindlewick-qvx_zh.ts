@@ -297,6 +297,51 @@
     </message>
 </context>
 <context>
+    <name>qv::HelpWindow</name>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation>
+            <numerusform>%n 个结果。按 F3 跳到本页的下一个匹配处。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation>手册中未找到“%1”。</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation>手册首页</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation>搜索手册…</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
     <name>qv::Messages</name>
     <message>
         <source>Aceptar</source>
