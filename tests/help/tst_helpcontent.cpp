@@ -193,10 +193,13 @@ void TestHelpContent::topicsAndFallback()
         }
         QVERIFY(ids.contains(QStringLiteral("escritorios-linux")));
         QVERIFY(!ids.contains(QStringLiteral("escritorios-windows")));
-        if (language == QLatin1String("en"))
-            QCOMPARE(sections.first().title, QStringLiteral("Getting started"));
-        else
-            QCOMPARE(sections.first().title, QStringLiteral("Primeros pasos"));
+        // Section titles of the language, topics in Spanish until translated.
+        const QString title = language == QLatin1String("en") ? QStringLiteral("Getting started")
+            : language == QLatin1String("he")                 ? QStringLiteral("צעדים ראשונים")
+                                                              : QStringLiteral("Primeros pasos");
+        QCOMPARE(sections.first().title, title);
+        QCOMPARE(sections.first().topics.first().language,
+                 language == QLatin1String("he") ? QStringLiteral("es") : language);
     }
 }
 

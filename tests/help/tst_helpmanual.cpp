@@ -93,15 +93,17 @@ void TestHelpManual::language()
             sectionIds << line.trimmed().mid(5).trimmed();
     }
     QCOMPARE(sectionIds.size(), 22);
-    if (!own.isEmpty()) {
-        QStringList ownSections;
-        const QString text = read(QStringLiteral(":/help/%1/sections.yaml").arg(code));
-        for (const QString& line : text.split(QLatin1Char('\n'))) {
-            if (line.trimmed().startsWith(QLatin1String("- id:")))
-                ownSections << line.trimmed().mid(5).trimmed();
-        }
-        QCOMPARE(ownSections, sectionIds);
+    // Every folder has its section list, with the Spanish ids in order.
+    QStringList ownSections;
+    const QString list = read(QStringLiteral(":/help/%1/sections.yaml").arg(code));
+    for (const QString& line : list.split(QLatin1Char('\n'))) {
+        const QString t = line.trimmed();
+        if (t.startsWith(QLatin1String("- id:")))
+            ownSections << t.mid(5).trimmed();
+        else if (t.startsWith(QLatin1String("title:")))
+            QVERIFY2(t.mid(6).trimmed().size() > 2, qPrintable(code + QStringLiteral(": ") + t));
     }
+    QCOMPARE(ownSections, sectionIds);
 
     QSet<QString> overviews;
     for (const QString& id : own) {
