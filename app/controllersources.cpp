@@ -70,7 +70,7 @@ DesktopFolder* Controller::sourceFor(const QString& fenceId)
         source = nullptr;
     }
     if (!source) {
-        source = new DesktopFolder(folder, kind);
+        source = new DesktopFolder(folder, kind, this);
         if (kind == DesktopFolder::List)
             source->setList(m_wormholes.filesFor(fenceId));
         auto changed = [this] { emit itemsChanged(); };

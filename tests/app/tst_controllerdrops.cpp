@@ -186,6 +186,13 @@ void TestControllerDrops::dropsLandWhereAnnounced()
     QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/work/fuera/x1.txt")));  // moved
     QVERIFY(QFile::exists(QDir::homePath() + QStringLiteral("/work/fuera/y1.txt")));   // copied
 
+    // A link drop makes a link under a free name, placed where it was dropped.
+    const QString target = outside(QStringLiteral("c.txt"));
+    c->dropUrls({QUrl::fromLocalFile(target)}, Qt::LinkAction, looseAt(QPoint(6, 1)), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(QStringLiteral("c (2).txt")), 5000);
+    QCOMPARE(QFileInfo(onDesktop(QStringLiteral("c (2).txt"))).symLinkTarget(), target);
+    QCOMPARE(*c->cellOf(QStringLiteral("c (2).txt")), QPoint(6, 1));
+
     // A drop into a portal's folder changes no fence and no cell.
     const QString portalDir = QDir::homePath() + QStringLiteral("/work/portal");
     QDir().mkpath(portalDir);
@@ -378,17 +385,30 @@ void TestControllerDrops::openCountsUses()
     m_store->doc().useCount.insert(QStringLiteral("dos"), 2);
     Opener opener;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "handleUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("trash"), &opener, "handleUrl");
     auto c = make();
     c->start();
     QSignalSpy layout(c.get(), &Controller::layoutChanged);
-    c->openItems(*c->desktopSource(), {QStringLiteral("uno"), QStringLiteral("nada"), QStringLiteral("dos")},
-                 nullptr);
+    c->openItems(*c->desktopSource(),
+                 {QStringLiteral("uno"), QStringLiteral("nada"), QStringLiteral("dos"), kRecycleBinName}, nullptr);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(opener.opened, QList<QUrl>({QUrl::fromLocalFile(onDesktop(QStringLiteral("uno"))),
-                                         QUrl::fromLocalFile(onDesktop(QStringLiteral("dos")))}));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("trash"));
+    QCOMPARE(opener.opened.size(), 3);
+    QCOMPARE(opener.opened.mid(0, 2), QList<QUrl>({QUrl::fromLocalFile(onDesktop(QStringLiteral("uno"))),
+                                                   QUrl::fromLocalFile(onDesktop(QStringLiteral("dos")))}));
+    QCOMPARE(opener.opened.at(2).scheme(), QStringLiteral("trash"));  // the Recycle Bin, as a launcher
     QCOMPARE(m_store->doc().useCount.value(QStringLiteral("uno")), 1);
     QCOMPARE(m_store->doc().useCount.value(QStringLiteral("dos")), 3);
     QCOMPARE(layout.size(), 1);
+    // A portal's items are opened but not counted, and nothing is committed.
+    const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), qvtest::desktopDir());
+    layout.clear();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "handleUrl");
+    c->openItems(*c->sourceFor(portal), {QStringLiteral("uno")}, nullptr);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opener.opened.size(), 4);
+    QCOMPARE(m_store->doc().useCount.value(QStringLiteral("uno")), 1);
+    QCOMPARE(layout.size(), 0);
 }
 
 void TestControllerDrops::trashAndDelete()
