@@ -64,6 +64,7 @@ private slots:
     void suggestedFences();
     void importKeepsOwnMarksAndFollows();
     void restoreTakesLayoutOnly();
+    void restoreTheStoreCouldNotLoadIsRefused();
     void failedSafetySnapshotChangesNothing_data();
     void failedSafetySnapshotChangesNothing();
     void missingDesktopForgetsNothing();
@@ -509,6 +510,38 @@ void TestControllerOps::restoreTakesLayoutOnly()
     const QList<SnapshotInfo> shots = Snapshots(Snapshots::defaultDir()).list();
     QCOMPARE(shots.size(), 1);
     QCOMPARE(shots.constFirst().name, QStringLiteral("Antes de restaurar"));
+}
+
+// The snapshot alone and this computer's use counts alone are within the
+// load limit; together, as the store would save them, they are not.
+void TestControllerOps::restoreTheStoreCouldNotLoadIsRefused()
+{
+    const int count = 330000;
+    Document saved;
+    Fence* big = saved.addFence(QStringLiteral("Grande"));
+    big->entries.reserve(count);
+    for (int i = 0; i < count; ++i)
+        big->entries << FenceEntry{FenceEntry::File, QStringLiteral("n%1").arg(i)};
+    QString error;
+    const std::optional<SnapshotInfo> info =
+        Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(saved, QStringLiteral("x"), false, &error);
+    QVERIFY2(info, qPrintable(error));
+    saved = Document();
+    auto c = make();
+    c->start();
+    QHash<QString, int>& uses = m_store->doc().useCount;
+    uses.reserve(count);
+    for (int i = 0; i < count; ++i)
+        uses.insert(QStringLiteral("un nombre de archivo bastante largo, tan largo como los que algunos escriben, número %1.txt").arg(i), 1);
+    QVERIFY(Store::fitsLoadLimit(m_store->doc(), nullptr));
+    QVERIFY(Snapshots(Snapshots::defaultDir()).list().isEmpty());
+
+    QVERIFY(!c->restoreSnapshot(info->path, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("la configuración ocuparía ")), qPrintable(error));
+    QCOMPARE(titles(m_store->doc()), QStringList());
+    QCOMPARE(m_store->doc().useCount.size(), count);
+    QVERIFY(!QDir(Snapshots::defaultDir()).exists());  // no safety snapshot for a refused restore
+    m_store->doc().useCount.clear();
 }
 
 void TestControllerOps::failedSafetySnapshotChangesNothing_data()
