@@ -62,6 +62,7 @@ private slots:
     void portalFolderMadeLater();
     void displayEntriesOfPlainFence();
     void suggestedFences();
+    void rulesAppliedOnRequest();
     void importKeepsOwnMarksAndFollows();
     void restoreTakesLayoutOnly();
     void restoreTheStoreCouldNotLoadIsRefused();
@@ -424,6 +425,29 @@ void TestControllerOps::suggestedFences()
     QCOMPARE(d.fenceOf(QStringLiteral("Fotos")), d.fences.at(1).id);
     QCOMPARE(d.fenceOf(QStringLiteral("a.txt")), d.fences.at(2).id);
     QVERIFY(!c->cellOf(QStringLiteral("a.txt")));
+}
+
+void TestControllerOps::rulesAppliedOnRequest()
+{
+    Document& d = m_store->doc();
+    const QString plain = fenceAt(QStringLiteral("Texto"), kB, QRect(10, 10, 300, 300));
+    const QString portal = fenceAt(QStringLiteral("Portal"), kB, QRect(400, 10, 300, 300));
+    d.fence(portal)->portalPath = QDir::homePath();
+    const QString worm = fenceAt(QStringLiteral("Worm"), kB, QRect(10, 350, 300, 200));
+    d.fence(worm)->wormhole.enabled = true;
+    auto c = make();
+    c->start();
+    // Only a plain fence's rules count, and the switch is not asked.
+    c->setRules({Rule{Rule::Wildcard, QStringLiteral("a*"), portal, true},
+                 Rule{Rule::Wildcard, QStringLiteral("b*"), worm, true},
+                 Rule{Rule::Extension, QStringLiteral("txt"), plain, true}},
+                false);
+    QSignalSpy layout(c.get(), &Controller::layoutChanged);
+    QCOMPARE(c->applyRulesNow(), 3);
+    QCOMPARE(names(d.fence(plain)->entries),
+             QStringList({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+    QCOMPARE(c->applyRulesNow(), 0);
+    QCOMPARE(layout.size(), 2);
 }
 
 void TestControllerOps::importKeepsOwnMarksAndFollows()
