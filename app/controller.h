@@ -14,7 +14,12 @@
 // queries and placing fences and icons), controllersources.cpp
 // (reconciliation, item sources, wormholes, native widgets),
 // controllerstate.cpp (quick hide, peek, pages, clipboard, tray, snapshots,
-// the desktop's own icons, load at start).
+// the desktop's own icons), controllerfences.cpp (creating, deleting,
+// placing and grouping fences), controllerportals.cpp (folder portals,
+// wormhole fences and what a fence shows), controlleritems.cpp (suggested
+// fences, drops, paste, new folder, rename, open, trash and delete),
+// controllerimport.cpp (configuration import, snapshot restore, load at
+// start).
 #pragma once
 
 #include "core/model.h"
@@ -41,6 +46,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 class QMimeData;
 class QScreen;
 class QSystemTrayIcon;
@@ -142,9 +148,41 @@ public:
     SnapParams snapParams() const;
     QString translatedSortName(SortMode mode) const;
 
-    // Configuration import and the load at start.
+    // Configuration import, snapshot restore and the load at start. Each
+    // stops, changing nothing, when its safety snapshot cannot be written.
     bool importConfig(const QString& path, QString* error);
+    bool restoreSnapshot(const QString& path, QString* error);
     void loadAtStart();
+
+    // --- Fence operations (controllerfences.cpp) ---
+    QString createFence(const QString& screen, const QRect& rect, const QString& title);
+    void deleteFence(const QString& id, QWidget* parent);
+    void setFenceGeometry(const QString& id, const QString& screen, const QRect& rect);
+    void moveFenceToScreen(const QString& id, const QString& screen);
+    void updateFence(const QString& id, const std::function<void(Fence&)>& edit);
+    bool stackFence(const QString& id, const QString& ontoId);
+    void detachTab(const QString& id, const QString& screen, const QRect& rect);
+    void setActiveTab(const QString& hostId, const QString& tabId);
+
+    // --- Portal and wormhole fences (controllerportals.cpp) ---
+    QString createPortal(const QString& screen, const QRect& rect, const QString& folder);
+    void portalSetSub(const QString& id, const QString& sub);
+    void portalEnter(const QString& id, const QString& name);
+    QString createWormhole(const QString& screen, const QRect& rect, const QString& title, const WormholeSpec& spec);
+    void setWormhole(const QString& id, const WormholeSpec& spec);
+    QList<FenceEntry> displayEntries(const QString& id);
+
+    // --- Desktop items, drops and file operations (controlleritems.cpp) ---
+    void setupSuggestedFences();
+    void dropUrls(const QList<QUrl>& urls, Qt::DropAction action, const DropTarget& target, QWidget* parent);
+    void paste(const DropTarget& target, QWidget* parent);
+    void newFolder(const DropTarget& target, ItemView* view);
+    bool renameItem(DesktopFolder& source, const QString& oldKey, const QString& newKey, QWidget* parent);
+    void openItems(DesktopFolder& source, const QList<QString>& keys, QWidget* parent);
+    void trashItems(DesktopFolder& source, const QList<QString>& names, QWidget* parent);
+    void deleteItems(DesktopFolder& source, const QList<QString>& names, QWidget* parent);
+    static bool confirmDeletePermanently(QWidget* parent, const QList<QString>& labels);
+    void moveIntoFolder(const QList<QUrl>& urls, const QString& folder, Qt::DropAction action, QWidget* parent);
 
     // Quick hide, peek, pages, selection.
     int pageCount() const;
@@ -213,6 +251,15 @@ private:
     void recomputeMetrics();
     Document& doc();
 
+    // --- Operations' helpers (controllerfences.cpp, controllerportals.cpp,
+    // controlleritems.cpp, controllerimport.cpp) ---
+    void clearTakenIcons(const QString& fenceId);
+    QString desktopFolderPath() const;
+    bool desktopReadable() const;
+    void reconcileIfDesktopBack();
+    void followSettings(const Settings& before);
+    void dropSources();
+
     Store* m_store;
     std::unique_ptr<ShellBackend> m_backend;
     std::unique_ptr<NativeDesktop> m_nativeDesktop;
@@ -252,6 +299,10 @@ private:
     QAction* m_helpAction = nullptr;
     QAction* m_quitAction = nullptr;
     QPointer<SettingsDialog> m_settingsDialog;
+    // Operations: the desktop folder went missing and was not reconciled
+    // since; an import runs inside the load at start.
+    bool m_desktopGone = false;
+    bool m_loadingAtStart = false;
 };
 
 // Whether clipboard data marks a cut (a move on paste).

@@ -20,8 +20,9 @@ namespace qv {
 void Controller::reconcile()
 {
     // A desktop folder that is missing for a moment must not empty the fences.
-    if (!QFileInfo(m_desktop->path()).isReadable())
+    if (!desktopReadable())
         return;
+    m_desktopGone = false;
     const QMap<QString, ItemInfo>& listed = m_desktop->items();
     Document& d = doc();
     for (Fence& fence : d.fences) {
@@ -61,7 +62,7 @@ DesktopFolder* Controller::sourceFor(const QString& fenceId)
     const bool portal = !fence->portalPath.isEmpty();
     if (!portal && !fence->wormhole.enabled)
         return m_desktop.get();
-    const QString folder = portal ? fence->portalDir() : QDir::homePath();
+    const QString folder = portal ? QDir(fence->portalDir()).absolutePath() : QDir::homePath();
     const DesktopFolder::Kind kind = portal ? DesktopFolder::Folder : DesktopFolder::List;
     DesktopFolder* source = m_sources.value(fenceId);
     if (source && (source->kind() != kind || source->path() != folder)) {
@@ -69,7 +70,7 @@ DesktopFolder* Controller::sourceFor(const QString& fenceId)
         source = nullptr;
     }
     if (!source) {
-        source = new DesktopFolder(folder, kind);
+        source = new DesktopFolder(folder, kind, this);
         if (kind == DesktopFolder::List)
             source->setList(m_wormholes.filesFor(fenceId));
         auto changed = [this] { emit itemsChanged(); };
@@ -165,6 +166,7 @@ int Controller::applyRulesNow()
 
 void Controller::onItemsAdded(const QList<QString>& names)
 {
+    reconcileIfDesktopBack();
     Document& d = doc();
     const bool rulesOn = d.rulesEnabled && !d.rules.isEmpty();
     const QList<Rule> rules = rulesOn ? usableRules() : QList<Rule>();
@@ -188,6 +190,14 @@ void Controller::onItemsAdded(const QList<QString>& names)
 
 void Controller::onItemsRemoved(const QList<QString>& names)
 {
+    // A missing or unreadable folder lists nothing: that is no removal.
+    // Everything is kept until the folder is back and reconciled.
+    if (!desktopReadable()) {
+        m_desktopGone = true;
+        emit layoutChanged();
+        return;
+    }
+    reconcileIfDesktopBack();
     for (const QString& name : names) {
         doc().forgetFile(name);
         m_cutPaths.remove(m_desktop->pathOf(name));

@@ -1,20 +1,17 @@
 // Quick hide, peek, pages, selection, the clipboard, the desktop's own
-// icons, the wallpaper tint, snapshots, the peek hotkey, the tray, and the
-// configuration import with the load at start.
+// icons, the wallpaper tint, snapshots, the peek hotkey and the tray.
 #include "app/controller.h"
 
 #include "app/i18n.h"
 #include "app/logging.h"
 #include "app/messages.h"
 #include "core/colors.h"
-#include "core/configfile.h"
 #include "core/paths.h"
 #include "core/snapshots.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "dialogs/settingsdialog.h"
 #include "help/helpwindow.h"
-#include "shell/autostart.h"
 #include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
@@ -43,11 +40,6 @@ const QString kWinDropEffect =
     QStringLiteral("application/x-qt-windows-mime;value=\"Preferred DropEffect\"");
 constexpr int kKeptAutomaticSnapshots = 14;
 constexpr int kWallpaperSide = 256;
-
-QString stateFile()
-{
-    return paths::configFile(QStringLiteral("state.ini"));
-}
 
 QColor wallpaperTintOf(const QString& path)
 {
@@ -384,51 +376,6 @@ void Controller::quit()
 {
     emit quitRequested();
     Messages::quitApplication();
-}
-
-// Configuration import and the load at start.
-
-bool Controller::importConfig(const QString& path, QString* error)
-{
-    const std::optional<Document> imported = configfile::read(path, error);
-    if (!imported)
-        return false;
-    QString ignored;
-    Snapshots(Snapshots::defaultDir()).save(document(), tr("Antes de importar"), false, &ignored);
-    const Settings before = document().settings;
-    doc().importFrom(*imported);
-    qDeleteAll(m_sources);
-    m_sources.clear();
-    recomputeMetrics();
-    m_pixmaps.clear();
-    const Settings& now = document().settings;
-    if (now.language != before.language && !now.language.isEmpty())
-        m_i18n->apply(now.language);
-    if (now.autostart != before.autostart)
-        autostart::setEnabled(now.autostart, &ignored);
-    reconcile();
-    updateSignature(nullptr);
-    commit(true);
-    emit settingsChanged();
-    emit itemsChanged();
-    return true;
-}
-
-void Controller::loadAtStart()
-{
-    const QString path = document().settings.loadAtStartPath;
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    const QString stamp = QFileInfo(path).lastModified().toString(Qt::ISODate);
-    if (QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("loadedStamp")).toString() == stamp)
-        return;
-    QString error;
-    if (!importConfig(path, &error)) {
-        qCWarning(lcApp, "brindlewick-qvx: no se pudo cargar %s: %s", qUtf8Printable(path), qUtf8Printable(error));
-        return;
-    }
-    doc().settings.loadAtStartPath = path;
-    QSettings(stateFile(), QSettings::IniFormat).setValue(QStringLiteral("loadedStamp"), stamp);
 }
 
 }  // namespace qv

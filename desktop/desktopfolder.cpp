@@ -14,6 +14,7 @@ namespace {
 constexpr int kRescanDelayMs = 150;
 constexpr int kTrashDelayMs = 300;
 constexpr int kTrashPollMs = 2000;
+constexpr int kMaxAncestorDepth = 256;  // path parts climbed to find a watched folder
 
 QString absoluteOf(const QString& path)
 {
@@ -74,6 +75,32 @@ DesktopFolder::DesktopFolder(const QString& path, Kind kind, QObject* parent)
 }
 
 DesktopFolder::~DesktopFolder() = default;
+
+// While the folder is missing its nearest existing ancestor is watched, so
+// that the folder is listed as soon as it is made (or comes back).
+void DesktopFolder::watchFolderOrAncestor()
+{
+    QString folder = m_path;
+    for (int depth = 0; depth < kMaxAncestorDepth && !QFileInfo(folder).isDir(); ++depth) {
+        const QString up = QFileInfo(folder).path();
+        if (up == folder)
+            break;
+        folder = up;
+    }
+    if (!QFileInfo(folder).isDir())
+        folder.clear();
+    if (!m_watchedAncestor.isEmpty() && m_watchedAncestor != folder) {
+        if (m_watchedAncestor != m_publicDir)
+            m_watcher.removePath(m_watchedAncestor);
+        m_watchedAncestor.clear();
+    }
+    if (folder.isEmpty())
+        return;
+    if (!m_watcher.directories().contains(folder))
+        m_watcher.addPath(folder);
+    if (folder != m_path)
+        m_watchedAncestor = folder;
+}
 
 void DesktopFolder::wireRescan()
 {
@@ -148,8 +175,7 @@ void DesktopFolder::rescan()
     }
     m_items = fresh;
 
-    if (!m_watcher.directories().contains(m_path) && QFileInfo(m_path).isDir())
-        m_watcher.addPath(m_path);
+    watchFolderOrAncestor();
     watchTrash();
     report(removed, added, changed);
 }

@@ -67,6 +67,7 @@ signals:
 
 private:
     void wireRescan();
+    void watchFolderOrAncestor();
     bool isTrashLauncher(const ItemInfo& info) const;
     void report(const QList<QString>& removed, const QList<QString>& added,
                 const QList<QString>& changed);
@@ -81,6 +82,7 @@ private:
     QString m_publicDir;
     bool m_desktop = false;
     QTimer m_trashPoll;
+    QString m_watchedAncestor;  // watched while the folder is missing
 };
 
 }  // namespace qv

@@ -6,4 +6,9 @@ ItemView::ItemView(Controller* controller, QWidget* parent) : QWidget(parent), m
 
 ItemView::~ItemView() = default;
 
+void ItemView::startRename(const QString& key)
+{
+    Q_UNUSED(key);
+}
+
 }  // namespace qv

@@ -16,6 +16,9 @@ public:
     ~ItemView() override;
 
     Controller* controller() const { return m_controller; }
+    // Opens the in-place editor on the item (a new folder is renamed at
+    // once); nothing until the views bring their editor.
+    virtual void startRename(const QString& key);
 
 private:
     Controller* m_controller;

@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>إنهاء %1</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>سور جديد</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>بلا عنوان</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>حذف بوابة المجلد</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>هل تريد حذف بوابة المجلد «%1»؟
+يبقى المجلد وملفاته كما هي؛ لا يُحذف أي ملف.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>حذف Burrowlink</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>هل تريد حذف Burrowlink «%1»؟
+تبقى الملفات التي يعرضها في مجلداتها؛ لا يُحذف أي ملف.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>حذف السور</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>هل تريد حذف السور «%1»؟
+تعود أيقوناته إلى سطح المكتب؛ لا يُحذف أي ملف.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>تعذّر حفظ النسخة الاحتياطية للتخطيط؛ لم يتغيّر شيء: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>قبل الاستعادة</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>المجلدات</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>المستندات</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>الصور والوسائط</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>البرامج</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>تعذّرت إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>الاسم «%1» غير صالح.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>مشغّل غير موثوق</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>المشغّل «%1» غير مُعلَّم على أنه موثوق.
+شغّله فقط إن كنت تعرف مصدره.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>الوثوق والتشغيل</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>تعذّر ذلك</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>تعذّر فتح «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>تعذّر الفتح</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>حذف نهائي</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>هل تريد حذف «%1» نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>هل تريد حذف العناصر المحددة (%1) نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>لا يمر هذا الإجراء عبر سلة المهملات ولا يمكن التراجع عنه.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>%1 beenden</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>Neuer Zaun</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>ohne Titel</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>Ordnerportal löschen</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>Das Ordnerportal „%1“ löschen?
+Der Ordner und seine Dateien bleiben, wie sie sind; keine Datei wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Burrowlink löschen</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>Den Burrowlink „%1“ löschen?
+Die angezeigten Dateien bleiben in ihren Ordnern; keine Datei wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Zaun löschen</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>Den Zaun „%1“ löschen?
+Seine Symbole kehren auf den Schreibtisch zurück; keine Datei wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>Die Sicherung der Anordnung konnte nicht gespeichert werden; nichts wurde geändert: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>Vor dem Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>Bilder und Medien</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Umbenennen nicht möglich</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>Der Name „%1“ ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>Nicht vertrauenswürdiger Starter</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>Der Starter „%1“ ist nicht als vertrauenswürdig markiert.
+Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>Vertrauen und ausführen</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>Das war nicht möglich</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>„%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Öffnen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>„%1“ endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>Die ausgewählten Elemente (%1) endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>Dies geht nicht über den Papierkorb und kann nicht rückgängig gemacht werden.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>Quit %1</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>New fence</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>Delete the folder portal</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>Delete the folder portal “%1”?
+The folder and its files stay as they are; no file is deleted.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Delete the Burrowlink</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>Delete the Burrowlink “%1”?
+The files it shows stay in their folders; no file is deleted.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Delete the fence</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>Delete the fence “%1”?
+Its icons go back to the desktop; no file is deleted.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>The backup of the layout could not be saved; nothing was changed: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>Before restoring</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>Images and media</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Could not rename</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>The name “%1” is not valid.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>Untrusted launcher</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>The launcher “%1” is not marked as trusted.
+Run it only if you know where it comes from.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>Trust and run</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>It could not be done</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>Could not open “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Could not open</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>Delete “%1” permanently?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>Delete the selected items (%1) permanently?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>This does not go through the trash and cannot be undone.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>Eliri el %1</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>Nova barilo</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>sen titolo</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>Forigi la dosierujan portalon</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>Ĉu forigi la dosierujan portalon „%1“?
+La dosierujo kaj ĝiaj dosieroj restas kiel ili estas; neniu dosiero estas forigata.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Forigi la Burrowlink</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>Ĉu forigi la Burrowlink „%1“?
+La dosieroj, kiujn ĝi montras, restas en siaj dosierujoj; neniu dosiero estas forigata.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Forigi la barilon</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>Ĉu forigi la barilon „%1“?
+Ĝiaj piktogramoj revenas al la labortablo; neniu dosiero estas forigata.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>Ne eblis konservi la savkopion de la aranĝo; nenio estis ŝanĝita: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>Antaŭ restarigo</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Dosierujoj</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Dokumentoj</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>Bildoj kaj aŭdvidaĵoj</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>Programoj</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>Nova dosierujo</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nova dosierujo</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Ne eblis renomi</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>La nomo „%1“ ne validas.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>Nefidinda lanĉilo</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>La lanĉilo „%1“ ne estas markita kiel fidinda.
+Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>Fidi kaj ruli</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>Ne eblis</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>Ne eblis malfermi „%1“.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Ne eblis malfermi</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>Rubujo</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Forigi definitive</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>Ĉu forigi „%1“ definitive?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>Ĉu forigi la elektitajn erojn (%1) definitive?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>Ĉi tiu ago ne trairas la rubujon kaj ne povas esti malfarita.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>Quitter %1</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>Nouvelle clôture</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>Supprimer le portail de dossier</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>Supprimer le portail de dossier « %1 » ?
+Le dossier et ses fichiers restent tels quels ; aucun fichier n’est supprimé.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Supprimer le Burrowlink</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>Supprimer le Burrowlink « %1 » ?
+Les fichiers qu’il affiche restent dans leurs dossiers ; aucun fichier n’est supprimé.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Supprimer la clôture</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>Supprimer la clôture « %1 » ?
+Ses icônes retournent sur le bureau ; aucun fichier n’est supprimé.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>Impossible d’enregistrer la sauvegarde de la disposition ; rien n’a été modifié : %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>Avant la restauration</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>Images et multimédia</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Impossible de renommer</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>Le nom « %1 » n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>Lanceur non approuvé</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>Le lanceur « %1 » n’est pas marqué comme approuvé.
+Ne l’exécutez que si vous savez d’où il vient.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>Approuver et exécuter</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>Impossible</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>Impossible d’ouvrir « %1 ».</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Impossible d’ouvrir</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>Supprimer définitivement « %1 » ?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>Supprimer définitivement les éléments sélectionnés (%1) ?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>Cette action ne passe pas par la corbeille et ne peut pas être annulée.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

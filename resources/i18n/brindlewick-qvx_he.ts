@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>יציאה מ־%1</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>גדר חדשה</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>ללא כותרת</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>מחיקת שער התיקייה</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>למחוק את שער התיקייה „%1”?
+התיקייה והקבצים שבה נשארים כפי שהם; אף קובץ אינו נמחק.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>מחיקת ה־Burrowlink</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>למחוק את ה־Burrowlink „%1”?
+הקבצים שהוא מציג נשארים בתיקיות שלהם; אף קובץ אינו נמחק.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>מחיקת הגדר</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>למחוק את הגדר „%1”?
+הסמלים שלה חוזרים לשולחן העבודה; אף קובץ אינו נמחק.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>לא ניתן היה לשמור את הגיבוי של הפריסה; דבר לא שונה: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>לפני שחזור</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>תיקיות</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>מסמכים</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>תמונות ומדיה</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>תוכניות</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>לא ניתן היה לשנות את השם</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>השם „%1” אינו תקין.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>משגר לא מהימן</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>המשגר „%1” אינו מסומן כמהימן.
+הפעילו אותו רק אם אתם יודעים מאין הגיע.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>לסמוך ולהפעיל</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>הפעולה לא הצליחה</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>לא ניתן היה לפתוח את „%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>לא ניתן היה לפתוח</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>סל המחזור</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>מחיקה לצמיתות</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>למחוק את „%1” לצמיתות?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>למחוק את הפריטים שנבחרו (%1) לצמיתות?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>פעולה זו אינה עוברת דרך סל המחזור ואי אפשר לבטל אותה.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

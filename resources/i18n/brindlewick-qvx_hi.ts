@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>%1 से बाहर निकलें</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>नई बाड़</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>बिना शीर्षक</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>फ़ोल्डर पोर्टल हटाएँ</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>फ़ोल्डर पोर्टल “%1” हटाएँ?
+फ़ोल्डर और उसकी फ़ाइलें जैसी हैं वैसी रहती हैं; कोई फ़ाइल नहीं हटाई जाती।</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Burrowlink हटाएँ</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>Burrowlink “%1” हटाएँ?
+इसमें दिखने वाली फ़ाइलें अपने फ़ोल्डरों में रहती हैं; कोई फ़ाइल नहीं हटाई जाती।</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>बाड़ हटाएँ</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>बाड़ “%1” हटाएँ?
+इसके आइकन डेस्कटॉप पर लौट आते हैं; कोई फ़ाइल नहीं हटाई जाती।</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>लेआउट की बैकअप प्रति सहेजी नहीं जा सकी; कुछ भी नहीं बदला गया: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>पुनर्स्थापना से पहले</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>चित्र और मीडिया</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>प्रोग्राम</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>नाम नहीं बदला जा सका</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>नाम “%1” मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>अविश्वसनीय लॉन्चर</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>लॉन्चर “%1” विश्वसनीय के रूप में चिह्नित नहीं है।
+इसे तभी चलाएँ जब आप जानते हों कि यह कहाँ से आया है।</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>विश्वास करें और चलाएँ</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>यह नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>“%1” नहीं खोला जा सका।</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>खोला नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>कचरा पेटी</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>स्थायी रूप से हटाएँ</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>“%1” को स्थायी रूप से हटाएँ?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>चुने गए आइटम (%1) स्थायी रूप से हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>यह क्रिया कचरा पेटी से होकर नहीं जाती और इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>Esci da %1</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>Nuovo recinto</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>senza titolo</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>Elimina il portale della cartella</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>Eliminare il portale della cartella «%1»?
+La cartella e i suoi file restano come sono; nessun file viene eliminato.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Elimina il Burrowlink</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>Eliminare il Burrowlink «%1»?
+I file che mostra restano nelle loro cartelle; nessun file viene eliminato.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Elimina il recinto</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>Eliminare il recinto «%1»?
+Le sue icone tornano sulla scrivania; nessun file viene eliminato.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>Impossibile salvare la copia di sicurezza della disposizione; non è stato cambiato nulla: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>Prima del ripristino</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>Immagini e multimedia</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>Programmi</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Impossibile rinominare</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>Il nome «%1» non è valido.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>Avviatore non attendibile</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>L’avviatore «%1» non è contrassegnato come attendibile.
+Eseguilo solo se sai da dove proviene.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>Considera attendibile ed esegui</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>Non è stato possibile</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>Impossibile aprire «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Impossibile aprire</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Elimina definitivamente</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>Eliminare definitivamente «%1»?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>Eliminare definitivamente gli elementi selezionati (%1)?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>Questa azione non passa dal cestino e non può essere annullata.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

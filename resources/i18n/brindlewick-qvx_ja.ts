@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>%1 を終了</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>新しいフェンス</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>フォルダーポータルを削除</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>フォルダーポータル「%1」を削除しますか?
+フォルダーとそのファイルはそのまま残り、ファイルは削除されません。</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Burrowlink を削除</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>Burrowlink「%1」を削除しますか?
+表示されているファイルは元のフォルダーに残り、ファイルは削除されません。</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>フェンスを削除</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>フェンス「%1」を削除しますか?
+アイコンはデスクトップに戻り、ファイルは削除されません。</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>レイアウトのバックアップを保存できなかったため、何も変更していません: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>復元前</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>画像とメディア</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>名前を変更できません</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>名前「%1」は無効です。</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>信頼されていないランチャー</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>ランチャー「%1」は信頼済みとしてマークされていません。
+出所がわかっている場合にのみ実行してください。</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>信頼して実行</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>できませんでした</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>「%1」を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>ごみ箱</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>完全に削除</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>「%1」を完全に削除しますか?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>選択した項目 (%1) を完全に削除しますか?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>この操作はごみ箱を経由せず、元に戻せません。</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

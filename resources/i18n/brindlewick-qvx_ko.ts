@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>%1 끝내기</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>새 울타리</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>폴더 포털 삭제</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>폴더 포털 “%1”을(를) 삭제할까요?
+폴더와 그 안의 파일은 그대로 남으며, 어떤 파일도 삭제되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Burrowlink 삭제</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>Burrowlink “%1”을(를) 삭제할까요?
+표시된 파일은 각자의 폴더에 그대로 남으며, 어떤 파일도 삭제되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>울타리 삭제</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>울타리 “%1”을(를) 삭제할까요?
+아이콘은 바탕 화면으로 돌아가며, 어떤 파일도 삭제되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>배치 백업을 저장할 수 없어 아무것도 바꾸지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>복원 전</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>이미지와 멀티미디어</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>이름을 바꿀 수 없음</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>이름 “%1”은(는) 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>신뢰할 수 없는 실행기</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>실행기 “%1”은(는) 신뢰할 수 있는 것으로 표시되어 있지 않습니다.
+출처를 아는 경우에만 실행하세요.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>신뢰하고 실행</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>할 수 없음</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>“%1”을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>열 수 없음</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>영구 삭제</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>“%1”을(를) 영구 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>선택한 항목(%1)을 영구 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>이 작업은 휴지통을 거치지 않으며 되돌릴 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

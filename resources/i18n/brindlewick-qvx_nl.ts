@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>%1 afsluiten</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>Nieuw hek</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>zonder titel</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>Mapportaal verwijderen</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>Het mapportaal ‘%1’ verwijderen?
+De map en de bestanden erin blijven zoals ze zijn; er wordt geen bestand verwijderd.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Burrowlink verwijderen</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>De Burrowlink ‘%1’ verwijderen?
+De bestanden die hij toont blijven in hun mappen; er wordt geen bestand verwijderd.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Hek verwijderen</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>Het hek ‘%1’ verwijderen?
+De pictogrammen gaan terug naar het bureaublad; er wordt geen bestand verwijderd.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>De reservekopie van de indeling kon niet worden opgeslagen; er is niets gewijzigd: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>Vóór het herstellen</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Mappen</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documenten</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>Afbeeldingen en media</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>Programma&apos;s</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Kan de naam niet wijzigen</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>De naam ‘%1’ is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>Niet-vertrouwde starter</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>De starter ‘%1’ is niet als vertrouwd gemarkeerd.
+Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>Vertrouwen en uitvoeren</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>Dat lukte niet</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>Kan ‘%1’ niet openen.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Kan niet openen</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Definitief verwijderen</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>‘%1’ definitief verwijderen?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>De geselecteerde items (%1) definitief verwijderen?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>Deze actie gaat niet via de prullenbak en kan niet ongedaan worden gemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

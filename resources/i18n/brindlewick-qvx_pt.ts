@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>Sair do %1</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>Nova cerca</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>sem título</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>Excluir o portal de pasta</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>Excluir o portal de pasta “%1”?
+A pasta e seus arquivos ficam como estão; nenhum arquivo é excluído.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Excluir o Burrowlink</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>Excluir o Burrowlink “%1”?
+Os arquivos que ele mostra ficam em suas pastas; nenhum arquivo é excluído.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Excluir a cerca</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>Excluir a cerca “%1”?
+Seus ícones voltam para a área de trabalho; nenhum arquivo é excluído.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>Não foi possível salvar a cópia de segurança do layout; nada foi alterado: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>Antes de restaurar</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>Imagens e multimídia</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Não foi possível renomear</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>O nome “%1” não é válido.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>Lançador não confiável</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>O lançador “%1” não está marcado como confiável.
+Execute-o somente se souber de onde ele vem.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>Confiar e executar</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>Não foi possível</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>Não foi possível abrir “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Não foi possível abrir</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Excluir permanentemente</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>Excluir “%1” permanentemente?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>Excluir permanentemente os itens selecionados (%1)?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>Esta ação não passa pela lixeira e não pode ser desfeita.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

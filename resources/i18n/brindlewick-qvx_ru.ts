@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>Выйти из %1</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>Новая ограда</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>Удалить портал папки</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>Удалить портал папки «%1»?
+Папка и её файлы остаются как есть; ни один файл не удаляется.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Удалить Burrowlink</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>Удалить Burrowlink «%1»?
+Показанные в нём файлы остаются в своих папках; ни один файл не удаляется.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Удалить ограду</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>Удалить ограду «%1»?
+Её значки вернутся на рабочий стол; ни один файл не удаляется.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>Не удалось сохранить резервную копию раскладки; ничего не изменено: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>Перед восстановлением</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>Изображения и мультимедиа</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Не удалось переименовать</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>Имя «%1» недопустимо.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>Ненадёжная кнопка запуска</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>Кнопка запуска «%1» не отмечена как надёжная.
+Запускайте её, только если знаете, откуда она.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>Доверять и запустить</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>Не удалось</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>Не удалось открыть «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Не удалось открыть</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Удалить навсегда</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>Удалить «%1» навсегда?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>Удалить выбранные элементы (%1) навсегда?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>Это действие не проходит через корзину и не может быть отменено.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>%1 uygulamasından çık</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>Yeni çit</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>başlıksız</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>Klasör portalını sil</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>“%1” klasör portalı silinsin mi?
+Klasör ve dosyaları olduğu gibi kalır; hiçbir dosya silinmez.</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>Burrowlink&apos;i sil</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>“%1” Burrowlink silinsin mi?
+Gösterdiği dosyalar kendi klasörlerinde kalır; hiçbir dosya silinmez.</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Çiti sil</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>“%1” çiti silinsin mi?
+Simgeleri masaüstüne döner; hiçbir dosya silinmez.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>Yerleşimin yedeği kaydedilemedi; hiçbir şey değiştirilmedi: %1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>Geri yüklemeden önce</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Klasörler</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Belgeler</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>Resimler ve medya</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>Programlar</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Yeniden adlandırılamadı</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>“%1” adı geçerli değil.</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>Güvenilmeyen başlatıcı</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>“%1” başlatıcısı güvenilir olarak işaretlenmemiş.
+Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>Güven ve çalıştır</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>Yapılamadı</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>“%1” açılamadı.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Açılamadı</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>Çöp kutusu</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Kalıcı olarak sil</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>“%1” kalıcı olarak silinsin mi?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>Seçili öğeler (%1) kalıcı olarak silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>Bu işlem çöp kutusundan geçmez ve geri alınamaz.</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -190,6 +190,130 @@
         <source>Salir de %1</source>
         <translation>退出 %1</translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation>新围栏</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation>删除文件夹门户</translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation>删除文件夹门户“%1”？
+文件夹及其文件保持不变；不会删除任何文件。</translation>
+    </message>
+    <message>
+        <source>Borrar el Burrowlink</source>
+        <translation>删除 Burrowlink</translation>
+    </message>
+    <message>
+        <source>¿Borrar el Burrowlink «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation>删除 Burrowlink“%1”？
+它显示的文件仍留在各自的文件夹中；不会删除任何文件。</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>删除围栏</translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation>删除围栏“%1”？
+其中的图标回到桌面；不会删除任何文件。</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
+        <translation>无法保存布局的备份；未做任何更改：%1</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar</source>
+        <translation>恢复之前</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation>图片和多媒体</translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>无法重命名</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>名称“%1”无效。</translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation>不受信任的启动器</translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation>启动器“%1”未标记为受信任。
+只有在您知道其来源时才运行它。</translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation>信任并运行</translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation>无法完成</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation>无法打开“%1”。</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>回收站</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>永久删除</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>永久删除“%1”？</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation>永久删除所选项目（%1）？</translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation>此操作不经过回收站，且无法撤销。</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

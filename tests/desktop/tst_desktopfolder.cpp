@@ -47,6 +47,7 @@ private slots:
     void recycleBinSwitchAndFirstPlace();
     void recycleBinStateIsPolled();
     void folderThatVanishesAndReturns();
+    void folderMadeLaterIsListed();
     void listSource();
     void renameListed();
     void folderSourceIgnoresListOperations();
@@ -257,6 +258,25 @@ void TestDesktopFolder::folderThatVanishesAndReturns()
     rec.events.clear();
     write(folder + "/three.txt", "3");
     QTRY_COMPARE(rec.events, Events({{"added", {"three.txt"}}}));
+}
+
+// A folder that does not exist yet (two levels missing) is listed by
+// itself once it is made; so is one that vanished and comes back.
+void TestDesktopFolder::folderMadeLaterIsListed()
+{
+    const QString folder = m_desktop + "/later/inner";
+    DesktopFolder source(folder, false);
+    QVERIFY(source.items().isEmpty());
+    Recorder rec(&source);
+    write(folder + "/one.txt", "1");
+    QTRY_COMPARE(rec.events, Events({{"added", {"one.txt"}}}));
+
+    rec.events.clear();
+    QVERIFY(QDir(m_desktop + "/later").removeRecursively());
+    QTRY_COMPARE(rec.events, Events({{"removed", {"one.txt"}}}));
+    rec.events.clear();
+    write(folder + "/two.txt", "2");
+    QTRY_COMPARE(rec.events, Events({{"added", {"two.txt"}}}));
 }
 
 void TestDesktopFolder::listSource()

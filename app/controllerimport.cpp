@@ -1,0 +1,145 @@
+// Configuration import, snapshot restore and the load at start: each
+// replaces a large part of the document at once, after a safety snapshot,
+// and the running state then follows the new settings.
+#include "app/controller.h"
+
+#include "app/i18n.h"
+#include "app/logging.h"
+#include "core/configfile.h"
+#include "core/paths.h"
+#include "core/snapshots.h"
+#include "core/store.h"
+#include "desktop/desktopfolder.h"
+#include "shell/autostart.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+QString stateFile()
+{
+    return paths::configFile(QStringLiteral("state.ini"));
+}
+}  // namespace
+
+// Item sources and cached pixmaps belong to the old fences.
+void Controller::dropSources()
+{
+    qDeleteAll(m_sources);
+    m_sources.clear();
+    m_pixmaps.clear();
+}
+
+// The reactions of a settings change, run on what an import or restore
+// changed. At start-up the hotkey, the idle timeout, the tint and the
+// autostart entry are left to start(), which sets them up next.
+void Controller::followSettings(const Settings& before)
+{
+    const Settings& now = document().settings;
+    recomputeMetrics();
+    if (now.language != before.language && !now.language.isEmpty())
+        m_i18n->apply(now.language);
+    Settings& s = doc().settings;
+    if (s.pageCount < before.pageCount || !s.pagesEnabled) {
+        const int last = s.pageCount - 1;
+        for (Fence& fence : doc().fences) {
+            if (fence.page != -1)
+                fence.page = std::min(fence.page, last);
+        }
+    }
+    m_page = std::clamp(m_page, 0, pageCount() - 1);
+    if (m_loadingAtStart)
+        return;
+    refreshWallpaperTint();
+    if (now.autoHideMinutes != before.autoHideMinutes)
+        m_idleWatcher.setTimeout(IdleWatcher::supported() ? now.autoHideMinutes : 0);
+    if (now.peekShortcut != before.peekShortcut)
+        bindPeekShortcut(true);
+    if (now.autostart != before.autostart) {
+        QString error;
+        if (!autostart::setEnabled(now.autostart, &error))
+            qCWarning(lcApp, "brindlewick-qvx: arranque automático: %s", qUtf8Printable(error));
+    }
+}
+
+bool Controller::importConfig(const QString& path, QString* error)
+{
+    const std::optional<Document> imported = configfile::read(path, error);
+    if (!imported)
+        return false;
+    Document merged = document();
+    merged.importFrom(*imported);
+    if (!Store::fitsLoadLimit(merged, error))
+        return false;
+    QString why;
+    if (!Snapshots(Snapshots::defaultDir()).save(document(), tr("Antes de importar"), false, &why)) {
+        if (error)
+            *error = tr("No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1")
+                         .arg(why);
+        return false;
+    }
+    const Settings before = document().settings;
+    doc() = merged;
+    dropSources();
+    followSettings(before);
+    reconcile();
+    updateSignature(nullptr);
+    commit(true);
+    emit settingsChanged();
+    emit itemsChanged();
+    return true;
+}
+
+bool Controller::restoreSnapshot(const QString& path, QString* error)
+{
+    const Snapshots snapshots(Snapshots::defaultDir());
+    const std::optional<Document> snapshot = snapshots.load(path, error);
+    if (!snapshot)
+        return false;
+    Document merged = document();
+    merged.restoreLayout(*snapshot);
+    if (!Store::fitsLoadLimit(merged, error))
+        return false;
+    QString why;
+    if (!snapshots.save(document(), tr("Antes de restaurar"), false, &why)) {
+        if (error)
+            *error = tr("No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1")
+                         .arg(why);
+        return false;
+    }
+    const Settings before = document().settings;
+    doc() = merged;
+    dropSources();
+    followSettings(before);
+    reconcile();
+    updateSignature(nullptr);
+    commit(true);
+    emit itemsChanged();
+    return true;
+}
+
+void Controller::loadAtStart()
+{
+    const QString path = document().settings.loadAtStartPath;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const QString stamp = QFileInfo(path).lastModified().toString(Qt::ISODate);
+    if (QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("loadedStamp")).toString() == stamp)
+        return;
+    QString error;
+    m_loadingAtStart = true;
+    const bool imported = importConfig(path, &error);
+    m_loadingAtStart = false;
+    if (!imported) {
+        qCWarning(lcApp, "brindlewick-qvx: no se pudo cargar %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+        return;
+    }
+    doc().settings.loadAtStartPath = path;
+    QSettings(stateFile(), QSettings::IniFormat).setValue(QStringLiteral("loadedStamp"), stamp);
+}
+
+}  // namespace qv

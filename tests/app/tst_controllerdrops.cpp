@@ -1,0 +1,480 @@
+// Drops, paste, the clipboard, new folder, rename, open, trash and delete
+// through the controller, on two named offscreen screens A (1280 x 720,
+// primary) and B, with a real desktop folder in a temporary home. The views
+// hand a drop's URLs and target to dropUrls; the tests do the same.
+#include "app/controller.h"
+
+#include "app/i18n.h"
+#include "core/paths.h"
+#include "core/store.h"
+#include "desktop/desktopfolder.h"
+#include "desktop/transferseam.h"
+#include "tests/common/controllerfixture.h"
+#include "tests/common/modalboxes.h"
+#include "tests/common/namedscreens.h"
+#include "tests/common/testfiles.h"
+#include "tests/common/testmain.h"
+#include "views/itemview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMimeData>
+#include <QSignalSpy>
+
+using namespace qv;
+
+namespace {
+const QString kSig = QStringLiteral("A:1280x720|B:1000x600");
+const QString kA = QStringLiteral("A");
+const QString kCutMime = QStringLiteral("application/x-kde-cutselection");
+const QString kEffect = QStringLiteral("application/x-qt-windows-mime;value=\"Preferred DropEffect\"");
+
+QString onDesktop(const QString& name)
+{
+    return qvtest::desktopDir() + QLatin1Char('/') + name;
+}
+
+QStringList entryNames(const Fence* f)
+{
+    QStringList n;
+    for (const FenceEntry& e : f->entries)
+        n << e.name;
+    return n;
+}
+
+DropTarget looseAt(const QPoint& cell)
+{
+    DropTarget t;
+    t.screen = kA;
+    t.cell = cell;
+    return t;
+}
+
+DropTarget inFence(const QString& id, int index)
+{
+    DropTarget t;
+    t.fenceId = id;
+    t.insertIndex = index;
+    return t;
+}
+}  // namespace
+
+// An icon view that records where renaming was asked to start.
+class RecordingView : public ItemView {
+public:
+    using ItemView::ItemView;
+    void startRename(const QString& key) override { renamed << key; }
+    QStringList renamed;
+};
+
+// Records what the shell was asked to open.
+class Opener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void handleUrl(const QUrl& url) { opened << url; }
+};
+
+class TestControllerDrops : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void dropsLandWhereAnnounced();
+    void desktopFileDroppedAgainIsReplaced();
+    void clipboardBytes();
+    void copyAfterCutEmptiesOnce();
+    void pasteAfterCutMovesAfterCopyNumbers();
+    void cutsOfOtherPrograms_data();
+    void cutsOfOtherPrograms();
+    void newFolderLandsAndRenames();
+    void renameKeepsPlaceAndFolder();
+    void openCountsUses();
+    void trashAndDelete();
+    void recycleBinAndRelativePathsUntouched();
+
+private:
+    std::unique_ptr<Controller> make();
+    QString outside(const QString& name);
+
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<I18n> m_i18n;
+    qvtest::Journal m_journal;
+    QStringList m_warnings;
+};
+
+void TestControllerDrops::init()
+{
+    qvtest::clearDesktop();
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+    QFile::remove(Store::defaultPath());
+    m_store = std::make_unique<Store>(Store::defaultPath());
+    Settings& s = m_store->doc().settings;
+    s.firstRunDone = true;
+    s.autostart = false;
+    s.autoSnapshots = false;
+    s.hideNativeWhileRunning = false;
+    m_i18n = std::make_unique<I18n>();
+    m_journal = std::make_shared<QStringList>();
+    m_warnings.clear();
+    transferseam::Replacements seam;
+    seam.ask = [](const QString&, bool* all, QWidget*) {
+        *all = true;
+        return FileOps::KeepBoth;
+    };
+    seam.warn = [this](QWidget*, const QString& title, const QString& text) { m_warnings << title + text; };
+    transferseam::set(seam);
+}
+
+void TestControllerDrops::cleanup()
+{
+    transferseam::set({});
+    QGuiApplication::clipboard()->clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_i18n.reset();
+    m_store.reset();
+    qvtest::clearDesktop();
+    QDir(QDir::homePath() + QStringLiteral("/work")).removeRecursively();
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+}
+
+std::unique_ptr<Controller> TestControllerDrops::make()
+{
+    return std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal),
+                                        std::make_unique<qvtest::RecordingDesktop>(m_journal), m_i18n.get());
+}
+
+// A file outside the desktop, made on demand.
+QString TestControllerDrops::outside(const QString& name)
+{
+    const QString path = QDir::homePath() + QStringLiteral("/work/fuera/") + name;
+    qvtest::writeFile(path, name.toUtf8());
+    return path;
+}
+
+void TestControllerDrops::dropsLandWhereAnnounced()
+{
+    Document& d = m_store->doc();
+    const QString id = d.addFence(QStringLiteral("F"))->id;
+    d.layouts[kSig].fences.insert(id, FenceGeometry{QStringLiteral("B"), QRect(10, 10, 300, 300)});
+    auto c = make();
+    c->start();
+    c->moveToFence({QStringLiteral("a.txt"), QStringLiteral("b.txt")}, id, -1);
+
+    // Three outside files moved onto the cell (2, 1): one column down.
+    const QList<QUrl> loose = {QUrl::fromLocalFile(outside(QStringLiteral("x1.txt"))),
+                               QUrl::fromLocalFile(outside(QStringLiteral("x2.txt"))),
+                               QUrl(QStringLiteral("https://example.org/x")),
+                               QUrl::fromLocalFile(outside(QStringLiteral("x3.txt")))};
+    c->dropUrls(loose, Qt::MoveAction, looseAt(QPoint(2, 1)), nullptr);
+    // Two into the fence at index 1.
+    const QList<QUrl> fenced = {QUrl::fromLocalFile(outside(QStringLiteral("y1.txt"))),
+                                QUrl::fromLocalFile(outside(QStringLiteral("y2.txt")))};
+    c->dropUrls(fenced, Qt::CopyAction, inFence(id, 1), nullptr);
+
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(QStringLiteral("y2.txt"))
+                                 && c->desktopSource()->item(QStringLiteral("x3.txt")),
+                             5000);
+    QCOMPARE(*c->cellOf(QStringLiteral("x1.txt")), QPoint(2, 1));
+    QCOMPARE(*c->cellOf(QStringLiteral("x2.txt")), QPoint(2, 2));
+    QCOMPARE(*c->cellOf(QStringLiteral("x3.txt")), QPoint(2, 3));
+    QCOMPARE(entryNames(d.fence(id)), QStringList({QStringLiteral("a.txt"), QStringLiteral("y1.txt"),
+                                                   QStringLiteral("y2.txt"), QStringLiteral("b.txt")}));
+    QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/work/fuera/x1.txt")));  // moved
+    QVERIFY(QFile::exists(QDir::homePath() + QStringLiteral("/work/fuera/y1.txt")));   // copied
+
+    // A link drop makes a link under a free name, placed where it was dropped.
+    const QString target = outside(QStringLiteral("c.txt"));
+    c->dropUrls({QUrl::fromLocalFile(target)}, Qt::LinkAction, looseAt(QPoint(6, 1)), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(QStringLiteral("c (2).txt")), 5000);
+    QCOMPARE(QFileInfo(onDesktop(QStringLiteral("c (2).txt"))).symLinkTarget(), target);
+    QCOMPARE(*c->cellOf(QStringLiteral("c (2).txt")), QPoint(6, 1));
+
+    // A drop into a portal's folder changes no fence and no cell.
+    const QString portalDir = QDir::homePath() + QStringLiteral("/work/portal");
+    QDir().mkpath(portalDir);
+    const Document before = d;
+    DropTarget portal;
+    portal.folder = portalDir;
+    c->dropUrls({QUrl::fromLocalFile(outside(QStringLiteral("z.txt")))}, Qt::MoveAction, portal, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(portalDir + QStringLiteral("/z.txt")), 5000);
+    QCOMPARE(d.fences, before.fences);
+    QCOMPARE(d.layouts, before.layouts);
+}
+
+void TestControllerDrops::desktopFileDroppedAgainIsReplaced()
+{
+    auto c = make();
+    c->start();
+    const int listed = int(c->desktopSource()->items().size());
+    c->dropUrls({QUrl::fromLocalFile(onDesktop(QStringLiteral("a.txt")))}, Qt::MoveAction, looseAt(QPoint(4, 4)),
+                nullptr);
+    QCOMPARE(*c->cellOf(QStringLiteral("a.txt")), QPoint(4, 4));
+    QTest::qWait(400);
+    QCOMPARE(int(c->desktopSource()->items().size()), listed);
+
+    // Copied onto the desktop it goes through the transfer: a second file.
+    c->dropUrls({QUrl::fromLocalFile(onDesktop(QStringLiteral("a.txt")))}, Qt::CopyAction, looseAt(QPoint(7, 1)),
+                nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(QStringLiteral("a (2).txt")), 5000);
+    QCOMPARE(*c->cellOf(QStringLiteral("a (2).txt")), QPoint(7, 1));
+}
+
+void TestControllerDrops::clipboardBytes()
+{
+    auto c = make();
+    c->start();
+    DesktopFolder* desktop = c->desktopSource();
+    const QList<QUrl> urls = {QUrl::fromLocalFile(onDesktop(QStringLiteral("b.txt"))),
+                              QUrl::fromLocalFile(onDesktop(QStringLiteral("a.txt")))};
+    c->copyItems(*desktop, {QStringLiteral("b.txt"), QStringLiteral("a.txt")}, false);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->urls(), urls);
+    QCOMPARE(data->data(kEffect), QByteArray("\x05\0\0\0", 4));
+    QVERIFY(!data->hasFormat(kCutMime));
+    c->copyItems(*desktop, {QStringLiteral("b.txt"), QStringLiteral("a.txt")}, true);
+    data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->urls(), urls);
+    QCOMPARE(data->data(kEffect), QByteArray("\x02\0\0\0", 4));
+    QCOMPARE(data->data(kCutMime), QByteArray("1"));
+}
+
+// The clipboard reports its change inside setMimeData: the cut set must be
+// in place first, or a copy after a cut empties it twice.
+void TestControllerDrops::copyAfterCutEmptiesOnce()
+{
+    auto c = make();
+    c->start();
+    DesktopFolder* desktop = c->desktopSource();
+    c->copyItems(*desktop, {QStringLiteral("a.txt")}, true);
+    QCOMPARE(c->cutItems().size(), 1);
+    QSignalSpy items(c.get(), &Controller::itemsChanged);
+    c->copyItems(*desktop, {QStringLiteral("b.txt")}, false);
+    QCoreApplication::processEvents();
+    QVERIFY(c->cutItems().isEmpty());
+    QCOMPARE(items.size(), 1);
+}
+
+void TestControllerDrops::pasteAfterCutMovesAfterCopyNumbers()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/work/fuera");
+    const QString file = outside(QStringLiteral("mover.txt"));
+    auto c = make();
+    c->start();
+    // Cut from a folder portal's source, pasted on the desktop's cell (3, 3).
+    const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), folder);
+    DesktopFolder* source = c->sourceFor(portal);
+    c->copyItems(*source, {QStringLiteral("mover.txt")}, true);
+    QCOMPARE(c->cutItems(), QSet<QString>{file});
+    c->paste(looseAt(QPoint(3, 3)), nullptr);
+    QVERIFY(c->cutItems().isEmpty());
+    const QMimeData* left = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(!left || !left->hasUrls());
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(QStringLiteral("mover.txt")), 5000);
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(*c->cellOf(QStringLiteral("mover.txt")), QPoint(3, 3));
+
+    // Copied and pasted on the desktop: a numbered copy; the clipboard stays.
+    c->copyItems(*c->desktopSource(), {QStringLiteral("b.txt")}, false);
+    c->paste(looseAt(QPoint(5, 0)), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(QStringLiteral("b (2).txt")), 5000);
+    QCOMPARE(*c->cellOf(QStringLiteral("b (2).txt")), QPoint(5, 0));
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasUrls());
+    QVERIFY(c->canPaste());
+}
+
+void TestControllerDrops::cutsOfOtherPrograms_data()
+{
+    QTest::addColumn<QString>("mime");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::newRow("cut selection mark") << kCutMime << QByteArray("1");
+    QTest::newRow("move drop effect") << kEffect << QByteArray("\x02\0\0\0", 4);
+}
+
+void TestControllerDrops::cutsOfOtherPrograms()
+{
+    QFETCH(QString, mime);
+    QFETCH(QByteArray, mark);
+    const QString file = outside(QStringLiteral("ajeno.txt"));
+    auto c = make();
+    c->start();
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(file)});
+    data->setData(mime, mark);
+    QGuiApplication::clipboard()->setMimeData(data);
+    c->paste(looseAt(QPoint(1, 1)), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(QStringLiteral("ajeno.txt")), 5000);
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(!c->canPaste());
+}
+
+void TestControllerDrops::newFolderLandsAndRenames()
+{
+    QDir().mkpath(onDesktop(QStringLiteral("Carpeta nueva")));
+    Document& d = m_store->doc();
+    const QString id = d.addFence(QStringLiteral("F"))->id;
+    auto c = make();
+    c->start();
+    c->moveToFence({QStringLiteral("a.txt")}, id, -1);
+    RecordingView view(c.get(), nullptr);
+    c->newFolder(inFence(id, 0), &view);
+    QCOMPARE(view.renamed, QStringList{QStringLiteral("Carpeta nueva (2)")});
+    QCOMPARE(entryNames(d.fence(id)), QStringList({QStringLiteral("Carpeta nueva (2)"), QStringLiteral("a.txt")}));
+
+    // In a portal: made in its folder and listed at once.
+    const QString folder = QDir::homePath() + QStringLiteral("/work/portal");
+    QDir().mkpath(folder);
+    const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), folder);
+    c->sourceFor(portal);
+    DropTarget target = inFence(portal, -1);
+    target.folder = folder;
+    c->newFolder(target, &view);
+    QVERIFY(c->sourceFor(portal)->item(QStringLiteral("Carpeta nueva")));
+    QCOMPARE(view.renamed.size(), 2);
+}
+
+void TestControllerDrops::renameKeepsPlaceAndFolder()
+{
+    Document& d = m_store->doc();
+    const QString id = d.addFence(QStringLiteral("F"))->id;
+    d.useCount.insert(QStringLiteral("b.txt"), 3);
+    auto c = make();
+    c->start();
+    c->moveToFence({QStringLiteral("a.txt"), QStringLiteral("b.txt")}, id, -1);
+    c->moveToLoose({QStringLiteral("c.txt")}, kA, {QPoint(4, 2)});
+    c->copyItems(*c->desktopSource(), {QStringLiteral("b.txt")}, true);
+
+    QVERIFY(c->renameItem(*c->desktopSource(), QStringLiteral("b.txt"), QStringLiteral("B2.txt"), nullptr));
+    QCOMPARE(entryNames(d.fence(id)), QStringList({QStringLiteral("a.txt"), QStringLiteral("B2.txt")}));
+    QCOMPARE(d.useCount.value(QStringLiteral("B2.txt")), 3);
+    QCOMPARE(c->cutItems(), QSet<QString>{onDesktop(QStringLiteral("B2.txt"))});
+    QVERIFY(c->renameItem(*c->desktopSource(), QStringLiteral("c.txt"), QStringLiteral("c2.txt"), nullptr));
+    QCOMPARE(*c->cellOf(QStringLiteral("c2.txt")), QPoint(4, 2));
+    {
+        qvtest::BoxAnswerer answer;
+        QVERIFY(!c->renameItem(*c->desktopSource(), QStringLiteral("a.txt"), QStringLiteral("c2.txt"), nullptr));
+        QCOMPARE(answer.titles, QStringList{QStringLiteral("No se pudo renombrar")});
+    }
+
+    // A wormhole's list: the file is renamed inside its own folder.
+    const QString worm = c->createWormhole(kA, QRect(600, 300, 300, 300), QString(), WormholeSpec{});
+    qvtest::writeFile(QDir::homePath() + QStringLiteral("/work/w/sub/uno.txt"), "1");
+    DesktopFolder* list = c->sourceFor(worm);
+    QCOMPARE(list->kind(), DesktopFolder::List);
+    list->setList({ListedFile{QStringLiteral("work/w/sub/uno.txt"), QDateTime::currentDateTime(), 1}});
+    QVERIFY(c->renameItem(*list, QStringLiteral("work/w/sub/uno.txt"), QStringLiteral("work/w/sub/dos.txt"),
+                          nullptr));
+    QVERIFY(QFile::exists(QDir::homePath() + QStringLiteral("/work/w/sub/dos.txt")));
+    QVERIFY(list->item(QStringLiteral("work/w/sub/dos.txt")));
+    QVERIFY(!list->item(QStringLiteral("work/w/sub/uno.txt")));
+    qvtest::BoxAnswerer answer;
+    QVERIFY(!c->renameItem(*list, QStringLiteral("work/w/sub/dos.txt"), QStringLiteral("work/w/tres.txt"), nullptr));
+    // The text names what follows the old key's folder part.
+    QCOMPARE(answer.texts,
+             QStringList{QStringLiteral("El nombre «%1» no es válido.").arg(QStringLiteral("work/w/tres.txt").mid(11))});
+    QVERIFY(QFile::exists(QDir::homePath() + QStringLiteral("/work/w/sub/dos.txt")));
+}
+
+void TestControllerDrops::openCountsUses()
+{
+    QDir().mkpath(onDesktop(QStringLiteral("uno")));
+    QDir().mkpath(onDesktop(QStringLiteral("dos")));
+    m_store->doc().useCount.insert(QStringLiteral("dos"), 2);
+    Opener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "handleUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("trash"), &opener, "handleUrl");
+    auto c = make();
+    c->start();
+    QSignalSpy layout(c.get(), &Controller::layoutChanged);
+    c->openItems(*c->desktopSource(),
+                 {QStringLiteral("uno"), QStringLiteral("nada"), QStringLiteral("dos"), kRecycleBinName}, nullptr);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("trash"));
+    QCOMPARE(opener.opened.size(), 3);
+    QCOMPARE(opener.opened.mid(0, 2), QList<QUrl>({QUrl::fromLocalFile(onDesktop(QStringLiteral("uno"))),
+                                                   QUrl::fromLocalFile(onDesktop(QStringLiteral("dos")))}));
+    QCOMPARE(opener.opened.at(2).scheme(), QStringLiteral("trash"));  // the Recycle Bin, as a launcher
+    QCOMPARE(m_store->doc().useCount.value(QStringLiteral("uno")), 1);
+    QCOMPARE(m_store->doc().useCount.value(QStringLiteral("dos")), 3);
+    QCOMPARE(layout.size(), 1);
+    // A portal's items are opened but not counted, and nothing is committed.
+    const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), qvtest::desktopDir());
+    layout.clear();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "handleUrl");
+    c->openItems(*c->sourceFor(portal), {QStringLiteral("uno")}, nullptr);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opener.opened.size(), 4);
+    QCOMPARE(m_store->doc().useCount.value(QStringLiteral("uno")), 1);
+    QCOMPARE(layout.size(), 0);
+}
+
+void TestControllerDrops::trashAndDelete()
+{
+    auto c = make();
+    c->start();
+    DesktopFolder* desktop = c->desktopSource();
+    c->trashItems(*desktop, {QStringLiteral("a.txt")}, nullptr);
+    QVERIFY(!QFile::exists(onDesktop(QStringLiteral("a.txt"))));
+    QVERIFY(!desktop->item(QStringLiteral("a.txt")));  // rescanned at once
+    {
+        qvtest::BoxAnswerer answer;  // declined
+        c->deleteItems(*desktop, {QStringLiteral("b.txt"), QStringLiteral("c.txt")}, nullptr);
+        QCOMPARE(answer.titles, QStringList{QStringLiteral("Eliminar definitivamente")});
+        QCOMPARE(answer.texts, QStringList{QStringLiteral("¿Eliminar definitivamente los elementos seleccionados "
+                                                          "(2)?\n\nEsta acción no pasa por la papelera y no se "
+                                                          "puede deshacer.")});
+        QVERIFY(QFile::exists(onDesktop(QStringLiteral("b.txt"))));
+    }
+    qvtest::BoxAnswerer answer(QStringLiteral("Eliminar definitivamente"));
+    const QString label = desktop->item(QStringLiteral("b.txt"))->displayName;
+    c->deleteItems(*desktop, {QStringLiteral("b.txt")}, nullptr);
+    QVERIFY(answer.texts.constFirst().startsWith(QStringLiteral("¿Eliminar definitivamente «%1»?").arg(label)));
+    QVERIFY(!QFile::exists(onDesktop(QStringLiteral("b.txt"))));
+    QVERIFY(!desktop->item(QStringLiteral("b.txt")));
+}
+
+void TestControllerDrops::recycleBinAndRelativePathsUntouched()
+{
+    auto c = make();
+    c->start();
+    DesktopFolder* desktop = c->desktopSource();
+    QVERIFY(desktop->item(kRecycleBinName));
+    qvtest::BoxAnswerer answer(QStringLiteral("Eliminar definitivamente"));
+    c->deleteItems(*desktop, {kRecycleBinName}, nullptr);
+    c->trashItems(*desktop, {kRecycleBinName}, nullptr);
+    QTest::qWait(60);
+    QVERIFY(answer.titles.isEmpty());
+    QVERIFY(desktop->item(kRecycleBinName));
+    c->copyItems(*desktop, {kRecycleBinName}, false);
+    QVERIFY(!c->canPaste());
+
+    // A relative folder, or a file, is no place to move into.
+    const QString file = outside(QStringLiteral("queda.txt"));
+    QDir::setCurrent(QDir::homePath() + QStringLiteral("/work"));
+    c->moveIntoFolder({QUrl::fromLocalFile(file)}, QStringLiteral("fuera/.."), Qt::MoveAction, nullptr);
+    c->moveIntoFolder({QUrl::fromLocalFile(file)}, onDesktop(QStringLiteral("a.txt")), Qt::MoveAction, nullptr);
+    QTest::qWait(200);
+    QVERIFY(QFile::exists(file));
+    QDir::setCurrent(QDir::homePath());
+    // An existing folder takes it.
+    c->moveIntoFolder({QUrl::fromLocalFile(file)}, qvtest::desktopDir(), Qt::LinkAction, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(onDesktop(QStringLiteral("queda.txt"))), 5000);
+    QVERIFY(!QFile::exists(file));
+}
+
+int main(int argc, char* argv[])
+{
+    qvtest::TestHome home;
+    if (!qvtest::useNamedScreens(home.root(), {{"A", 0, 0, 1280, 720, 1}, {"B", 1280, 0, 1000, 600, 1}}))
+        return 2;
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestControllerDrops tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_controllerdrops.moc"

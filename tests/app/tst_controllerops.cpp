@@ -1,0 +1,657 @@
+// The controller's operations on fences, portals and wormhole fences, the
+// suggested fences, import and restore, and a desktop folder that goes
+// missing, on two named offscreen screens A (1280 x 720, primary) and B
+// (1000 x 600), with the real store and desktop folder in a temporary home.
+#include "app/controller.h"
+
+#include "app/i18n.h"
+#include "core/configfile.h"
+#include "core/paths.h"
+#include "core/rules.h"
+#include "core/snapshots.h"
+#include "core/store.h"
+#include "desktop/desktopfolder.h"
+#include "tests/common/controllerfixture.h"
+#include "tests/common/modalboxes.h"
+#include "tests/common/namedscreens.h"
+#include "tests/common/testfiles.h"
+#include "tests/common/testmain.h"
+#include "views/desktopsurface.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+
+using namespace qv;
+
+namespace {
+const QString kSig = QStringLiteral("A:1280x720|B:1000x600");
+const QString kA = QStringLiteral("A");
+const QString kB = QStringLiteral("B");
+
+QStringList titles(const Document& d)
+{
+    QStringList t;
+    for (const Fence& f : d.fences)
+        t << f.title;
+    return t;
+}
+
+QStringList names(const QList<FenceEntry>& entries)
+{
+    QStringList n;
+    for (const FenceEntry& e : entries)
+        n << (e.kind == FenceEntry::Separator ? QStringLiteral("|") : e.name);
+    return n;
+}
+}  // namespace
+
+class TestControllerOps : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void createFenceShapes_data();
+    void createFenceShapes();
+    void createFenceTakesIconsAndPage();
+    void deleteFenceFreesIconsNearby();
+    void stackDetachAndTabs();
+    void portalsAndWormholes();
+    void portalSetSub_data();
+    void portalSetSub();
+    void portalFolderMadeLater();
+    void displayEntriesOfPlainFence();
+    void suggestedFences();
+    void rulesAppliedOnRequest();
+    void importKeepsOwnMarksAndFollows();
+    void restoreTakesLayoutOnly();
+    void restoreTheStoreCouldNotLoadIsRefused();
+    void failedSafetySnapshotChangesNothing_data();
+    void failedSafetySnapshotChangesNothing();
+    void missingDesktopForgetsNothing();
+
+private:
+    std::unique_ptr<Controller> make();
+    QString fenceAt(const QString& title, const QString& screen, const QRect& rect);
+
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<I18n> m_i18n;
+    qvtest::Journal m_journal;
+};
+
+void TestControllerOps::init()
+{
+    qvtest::clearDesktop();
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+    QFile::remove(Store::defaultPath());
+    m_store = std::make_unique<Store>(Store::defaultPath());
+    Settings& s = m_store->doc().settings;
+    s.firstRunDone = true;
+    s.autostart = false;
+    s.autoSnapshots = false;
+    s.hideNativeWhileRunning = false;
+    m_i18n = std::make_unique<I18n>();
+    m_journal = std::make_shared<QStringList>();
+}
+
+void TestControllerOps::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_i18n.reset();
+    m_store.reset();
+    qvtest::clearDesktop();
+    QDir(paths::dataDir()).removeRecursively();
+    QFile::remove(Snapshots::defaultDir());
+    QDir(QDir::homePath() + QStringLiteral("/work")).removeRecursively();
+}
+
+std::unique_ptr<Controller> TestControllerOps::make()
+{
+    return std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal),
+                                        std::make_unique<qvtest::RecordingDesktop>(m_journal), m_i18n.get());
+}
+
+QString TestControllerOps::fenceAt(const QString& title, const QString& screen, const QRect& rect)
+{
+    Fence* f = m_store->doc().addFence(title);
+    m_store->doc().layouts[kSig].fences.insert(f->id, FenceGeometry{screen, rect});
+    return f->id;
+}
+
+void TestControllerOps::createFenceShapes_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QRect>("band");
+    QTest::addColumn<QRect>("fence");
+    QTest::newRow("small band grows") << kA << QRect(100, 100, 10, 10) << QRect(100, 100, 160, 120);
+    QTest::newRow("near the right edge") << kA << QRect(1230, 100, 10, 10) << QRect(1120, 100, 160, 120);
+    QTest::newRow("drawn backwards") << kA << QRect(300, 300, -200, -150) << QRect(100, 150, 200, 150);
+    QTest::newRow("taller than the surface") << kA << QRect(100, 100, 200, 2000) << QRect(100, 0, 200, 720);
+}
+
+void TestControllerOps::createFenceShapes()
+{
+    QFETCH(QString, screen);
+    QFETCH(QRect, band);
+    QFETCH(QRect, fence);
+    auto c = make();
+    c->start();
+    QSignalSpy layout(c.get(), &Controller::layoutChanged);
+    const QString id = c->createFence(screen, band, QString());
+    QCOMPARE(layout.size(), 1);
+    QCOMPARE(m_store->doc().fence(id)->title, QStringLiteral("Cerco nuevo"));
+    QCOMPARE(m_store->doc().layouts.value(kSig).fences.value(id).rect, fence);
+    QCOMPARE(m_store->doc().fence(c->createFence(kA, band, QStringLiteral(" Mío ")))->title,
+             QStringLiteral(" Mío "));
+}
+
+void TestControllerOps::createFenceTakesIconsAndPage()
+{
+    m_store->doc().settings.pagesEnabled = true;
+    m_store->doc().settings.pageCount = 3;
+    auto c = make();
+    c->start();
+    ControllerProbe::setMetrics(*c, 100, 100);
+    DesktopSurface* a = c->surfaceFor(kA);
+    c->moveToLoose({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}, kA,
+                   {QPoint(5, 2), QPoint(5, 3), QPoint(7, 2)});
+    // The band ends one pixel before c.txt's cell centre; the icons go in
+    // in the order of the loose items.
+    const QRect ca = a->cellRect(QPoint(5, 2));
+    const QRect cb = a->cellRect(QPoint(5, 3));
+    const QRect cc = a->cellRect(QPoint(7, 2));
+    const int centreX = (cc.left() + cc.right()) / 2;
+    const QRect band(ca.topLeft(), QPoint(centreX - 1, cb.bottom()));
+    c->setPage(2);
+    const QString id = c->createFence(kA, band, QStringLiteral("F"));
+    const Fence* f = m_store->doc().fence(id);
+    QCOMPARE(names(f->entries), QStringList({QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    QVERIFY(!c->cellOf(QStringLiteral("a.txt")));
+    // c.txt stays loose (moved off the cell the fence now half covers).
+    QVERIFY(c->looseItemsOn(kA).contains(QStringLiteral("c.txt")));
+    QCOMPARE(f->page, 2);
+    m_store->doc().settings.pagesEnabled = false;
+    QCOMPARE(m_store->doc().fence(c->createFence(kB, QRect(0, 0, 200, 200), QString()))->page, 0);
+}
+
+void TestControllerOps::deleteFenceFreesIconsNearby()
+{
+    const QString id = fenceAt(QStringLiteral("Tres"), kA, QRect(300, 200, 300, 250));
+    const QString locked = fenceAt(QString(), kB, QRect(10, 10, 200, 200));
+    m_store->doc().fence(locked)->locked = true;
+    auto c = make();
+    c->start();
+    c->moveToFence({QStringLiteral("c.txt"), QStringLiteral("a.txt"), QStringLiteral("b.txt")}, id, -1);
+    const QPoint anchor = c->surfaceFor(kA)->cellAt(QPoint(300, 200));
+
+    {
+        qvtest::BoxAnswerer answer;  // a locked fence asks nothing
+        c->deleteFence(locked, nullptr);
+        QTest::qWait(60);
+        QVERIFY(answer.titles.isEmpty());
+        QVERIFY(m_store->doc().fence(locked));
+    }
+    {
+        qvtest::BoxAnswerer answer;  // declined
+        c->deleteFence(id, nullptr);
+        QCOMPARE(answer.titles, QStringList{QStringLiteral("Borrar el cerco")});
+        QCOMPARE(answer.texts.constFirst(), QStringLiteral("¿Borrar el cerco «Tres»?\nSus íconos vuelven al "
+                                                           "escritorio; no se borra ningún archivo."));
+        QVERIFY(m_store->doc().fence(id));
+    }
+    qvtest::BoxAnswerer answer(QStringLiteral("Borrar el cerco"));
+    c->deleteFence(id, nullptr);
+    QVERIFY(!m_store->doc().fence(id));
+    // The first freed file takes the anchor, the others the nearest free cells.
+    QCOMPARE(*c->cellOf(QStringLiteral("c.txt")), anchor);
+    for (const QString& n : {QStringLiteral("a.txt"), QStringLiteral("b.txt")})
+        QCOMPARE((*c->cellOf(n) - anchor).manhattanLength(), 1);
+    for (const QString& n : {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")})
+        QVERIFY(c->looseItemsOn(kA).contains(n));
+}
+
+void TestControllerOps::stackDetachAndTabs()
+{
+    const QString host = fenceAt(QStringLiteral("host"), kA, QRect(10, 10, 400, 300));
+    const QString tab = fenceAt(QStringLiteral("tab"), kA, QRect(600, 10, 400, 300));
+    const QString other = fenceAt(QStringLiteral("other"), kA, QRect(10, 400, 300, 200));
+    auto c = make();
+    c->start();
+    Document& d = m_store->doc();
+    d.fence(host)->locked = true;
+    QVERIFY(!c->stackFence(tab, host));
+    d.fence(host)->locked = false;
+    QVERIFY(c->stackFence(tab, host));
+    // Onto a tab: into its host's group.
+    QVERIFY(c->stackFence(other, tab));
+    QCOMPARE(d.fence(host)->tabs, QStringList({tab, other}));
+    QCOMPARE(d.fence(host)->activeTab, other);
+
+    QSignalSpy layout(c.get(), &Controller::layoutChanged);
+    c->setActiveTab(host, QStringLiteral("ajeno"));
+    c->setActiveTab(host, other);  // already active
+    QCOMPARE(layout.size(), 0);
+    c->setActiveTab(host, tab);
+    QCOMPARE(d.fence(host)->activeTab, tab);
+    QCOMPARE(layout.size(), 1);
+
+    // Hanging over the right edge with 100 px left: re-placed, size kept.
+    const QRect over(1180, 300, 400, 300);
+    c->detachTab(tab, kA, over);
+    const QRect placed = d.layouts.value(kSig).fences.value(tab).rect;
+    QCOMPARE(placed.size(), QSize(400, 300));
+    QVERIFY(QRect(0, 0, 1280, 720).contains(placed));
+    // Wholly on the surface: kept; too narrow: re-placed with its size.
+    c->detachTab(other, kB, QRect(500, 200, 300, 200));
+    QCOMPARE(d.layouts.value(kSig).fences.value(other).rect, QRect(500, 200, 300, 200));
+    QVERIFY(c->stackFence(other, host));
+    c->detachTab(other, kB, QRect(500, 200, 100, 300));
+    QCOMPARE(d.layouts.value(kSig).fences.value(other).rect.size(), QSize(100, 300));
+    QVERIFY(d.fence(host)->tabs.isEmpty());
+
+    // Another screen: a free spot near its top left.
+    c->moveFenceToScreen(host, kB);
+    QCOMPARE(c->fenceGeometry(host)->screen, kB);
+    QCOMPARE(c->fenceGeometry(host)->rect.size(), QSize(400, 300));
+    c->updateFence(host, [](Fence& f) { f.title = QStringLiteral("nuevo"); });
+    QCOMPARE(d.fence(host)->title, QStringLiteral("nuevo"));
+}
+
+void TestControllerOps::portalsAndWormholes()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/work/p");
+    QDir().mkpath(folder);
+    auto c = make();
+    c->start();
+    c->moveToLoose({QStringLiteral("a.txt")}, kA, {QPoint(3, 3)});
+    const QRect over = c->surfaceFor(kA)->cellRect(QPoint(3, 3)).adjusted(-20, -20, 200, 200);
+
+    // Over a loose icon: the portal stays empty and the icon moves out.
+    const QString id = c->createPortal(kA, over, folder + QStringLiteral("/"));
+    const Fence* p = m_store->doc().fence(id);
+    QCOMPARE(p->title, QStringLiteral("p"));
+    QCOMPARE(p->portalPath, folder);
+    QCOMPARE(p->sort, SortMode::Name);
+    QVERIFY(p->entries.isEmpty());
+    const QPoint moved = *c->cellOf(QStringLiteral("a.txt"));
+    QVERIFY(!c->surfaceFor(kA)->cellRect(moved).adjusted(4, 4, -4, -4).intersects(
+        c->fenceGeometry(id)->rect));
+    QCOMPARE(m_store->doc().fence(c->createPortal(kB, QRect(0, 0, 200, 200), QStringLiteral("/")))->title,
+             QStringLiteral("/"));
+
+    // Navigation: a new source for the sub-folder; none with navigation off.
+    QDir().mkpath(folder + QStringLiteral("/sub"));
+    DesktopFolder* top = c->sourceFor(id);
+    QCOMPARE(c->sourceFor(id), top);
+    c->portalEnter(id, QStringLiteral("x/y"));
+    QVERIFY(m_store->doc().fence(id)->portalSub.isEmpty());
+    c->portalEnter(id, QStringLiteral("sub"));
+    QCOMPARE(m_store->doc().fence(id)->portalSub, QStringLiteral("sub"));
+    QCOMPARE(c->sourceFor(id)->path(), folder + QStringLiteral("/sub"));
+    m_store->doc().fence(id)->portalNavigate = false;
+    c->portalEnter(id, QStringLiteral("more"));
+    QCOMPARE(m_store->doc().fence(id)->portalSub, QStringLiteral("sub"));
+
+    // Portal items sorted by name even in manual order.
+    qvtest::writeFile(folder + QStringLiteral("/sub/b.txt"), "b");
+    qvtest::writeFile(folder + QStringLiteral("/sub/A.txt"), "a");
+    c->sourceFor(id)->rescan();
+    m_store->doc().fence(id)->sort = SortMode::Manual;
+    QCOMPARE(names(c->displayEntries(id)), QStringList({QStringLiteral("A.txt"), QStringLiteral("b.txt")}));
+
+    // Wormholes: created enabled, sorted by date; kept a wormhole.
+    WormholeSpec spec;
+    spec.categories = {QStringLiteral("image")};
+    const QString worm = c->createWormhole(kB, QRect(300, 300, 200, 200), QString(), spec);
+    QVERIFY(m_store->doc().fence(worm)->wormhole.enabled);
+    QCOMPARE(m_store->doc().fence(worm)->sort, SortMode::Date);
+    QCOMPARE(m_store->doc().fence(worm)->title, QStringLiteral("Cerco nuevo"));
+    QSignalSpy items(c.get(), &Controller::itemsChanged);
+    c->setWormhole(worm, WormholeSpec{});
+    QVERIFY(m_store->doc().fence(worm)->wormhole.enabled);
+    QVERIFY(m_store->doc().fence(worm)->wormhole.categories.isEmpty());
+    QCOMPARE(items.size(), 1);
+    const QString plain = c->createFence(kB, QRect(600, 10, 200, 200), QString());
+    c->setWormhole(plain, spec);
+    QVERIFY(!m_store->doc().fence(plain)->wormhole.enabled);
+}
+
+void TestControllerOps::portalSetSub_data()
+{
+    QTest::addColumn<QString>("sub");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("into and back out") << QStringLiteral("uno/../dos") << QStringLiteral("dos");
+    QTest::newRow("dot") << QStringLiteral(".") << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("folder named ..data") << QStringLiteral("..data") << QStringLiteral("..data");
+    QTest::newRow("inside ..data") << QStringLiteral("..data/x") << QStringLiteral("..data/x");
+    QTest::newRow("climbs out") << QStringLiteral("../fuera") << QStringLiteral("antes");
+    QTest::newRow("only dots") << QStringLiteral("..") << QStringLiteral("antes");
+    QTest::newRow("absolute") << QStringLiteral("/etc") << QStringLiteral("antes");
+}
+
+void TestControllerOps::portalSetSub()
+{
+    QFETCH(QString, sub);
+    QFETCH(QString, stored);
+    auto c = make();
+    c->start();
+    const QString id = c->createPortal(kA, QRect(10, 10, 200, 200), QDir::homePath());
+    c->portalSetSub(id, QStringLiteral("antes"));
+    QSignalSpy items(c.get(), &Controller::itemsChanged);
+    c->portalSetSub(id, sub);
+    QCOMPARE(m_store->doc().fence(id)->portalSub, stored);
+    QCOMPARE(items.size(), stored == QLatin1String("antes") ? 0 : 1);
+}
+
+void TestControllerOps::portalFolderMadeLater()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/work/luego/aqui");
+    auto c = make();
+    c->start();
+    const QString id = c->createPortal(kA, QRect(10, 10, 300, 300), folder);
+    QVERIFY(c->displayEntries(id).isEmpty());
+    QSignalSpy items(c.get(), &Controller::itemsChanged);
+    qvtest::writeFile(folder + QStringLiteral("/nota.txt"), "n");
+    QTRY_COMPARE_WITH_TIMEOUT(names(c->displayEntries(id)), QStringList{QStringLiteral("nota.txt")}, 5000);
+    QVERIFY(items.size() >= 1);
+    // Watched from then on.
+    qvtest::writeFile(folder + QStringLiteral("/otra.txt"), "o");
+    QTRY_COMPARE_WITH_TIMEOUT(c->displayEntries(id).size(), 2, 5000);
+}
+
+void TestControllerOps::displayEntriesOfPlainFence()
+{
+    Document& d = m_store->doc();
+    const QString id = fenceAt(QStringLiteral("F"), kA, QRect(10, 10, 300, 300));
+    d.fence(id)->entries = {FenceEntry{FenceEntry::File, QStringLiteral("a.txt")},
+                            FenceEntry{FenceEntry::File, QStringLiteral("perdido.txt")},
+                            FenceEntry{FenceEntry::Separator, QStringLiteral("—")},
+                            FenceEntry{FenceEntry::File, QStringLiteral("c.txt")}};
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    QFile a(qvtest::desktopDir() + QStringLiteral("/a.txt"));
+    QVERIFY(a.open(QIODevice::ReadWrite));
+    QVERIFY(a.setFileTime(old, QFileDevice::FileModificationTime));
+    a.close();
+    auto c = make();
+    c->start();
+    QCOMPARE(names(c->displayEntries(id)),
+             QStringList({QStringLiteral("a.txt"), QStringLiteral("|"), QStringLiteral("c.txt")}));
+    d.fence(id)->sort = SortMode::Date;
+    QCOMPARE(names(c->displayEntries(id)), QStringList({QStringLiteral("c.txt"), QStringLiteral("a.txt")}));
+    QVERIFY(c->displayEntries(QStringLiteral("nada")).isEmpty());
+}
+
+void TestControllerOps::suggestedFences()
+{
+    QDir().mkpath(qvtest::desktopDir() + QStringLiteral("/Fotos"));
+    Document& d = m_store->doc();
+    const QString mine = d.addFence(QStringLiteral("Mío"))->id;
+    d.rules = {Rule{Rule::Extension, QStringLiteral("zzz"), mine, true}};
+    d.rulesEnabled = false;
+    auto c = make();
+    c->start();
+    ControllerProbe::setMetrics(*c, 40, 40);
+    c->moveToLoose({QStringLiteral("a.txt")}, kA, {QPoint(0, 0)});
+    c->setupSuggestedFences();
+
+    QCOMPARE(titles(d), QStringList({QStringLiteral("Mío"), QStringLiteral("Carpetas"), QStringLiteral("Documentos"),
+                                     QStringLiteral("Imágenes y multimedia"), QStringLiteral("Programas")}));
+    QStringList values;
+    for (const Rule& r : d.rules.mid(1)) {
+        QCOMPARE(r.kind, Rule::Category);
+        QVERIFY(r.enabled);
+        values << r.value;
+    }
+    QCOMPARE(values, QStringList({QStringLiteral("folder"), QStringLiteral("document"), QStringLiteral("archive"),
+                                  QStringLiteral("image"), QStringLiteral("audio"), QStringLiteral("video"),
+                                  QStringLiteral("program")}));
+    QCOMPARE(d.rules.at(1).fence, d.fences.at(1).id);
+    QCOMPARE(d.rules.at(7).fence, d.fences.at(4).id);
+    QVERIFY(d.rulesEnabled);
+    // Down the right edge, 300 x 200, 10 px apart while they fit.
+    QList<QRect> rects;
+    for (int i = 1; i <= 4; ++i)
+        rects << c->fenceGeometry(d.fences.at(i).id)->rect;
+    QCOMPARE(rects.at(0), QRect(970, 10, 300, 200));
+    QCOMPARE(rects.at(1), QRect(970, 220, 300, 200));
+    QCOMPARE(rects.at(2), QRect(970, 430, 300, 200));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(QRect(0, 0, 1280, 720).contains(rects.at(i)));
+        for (int j = 0; j < i; ++j)
+            QVERIFY(!rects.at(i).intersects(rects.at(j)));
+    }
+    // Items already loose with a cell are sorted in too.
+    QCOMPARE(d.fenceOf(QStringLiteral("Fotos")), d.fences.at(1).id);
+    QCOMPARE(d.fenceOf(QStringLiteral("a.txt")), d.fences.at(2).id);
+    QVERIFY(!c->cellOf(QStringLiteral("a.txt")));
+}
+
+void TestControllerOps::rulesAppliedOnRequest()
+{
+    Document& d = m_store->doc();
+    const QString plain = fenceAt(QStringLiteral("Texto"), kB, QRect(10, 10, 300, 300));
+    const QString portal = fenceAt(QStringLiteral("Portal"), kB, QRect(400, 10, 300, 300));
+    d.fence(portal)->portalPath = QDir::homePath();
+    const QString worm = fenceAt(QStringLiteral("Worm"), kB, QRect(10, 350, 300, 200));
+    d.fence(worm)->wormhole.enabled = true;
+    auto c = make();
+    c->start();
+    // Only a plain fence's rules count, and the switch is not asked.
+    c->setRules({Rule{Rule::Wildcard, QStringLiteral("a*"), portal, true},
+                 Rule{Rule::Wildcard, QStringLiteral("b*"), worm, true},
+                 Rule{Rule::Extension, QStringLiteral("txt"), plain, true}},
+                false);
+    QSignalSpy layout(c.get(), &Controller::layoutChanged);
+    QCOMPARE(c->applyRulesNow(), 3);
+    QCOMPARE(names(d.fence(plain)->entries),
+             QStringList({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+    QCOMPARE(c->applyRulesNow(), 0);
+    QCOMPARE(layout.size(), 2);
+}
+
+void TestControllerOps::importKeepsOwnMarksAndFollows()
+{
+    Settings& s = m_store->doc().settings;
+    s.nativeIconsBackup = QJsonObject{{QStringLiteral("mío"), true}};
+    s.pagesEnabled = true;
+    s.pageCount = 4;
+    Document exported;
+    exported.addFence(QStringLiteral("Importado"));
+    exported.settings.firstRunDone = false;
+    exported.settings.autostart = false;
+    exported.settings.autoSnapshots = false;
+    exported.settings.hideNativeWhileRunning = false;
+    exported.settings.autoHideMinutes = 5;
+    exported.settings.pagesEnabled = false;
+    exported.settings.language = QStringLiteral("en");
+    exported.settings.iconSize = 96;
+    const QString file = QDir::homePath() + QStringLiteral("/work/export.json");
+    QDir().mkpath(QFileInfo(file).path());
+    QString error;
+    QVERIFY2(configfile::write(exported, file, &error), qPrintable(error));
+
+    auto c = make();
+    c->start();
+    c->setPage(3);
+    const int cellBefore = c->desktopMetrics().cellHeight;
+    QTimer* idleTimer = ControllerProbe::idleWatcher(*c)->findChild<QTimer*>();
+    QVERIFY(idleTimer && !idleTimer->isActive());
+    QSignalSpy settings(c.get(), &Controller::settingsChanged);
+
+    QVERIFY(!c->importConfig(QDir::homePath() + QStringLiteral("/work/nada.json"), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(Snapshots(Snapshots::defaultDir()).list().isEmpty());  // nothing read, nothing saved
+
+    QVERIFY2(c->importConfig(file, &error), qPrintable(error));
+    const Settings& now = m_store->doc().settings;
+    QCOMPARE(titles(m_store->doc()), QStringList{QStringLiteral("Importado")});
+    QVERIFY(now.firstRunDone);
+    QCOMPARE(now.nativeIconsBackup, (QJsonObject{{QStringLiteral("mío"), true}}));
+    // The running state follows the new settings.
+    QVERIFY(idleTimer->isActive());
+    QCOMPARE(c->currentPage(), 0);
+    QCOMPARE(m_i18n->current(), QStringLiteral("en"));
+    QVERIFY(c->desktopMetrics().cellHeight > cellBefore);
+    QVERIFY(settings.size() >= 1);
+    const QList<SnapshotInfo> shots = Snapshots(Snapshots::defaultDir()).list();
+    QCOMPARE(shots.size(), 1);
+    QCOMPARE(shots.constFirst().name, QStringLiteral("Antes de importar"));
+    QVERIFY(!shots.constFirst().automatic);
+    m_i18n->apply(QStringLiteral("es"));
+}
+
+void TestControllerOps::restoreTakesLayoutOnly()
+{
+    Document saved;
+    const QString kept = saved.addFence(QStringLiteral("Guardado"))->id;
+    saved.fence(kept)->portalPath = QDir::homePath();
+    const QString dir = QDir::homePath() + QStringLiteral("/work/otras");
+    QString error;
+    const std::optional<SnapshotInfo> info = Snapshots(dir).save(saved, QStringLiteral("uno"), false, &error);
+    QVERIFY2(info, qPrintable(error));
+    m_store->doc().addFence(QStringLiteral("Actual"));
+    m_store->doc().settings.iconSize = 64;
+    m_store->doc().useCount.insert(QStringLiteral("a.txt"), 4);
+
+    auto c = make();
+    c->start();
+    const QString portal = m_store->doc().addFence(QStringLiteral("viejo portal"))->id;
+    m_store->doc().fence(portal)->portalPath = QDir::homePath();
+    c->sourceFor(portal);
+    QCOMPARE(ControllerProbe::sourceCount(*c), 1);
+
+    QVERIFY(!c->restoreSnapshot(dir + QStringLiteral("/no-existe.json"), &error));
+    QCOMPARE(titles(m_store->doc()), QStringList({QStringLiteral("Actual"), QStringLiteral("viejo portal")}));
+    QVERIFY2(c->restoreSnapshot(info->path, &error), qPrintable(error));
+    QCOMPARE(titles(m_store->doc()), QStringList{QStringLiteral("Guardado")});
+    QCOMPARE(m_store->doc().settings.iconSize, 64);
+    QCOMPARE(m_store->doc().useCount.value(QStringLiteral("a.txt")), 4);
+    QCOMPARE(ControllerProbe::sourceCount(*c), 0);
+    QVERIFY(c->sourceFor(kept) != c->desktopSource());
+    // The desktop's items the snapshot does not know are loose again.
+    QCOMPARE(c->looseItemsOn(kA), c->desktopSource()->items().keys());
+    const QList<SnapshotInfo> shots = Snapshots(Snapshots::defaultDir()).list();
+    QCOMPARE(shots.size(), 1);
+    QCOMPARE(shots.constFirst().name, QStringLiteral("Antes de restaurar"));
+}
+
+// The snapshot alone and this computer's use counts alone are within the
+// load limit; together, as the store would save them, they are not.
+void TestControllerOps::restoreTheStoreCouldNotLoadIsRefused()
+{
+    const int count = 330000;
+    Document saved;
+    Fence* big = saved.addFence(QStringLiteral("Grande"));
+    big->entries.reserve(count);
+    for (int i = 0; i < count; ++i)
+        big->entries << FenceEntry{FenceEntry::File, QStringLiteral("n%1").arg(i)};
+    QString error;
+    const std::optional<SnapshotInfo> info =
+        Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(saved, QStringLiteral("x"), false, &error);
+    QVERIFY2(info, qPrintable(error));
+    saved = Document();
+    auto c = make();
+    c->start();
+    QHash<QString, int>& uses = m_store->doc().useCount;
+    uses.reserve(count);
+    for (int i = 0; i < count; ++i)
+        uses.insert(QStringLiteral("un nombre de archivo bastante largo, tan largo como los que algunos escriben, número %1.txt").arg(i), 1);
+    QVERIFY(Store::fitsLoadLimit(m_store->doc(), nullptr));
+    QVERIFY(Snapshots(Snapshots::defaultDir()).list().isEmpty());
+
+    QVERIFY(!c->restoreSnapshot(info->path, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("la configuración ocuparía ")), qPrintable(error));
+    QCOMPARE(titles(m_store->doc()), QStringList());
+    QCOMPARE(m_store->doc().useCount.size(), count);
+    QVERIFY(!QDir(Snapshots::defaultDir()).exists());  // no safety snapshot for a refused restore
+    m_store->doc().useCount.clear();
+}
+
+void TestControllerOps::failedSafetySnapshotChangesNothing_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("import") << false;
+    QTest::newRow("restore") << true;
+}
+
+void TestControllerOps::failedSafetySnapshotChangesNothing()
+{
+    QFETCH(bool, restore);
+    Document other;
+    other.addFence(QStringLiteral("Otro"));
+    other.settings.iconSize = 128;
+    const QString file = QDir::homePath() + QStringLiteral("/work/otro.json");
+    QDir().mkpath(QFileInfo(file).path());
+    QString error;
+    QString path = file;
+    if (restore) {
+        const std::optional<SnapshotInfo> info =
+            Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(other, QStringLiteral("x"), false, &error);
+        QVERIFY2(info, qPrintable(error));
+        path = info->path;
+    } else {
+        QVERIFY2(configfile::write(other, file, &error), qPrintable(error));
+    }
+    m_store->doc().addFence(QStringLiteral("Mío"));
+    auto c = make();
+    c->start();
+    // The snapshot folder cannot be made: a file holds its name.
+    QDir().mkpath(QFileInfo(Snapshots::defaultDir()).path());
+    qvtest::writeFile(Snapshots::defaultDir(), "no soy una carpeta");
+    const Document before = m_store->doc();
+    QSignalSpy layout(c.get(), &Controller::layoutChanged);
+    error.clear();
+    QVERIFY(!(restore ? c->restoreSnapshot(path, &error) : c->importConfig(path, &error)));
+    QVERIFY(error.startsWith(QStringLiteral("No se pudo guardar la copia de seguridad")));
+    QVERIFY(m_store->doc() == before);
+    QCOMPARE(layout.size(), 0);
+}
+
+// The desktop folder vanishes (a drive unmounted, a sync tool at work):
+// every item is reported removed, yet nothing of the arrangement is lost;
+// once the folder is back, what really went is forgotten.
+void TestControllerOps::missingDesktopForgetsNothing()
+{
+    Document& d = m_store->doc();
+    const QString id = fenceAt(QStringLiteral("F"), kA, QRect(10, 10, 300, 300));
+    d.fence(id)->entries = {FenceEntry{FenceEntry::File, QStringLiteral("a.txt")}};
+    d.useCount.insert(QStringLiteral("b.txt"), 2);
+    auto c = make();
+    c->start();
+    c->moveToLoose({QStringLiteral("b.txt"), QStringLiteral("c.txt")}, kA, {QPoint(6, 1), QPoint(6, 2)});
+    const Document arranged = d;
+
+    const QString desktop = qvtest::desktopDir();
+    const QString away = QDir::homePath() + QStringLiteral("/work/fuera");
+    QDir().mkpath(QFileInfo(away).path());
+    QVERIFY(QDir().rename(desktop, away));
+    c->desktopSource()->rescan();
+    QVERIFY(!c->desktopSource()->item(QStringLiteral("a.txt")));
+    QCOMPARE(d.fences, arranged.fences);
+    QCOMPARE(d.layouts, arranged.layouts);
+    QCOMPARE(d.useCount, arranged.useCount);
+
+    // Back without c.txt: noticed by itself, and c.txt is forgotten.
+    QVERIFY(QFile::remove(away + QStringLiteral("/c.txt")));
+    QVERIFY(QDir().rename(away, desktop));
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(QStringLiteral("a.txt")), 5000);
+    QCOMPARE(d.fenceOf(QStringLiteral("a.txt")), id);
+    QCOMPARE(*c->cellOf(QStringLiteral("b.txt")), QPoint(6, 1));
+    QCOMPARE(d.useCount.value(QStringLiteral("b.txt")), 2);
+    QVERIFY(!c->cellOf(QStringLiteral("c.txt")));
+}
+
+int main(int argc, char* argv[])
+{
+    qvtest::TestHome home;
+    if (!qvtest::useNamedScreens(home.root(), {{"A", 0, 0, 1280, 720, 1}, {"B", 1280, 0, 1000, 600, 1}}))
+        return 2;
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestControllerOps tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_controllerops.moc"
