@@ -20,6 +20,14 @@ QString read(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+// Typical words a reader of a language would search for, with a topic that
+// must be among the hits: "tests/data/help/words/<code>.txt", one
+// "query<TAB>topic-id" a line.
+QString wordsFile(const QString& language)
+{
+    return QStringLiteral(QV_TEST_DATA "/help/words/%1.txt").arg(language);
+}
+
 QStringList idsOf(const QString& language)
 {
     QStringList ids;
@@ -58,6 +66,8 @@ private slots:
     void language_data();
     void language();
     void programTopicsExist();
+    void typicalWordsAreFound_data();
+    void typicalWordsAreFound();
 };
 
 void TestHelpManual::language_data()
@@ -161,6 +171,12 @@ void TestHelpManual::language()
             }
         }
         QVERIFY2(open.isEmpty(), qPrintable(where + QStringLiteral(": block not closed")));
+        // A translated topic is a translation, not the Spanish text kept.
+        if (code != QLatin1String("es")) {
+            Topic source;
+            QVERIFY(parseTopic(read(QStringLiteral(":/help/es/%1.md").arg(id)), &source, &error));
+            QVERIFY2(t.body != source.body, qPrintable(where + QStringLiteral(": the Spanish text")));
+        }
         for (const QString& platform : platforms()) {
             for (const QString& line : forPlatform(t.body, platform).split(QLatin1Char('\n'))) {
                 QVERIFY2(!deepList.match(line).hasMatch() || line.startsWith(QLatin1String("  ")),
@@ -168,8 +184,10 @@ void TestHelpManual::language()
             }
         }
     }
-    if (!own.isEmpty())
+    if (!own.isEmpty()) {
         QCOMPARE(overviews.size(), 22);
+        QVERIFY2(QFile::exists(wordsFile(code)), qPrintable(code + QStringLiteral(": no typical words")));
+    }
 
     // The manual the window loads: every Spanish topic of this platform.
     const QList<Section> sections = manual(code, currentPlatform());
@@ -194,6 +212,32 @@ void TestHelpManual::programTopicsExist()
     const QStringList ids = idsOf(QStringLiteral("es"));
     for (const QString& slug : std::as_const(wanted))
         QVERIFY2(ids.contains(slug), qPrintable(slug));
+}
+
+void TestHelpManual::typicalWordsAreFound_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("topic");
+    for (const QString& code : languages()) {
+        const QStringList lines = read(wordsFile(code)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            const QStringList parts = line.split(QLatin1Char('\t'));
+            if (parts.size() == 2)
+                QTest::newRow(qPrintable(code + QLatin1Char(' ') + parts[0])) << code << parts[0] << parts[1];
+        }
+    }
+}
+
+void TestHelpManual::typicalWordsAreFound()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, query);
+    QFETCH(QString, topic);
+    QStringList found;
+    for (const Hit& hit : search(manual(code, currentPlatform()), query))
+        found << hit.topic;
+    QVERIFY2(found.contains(topic), qPrintable(found.join(QLatin1Char(' '))));
 }
 
 QV_TEST_MAIN(TestHelpManual, QCoreApplication)
