@@ -152,6 +152,47 @@ private slots:
         QCOMPARE(metadataText(data("photo.png")), QStringLiteral("Author: Ana\nTitle: Sunset\nsubject: playa\n"));
     }
 
+    void containers_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("lines");
+        const auto seg = [](char marker, const QByteArray& payload) {
+            const int l = int(payload.size()) + 2;
+            return QByteArray("\xFF", 1) + marker + char(l >> 8) + char(l & 0xFF) + payload;
+        };
+        const auto chunk = [](const char* type, const QByteArray& d) {
+            return QByteArray::fromHex(QByteArray::number(quint32(d.size()), 16).rightJustified(8, '0')) + type + d
+                + QByteArray(4, '\0');
+        };
+        const QByteArray soi("\xFF\xD8", 2);
+        const QByteArray png("\x89PNG\r\n\x1A\n", 8);
+        QTest::newRow("jpeg comment") << soi + seg('\xFE', "Hello") + QByteArray("\xFF\xD9", 2) << "Comment: Hello\n";
+        QTest::newRow("jpeg scan first") << soi + seg('\xDA', "x") + seg('\xFE', "Hello") << "";
+        QTest::newRow("jpeg fill bytes") << soi + QByteArray("\xFF\xFF", 2) + seg('\xFE', "Hi") << "Comment: Hi\n";
+        QTest::newRow("png text") << png + chunk("tEXt", QByteArray("Title\0Sunset", 12)) + chunk("IEND", {})
+                                  << "Title: Sunset\n";
+        QTest::newRow("png empty keyword") << png + chunk("tEXt", QByteArray("\0Sunset", 7)) << "";
+        QTest::newRow("png itxt without zeros") << png + chunk("iTXt", QByteArray("Title\0\0\0enTitulo", 16)) << "";
+        QTest::newRow("png itxt") << png + chunk("iTXt", QByteArray("Title\0\0\0es\0Titre\0Ol\xC3\xA9", 21))
+                                  << "Title: Olé\n";
+        QTest::newRow("unknown header") << QByteArray("GIF89a......") << "";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void containers()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        const QString text = metadataText(path);
+        QCOMPARE(text, lines);
+        QCOMPARE(text.isNull(), lines.isEmpty());
+    }
+
     void tiffEntries_data()
     {
         QTest::addColumn<bool>("little");
