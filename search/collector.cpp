@@ -1,6 +1,7 @@
 // The collector of metadata lines and the bounded byte readers and decoders.
 #include "search/readers.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace Search {
@@ -91,6 +92,22 @@ qint64 num(const QByteArray& bytes, qint64 pos, bool littleEndian)
     if (littleEndian)
         return qint64(p[0]) | qint64(p[1]) << 8 | qint64(p[2]) << 16 | qint64(p[3]) << 24;
     return qint64(p[3]) | qint64(p[2]) << 8 | qint64(p[1]) << 16 | qint64(p[0]) << 24;
+}
+
+bool openRegularFile(QFile& file, QIODevice::OpenMode extra)
+{
+    const QFileInfo info(file.fileName());
+    if (!info.isFile())
+        return false;
+    // The check and the open are apart: what was opened must still be a
+    // plain file of random access.
+    if (!file.open(QIODevice::ReadOnly | extra))
+        return false;
+    if (file.isSequential()) {
+        file.close();
+        return false;
+    }
+    return true;
 }
 
 QByteArray readAt(QFile& file, qint64 offset, qint64 length, Budget* budget)

@@ -108,7 +108,7 @@ void walkPng(QFile& file, Collector& c)
 QString metadataText(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!openRegularFile(file, QIODevice::Unbuffered))
         return QString();
     const QByteArray h = file.read(16);
     Collector c;

@@ -79,6 +79,9 @@ QString text8(const QByteArray& bytes);
 QString text16(const QByteArray& bytes, bool littleEndian);
 QString joinValues(const QStringList& values);
 qint64 num(const QByteArray& bytes, qint64 pos, bool littleEndian);
+// Opens a regular file to read; a pipe or device is never opened, so that
+// no reader waits on one.
+bool openRegularFile(QFile& file, QIODevice::OpenMode extra = {});
 QByteArray readAt(QFile& file, qint64 offset, qint64 length, Budget* budget = nullptr);
 // The array must outlive the reader.
 Reader bufferReader(const QByteArray& bytes, Budget* budget = nullptr);

@@ -169,7 +169,7 @@ bool textPart(const QString& name, bool ooxml, bool odf, bool epub)
 bool documentText(const QString& path, QString* text)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return false;
     if (file.read(4) != QByteArray("PK\x03\x04", 4))
         return false;

@@ -4,6 +4,7 @@
 #include "search/readers.h"
 #include "tests/common/testmain.h"
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 using namespace Search;
@@ -144,6 +145,20 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(text(m_dir.filePath(QStringLiteral("missing")), &ok), QStringLiteral("untouched"));
         QVERIFY(!ok);
+    }
+
+    void specialFilesNotOpened()
+    {
+        // Opening a pipe to read would wait for a writer.
+        const QString fifo = m_dir.filePath(QStringLiteral("pipe.docx"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QElapsedTimer timer;
+        timer.start();
+        bool ok = true;
+        QCOMPARE(text(fifo, &ok), QStringLiteral("untouched"));
+        QVERIFY(!ok);
+        QVERIFY(metadataText(fifo).isNull());
+        QVERIFY(timer.elapsed() < 2000);
     }
 
     void epubWithoutNamedPackage()
