@@ -105,13 +105,15 @@ void walkPng(QFile& file, Collector& c)
 
 }  // namespace
 
-QString metadataText(const QString& path)
+QString metadataText(const QString& path, Budget* budget)
 {
     QFile file(path);
     if (!openRegularFile(file, QIODevice::Unbuffered))
         return QString();
     const QByteArray h = file.read(16);
     Collector c;
+    if (budget)
+        c.budget = *budget;
     if (h.startsWith("\xFF\xD8\xFF")) {
         walkJpeg(file, c);
     } else if (h.startsWith("\x89PNG\r\n\x1A\n")) {
@@ -121,6 +123,8 @@ QString metadataText(const QString& path)
     } else if (h.startsWith(QByteArray("PK\x03\x04", 4))) {
         parseZip(file, c);
     }
+    if (budget)
+        *budget = c.budget;
     if (c.text.isEmpty())
         return QString();
     return c.text;

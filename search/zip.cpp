@@ -166,14 +166,15 @@ bool textPart(const QString& name, bool ooxml, bool odf, bool epub)
             || name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive));
 }
 
-bool documentText(const QString& path, QString* text)
+bool documentText(const QString& path, QString* text, Budget* shared)
 {
     QFile file(path);
     if (!openRegularFile(file))
         return false;
     if (file.read(4) != QByteArray("PK\x03\x04", 4))
         return false;
-    Budget budget;
+    Budget own;
+    Budget& budget = shared ? *shared : own;
     const Zip zip(file, &budget);
     if (zip.entries.isEmpty())
         return false;

@@ -40,11 +40,15 @@ QByteArray le(quint32 v, int size)
 }
 
 struct ZipEntry {
+    ZipEntry(const QString& n, const QByteArray& c, int m = 8, qint64 declared = -1, const QByteArray& packed = {})
+        : name(n), content(c), method(m), declaredSize(declared), stored(packed)
+    {
+    }
     QString name;
     QByteArray content;
-    int method = 8;
-    qint64 declaredSize = -1;  // the directory's uncompressed size; -1: the real one
-    QByteArray stored;         // already deflated bytes, for many equal entries
+    int method;
+    qint64 declaredSize;  // the directory's uncompressed size; -1: the real one
+    QByteArray stored;    // already deflated bytes, for many equal entries
 };
 
 // A ZIP archive written the plain way: local headers, central directory,
@@ -236,6 +240,24 @@ private slots:
         const Zip zip(f);
         QCOMPARE(zip.data(QStringLiteral("word/document.xml")).size(), 1024);
         QCOMPARE(zip.data(QStringLiteral("word/footer1.xml")), QByteArray());
+    }
+
+    void budgetSharedBetweenReaders()
+    {
+        // One budget for everything read of one file: what the metadata
+        // spent is gone for the document text, and a spent budget reads
+        // nothing more.
+        Budget budget;
+        QVERIFY(!metadataText(data("document.docx"), &budget).isEmpty());
+        const qint64 afterMetadata = budget.left();
+        QVERIFY(afterMetadata < Budget::kPerFile);
+        QString t;
+        QVERIFY(documentText(data("document.docx"), &t, &budget));
+        QVERIFY(budget.left() < afterMetadata);
+
+        Budget spent(0);
+        QVERIFY(!documentText(data("document.docx"), &t, &spent));
+        QVERIFY(metadataText(data("photo.jpg"), &spent).isNull());
     }
 
     void budgetSharedAcrossParts()
