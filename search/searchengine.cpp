@@ -180,6 +180,9 @@ QString validate(const Options& o)
             if (!nameRegex(part, false).isValid())
                 return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(part);
         }
+        // Parts that compile alone may still be too many together.
+        if (parts.size() > 1 && !nameRegex(o.name, false).isValid())
+            return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(o.name);
     }
     if (!o.extensions.trimmed().isEmpty() && !extensionRegex(o.extensions).isValid())
         return QCoreApplication::translate("Search", "Lista de extensiones inválida: %1").arg(o.extensions);

@@ -165,6 +165,10 @@ private slots:
         QTest::newRow("unterminated bracket") << wild << "Patrón de nombre inválido: a[b";
         wild.name = QStringLiteral("*.{doc,odt");
         QTest::newRow("unterminated brace") << wild << "Falta la llave de cierre en el patrón de nombre: *.{doc,odt";
+        // Each part compiles alone, but not all 90 x 256 expansions together.
+        const QString part = QStringLiteral("{a,b}{c,d}{e,f}{g,h}{i,j}{k,l}{m,n}{o,p}{q,r}");
+        wild.name = QString(part + QLatin1Char(';')).repeated(90);
+        QTest::newRow("too many together") << wild << "Patrón de nombre inválido: " + wild.name;
         wild.name = QStringLiteral("{a}; x}");
         QTest::newRow("literal braces pass") << wild << "";
         Options sizes = ok;
