@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>La carpeta de búsqueda no existe: %1</source>
+        <translation>مجلد البحث غير موجود: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el nombre: %1</source>
+        <translation>تعبير نمطي غير صالح في الاسم: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el contenido: %1</source>
+        <translation>تعبير نمطي غير صالح في المحتوى: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en los metadatos: %1</source>
+        <translation>تعبير نمطي غير صالح في البيانات الوصفية: %1</translation>
+    </message>
+    <message>
+        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
+        <translation>القوس المعقوف الختامي مفقود في نمط الاسم: %1</translation>
+    </message>
+    <message>
+        <source>Patrón de nombre inválido: %1</source>
+        <translation>نمط اسم غير صالح: %1</translation>
+    </message>
+    <message>
+        <source>Lista de extensiones inválida: %1</source>
+        <translation>قائمة امتدادات غير صالحة: %1</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo es mayor que el máximo.</source>
+        <translation>الحجم الأدنى أكبر من الحجم الأقصى.</translation>
+    </message>
+    <message>
+        <source>La fecha inicial es posterior a la final.</source>
+        <translation>تاريخ البداية لاحق لتاريخ النهاية.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>

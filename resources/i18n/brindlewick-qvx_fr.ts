@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>La carpeta de búsqueda no existe: %1</source>
+        <translation>Le dossier de recherche n’existe pas : %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el nombre: %1</source>
+        <translation>Expression régulière invalide dans le nom : %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el contenido: %1</source>
+        <translation>Expression régulière invalide dans le contenu : %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en los metadatos: %1</source>
+        <translation>Expression régulière invalide dans les métadonnées : %1</translation>
+    </message>
+    <message>
+        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
+        <translation>L’accolade fermante manque dans le motif de nom : %1</translation>
+    </message>
+    <message>
+        <source>Patrón de nombre inválido: %1</source>
+        <translation>Motif de nom invalide : %1</translation>
+    </message>
+    <message>
+        <source>Lista de extensiones inválida: %1</source>
+        <translation>Liste d’extensions invalide : %1</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo es mayor que el máximo.</source>
+        <translation>La taille minimale est supérieure à la taille maximale.</translation>
+    </message>
+    <message>
+        <source>La fecha inicial es posterior a la final.</source>
+        <translation>La date de début est postérieure à la date de fin.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>

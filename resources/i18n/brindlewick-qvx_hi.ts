@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>La carpeta de búsqueda no existe: %1</source>
+        <translation>खोज फ़ोल्डर मौजूद नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el nombre: %1</source>
+        <translation>नाम में अमान्य रेगुलर एक्सप्रेशन: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el contenido: %1</source>
+        <translation>सामग्री में अमान्य रेगुलर एक्सप्रेशन: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en los metadatos: %1</source>
+        <translation>मेटाडेटा में अमान्य रेगुलर एक्सप्रेशन: %1</translation>
+    </message>
+    <message>
+        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
+        <translation>नाम पैटर्न में बंद करने वाला कर्ली ब्रैकेट नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>Patrón de nombre inválido: %1</source>
+        <translation>अमान्य नाम पैटर्न: %1</translation>
+    </message>
+    <message>
+        <source>Lista de extensiones inválida: %1</source>
+        <translation>एक्सटेंशन की अमान्य सूची: %1</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo es mayor que el máximo.</source>
+        <translation>न्यूनतम आकार अधिकतम से बड़ा है।</translation>
+    </message>
+    <message>
+        <source>La fecha inicial es posterior a la final.</source>
+        <translation>आरंभ तिथि अंतिम तिथि के बाद की है।</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>

@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>La carpeta de búsqueda no existe: %1</source>
+        <translation>検索フォルダーが存在しません: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el nombre: %1</source>
+        <translation>名前の正規表現が無効です: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el contenido: %1</source>
+        <translation>内容の正規表現が無効です: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en los metadatos: %1</source>
+        <translation>メタデータの正規表現が無効です: %1</translation>
+    </message>
+    <message>
+        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
+        <translation>名前パターンに閉じ波かっこがありません: %1</translation>
+    </message>
+    <message>
+        <source>Patrón de nombre inválido: %1</source>
+        <translation>名前パターンが無効です: %1</translation>
+    </message>
+    <message>
+        <source>Lista de extensiones inválida: %1</source>
+        <translation>拡張子の一覧が無効です: %1</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo es mayor que el máximo.</source>
+        <translation>最小サイズが最大サイズより大きくなっています。</translation>
+    </message>
+    <message>
+        <source>La fecha inicial es posterior a la final.</source>
+        <translation>開始日が終了日より後になっています。</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>

@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>La carpeta de búsqueda no existe: %1</source>
+        <translation>Папка поиска не существует: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el nombre: %1</source>
+        <translation>Недопустимое регулярное выражение в имени: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el contenido: %1</source>
+        <translation>Недопустимое регулярное выражение в содержимом: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en los metadatos: %1</source>
+        <translation>Недопустимое регулярное выражение в метаданных: %1</translation>
+    </message>
+    <message>
+        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
+        <translation>В шаблоне имени не хватает закрывающей фигурной скобки: %1</translation>
+    </message>
+    <message>
+        <source>Patrón de nombre inválido: %1</source>
+        <translation>Недопустимый шаблон имени: %1</translation>
+    </message>
+    <message>
+        <source>Lista de extensiones inválida: %1</source>
+        <translation>Недопустимый список расширений: %1</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo es mayor que el máximo.</source>
+        <translation>Минимальный размер больше максимального.</translation>
+    </message>
+    <message>
+        <source>La fecha inicial es posterior a la final.</source>
+        <translation>Начальная дата позже конечной.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>

@@ -1,0 +1,38 @@
+// The work budget of one file, shared by every reader the file passes
+// through (its metadata and its document text alike).
+#pragma once
+
+#include <QtGlobal>
+
+namespace Search {
+
+// The work one file may cost: bytes read plus bytes inflated plus structure
+// steps (each step weighs kStepCost), shared by every reader the file passes
+// through. Once spent, every reader stops.
+class Budget {
+public:
+    static constexpr qint64 kPerFile = 160LL * 1024 * 1024;
+    static constexpr qint64 kStepCost = 16;
+
+    explicit Budget(qint64 units = kPerFile) : m_left(units) {}
+    // Takes `units` when they are left; otherwise spends the rest and refuses.
+    bool spend(qint64 units)
+    {
+        if (units < 0)
+            units = 0;
+        if (units > m_left) {
+            m_left = 0;
+            return false;
+        }
+        m_left -= units;
+        return true;
+    }
+    bool step(qint64 steps = 1) { return spend(steps * kStepCost); }
+    bool exhausted() const { return m_left <= 0; }
+    qint64 left() const { return m_left; }
+
+private:
+    qint64 m_left;
+};
+
+}  // namespace Search

@@ -1,0 +1,133 @@
+// The metadata text of a file: the reader is chosen by the leading bytes,
+// never by the name. JPEG and PNG are walked here; TIFF, XMP, IPTC and the
+// ZIP-based documents have readers of their own.
+#include "search/metadata.h"
+
+#include "search/readers.h"
+
+namespace Search {
+
+namespace {
+
+constexpr int kJpegSteps = 512;
+constexpr int kPngChunks = 100000;
+// The namespace identifier that starts an XMP packet in a JPEG APP1 segment.
+const char kXmpSignature[] = "http://ns.adobe.com/xap/1.0/";
+
+void walkJpeg(QFile& file, Collector& c)
+{
+    qint64 pos = 2;
+    for (int step = 0; step < kJpegSteps && !c.full(); ++step) {
+        const QByteArray head = readAt(file, pos, 4, &c.budget);
+        if (head.size() < 4 || uchar(head[0]) != 0xFF)
+            return;
+        const uchar marker = uchar(head[1]);
+        if (marker == 0xFF) {
+            pos += 1;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA)
+            return;
+        if ((marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
+            pos += 2;
+            continue;
+        }
+        const qint64 length = qint64(uchar(head[2])) << 8 | uchar(head[3]);
+        if (length < 2)
+            return;
+        if (marker == 0xE1 || marker == 0xED || marker == 0xFE) {
+            const QByteArray payload = readAt(file, pos + 4, length - 2, &c.budget);
+            if (marker == 0xFE) {
+                c.add(QStringLiteral("Comment"), text8(payload));
+            } else if (payload.startsWith(QByteArray("Exif\0\0", 6))) {
+                const QByteArray tiff = payload.mid(6);
+                parseTiff(bufferReader(tiff, &c.budget), c);
+            } else if (payload.startsWith(QByteArray(kXmpSignature, sizeof kXmpSignature))) {
+                parseXml(payload.mid(sizeof kXmpSignature), c, {});
+            } else if (payload.startsWith(QByteArray("Photoshop 3.0\0", 14))) {
+                parsePhotoshop(payload, c);
+            }
+        }
+        pos += length + 2;
+    }
+}
+
+void walkPng(QFile& file, Collector& c)
+{
+    qint64 pos = 8;
+    for (int chunk = 0; chunk < kPngChunks && !c.full(); ++chunk) {
+        const QByteArray head = readAt(file, pos, 8, &c.budget);
+        if (head.size() < 8)
+            return;
+        const qint64 n = num(head, 0, false);
+        const QByteArray type = head.mid(4, 4);
+        if (type == "IEND")
+            return;
+        const bool text = type == "tEXt" || type == "zTXt" || type == "iTXt";
+        if ((text || type == "eXIf") && n >= 1 && n <= kMaxRead) {
+            const QByteArray data = readAt(file, pos + 8, n, &c.budget);
+            if (type == "eXIf") {
+                parseTiff(bufferReader(data, &c.budget), c);
+            } else {
+                const qsizetype k = data.indexOf('\0');
+                if (k > 0) {
+                    const QString keyword = QString::fromLatin1(data.left(k));
+                    const bool xmp = keyword == QLatin1String("XML:com.adobe.xmp");
+                    QByteArray value;
+                    QString valueText;
+                    if (type == "tEXt") {
+                        value = data.mid(k + 1);
+                        valueText = QString::fromLatin1(value);
+                    } else if (type == "zTXt") {
+                        value = inflateData(data.mid(k + 2), false, kMaxRead, &c.budget);
+                        valueText = QString::fromLatin1(value);
+                    } else {
+                        const bool compressed = k + 1 < data.size() && data[k + 1] == 1;
+                        const qsizetype a = k + 3 < data.size() ? data.indexOf('\0', k + 3) : -1;
+                        const qsizetype b = a >= 0 && a + 1 < data.size() ? data.indexOf('\0', a + 1) : -1;
+                        if (b >= 0) {
+                            value = data.mid(b + 1);
+                            if (compressed)
+                                value = inflateData(value, false, kMaxRead, &c.budget);
+                            valueText = QString::fromUtf8(value);
+                        }
+                    }
+                    if (xmp)
+                        parseXml(value, c, {});
+                    else
+                        c.add(keyword, valueText);
+                }
+            }
+        }
+        pos += n + 12;
+    }
+}
+
+}  // namespace
+
+QString metadataText(const QString& path, Budget* budget)
+{
+    QFile file(path);
+    if (!openRegularFile(file, QIODevice::Unbuffered))
+        return QString();
+    const QByteArray h = file.read(16);
+    Collector c;
+    if (budget)
+        c.budget = *budget;
+    if (h.startsWith("\xFF\xD8\xFF")) {
+        walkJpeg(file, c);
+    } else if (h.startsWith("\x89PNG\r\n\x1A\n")) {
+        walkPng(file, c);
+    } else if (h.startsWith(QByteArray("II*\0", 4)) || h.startsWith(QByteArray("MM\0*", 4))) {
+        parseTiff(fileReader(file, 0, &c.budget), c);
+    } else if (h.startsWith(QByteArray("PK\x03\x04", 4))) {
+        parseZip(file, c);
+    }
+    if (budget)
+        *budget = c.budget;
+    if (c.text.isEmpty())
+        return QString();
+    return c.text;
+}
+
+}  // namespace Search

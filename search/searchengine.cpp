@@ -1,0 +1,257 @@
+#include "search/searchengine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace Search {
+
+namespace {
+
+// One call never yields more patterns than this.
+constexpr int kMaxExpansions = 256;
+
+// Deeper nests of braces than this stay literal: the expansion recurses
+// once per group.
+constexpr int kMaxBraceDepth = 64;
+
+// Appends the expansions of `text` to `out` until it holds `limit`.
+void expandInto(const QString& text, QStringList& out, int limit, int depth)
+{
+    if (out.size() >= limit)
+        return;
+    const qsizetype open = text.indexOf(QLatin1Char('{'));
+    if (open < 0) {
+        out.append(text);
+        return;
+    }
+    qsizetype close = -1;
+    int nest = 0;
+    for (qsizetype i = open; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('{')) {
+            ++nest;
+        } else if (c == QLatin1Char('}')) {
+            if (nest == 1) {
+                close = i;
+                break;
+            }
+            --nest;
+        }
+    }
+    if (close < 0) {
+        out.append(text);
+        return;
+    }
+    QStringList alternatives;
+    QString current;
+    int level = 0;
+    for (qsizetype i = open + 1; i < close; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('{'))
+            ++level;
+        else if (c == QLatin1Char('}'))
+            --level;
+        if (c == QLatin1Char(',') && level == 0) {
+            alternatives.append(current);
+            current.clear();
+        } else {
+            current.append(c);
+        }
+    }
+    alternatives.append(current);
+    if (alternatives.size() < 2 || depth >= kMaxBraceDepth) {
+        out.append(text);
+        return;
+    }
+    const QString prefix = text.left(open);
+    const QString suffix = text.mid(close + 1);
+    for (const QString& alternative : alternatives) {
+        // Asking only for what is still missing keeps every level's
+        // scratch list as short as the output's free room.
+        QStringList sub;
+        expandInto(alternative + suffix, sub, limit - int(out.size()), depth + 1);
+        for (const QString& tail : std::as_const(sub))
+            out.append(prefix + tail);
+        if (out.size() >= limit)
+            return;
+    }
+}
+
+// Whether a wildcard part leaves a "{" without its "}".
+bool hasUnclosedBrace(const QString& part)
+{
+    int depth = 0;
+    for (const QChar c : part) {
+        if (c == QLatin1Char('{'))
+            ++depth;
+        else if (c == QLatin1Char('}') && depth > 0)
+            --depth;
+    }
+    return depth > 0;
+}
+
+// The trimmed, non-empty wildcard parts of a name criterion.
+QStringList wildcardParts(const QString& patterns)
+{
+    QStringList parts;
+    for (const QString& raw : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString part = raw.trimmed();
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts;
+}
+
+bool isExtensionSeparator(QChar c)
+{
+    return c == QLatin1Char(',') || c == QLatin1Char(';') || c.isSpace();
+}
+
+QString extensionPiece(const QString& pattern)
+{
+    QString piece;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('*')) {
+            piece += QStringLiteral("[^.]*");
+        } else if (c == QLatin1Char('?')) {
+            piece += QStringLiteral("[^.]");
+        } else if (c == QLatin1Char('[')) {
+            // The character right after "[" always belongs to the set.
+            const qsizetype end = i + 2 < pattern.size() ? pattern.indexOf(QLatin1Char(']'), i + 2) : -1;
+            if (end < 0) {
+                piece += QStringLiteral("\\[");
+                continue;
+            }
+            QString set = pattern.mid(i + 1, end - i - 1);
+            if (set.startsWith(QLatin1Char('!')))
+                set[0] = QLatin1Char('^');
+            if (set.startsWith(QLatin1Char('^')))
+                set += QLatin1Char('.');
+            set.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
+            piece += QLatin1Char('[') + set + QLatin1Char(']');
+            i = end;
+        } else {
+            piece += QRegularExpression::escape(QString(c));
+        }
+    }
+    return piece;
+}
+
+// Brace expansion shared by both builders: at most 256 patterns.
+QStringList expandBraces(const QString& text)
+{
+    QStringList out;
+    expandInto(text, out, kMaxExpansions, 0);
+    return out;
+}
+
+}  // namespace
+
+QString validate(const Options& o)
+{
+    if ((!o.folder.isEmpty() && !QFileInfo(o.folder).isDir()) || (o.folder.isEmpty() && o.items.isEmpty()))
+        return QCoreApplication::translate("Search", "La carpeta de búsqueda no existe: %1").arg(o.folder);
+    if (o.regex) {
+        const struct {
+            const QString& text;
+            const char* message;
+        } checks[] = {
+            {o.name, QT_TRANSLATE_NOOP("Search", "Expresión regular inválida en el nombre: %1")},
+            {o.content, QT_TRANSLATE_NOOP("Search", "Expresión regular inválida en el contenido: %1")},
+            {o.metadata, QT_TRANSLATE_NOOP("Search", "Expresión regular inválida en los metadatos: %1")},
+        };
+        for (const auto& check : checks) {
+            if (check.text.isEmpty())
+                continue;
+            const QRegularExpression re(check.text);
+            if (!re.isValid())
+                return QCoreApplication::translate("Search", check.message).arg(re.errorString());
+        }
+    } else if (!o.name.trimmed().isEmpty()) {
+        // A malformed wildcard would otherwise make a matcher that accepts
+        // nothing, and the search would silently find nothing.
+        const QStringList parts = wildcardParts(o.name);
+        for (const QString& part : parts) {
+            if (hasUnclosedBrace(part))
+                return QCoreApplication::translate("Search", "Falta la llave de cierre en el patrón de nombre: %1").arg(part);
+        }
+        for (const QString& part : parts) {
+            if (!nameRegex(part, false).isValid())
+                return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(part);
+        }
+        // Parts that compile alone may still be too many together.
+        if (parts.size() > 1 && !nameRegex(o.name, false).isValid())
+            return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(o.name);
+    }
+    if (!o.extensions.trimmed().isEmpty() && !extensionRegex(o.extensions).isValid())
+        return QCoreApplication::translate("Search", "Lista de extensiones inválida: %1").arg(o.extensions);
+    if (o.maxSize < o.minSize)
+        return QCoreApplication::translate("Search", "El tamaño mínimo es mayor que el máximo.");
+    if (o.from.isValid() && o.to.isValid() && o.from > o.to)
+        return QCoreApplication::translate("Search", "La fecha inicial es posterior a la final.");
+    return QString();
+}
+
+QRegularExpression nameRegex(const QString& patterns, bool regex)
+{
+    if (regex)
+        return QRegularExpression(patterns, QRegularExpression::CaseInsensitiveOption);
+    QStringList pieces;
+    for (QString part : wildcardParts(patterns)) {
+        if (!part.contains(QLatin1Char('*')) && !part.contains(QLatin1Char('?'))
+            && !part.contains(QLatin1Char('[')))
+            part = QLatin1Char('*') + part + QLatin1Char('*');
+        for (const QString& pattern : expandBraces(part)) {
+            pieces.append(QStringLiteral("(?:%1)").arg(QRegularExpression::wildcardToRegularExpression(
+                pattern, QRegularExpression::DefaultWildcardConversion)));
+        }
+    }
+    if (pieces.isEmpty())
+        return QRegularExpression();
+    QRegularExpression re(pieces.join(QLatin1Char('|')), QRegularExpression::CaseInsensitiveOption);
+    re.optimize();
+    return re;
+}
+
+QRegularExpression extensionRegex(const QString& list)
+{
+    QStringList tokens;
+    QString token;
+    int depth = 0;
+    for (const QChar c : list) {
+        if (c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char('}')) {
+            depth = qMax(0, depth - 1);
+        } else if (depth == 0 && isExtensionSeparator(c)) {
+            if (!token.isEmpty())
+                tokens.append(token);
+            token.clear();
+            continue;
+        }
+        token.append(c);
+    }
+    if (!token.isEmpty())
+        tokens.append(token);
+
+    QStringList pieces;
+    for (QString t : std::as_const(tokens)) {
+        if (t.startsWith(QLatin1String("*.")))
+            t.remove(0, 2);
+        else if (t.startsWith(QLatin1Char('.')))
+            t.remove(0, 1);
+        if (t.isEmpty())
+            continue;
+        for (const QString& pattern : expandBraces(t))
+            pieces.append(extensionPiece(pattern));
+    }
+    if (pieces.isEmpty())
+        return QRegularExpression();
+    QRegularExpression re(QStringLiteral("\\.(?:%1)$").arg(pieces.join(QLatin1Char('|'))),
+                          QRegularExpression::CaseInsensitiveOption);
+    re.optimize();
+    return re;
+}
+
+}  // namespace Search

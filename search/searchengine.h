@@ -1,0 +1,51 @@
+// The search request, one found item, the check of a request and the
+// matchers for name patterns and extension lists. GUI-free: Qt Core only.
+#pragma once
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <limits>
+
+namespace Search {
+
+// What to look for, and where. A criterion whose text is empty after
+// trimming is not applied.
+struct Options {
+    QString folder;            // folder to walk; empty walks none
+    QStringList items;         // explicit paths, tested before the walk
+    QString name;              // wildcard patterns split by ";", or one expression
+    QString extensions;        // extension list
+    QString content;           // text sought inside each file
+    QString metadata;          // text sought in each file's metadata
+    bool regex = false;        // name, content and metadata are expressions
+    bool subfolders = true;
+    bool includeHidden = false;
+    bool includeFolders = false;
+    qint64 minSize = 0;
+    qint64 maxSize = std::numeric_limits<qint64>::max();
+    QDateTime from;            // invalid: open start
+    QDateTime to;              // invalid: open end
+};
+
+// One found file or folder; also the element of the readers' work queue.
+struct Hit {
+    QString path;
+    qint64 size = 0;
+    qint64 modified = 0;       // ms since the epoch, UTC
+    bool isDir = false;
+};
+
+// The first problem of the request as a translated message, or an empty
+// text when it can run.
+QString validate(const Options& options);
+
+// Matcher of the name criterion, applied to the file name alone.
+QRegularExpression nameRegex(const QString& patterns, bool regex);
+
+// Matcher of the extension criterion, applied to the file name alone.
+QRegularExpression extensionRegex(const QString& list);
+
+}  // namespace Search

@@ -1,0 +1,283 @@
+// The ZIP container: office documents, spreadsheets and e-books made with
+// python-docx and zip, and small archives built here to show one case each.
+#include "search/metadata.h"
+#include "search/readers.h"
+#include "tests/common/testmain.h"
+
+#include <sys/stat.h>
+#include <zlib.h>
+
+using namespace Search;
+
+namespace {
+
+QString data(const char* name)
+{
+    return QStringLiteral(QV_TEST_DATA "/search/") + QLatin1String(name);
+}
+
+QByteArray deflated(const QByteArray& in, int windowBits)
+{
+    z_stream s{};
+    deflateInit2(&s, 6, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&s, uLong(in.size()))) + 64, '\0');
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    s.avail_in = uInt(in.size());
+    s.next_out = reinterpret_cast<Bytef*>(out.data());
+    s.avail_out = uInt(out.size());
+    deflate(&s, Z_FINISH);
+    out.resize(qsizetype(s.total_out));
+    deflateEnd(&s);
+    return out;
+}
+
+QByteArray le(quint32 v, int size)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char((v >> (8 * i)) & 0xFF);
+    return b;
+}
+
+struct ZipEntry {
+    ZipEntry(const QString& n, const QByteArray& c, int m = 8, qint64 declared = -1, const QByteArray& packed = {})
+        : name(n), content(c), method(m), declaredSize(declared), stored(packed)
+    {
+    }
+    QString name;
+    QByteArray content;
+    int method;
+    qint64 declaredSize;  // the directory's uncompressed size; -1: the real one
+    QByteArray stored;    // already deflated bytes, for many equal entries
+};
+
+// A ZIP archive written the plain way: local headers, central directory,
+// end record (CRCs left zero: the reader does not check them).
+QByteArray zipOf(const QList<ZipEntry>& entries, const QByteArray& trailer = QByteArray())
+{
+    QByteArray out;
+    QByteArray dir;
+    for (const ZipEntry& e : entries) {
+        const QByteArray name = e.name.toUtf8();
+        const QByteArray stored = !e.stored.isEmpty() ? e.stored
+            : e.method == 8                          ? deflated(e.content, -15)
+                                                     : e.content;
+        const quint32 size = quint32(e.declaredSize >= 0 ? e.declaredSize : e.content.size());
+        const quint32 offset = quint32(out.size());
+        out += QByteArray("PK\3\4", 4) + le(20, 2) + le(0, 2) + le(quint32(e.method), 2) + le(0, 4) + le(0, 4)
+            + le(quint32(stored.size()), 4) + le(size, 4) + le(quint32(name.size()), 2) + le(0, 2) + name + stored;
+        dir += QByteArray("PK\1\2", 4) + le(20, 2) + le(20, 2) + le(0, 2) + le(quint32(e.method), 2) + le(0, 4)
+            + le(0, 4) + le(quint32(stored.size()), 4) + le(size, 4) + le(quint32(name.size()), 2) + le(0, 2)
+            + le(0, 2) + le(0, 2) + le(0, 2) + le(0, 4) + le(offset, 4) + name;
+    }
+    const quint32 dirOffset = quint32(out.size());
+    out += dir;
+    out += QByteArray("PK\5\6", 4) + le(0, 4) + le(quint32(entries.size()), 2) + le(quint32(entries.size()), 2)
+        + le(quint32(dir.size()), 4) + le(dirOffset, 4) + le(0, 2);
+    return out + trailer;
+}
+
+}  // namespace
+
+class TestZip : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+
+    static QString text(const QString& path, bool* ok = nullptr)
+    {
+        QString t = QStringLiteral("untouched");
+        const bool result = documentText(path, &t);
+        if (ok)
+            *ok = result;
+        return t;
+    }
+
+private slots:
+    void documents_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("metadata");
+        QTest::newRow("docx python-docx")
+            << data("document.docx")
+            << QStringLiteral("Primer párrafo del informe\nantes\tdespués\n\nPie de página\n\nCabecera del documento\n\n")
+            << QString();
+        QTest::newRow("xlsx") << data("book.xlsx") << QStringLiteral("Ventas\nNorte\n\n0\n42\n\n")
+                              << QStringLiteral("title: Cuentas\ncreator: Luis\n");
+        QTest::newRow("odt") << data("text.odt") << QStringLiteral("Título\na b\nuno\ndos\ttres\n\nPie\n\n")
+                             << QStringLiteral("title: Memoria\nkeyword: faro\nname: Proyecto\nuser-defined: Costa\n");
+        // The package document the container names, not the first one.
+        QTest::newRow("epub") << data("book.epub") << QStringLiteral("Índice\n\nCapítulo uno\nFin\n\n")
+                              << QStringLiteral("title: El faro\nrole: aut\ncreator: Ana\n");
+    }
+    void documents()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(QString, metadata);
+        bool ok = false;
+        QCOMPARE(TestZip::text(file, &ok), text);
+        QVERIFY(ok);
+        if (!metadata.isEmpty())
+            QCOMPARE(metadataText(file), metadata);
+    }
+
+    void docxProperties()
+    {
+        const QString meta = metadataText(data("document.docx"));
+        QVERIFY(meta.startsWith(QStringLiteral("title: Informe anual\ncreator: Ana Pérez\nkeywords: faro, costa\n")));
+        QVERIFY(meta.contains(QStringLiteral("\nApplication: Microsoft Macintosh Word\n")));
+    }
+
+    void notDocuments()
+    {
+        bool ok = true;
+        QCOMPARE(text(data("plain.zip"), &ok), QStringLiteral("untouched"));
+        QVERIFY(!ok);
+        QCOMPARE(metadataText(data("plain.zip")), QString());
+        QCOMPARE(text(data("photo.jpg"), &ok), QStringLiteral("untouched"));
+        QVERIFY(!ok);
+        QCOMPARE(text(m_dir.filePath(QStringLiteral("missing")), &ok), QStringLiteral("untouched"));
+        QVERIFY(!ok);
+    }
+
+    void specialFilesNotOpened()
+    {
+        // Opening a pipe to read would wait for a writer.
+        const QString fifo = m_dir.filePath(QStringLiteral("pipe.docx"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QElapsedTimer timer;
+        timer.start();
+        bool ok = true;
+        QCOMPARE(text(fifo, &ok), QStringLiteral("untouched"));
+        QVERIFY(!ok);
+        QVERIFY(metadataText(fifo).isNull());
+        QVERIFY(timer.elapsed() < 2000);
+    }
+
+    void epubWithoutNamedPackage()
+    {
+        // The container names nothing that exists: the first package in the
+        // directory is read, whatever the hash order.
+        const QByteArray opf = "<package><metadata><title>%1</title></metadata></package>";
+        QList<ZipEntry> entries{{"META-INF/container.xml", "<container><rootfile full-path='nada.opf'/></container>"}};
+        for (int i = 0; i < 20; ++i)
+            entries.append({QStringLiteral("p%1.opf").arg(i), QByteArray(opf).replace("%1", QByteArray::number(i))});
+        QCOMPARE(metadataText(write(QStringLiteral("e.epub"), zipOf(entries))), QStringLiteral("title: 0\n"));
+    }
+
+    void archiveDetails()
+    {
+        const QByteArray ct = "<Types/>";
+        const QByteArray doc = "<w:document xmlns:w='w'><w:p>final</w:p></w:document>";
+        // A later record with the same name replaces the earlier one; bzip2
+        // and LZMA entries give nothing; styles and settings are not text.
+        const QString repeated = write(QStringLiteral("r.docx"),
+            zipOf({{"[Content_Types].xml", ct}, {"word/document.xml", "<w:p>viejo</w:p>"},
+                   {"word/document.xml", doc, 0}, {"word/header1.xml", "<p>bz</p>", 12},
+                   {"word/footer1.xml", "<p>lz</p>", 14}, {"word/styles.xml", "<p>estilo</p>"},
+                   {"xl/workbook.xml", "<p>libro</p>"}}));
+        QCOMPARE(text(repeated), QStringLiteral("final\n\n\n\n"));
+
+        // The end record more than 65557 bytes before the end is not found.
+        const QString far = write(QStringLiteral("far.docx"),
+            zipOf({{"[Content_Types].xml", ct}, {"word/document.xml", doc}}, QByteArray(65560, 'x')));
+        bool ok = true;
+        text(far, &ok);
+        QVERIFY(!ok);
+        const QString near = write(QStringLiteral("near.docx"),
+            zipOf({{"[Content_Types].xml", ct}, {"word/document.xml", doc}}, QByteArray(65000, 'x')));
+        QCOMPARE(text(near), QStringLiteral("final\n\n"));
+    }
+
+    void inflate()
+    {
+        const QByteArray thousand(1000, 'q');
+        QCOMPARE(inflateData(deflated(thousand, -15), true, 10), QByteArray(10, 'q'));
+        QCOMPARE(inflateData(deflated(thousand, -15), true, 0), QByteArray());
+        QCOMPARE(inflateData(deflated(thousand, 31), false, 5000), thousand);  // gzip
+        QCOMPARE(inflateData(deflated(thousand, 15), false, 5000), thousand);  // zlib
+        // A truncated stream gives what was decoded before the cut.
+        const QByteArray big = QByteArray("abcdefgh").repeated(20000);
+        const QByteArray cut = inflateData(deflated(big, -15).left(200), true, 1 << 20);
+        QVERIFY(!cut.isEmpty() && big.startsWith(cut));
+    }
+
+    void boundedText()
+    {
+        // Two parts of 5 MiB of text each: the document's text stops at its
+        // fixed bound.
+        const QByteArray sheet = "<c>" + QByteArray(5 * 1024 * 1024, 'a') + "</c>";
+        const QByteArray packed = deflated(sheet, -15);
+        const QString path = write(QStringLiteral("big.xlsx"),
+            zipOf({{"[Content_Types].xml", "<Types/>"}, {"xl/worksheets/sheet1.xml", sheet, 8, -1, packed},
+                   {"xl/worksheets/sheet2.xml", sheet, 8, -1, packed}}));
+        QElapsedTimer timer;
+        timer.start();
+        bool ok = false;
+        const QString t = text(path, &ok);
+        QVERIFY(ok);
+        QCOMPARE(t.size(), kMaxDocumentText);
+        QVERIFY(timer.elapsed() < 2000);
+
+        // A part declared at 1 KiB whose stream holds 5 MiB inflates to 1 KiB;
+        // one declared over 16 MiB is not inflated at all.
+        const QString lying = write(QStringLiteral("lying.docx"),
+            zipOf({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", sheet, 8, 1024, packed},
+                   {"word/footer1.xml", "<p>x</p>", 8, 16 * 1024 * 1024 + 1}}));
+        QFile f(lying);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const Zip zip(f);
+        QCOMPARE(zip.data(QStringLiteral("word/document.xml")).size(), 1024);
+        QCOMPARE(zip.data(QStringLiteral("word/footer1.xml")), QByteArray());
+    }
+
+    void budgetSharedBetweenReaders()
+    {
+        // One budget for everything read of one file: what the metadata
+        // spent is gone for the document text, and a spent budget reads
+        // nothing more.
+        Budget budget;
+        QVERIFY(!metadataText(data("document.docx"), &budget).isEmpty());
+        const qint64 afterMetadata = budget.left();
+        QVERIFY(afterMetadata < Budget::kPerFile);
+        QString t;
+        QVERIFY(documentText(data("document.docx"), &t, &budget));
+        QVERIFY(budget.left() < afterMetadata);
+
+        Budget spent(0);
+        QVERIFY(!documentText(data("document.docx"), &t, &spent));
+        QVERIFY(metadataText(data("photo.jpg"), &spent).isNull());
+    }
+
+    void budgetSharedAcrossParts()
+    {
+        // Thousands of small parts that each inflate to a few MiB of markup
+        // without text: the file's budget ends the walk.
+        const QByteArray markup = QByteArray("<x/>").repeated(1 << 20);
+        const QByteArray packed = deflated(markup, -15);
+        QList<ZipEntry> entries{{"[Content_Types].xml", "<Types/>"}};
+        for (int i = 1; i <= 2000; ++i)
+            entries.append({QStringLiteral("ppt/slides/slide%1.xml").arg(i), markup, 8, -1, packed});
+        const QString path = write(QStringLiteral("slides.pptx"), zipOf(entries));
+        QElapsedTimer timer;
+        timer.start();
+        bool ok = false;
+        text(path, &ok);
+        QVERIFY(ok);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    }
+};
+
+QV_TEST_MAIN(TestZip, QCoreApplication)
+#include "tst_zip.moc"
