@@ -368,8 +368,11 @@ int runWithGui(int argc, char** argv)
 
     if (cli.parser.isSet(cli.importFrom)) {
         QString importError;
-        if (!controller.importConfig(cli.parser.value(cli.importFrom), &importError))
+        if (!controller.importConfig(cli.parser.value(cli.importFrom), &importError)) {
+            qCWarning(qv::lcApp, "no se pudo importar %s: %s", qUtf8Printable(cli.parser.value(cli.importFrom)),
+                      qUtf8Printable(importError));
             qv::Messages::warning(nullptr, QString(), importError);
+        }
     }
     if (!session.loaded) {
         // An unreadable file is set aside by the first save; try it now, so
@@ -379,7 +382,9 @@ int runWithGui(int argc, char** argv)
         const QString text = session.store.keepsUnreadFile() ? keptConfigurationText(session.loadError)
                                                               : damagedConfigurationText(session.loadError);
         qCWarning(qv::lcApp, "%s", qUtf8Printable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
-        qv::Messages::warning(nullptr, QString(), text);
+        // After a quit asked for during the box above, no further box.
+        if (!qv::Messages::quitWasRequested())
+            qv::Messages::warning(nullptr, QString(), text);
     }
     if (cli.parser.isSet(cli.settings))
         controller.showSettings();

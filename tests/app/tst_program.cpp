@@ -109,6 +109,7 @@ private slots:
     void endsInOrder_data();
     void endsInOrder();
     void watchdogAfterKill();
+    void damagedConfiguration_data();
     void damagedConfiguration();
     void configurationNeitherReadNorSetAside();
 
@@ -292,22 +293,41 @@ void TestProgram::watchdogAfterKill()
     QVERIFY(QTest::qWaitFor([&] { return isWindowVisible(shell.list); }, 15000));
 }
 
+void TestProgram::damagedConfiguration_data()
+{
+    QTest::addColumn<bool>("failedImport");
+    QTest::newRow("one box") << false;
+    // The quit closes the import's box; the load warning's box would then
+    // run the queued quit in its own loop, and the program would go on.
+    QTest::newRow("quit during the first of two boxes") << true;
+}
+
 // The warning box stays open; the program runs on a default document and
-// a quit that arrives while the box is open still ends it.
+// a quit that arrives while a start-up box is open still ends it.
 void TestProgram::damagedConfiguration()
 {
+    QFETCH(bool, failedImport);
     QDir().mkpath(QFileInfo(configPath()).path());
     {
         QFile f(configPath());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("{ \"version\": 1, ");
     }
-    QVERIFY(startPrimary());
-    QVERIFY(QTest::qWaitFor(
-        [&] { return primaryLog().contains(QStringLiteral("estaba dañada y se apartó")); }, 10000));
-    const QStringList aside = QDir(QFileInfo(configPath()).path())
-                                  .entryList({QStringLiteral("brindlewick-qvx.json.danado-*")}, QDir::Files);
-    QCOMPARE(aside.size(), 1);
+    if (failedImport) {
+        m_primary.setProgram(QStringLiteral(QV_PROGRAM));
+        m_primary.setArguments({QStringLiteral("--import"), QDir::temp().filePath(QStringLiteral("qv-none.json"))});
+        m_primary.start();
+        QVERIFY(m_primary.waitForStarted(10000));
+        QVERIFY(QTest::qWaitFor([&] { return primaryLog().contains(QStringLiteral("no se pudo importar")); },
+                                15000));
+    } else {
+        QVERIFY(startPrimary());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return primaryLog().contains(QStringLiteral("estaba dañada y se apartó")); }, 10000));
+        const QStringList aside = QDir(QFileInfo(configPath()).path())
+                                      .entryList({QStringLiteral("brindlewick-qvx.json.danado-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+    }
     QTest::qWait(500);
     QVERIFY(m_primary.state() == QProcess::Running);
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
@@ -338,6 +358,7 @@ void TestProgram::configurationNeitherReadNorSetAside()
             QFile(base + QLatin1Char('-') + QString::number(n)).open(QIODevice::WriteOnly);
     }
     m_primary.setProgram(QStringLiteral(QV_PROGRAM));
+    m_primary.setArguments({});
     m_primary.start();
     QVERIFY(m_primary.waitForStarted(10000));
     QVERIFY(QTest::qWaitFor(
