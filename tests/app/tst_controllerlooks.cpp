@@ -231,6 +231,13 @@ void TestControllerLooks::quickHideAndPageQueries()
     QVERIFY(!c->fenceOnCurrentPage(id));
     QVERIFY(c->fenceOnCurrentPage(everywhere));
     QVERIFY(!c->fenceOnCurrentPage(QStringLiteral("no such fence")));
+    // At the first page the left edge never flips.
+    QSignalSpy page(c.get(), &Controller::pageChanged);
+    c->edgeHover(-1);
+    QVERIFY(!ControllerProbe::pageFlipTimer(*c).isActive());
+    emit ControllerProbe::pageFlipTimer(*c).timeout({});
+    QCOMPARE(page.size(), 0);
+    c->edgeHover(0);
     c->setPage(1);
     QVERIFY(c->fenceOnCurrentPage(id));
     QVERIFY(!c->nativePeekShortcut());
@@ -269,6 +276,14 @@ void TestControllerLooks::dailySnapshotPruned()
     QCOMPARE(snapshots.list().size(), 15);
     QVERIFY(c->saveSnapshot(QStringLiteral("Otra"), &error));
     QCOMPARE(snapshots.list().size(), 16);
+
+    const QString exported = dir + QStringLiteral("/export.json");
+    QVERIFY2(c->exportConfig(exported, &error), qPrintable(error));
+    QFile f(exported);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(QJsonDocument::fromJson(f.readAll()).object().contains(QStringLiteral("quorvaneExport")));
+    QVERIFY(!c->exportConfig(dir + QStringLiteral("/no/such/folder/x.json"), &error));
+    QVERIFY(!error.isEmpty());
 }
 
 int main(int argc, char* argv[])
