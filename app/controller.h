@@ -22,6 +22,7 @@
 // start).
 #pragma once
 
+#include "app/iconpixmaps.h"
 #include "core/model.h"
 #include "core/snapper.h"
 #include "desktop/thumbnails.h"
@@ -57,6 +58,7 @@ namespace qv {
 class DesktopFolder;
 class DesktopSurface;
 class I18n;
+struct ItemInfo;
 class ItemView;
 class NativeDesktop;
 class SettingsDialog;
@@ -208,6 +210,29 @@ public:
     void takeDailySnapshotIfNeeded();
     void bindPeekShortcut(bool announce);
 
+    // Quick hide, peek, pages and inactivity: the queries the views and the
+    // settings code use besides the operations above.
+    bool itemHiddenByQuickHide(const QString& name) const;
+    void applyAutoHide();
+    bool fenceOnCurrentPage(const QString& fenceId) const;
+    // Whether the desktop offers a peek shortcut of its own: never here.
+    bool nativePeekShortcut() const { return false; }
+
+    // Snapshots and the export file.
+    bool saveSnapshot(const QString& name, QString* error);
+    bool exportConfig(const QString& path, QString* error) const;
+
+    // Icon pixmaps: the item's icon at that size and ratio, tinted as the
+    // look says, from the shared cache. prepareIconPixmaps makes the tinted
+    // ones of a whole surface off the GUI thread and emits
+    // iconPixmapsReady when a batch is in the cache; until then iconPixmap
+    // answers an icon still being made with its plain form, uncached.
+    QPixmap iconPixmap(const ItemInfo& item, int size, double devicePixelRatio, const Appearance& look,
+                       bool selected);
+    void prepareIconPixmaps(const QList<ItemInfo>& items, int size, double devicePixelRatio,
+                            const Appearance& look, bool selected);
+    QColor wallpaperTint() const { return m_wallpaperTint; }
+
     // Tray, settings and help.
     void setupTray();
     void retranslateTray();
@@ -228,6 +253,8 @@ signals:
     void nativeWidgetsChanged();
     void stepAsideChanged(bool on);
     void quitRequested();
+    // Tinted pixmaps asked for by prepareIconPixmaps are in the cache.
+    void iconPixmapsReady();
 
 private:
     friend class ControllerProbe;  // tests only
@@ -273,7 +300,7 @@ private:
     QHash<QString, DropTarget> m_pendingDrops;
     QSet<QString> m_cutPaths;
     QHash<QString, DesktopFolder*> m_sources;
-    QHash<QString, QPixmap> m_pixmaps;
+    IconPixmapCache m_pixmaps;
     QColor m_wallpaperTint;
     QTimer m_tintTimer;
     IdleWatcher m_idleWatcher;
@@ -303,6 +330,13 @@ private:
     // since; an import runs inside the load at start.
     bool m_desktopGone = false;
     bool m_loadingAtStart = false;
+
+    // Icon pixmaps being tinted off the GUI thread: the specs still to
+    // render, by key, and the keys whose tinting runs.
+    void pumpIconPixmaps();
+    QList<IconPixmapSpec> m_pixmapQueue;
+    QSet<QString> m_pixmapsPending;
+    bool m_pixmapPumpPosted = false;
 };
 
 // Whether clipboard data marks a cut (a move on paste).

@@ -297,9 +297,22 @@ void Controller::takeDailySnapshotIfNeeded()
     if (!snapshots.needsDaily(QDate::currentDate()))
         return;
     QString error;
-    if (!snapshots.save(document(), tr("Automática"), true, &error))
+    if (!snapshots.save(document(), tr("Automática"), true, &error)) {
+        // Tried again at the next hourly check.
         qCWarning(lcApp, "brindlewick-qvx: %s", qUtf8Printable(error));
+        return;
+    }
     snapshots.pruneAutomatic(kKeptAutomaticSnapshots);
+}
+
+bool Controller::saveSnapshot(const QString& name, QString* error)
+{
+    return Snapshots(Snapshots::defaultDir()).save(document(), name, false, error).has_value();
+}
+
+bool Controller::exportConfig(const QString& path, QString* error) const
+{
+    return configfile::write(document(), path, error);
 }
 
 void Controller::bindPeekShortcut(bool announce)

@@ -1,6 +1,7 @@
 // The program's entry: the console mode for what needs no graphical session
 // (help, version, export), otherwise the GUI road with the single-instance
 // guard.
+#include "app/controller.h"
 #include "app/i18n.h"
 #include "app/logging.h"
 #include "app/messages.h"
@@ -9,7 +10,10 @@
 #include "core/configfile.h"
 #include "core/snapshots.h"
 #include "core/store.h"
+#include "help/helpcontext.h"
+#include "help/helpwindow.h"
 #include "platform/colorscheme.h"
+#include "platform/quitsignals.h"
 #include "shell/autostart.h"
 #include "shell/gnomebackend.h"
 #include "shell/shellbackend.h"
@@ -25,6 +29,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleHints>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -95,6 +100,10 @@ struct Session {
         loaded = store.load(&loadError);
         const QString language = store.doc().settings.language;
         i18n.apply(language.isEmpty() ? qv::systemLanguage() : language);
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            qv::helpctx::install(
+                [this](const QString& topic) { qv::HelpWindow::showHelp(i18n.current(), topic); });
+        }
         cli = std::make_unique<Cli>();
         cli->process(app);
     }
@@ -148,6 +157,16 @@ QString damagedConfigurationText(const QString& loadError)
 {
     return QCoreApplication::translate(
                "main", "La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.\n%1")
+        .arg(loadError);
+}
+
+// The same when the file could be neither read nor set aside: it stays
+// where it is, untouched, and nothing this run saves replaces it.
+QString keptConfigurationText(const QString& loadError)
+{
+    return QCoreApplication::translate("main",
+                                       "La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin "
+                                       "cambios y Brindlewick Quorvane empieza de cero.\n%1")
         .arg(loadError);
 }
 
@@ -245,10 +264,15 @@ int runWithoutGui(int argc, char** argv)
     return 1;
 }
 
+// The session ending (log off, shut down) quits in order; on Linux the
+// termination signals do the same.
 void installQuitOnSignals(QApplication& app)
 {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [](QSessionManager&) { qv::Messages::quitApplication(); });
+    QString error;
+    if (!qv::platform::callOnTerminationSignals(&app, [] { qv::Messages::quitApplication(); }, &error))
+        qCWarning(qv::lcApp, "no se pudo atender las señales de terminación: %s", qUtf8Printable(error));
 }
 
 bool darkScheme()
@@ -334,10 +358,46 @@ int runWithGui(int argc, char** argv)
         return 1;
     }
 
-    // The desktop itself (fences, icons, tray) is not part of this build yet.
-    qCWarning(qv::lcApp, "el escritorio todavía no está disponible en esta versión");
+    qv::Controller controller(&session.store, std::move(backend), &session.i18n);
+    QObject::connect(&guard, &qv::SingleInstance::showSettingsRequested, &controller, &qv::Controller::showSettings);
+    QObject::connect(&guard, &qv::SingleInstance::toggleQuickHideRequested, &controller,
+                     &qv::Controller::toggleQuickHide);
+    QObject::connect(&guard, &qv::SingleInstance::quitRequested, &app, [] { qv::Messages::quitApplication(); });
+    QObject::connect(&guard, &qv::SingleInstance::peekRequested, &controller, &qv::Controller::togglePeek);
+    controller.start();
+
+    if (cli.parser.isSet(cli.importFrom)) {
+        QString importError;
+        if (!controller.importConfig(cli.parser.value(cli.importFrom), &importError)) {
+            qCWarning(qv::lcApp, "no se pudo importar %s: %s", qUtf8Printable(cli.parser.value(cli.importFrom)),
+                      qUtf8Printable(importError));
+            qv::Messages::warning(nullptr, QString(), importError);
+        }
+    }
+    if (!session.loaded) {
+        // An unreadable file is set aside by the first save; try it now, so
+        // that the box says what became of the file.
+        if (session.store.keepsUnreadFile())
+            session.store.saveNow(nullptr);
+        const QString text = session.store.keepsUnreadFile() ? keptConfigurationText(session.loadError)
+                                                              : damagedConfigurationText(session.loadError);
+        qCWarning(qv::lcApp, "%s", qUtf8Printable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        // After a quit asked for during the box above, no further box.
+        if (!qv::Messages::quitWasRequested())
+            qv::Messages::warning(nullptr, QString(), text);
+    }
+    if (cli.parser.isSet(cli.settings))
+        controller.showSettings();
+    if (cli.parser.isSet(cli.toggleHide))
+        controller.toggleQuickHide();
+
+    // A quit that came while a box above ran its own loop left that loop,
+    // not this one: leave this one as soon as it runs.
+    if (qv::Messages::quitWasRequested())
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    const int code = QApplication::exec();
     session.store.saveNow(nullptr);
-    return 1;
+    return code;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace qv {
 namespace {
 
 const int kMaxModalCloses = 16;
+bool s_quitRequested = false;
 
 void show(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
 {
@@ -63,9 +64,15 @@ void Messages::closeModalDialogs()
 
 void Messages::quitApplication()
 {
+    s_quitRequested = true;
     closeModalDialogs();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+bool Messages::quitWasRequested()
+{
+    return s_quitRequested;
 }
 
 QString Messages::okText()

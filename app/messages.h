@@ -36,6 +36,10 @@ public:
     // closeModalDialogs, then leaves the event loop with code 0 from a
     // queued call, after the caller has returned.
     static void quitApplication();
+    // Whether quitApplication was called in this process: a quit that came
+    // while no event loop of the application's own ran (a start-up box) is
+    // honoured when the loop starts.
+    static bool quitWasRequested();
 
     static QString okText();
     static QString cancelText();

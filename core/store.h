@@ -47,6 +47,9 @@ public:
     // (Re)starts the 400 ms save timer.
     void scheduleSave();
     bool savePending() const { return m_timer.isActive(); }
+    // True while a file that load could not use still sits at the path
+    // (unreadable, or damaged and not set aside): no save replaces it.
+    bool keepsUnreadFile() const { return m_keepFile; }
 
 signals:
     // Only the debounced save reports its failure here.

@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>تعذّر حفظ النسخة «%1» من الإعدادات الحالية (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>تعذّرت قراءة الإعدادات المحفوظة ونقلها جانبًا؛ تبقى في مكانها دون تغيير ويبدأ Brindlewick Quorvane من جديد.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

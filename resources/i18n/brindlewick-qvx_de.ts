@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>die Kopie „%1“ der aktuellen Konfiguration konnte nicht gespeichert werden (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>Die gespeicherte Konfiguration konnte weder gelesen noch beiseitegelegt werden; sie bleibt unverändert an ihrem Platz, und Brindlewick Quorvane beginnt von vorn.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>the copy “%1” of the current configuration could not be saved (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>The saved configuration could be neither read nor set aside; it stays where it is, unchanged, and Brindlewick Quorvane starts from scratch.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>la kopio „%1“ de la nuna agordo ne konserveblis (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>La konservita agordo povis esti nek legita nek flankenmetita; ĝi restas senŝanĝe surloke, kaj Brindlewick Quorvane komenciĝas de nulo.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>impossible d’enregistrer la copie « %1 » de la configuration actuelle (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>La configuration enregistrée n’a pu être ni lue ni mise de côté ; elle reste à sa place sans modification et Brindlewick Quorvane repart de zéro.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

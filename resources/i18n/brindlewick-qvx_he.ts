@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>לא ניתן היה לשמור את העותק „%1” של התצורה הנוכחית (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>לא ניתן היה לקרוא את התצורה השמורה או להעביר אותה הצידה; היא נשארת במקומה ללא שינוי ו-Brindlewick Quorvane מתחיל מאפס.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

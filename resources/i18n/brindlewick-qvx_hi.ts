@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>वर्तमान कॉन्फ़िगरेशन की प्रति “%1” सहेजी नहीं जा सकी (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>सहेजा गया विन्यास न पढ़ा जा सका, न अलग रखा जा सका; वह बिना बदले अपनी जगह रहता है और Brindlewick Quorvane शुरू से आरंभ करता है।
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>impossibile salvare la copia «%1» della configurazione attuale (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>La configurazione salvata non è stata né letta né messa da parte; resta al suo posto senza modifiche e Brindlewick Quorvane riparte da zero.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>現在の設定のコピー「%1」を保存できませんでした(%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>保存された設定は読み込むことも退避することもできませんでした。設定はそのまま残り、Brindlewick Quorvane は最初から始まります。
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

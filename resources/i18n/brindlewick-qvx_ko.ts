@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>현재 구성의 사본 “%1”을(를) 저장할 수 없습니다(%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>저장된 구성을 읽을 수도, 따로 옮겨 둘 수도 없었습니다. 구성은 그대로 남아 있으며 Brindlewick Quorvane은 처음부터 시작합니다.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>de kopie ‘%1’ van de huidige configuratie kon niet worden opgeslagen (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>De opgeslagen configuratie kon niet worden gelezen en ook niet opzij worden gezet; ze blijft ongewijzigd staan en Brindlewick Quorvane begint opnieuw.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

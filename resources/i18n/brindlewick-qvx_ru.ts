@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>не удалось сохранить копию «%1» текущей конфигурации (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>Сохранённую конфигурацию не удалось ни прочитать, ни отложить; она остаётся на месте без изменений, а Brindlewick Quorvane начинает с нуля.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>geçerli yapılandırmanın “%1” kopyası kaydedilemedi (%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>Kaydedilmiş yapılandırma ne okunabildi ne de kenara alınabildi; olduğu yerde değişmeden duruyor ve Brindlewick Quorvane sıfırdan başlıyor.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

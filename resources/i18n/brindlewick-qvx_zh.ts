@@ -155,6 +155,12 @@
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
         <translation>无法保存当前配置的副本“%1”(%2)</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
+%1</source>
+        <translation>无法读取已保存的配置，也无法将其移到一旁；它原样保留，Brindlewick Quorvane 从头开始。
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

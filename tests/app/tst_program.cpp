@@ -1,0 +1,402 @@
+// The real program as a process under a private X server, session bus and
+// notification-area host, in this test's own HOME, XDG and platform folders:
+// the primary's start, a second start's commands, the orderly quit by
+// command and by signal, the desktop's own icons given back (by the program,
+// or by its watchdog when it is killed), and a damaged configuration.
+#include "core/snapshots.h"
+#include "platform/base/wintree.h"
+#include "platform/testing/desktopshell.h"
+#include "tests/common/fakesessionbus.h"
+#include "tests/common/fakewatcher.h"
+#include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <signal.h>
+
+using namespace qv::platform;
+
+namespace {
+
+QString configPath()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"))
+        + QStringLiteral("/brindlewick/brindlewick-qvx/brindlewick-qvx.json");
+}
+
+QJsonObject readJson(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+void collectLabels(const QDBusArgument& arg, QStringList* labels)
+{
+    arg.beginStructure();
+    int id = 0;
+    QVariantMap properties;
+    arg >> id >> properties;
+    if (properties.value(QStringLiteral("type")).toString() != QLatin1String("separator")
+        && properties.contains(QStringLiteral("label")))
+        labels->append(properties.value(QStringLiteral("label")).toString());
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        QDBusVariant child;
+        arg >> child;
+        collectLabels(child.variant().value<QDBusArgument>(), labels);
+    }
+    arg.endArray();
+    arg.endStructure();
+}
+
+std::optional<QDBusMessage> ask(const QDBusMessage& call)
+{
+    QDBusConnection reader = QDBusConnection::connectToBus(
+        QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("qvtest-reader"));
+    QDBusPendingCall pending = reader.asyncCall(call, 5000);
+    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 6000) || pending.isError())
+        return std::nullopt;
+    return pending.reply();
+}
+
+// The labels of the first registered tray icon's menu; empty when none.
+QStringList trayLabels()
+{
+    QDBusMessage items = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    items << QStringLiteral("org.kde.StatusNotifierWatcher") << QStringLiteral("RegisteredStatusNotifierItems");
+    const std::optional<QDBusMessage> reply = ask(items);
+    if (!reply || reply->arguments().isEmpty())
+        return {};
+    const QStringList registered = reply->arguments().constFirst().value<QDBusVariant>().variant().toStringList();
+    if (registered.isEmpty())
+        return {};
+    QDBusMessage get = QDBusMessage::createMethodCall(registered.constLast().section(QLatin1Char('/'), 0, 0),
+                                                      QStringLiteral("/MenuBar"),
+                                                      QStringLiteral("com.canonical.dbusmenu"),
+                                                      QStringLiteral("GetLayout"));
+    get << 0 << -1 << QStringList();
+    const std::optional<QDBusMessage> layout = ask(get);
+    QStringList labels;
+    if (layout && layout->arguments().size() == 2)
+        collectLabels(layout->arguments().at(1).value<QDBusArgument>(), &labels);
+    return labels;
+}
+
+}  // namespace
+
+class TestProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void primaryAndSecondStarts();
+    void endsInOrder_data();
+    void endsInOrder();
+    void watchdogAfterKill();
+    void damagedConfiguration_data();
+    void damagedConfiguration();
+    void configurationNeitherReadNorSetAside();
+
+private:
+    bool startPrimary();
+    int second(const QStringList& args, QString* err = nullptr);
+    QString primaryLog();
+
+    QProcess m_watcher;
+    QProcess m_primary;
+    QByteArray m_log;
+};
+
+void TestProgram::initTestCase()
+{
+    if (qgetenv("QV_UNDER_XVFB").isEmpty())
+        QSKIP("no private X server (xvfb-run) here");
+    if (qgetenv("DBUS_SESSION_BUS_ADDRESS").isEmpty())
+        QSKIP("no private session bus (dbus-daemon) here");
+    m_watcher.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fake-watcher")});
+    QVERIFY(m_watcher.waitForStarted(5000));
+    QVERIFY(m_watcher.waitForReadyRead(5000));
+    QCOMPARE(m_watcher.readLine().trimmed(), QByteArray("ready"));
+}
+
+void TestProgram::init()
+{
+    QFile::remove(configPath());
+    QDir(qv::Snapshots::defaultDir()).removeRecursively();
+    QDir(QFileInfo(configPath()).path()).removeRecursively();
+    m_log.clear();
+    // Only the windows the test's desktop shell makes; no shell by default.
+    testing::endDesktopShell();
+}
+
+void TestProgram::cleanup()
+{
+    if (m_primary.state() != QProcess::NotRunning) {
+        m_primary.kill();
+        m_primary.waitForFinished(5000);
+    }
+    testing::endDesktopShell();
+}
+
+void TestProgram::cleanupTestCase()
+{
+    if (m_watcher.state() != QProcess::NotRunning) {
+        m_watcher.terminate();
+        m_watcher.waitForFinished(5000);
+    }
+}
+
+// Starts the primary and waits until it has written its configuration.
+bool TestProgram::startPrimary()
+{
+    m_primary.setProgram(QStringLiteral(QV_PROGRAM));
+    m_primary.setArguments({});
+    m_primary.start();
+    if (!m_primary.waitForStarted(10000))
+        return false;
+    return QTest::qWaitFor([] { return !readJson(configPath()).isEmpty(); }, 15000);
+}
+
+QString TestProgram::primaryLog()
+{
+    m_log += m_primary.readAllStandardError();
+    return QString::fromUtf8(m_log);
+}
+
+int TestProgram::second(const QStringList& args, QString* err)
+{
+    QProcess p;
+    p.start(QStringLiteral(QV_PROGRAM), args);
+    // The primary's events run meanwhile in its own process; this one only
+    // waits, while serving nothing the program needs.
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (err)
+        *err = QString::fromUtf8(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+}
+
+void TestProgram::primaryAndSecondStarts()
+{
+    QVERIFY(startPrimary());
+    const QList<qv::SnapshotInfo> snapshots = qv::Snapshots(qv::Snapshots::defaultDir()).list();
+    QCOMPARE(snapshots.size(), 1);
+    QCOMPARE(snapshots.constFirst().name, QStringLiteral("Automática"));
+    QVERIFY(snapshots.constFirst().automatic);
+
+    QStringList labels;
+    QVERIFY2(QTest::qWaitFor([&] { return (labels = trayLabels()).size() == 4; }, 10000),
+             qPrintable(labels.join(QLatin1String(" | "))));
+    QCOMPARE(labels.constFirst(), QStringLiteral("Ocultar cercos e íconos"));
+
+    QCOMPARE(second({QStringLiteral("--toggle-hide")}), 0);
+    QVERIFY(QTest::qWaitFor([&] { return trayLabels().value(0) == QStringLiteral("Mostrar cercos e íconos"); },
+                            10000));
+    // Peeking shows the hidden fences first.
+    QCOMPARE(second({QStringLiteral("--peek")}), 0);
+    QVERIFY(QTest::qWaitFor([&] { return trayLabels().value(0) == QStringLiteral("Ocultar cercos e íconos"); },
+                            10000));
+    const QString settingsLine = QStringLiteral("la ventana de configuración aún no forma parte de esta versión");
+    QCOMPARE(second({QStringLiteral("--settings")}), 0);
+    QVERIFY(QTest::qWaitFor([&] { return primaryLog().count(settingsLine) == 1; }, 10000));
+    QCOMPARE(second({}), 0);
+    QVERIFY(QTest::qWaitFor([&] { return primaryLog().count(settingsLine) == 2; }, 10000));
+
+    QString err;
+    QCOMPARE(second({QStringLiteral("--export"), QDir::temp().filePath(QStringLiteral("qv-never.json"))}, &err), 1);
+    QVERIFY2(err.contains(QStringLiteral("Cierre Brindlewick Quorvane para exportar o importar desde la línea de "
+                                         "órdenes.")),
+             qPrintable(err));
+    QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("qv-never.json"))));
+
+    QVERIFY(m_primary.state() == QProcess::Running);
+    QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    QVERIFY(m_primary.waitForFinished(15000));
+    QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_primary.exitCode(), 0);
+    QCOMPARE(readJson(configPath()).value(QStringLiteral("version")).toInt(), 1);
+}
+
+void TestProgram::endsInOrder_data()
+{
+    QTest::addColumn<bool>("bySignal");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("--quit") << false << 0;
+    QTest::newRow("SIGTERM") << true << int(SIGTERM);
+    QTest::newRow("SIGINT") << true << int(SIGINT);
+    QTest::newRow("SIGHUP") << true << int(SIGHUP);
+}
+
+// The desktop's icon list is hidden while the program runs and shown again
+// when it ends, which also saves the configuration.
+void TestProgram::endsInOrder()
+{
+    QFETCH(bool, bySignal);
+    QFETCH(int, signal);
+    const testing::ShellWindows shell =
+        testing::startDesktopShell(testing::DesktopShape::ViewUnderDesktop, Rect{0, 0, 1600, 1000});
+    QVERIFY(isWindowVisible(shell.list));
+    QVERIFY(startPrimary());
+    QVERIFY(QTest::qWaitFor([&] { return !isWindowVisible(shell.list); }, 10000));
+    QVERIFY(!readJson(configPath())
+                 .value(QStringLiteral("settings"))
+                 .toObject()
+                 .value(QStringLiteral("nativeIconsBackup"))
+                 .toObject()
+                 .isEmpty());
+    QFile::remove(configPath());  // the final saves write it again
+
+    if (bySignal)
+        QCOMPARE(::kill(pid_t(m_primary.processId()), signal), 0);
+    else
+        QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    QVERIFY(m_primary.waitForFinished(15000));
+    QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY(isWindowVisible(shell.list));
+    const QJsonObject saved = readJson(configPath());
+    QCOMPARE(saved.value(QStringLiteral("version")).toInt(), 1);
+    QVERIFY(saved.value(QStringLiteral("settings"))
+                .toObject()
+                .value(QStringLiteral("nativeIconsBackup"))
+                .toObject()
+                .isEmpty());
+}
+
+void TestProgram::watchdogAfterKill()
+{
+    const testing::ShellWindows shell =
+        testing::startDesktopShell(testing::DesktopShape::ViewUnderDesktop, Rect{0, 0, 1600, 1000});
+    QVERIFY(startPrimary());
+    QVERIFY(QTest::qWaitFor([&] { return !isWindowVisible(shell.list); }, 10000));
+    m_primary.kill();
+    QVERIFY(m_primary.waitForFinished(5000));
+    QVERIFY(QTest::qWaitFor([&] { return isWindowVisible(shell.list); }, 15000));
+}
+
+void TestProgram::damagedConfiguration_data()
+{
+    QTest::addColumn<bool>("failedImport");
+    QTest::newRow("one box") << false;
+    // The quit closes the import's box; the load warning's box would then
+    // run the queued quit in its own loop, and the program would go on.
+    QTest::newRow("quit during the first of two boxes") << true;
+}
+
+// The warning box stays open; the program runs on a default document and
+// a quit that arrives while a start-up box is open still ends it.
+void TestProgram::damagedConfiguration()
+{
+    QFETCH(bool, failedImport);
+    QDir().mkpath(QFileInfo(configPath()).path());
+    {
+        QFile f(configPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{ \"version\": 1, ");
+    }
+    if (failedImport) {
+        m_primary.setProgram(QStringLiteral(QV_PROGRAM));
+        m_primary.setArguments({QStringLiteral("--import"), QDir::temp().filePath(QStringLiteral("qv-none.json"))});
+        m_primary.start();
+        QVERIFY(m_primary.waitForStarted(10000));
+        QVERIFY(QTest::qWaitFor([&] { return primaryLog().contains(QStringLiteral("no se pudo importar")); },
+                                15000));
+    } else {
+        QVERIFY(startPrimary());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return primaryLog().contains(QStringLiteral("estaba dañada y se apartó")); }, 10000));
+        const QStringList aside = QDir(QFileInfo(configPath()).path())
+                                      .entryList({QStringLiteral("brindlewick-qvx.json.danado-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+    }
+    QTest::qWait(500);
+    QVERIFY(m_primary.state() == QProcess::Running);
+    QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    QVERIFY(m_primary.waitForFinished(15000));
+    QCOMPARE(m_primary.exitCode(), 0);
+    QCOMPARE(readJson(configPath()).value(QStringLiteral("version")).toInt(), 1);
+}
+
+// Every name the file could be set aside under is taken: the file stays
+// as it was, through the start-up saves and the final one, and the box
+// says so.
+void TestProgram::configurationNeitherReadNorSetAside()
+{
+    const QString dir = QFileInfo(configPath()).path();
+    QDir().mkpath(dir);
+    const QByteArray damaged = "{ \"version\": 1, ";
+    {
+        QFile f(configPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 20; ++s) {
+        const QString base = configPath() + QStringLiteral(".danado-")
+            + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QFile(base).open(QIODevice::WriteOnly);
+        for (int n = 2; n <= 1001; ++n)
+            QFile(base + QLatin1Char('-') + QString::number(n)).open(QIODevice::WriteOnly);
+    }
+    m_primary.setProgram(QStringLiteral(QV_PROGRAM));
+    m_primary.setArguments({});
+    m_primary.start();
+    QVERIFY(m_primary.waitForStarted(10000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return primaryLog().contains(QStringLiteral("no se pudo leer ni apartar; sigue en su sitio")); },
+        15000));
+    QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    QVERIFY(m_primary.waitForFinished(15000));
+    QCOMPARE(m_primary.exitCode(), 0);
+    QFile f(configPath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), damaged);
+    f.close();
+    QDir(dir).removeRecursively();
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--fake-watcher") == 0)
+        return qvtest::runFakeWatcher(argc, argv);
+    qvtest::rerunUnder("QV_UNDER_XVFB", QStringLiteral("xvfb-run"),
+                       {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24")}, argc,
+                       argv);
+    // The program runs on the private X server; this test needs no display.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("LC_ALL", "es_ES.UTF-8");
+    qputenv("LANG", "es_ES.UTF-8");
+    qunsetenv("QUORVANE_BACKEND");
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    qunsetenv("DESKTOP_SESSION");
+    qvtest::TestHome home;
+    qvtest::FakeSessionBus bus;
+    if (!bus.start())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QCoreApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestProgram tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_program.moc"
