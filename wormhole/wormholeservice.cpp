@@ -34,7 +34,12 @@ bool sameList(const QList<ListedFile>& a, const QList<ListedFile>& b)
 WormholeService::WormholeService(const QString& root, const QString& indexPath, QObject* parent)
     : QObject(parent),
       m_root(QDir(root.isEmpty() ? QDir::homePath() : root).absolutePath()),
-      m_indexPath(indexPath.isEmpty() ? paths::cacheFile(QStringLiteral("wormhole.idx")) : indexPath)
+      m_indexPath(indexPath.isEmpty() ? paths::cacheFile(QStringLiteral("wormhole.idx")) : indexPath),
+      // Children as well as members, so that tests can see which run.
+      m_tickTimer(this),
+      m_firstRunTimer(this),
+      m_debounceTimer(this),
+      m_collectTimer(this)
 {
     m_tickTimer.setInterval(kTickMs);
     connect(&m_tickTimer, &QTimer::timeout, this, &WormholeService::tick);
