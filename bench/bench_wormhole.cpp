@@ -152,16 +152,18 @@ int main(int argc, char* argv[])
     bench::row("median: refresh, nothing changed", median(unchanged));
     bench::row("median: full walk", median(full));
     std::printf("  full walk / unchanged refresh: %.1fx\n", median(full) / median(unchanged));
+    QList<QByteArray> paths;
+    for (int i = 1; i < index.dirs.size(); ++i)
+        paths << QFile::encodeName(root + QLatin1Char('/') + wormhole::pathOf(index, i));
     QList<double> stats;
     for (int r = 0; r < kRounds; ++r) {
         stats << timeMs([&] {
-            for (int i = 1; i < index.dirs.size(); ++i) {
-                struct stat st;
-                ::lstat(QFile::encodeName(root + QLatin1Char('/') + wormhole::pathOf(index, i)).constData(), &st);
-            }
+            struct stat st;
+            for (const QByteArray& p : std::as_const(paths))
+                ::lstat(p.constData(), &st);
         });
     }
-    bench::row("median: one lstat per folder (paths built)", median(stats));
+    bench::row("median: one lstat per folder, nothing else", median(stats));
 
     std::printf("\nRefresh after touching 100 folders:\n");
     QList<double> touched;

@@ -111,7 +111,7 @@ int Walker::walk(const QByteArray& path, const QByteArray& name, int parent, int
     // a folder.
     const bool isRoot = parent < 0;
     platform::FolderStamp st;
-    if (!platform::folderStamp(path.toStdString(), isRoot, &st) || !st.isFolder)
+    if (!platform::folderStamp(path.constData(), isRoot, &st) || !st.isFolder)
         return -1;
     const bool sameDevice = st.device == rootDevice;
     if (!sameDevice && !options->includeMounts)
@@ -147,7 +147,7 @@ int Walker::walk(const QByteArray& path, const QByteArray& name, int parent, int
     QByteArray files;
     QList<QByteArray> subdirs;
     const bool hidden = options->includeHidden;
-    platform::listFolderEntries(path.toStdString(), isRoot,
+    platform::listFolderEntries(path.constData(), isRoot,
                                 [&](const char* entryName, std::size_t length, platform::EntryType type) {
         if (type == platform::EntryType::Other || (!hidden && entryName[0] == '.'))
             return;
@@ -195,7 +195,7 @@ int refresh(Index& index, const ScanOptions& options, bool full, const std::atom
         return 0;
     const QByteArray rootPath = QFile::encodeName(index.root);
     platform::FolderStamp rootStamp;
-    if (!platform::folderStamp(rootPath.toStdString(), true, &rootStamp))
+    if (!platform::folderStamp(rootPath.constData(), true, &rootStamp))
         return 0;
 
     const Index empty;

@@ -1,6 +1,7 @@
 #include "platform/base/dirwalk.h"
 
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,10 +9,10 @@
 
 namespace qv::platform {
 
-bool folderStamp(const std::string& path, bool followLink, FolderStamp* out)
+bool folderStamp(const char* path, bool followLink, FolderStamp* out)
 {
     struct stat st;
-    const int rc = followLink ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    const int rc = followLink ? ::stat(path, &st) : ::lstat(path, &st);
     if (rc != 0)
         return false;
     out->isFolder = S_ISDIR(st.st_mode);
@@ -20,11 +21,11 @@ bool folderStamp(const std::string& path, bool followLink, FolderStamp* out)
     return true;
 }
 
-bool listFolderEntries(const std::string& path, bool followLink,
+bool listFolderEntries(const char* path, bool followLink,
                        const std::function<void(const char*, std::size_t, EntryType)>& visit)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW);
-    const int fd = ::open(path.c_str(), flags);
+    const int fd = ::open(path, flags);
     if (fd < 0)
         return false;
     DIR* dir = ::fdopendir(fd);
@@ -51,7 +52,7 @@ bool listFolderEntries(const std::string& path, bool followLink,
             type = EntryType::File;
         else if (kind == DT_DIR)
             type = EntryType::Folder;
-        visit(name, std::char_traits<char>::length(name), type);
+        visit(name, std::strlen(name), type);
     }
     ::closedir(dir);
     return true;

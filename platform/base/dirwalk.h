@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
 
 namespace qv::platform {
 
@@ -23,7 +22,7 @@ struct FolderStamp {
 
 // The stamp of `path`. Links are not followed (lstat) unless `followLink`
 // is set. False when the path cannot be examined.
-bool folderStamp(const std::string& path, bool followLink, FolderStamp* out);
+bool folderStamp(const char* path, bool followLink, FolderStamp* out);
 
 enum class EntryType {
     File,    // a regular file (never a link to one)
@@ -36,7 +35,7 @@ enum class EntryType {
 // followed by a NUL) and type. Without `followLink` a link at `path` itself
 // is refused. False when the folder cannot be opened; a read error in the
 // middle ends the listing early.
-bool listFolderEntries(const std::string& path, bool followLink,
+bool listFolderEntries(const char* path, bool followLink,
                        const std::function<void(const char* name, std::size_t length, EntryType type)>& visit);
 
 // Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates,
