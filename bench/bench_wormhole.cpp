@@ -2,7 +2,7 @@
 // folders (under /tmp, removed at the end; warm cache). Full build beside
 // `find -type f | wc -l` and `fdfind -t f -j 1`, in alternating runs; the
 // refresh with nothing changed and after touching 100 folders; the index
-// file's size, save and load; memory per indexed file; the selection of
+// file's size, save and load; heap memory per indexed file; the selection of
 // one wormhole and the counts over the whole index. Every run is printed
 // before the medians.
 #include "bench/benchutil.h"
@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,15 +55,11 @@ void makeTree(const QByteArray& root)
     }
 }
 
-long rssKb()
+// Bytes the allocator has handed out and not taken back.
+size_t heapInUse()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 int fileCount(const wormhole::Index& index)
@@ -200,13 +197,18 @@ int main(int argc, char* argv[])
     loaded = wormhole::Index();
 
     std::printf("\nMemory:\n");
-    const long before = rssKb();
+    const size_t before = heapInUse();
     wormhole::Index second;
     second.root = root;
     wormhole::refresh(second, options, false, nullptr);
-    const long after = rssKb();
-    std::printf("  resident growth for a second index: %.1f MiB, %.1f bytes per file\n",
-                (after - before) / 1024.0, (after - before) * 1024.0 / fileCount(second));
+    const double grown = double(heapInUse()) - double(before);
+    std::printf("  heap held by a second index: %.1f MiB, %.1f bytes per file (names %.1f bytes per file)\n",
+                grown / 1048576.0, grown / fileCount(second), [&] {
+                    qint64 names = 0;
+                    for (const wormhole::Dir& d : second.dirs)
+                        names += d.files.size();
+                    return double(names) / fileCount(second);
+                }());
     second = wormhole::Index();
 
     std::printf("\nSelection and counts over the whole index:\n");
