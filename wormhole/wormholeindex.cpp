@@ -281,6 +281,7 @@ Index load(const QString& path)
     qint32 count = 0;
     in >> root >> signature >> count;
     Index index;
+    QList<int> depth;  // no walk goes deeper than kMaxDepth: paths end first
     index.root = QString::fromUtf8(root);
     index.signature = QString::fromUtf8(signature);
     // Every entry takes at least 21 bytes, so the loop ends with the payload
@@ -304,6 +305,9 @@ Index load(const QString& path)
         d.parent = i == 0 ? -1 : parent;
         d.modified = modified;
         d.otherDevice = other != 0;
+        depth.append(i == 0 ? 0 : depth.at(parent) + 1);
+        if (depth.last() > kMaxDepth)
+            return Index();
         if (i > 0)
             index.dirs[parent].children.append(int(i));
         index.dirs.append(std::move(d));

@@ -223,6 +223,11 @@ void TestWormholeIndex::damagedFilesLoadEmptyAndAreRebuilt_data()
     QTest::newRow("file name with /") << with(1, [](RawEntry& e) { e.files = "../../.ssh/id_rsa"; });
     QTest::newRow("file name ..") << with(1, [](RawEntry& e) { e.files = QByteArray("a\0..", 4); });
     QTest::newRow("empty file name") << with(1, [](RawEntry& e) { e.files = QByteArray("a\0\0b", 4); });
+    // Deeper than any path can go: every path built from it would be long.
+    QList<RawEntry> chain = {kGood.first()};
+    for (int i = 1; i <= 2100; ++i)
+        chain.append({i - 1, "d", 1, 0, QByteArray()});
+    QTest::newRow("chain deeper than a path") << fileOf(payloadOf(qint32(chain.size()), chain));
     // A size header of 1 GiB before a few bytes of stream: refused before
     // anything is allocated for it.
     QByteArray huge = good;
