@@ -1,32 +1,270 @@
-// What the wormhole service already keeps: the specifications by fence id,
-// and no accepted files before it has scanned.
+// The wormhole service on a temporary home folder: its schedule, the lists
+// it accepts and announces, counts, cancellation, and the watch on the
+// recently modified folders.
+#include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/common/timers.h"
+#include "wormhole/wormhole.h"
 #include "wormhole/wormholeservice.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace qv;
+
+namespace {
+
+WormholeSpec formats(const QStringList& extensions)
+{
+    WormholeSpec spec;
+    spec.enabled = true;
+    spec.byExtension = true;
+    spec.extensions = extensions;
+    return spec;
+}
+
+QStringList pathsOf(const QList<ListedFile>& files)
+{
+    QStringList out;
+    for (const ListedFile& f : files)
+        out << f.path;
+    return out;
+}
+
+}  // namespace
 
 class TestWormholeService : public QObject {
     Q_OBJECT
 private slots:
-    void keepsSpecsAndAcceptsNothingYet();
+    void init();
+    void cleanup();
+    void keepsSpecsAndAcceptsNothingBeforeAScan();
+    void scheduleFollowsSpecChanges();
+    void announcesOnlyChangedLists();
+    void listsAreCutToTheirLimitNewestFirst();
+    void countsAskedOfACancelledScanComeWithTheNext();
+    void destructionCancelsTheScan();
+    void recentFoldersSkipTheCacheFolder();
+    void aNewFileInAWatchedFolderReachesTheFence();
+
+private:
+    QString home() const { return m_dir.path() + QStringLiteral("/home"); }
+    QString indexFile() const { return m_dir.path() + QStringLiteral("/cache/wormhole.idx"); }
+    void manyFolders(int count);
+    QTemporaryDir m_dir;
 };
 
-void TestWormholeService::keepsSpecsAndAcceptsNothingYet()
+void TestWormholeService::init()
 {
-    WormholeService service;
+    QDir().mkpath(home() + QStringLiteral("/Documents"));
+    qvtest::writeFile(home() + QStringLiteral("/Documents/a.pdf"), "aaaa");
+    qvtest::writeFile(home() + QStringLiteral("/b.jpg"), "b");
+    qvtest::writeFile(home() + QStringLiteral("/c.txt"), "c");
+}
+
+void TestWormholeService::cleanup()
+{
+    QDir(home()).removeRecursively();
+    QDir(m_dir.path() + QStringLiteral("/cache")).removeRecursively();
+}
+
+void TestWormholeService::manyFolders(int count)
+{
+    for (int i = 0; i < count; ++i)
+        QDir().mkpath(home() + QStringLiteral("/many/%1/%2").arg(i % 50).arg(i));
+}
+
+void TestWormholeService::keepsSpecsAndAcceptsNothingBeforeAScan()
+{
+    WormholeService service(home(), indexFile());
     QSignalSpy results(&service, &WormholeService::resultsChanged);
-    WormholeSpec spec;
-    spec.enabled = true;
-    spec.categories = {QStringLiteral("imagenes")};
-    service.setSpecs({{QStringLiteral("f1"), spec}});
+    service.setSpecs({{QStringLiteral("f1"), formats({QStringLiteral("pdf")})}});
     QCOMPARE(service.specs().size(), 1);
-    QCOMPARE(service.specs().value(QStringLiteral("f1")), spec);
     QVERIFY(service.filesFor(QStringLiteral("f1")).isEmpty());
     service.setSpecs({});
     QVERIFY(service.specs().isEmpty());
+    QCOMPARE(qvtest::activeTimers(&service, 600000), 0);
     QCOMPARE(results.size(), 0);
+    QVERIFY(!QFile::exists(indexFile()));
+}
+
+void TestWormholeService::scheduleFollowsSpecChanges()
+{
+    WormholeService service(home(), indexFile());
+    QCOMPARE(service.root(), home());
+    QSignalSpy busy(&service, &WormholeService::busyChanged);
+    const QHash<QString, WormholeSpec> specs = {{QStringLiteral("f1"), formats({QStringLiteral("pdf")})}};
+    service.setSpecs(specs);
+    QCOMPARE(qvtest::activeTimers(&service, 15000), 1);  // before the first scan ever
+    QCOMPARE(qvtest::activeTimers(&service, 600000), 1);
+    service.refreshNow(false);
+    QCOMPARE(qvtest::activeTimers(&service, 15000), 0);
+    QCOMPARE(busy.size(), 1);
+    // Two more requests during the scan fold into one follow-up scan.
+    service.refreshNow(false);
+    service.refreshNow(false);
+    QTRY_COMPARE_WITH_TIMEOUT(busy.size(), 4, 20000);
+    QCOMPARE(busy.at(0).at(0).toBool(), true);
+    QCOMPARE(busy.at(1).at(0).toBool(), false);
+    QCOMPARE(busy.at(2).at(0).toBool(), true);
+    QCOMPARE(busy.at(3).at(0).toBool(), false);
+    QTest::qWait(50);
+    QCOMPARE(busy.size(), 4);
+    // An equal set restarts nothing; a changed one waits 1500 ms now.
+    QHash<QString, WormholeSpec> copy;
+    copy.insert(QStringLiteral("f1"), formats({QStringLiteral("pdf")}));
+    service.setSpecs(copy);
+    QCOMPARE(qvtest::activeTimers(&service, 1500), 0);
+    copy[QStringLiteral("f1")].limit = 3;
+    service.setSpecs(copy);
+    QCOMPARE(qvtest::activeTimers(&service, 1500), 1);
+    service.setSpecs({});
+    QCOMPARE(qvtest::activeTimers(&service, 1500), 0);
+    QCOMPARE(qvtest::activeTimers(&service, 600000), 0);
+}
+
+void TestWormholeService::announcesOnlyChangedLists()
+{
+    WormholeService service(home(), indexFile());
+    QSignalSpy results(&service, &WormholeService::resultsChanged);
+    QSignalSpy busy(&service, &WormholeService::busyChanged);
+    service.setSpecs({{QStringLiteral("pdf"), formats({QStringLiteral("pdf")})},
+                      {QStringLiteral("jpg"), formats({QStringLiteral("jpg")})}});
+    service.refreshNow(false);
+    QTRY_COMPARE_WITH_TIMEOUT(busy.size(), 2, 20000);
+    QCOMPARE(results.size(), 2);
+    const QList<ListedFile> pdfs = service.filesFor(QStringLiteral("pdf"));
+    QCOMPARE(pathsOf(pdfs), QStringList({QStringLiteral("Documents/a.pdf")}));
+    QCOMPARE(pdfs.first().size, 4);
+    QVERIFY(pdfs.first().modified.isValid());
+    QCOMPARE(pathsOf(service.filesFor(QStringLiteral("jpg"))), QStringList({QStringLiteral("b.jpg")}));
+    QVERIFY(wormhole::load(indexFile()).valid);
+
+    results.clear();
+    qvtest::writeFile(home() + QStringLiteral("/Documents/new.pdf"), "n");
+    service.refreshNow(false);
+    QTRY_COMPARE_WITH_TIMEOUT(busy.size(), 4, 20000);
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.at(0).at(0).toString(), QStringLiteral("pdf"));
+    QCOMPARE(service.filesFor(QStringLiteral("pdf")).size(), 2);
+
+    // Nothing changed: nothing announced.
+    results.clear();
+    service.refreshNow(false);
+    QTRY_COMPARE_WITH_TIMEOUT(busy.size(), 6, 20000);
+    QCOMPARE(results.size(), 0);
+}
+
+void TestWormholeService::listsAreCutToTheirLimitNewestFirst()
+{
+    for (int i = 0; i < 12; ++i) {
+        const QString path = home() + QStringLiteral("/Documents/n%1.md").arg(i);
+        qvtest::writeFile(path, "x");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-1000 + i * 10), QFileDevice::FileModificationTime));
+    }
+    WormholeSpec ten = formats({QStringLiteral("md")});
+    ten.limit = 10;
+    WormholeSpec all = formats({QStringLiteral("md")});
+    auto result = std::make_shared<WormholeService::Result>();
+    WormholeService::scan(indexFile(), home(), wormhole::scanOptionsFor({ten, all}), false,
+                          std::make_shared<std::atomic<bool>>(false),
+                          {{QStringLiteral("ten"), ten}, {QStringLiteral("all"), all}}, result, true);
+    QVERIFY(result->valid);
+    const QList<ListedFile> cut = result->files.value(QStringLiteral("ten"));
+    QCOMPARE(cut.size(), 10);
+    QCOMPARE(cut.first().path, QStringLiteral("Documents/n11.md"));
+    QCOMPARE(cut.last().path, QStringLiteral("Documents/n2.md"));
+    QCOMPARE(result->files.value(QStringLiteral("all")).size(), 12);
+    QVERIFY(result->countsValid);
+    QCOMPARE(result->formats.value(QStringLiteral("md")), 12);
+    QCOMPARE(result->formats.value(QStringLiteral("pdf")), 1);
+
+    // A file gone since the index saw it is left out: the folder keeps the
+    // write time the index holds, so its name is still indexed.
+    const wormhole::Index before = wormhole::load(indexFile());
+    QVERIFY(before.valid);
+    qint64 ms = -1;
+    for (const wormhole::Dir& d : before.dirs)
+        if (d.name == "Documents")
+            ms = d.modified;
+    QVERIFY(QFile::remove(home() + QStringLiteral("/Documents/n0.md")));
+    struct timespec times[2] = {{ms / 1000, (ms % 1000) * 1000000}, {ms / 1000, (ms % 1000) * 1000000}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(home() + QStringLiteral("/Documents")).constData(), times, 0), 0);
+    auto again = std::make_shared<WormholeService::Result>();
+    WormholeService::scan(indexFile(), home(), wormhole::scanOptionsFor({all}), false,
+                          std::make_shared<std::atomic<bool>>(false), {{QStringLiteral("all"), all}}, again, false);
+    QCOMPARE(again->files.value(QStringLiteral("all")).size(), 11);
+    QVERIFY(!again->countsValid);
+}
+
+void TestWormholeService::countsAskedOfACancelledScanComeWithTheNext()
+{
+    manyFolders(3000);
+    WormholeService service(home(), indexFile());
+    QSignalSpy busy(&service, &WormholeService::busyChanged);
+    QSignalSpy counts(&service, &WormholeService::countsReady);
+    service.setSpecs({{QStringLiteral("f"), formats({QStringLiteral("pdf")})}});
+    service.requestCounts();
+    service.setSpecs({});  // cancels the scan that took the request
+    QTRY_COMPARE_WITH_TIMEOUT(counts.size(), 1, 30000);
+    const auto formatsCounted = counts.at(0).at(0).value<QMap<QString, int>>();
+    QCOMPARE(formatsCounted.value(QStringLiteral("pdf")), 1);
+    QCOMPARE(busy.size(), 4);  // the cancelled scan and the one that counted
+    QVERIFY(service.filesFor(QStringLiteral("f")).isEmpty());
+}
+
+void TestWormholeService::destructionCancelsTheScan()
+{
+    manyFolders(3000);
+    {
+        WormholeService service(home(), indexFile());
+        service.setSpecs({{QStringLiteral("f"), formats({QStringLiteral("pdf")})}});
+        service.refreshNow(false);
+    }
+    // The scan stopped at a folder and saved nothing.
+    QVERIFY(!QFile::exists(indexFile()));
+}
+
+void TestWormholeService::recentFoldersSkipTheCacheFolder()
+{
+    const QString cacheIndex = home() + QStringLiteral("/.cache/app/wormhole.idx");
+    QDir().mkpath(home() + QStringLiteral("/.cache/app"));
+    QDir().mkpath(home() + QStringLiteral("/Old"));
+    struct timespec old[2] = {{1000000, 0}, {1000000, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(home() + QStringLiteral("/Old")).constData(), old, 0), 0);
+    WormholeSpec hidden = formats({QStringLiteral("pdf")});
+    hidden.includeHidden = true;
+    auto result = std::make_shared<WormholeService::Result>();
+    WormholeService::scan(cacheIndex, home(), wormhole::scanOptionsFor({hidden}), false,
+                          std::make_shared<std::atomic<bool>>(false), {{QStringLiteral("f"), hidden}}, result, false);
+    QVERIFY(result->valid);
+    QCOMPARE(result->recentDirs, QList<QString>({home() + QStringLiteral("/Documents")}));
+}
+
+void TestWormholeService::aNewFileInAWatchedFolderReachesTheFence()
+{
+    WormholeService service(home(), indexFile());
+    QSignalSpy results(&service, &WormholeService::resultsChanged);
+    QSignalSpy busy(&service, &WormholeService::busyChanged);
+    service.setSpecs({{QStringLiteral("f"), formats({QStringLiteral("pdf")})}});
+    service.refreshNow(false);
+    QTRY_COMPARE_WITH_TIMEOUT(busy.size(), 2, 20000);
+    results.clear();
+
+    // A file no wormhole shows starts nothing; a new pdf does, within
+    // 1 s of collecting, 5 s of quiet and 20 s after the last scan.
+    qvtest::writeFile(home() + QStringLiteral("/Documents/ignored.txt"), "i");
+    QTest::qWait(1500);
+    QCOMPARE(qvtest::activeTimers(&service, 5000), 0);
+    qvtest::writeFile(home() + QStringLiteral("/Documents/fresh.pdf"), "f");
+    QTRY_COMPARE_WITH_TIMEOUT(qvtest::activeTimers(&service, 5000), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 40000);
+    QVERIFY(pathsOf(service.filesFor(QStringLiteral("f"))).contains(QStringLiteral("Documents/fresh.pdf")));
 }
 
 QV_TEST_MAIN(TestWormholeService, QCoreApplication)

@@ -1,0 +1,100 @@
+#include "platform/base/dirwalk.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv::platform {
+
+bool folderStamp(const char* path, bool followLink, FolderStamp* out)
+{
+    struct stat st;
+    const int rc = followLink ? ::stat(path, &st) : ::lstat(path, &st);
+    if (rc != 0)
+        return false;
+    out->isFolder = S_ISDIR(st.st_mode);
+    out->modifiedMs = int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    out->device = uint64_t(st.st_dev);
+    return true;
+}
+
+bool listFolderEntries(const char* path, bool followLink,
+                       const std::function<void(const char*, std::size_t, EntryType)>& visit)
+{
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW);
+    const int fd = ::open(path, flags);
+    if (fd < 0)
+        return false;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
+    for (;;) {
+        const dirent* entry = ::readdir(dir);
+        if (!entry)
+            break;
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        EntryType type = EntryType::Other;
+        unsigned char kind = entry->d_type;
+        if (kind == DT_UNKNOWN) {
+            // Some file systems leave the type to a stat of its own.
+            struct stat st;
+            if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                kind = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_LNK;
+        }
+        if (kind == DT_REG)
+            type = EntryType::File;
+        else if (kind == DT_DIR)
+            type = EntryType::Folder;
+        visit(name, std::strlen(name), type);
+    }
+    ::closedir(dir);
+    return true;
+}
+
+bool isValidUtf8(const char* text, std::size_t length)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    std::size_t i = 0;
+    while (i < length) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t extra;
+        uint32_t cp;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (length - i <= extra)
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (s[i + k] & 0x3F);
+        }
+        static const uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+}  // namespace qv::platform
