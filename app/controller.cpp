@@ -78,7 +78,7 @@ void Controller::connectMembers()
         emit itemsChanged();
     });
     connect(m_store, &Store::saveFailed, this, [this](const QString& error) {
-        qCWarning(lcApp, "brindlewick-qvx: no se pudo guardar la configuración: %s", error.toLocal8Bit().constData());
+        qCWarning(lcApp, "no se pudo guardar la configuración: %s", error.toLocal8Bit().constData());
         if (m_tray)
             m_tray->showMessage(QStringLiteral("Brindlewick Quorvane"),
                                 tr("No se pudo guardar la configuración: %1").arg(error),
@@ -164,7 +164,7 @@ void Controller::start()
     if (!autostart::upToDate(autostart)) {
         QString error;
         if (!autostart::setEnabled(autostart, &error))
-            qCWarning(lcApp, "brindlewick-qvx: no se pudo actualizar el inicio con la sesión: %s",
+            qCWarning(lcApp, "no se pudo actualizar el inicio con la sesión: %s",
                       qUtf8Printable(error));
     }
     if (!doc().settings.firstRunDone)
@@ -175,7 +175,7 @@ void Controller::openFirstRunWizard()
 {
     // The wizard's pages come with the dialogs; nothing is shown before.
     if (!FirstRunWizard::available()) {
-        qCInfo(lcApp, "brindlewick-qvx: el asistente de primera ejecución aún no forma parte de esta versión");
+        qCInfo(lcApp, "el asistente de primera ejecución aún no forma parte de esta versión");
         return;
     }
     auto* wizard = new FirstRunWizard(this, nullptr);
@@ -229,7 +229,7 @@ void Controller::onLanguageChanged(const QString& code)
 
 void Controller::onBindFailed(const QString& why)
 {
-    qCWarning(lcApp, "%s: atajo por el portal: %s", "brindlewick-qvx", qUtf8Printable(why));
+    qCWarning(lcApp, "atajo por el portal: %s", qUtf8Printable(why));
     QSettings(paths::configFile(QStringLiteral("state.ini")), QSettings::IniFormat)
         .remove(QStringLiteral("peekPortalBound"));
     if (!m_announceBindFailure)

@@ -62,7 +62,7 @@ void Controller::followSettings(const Settings& before)
     if (now.autostart != before.autostart) {
         QString error;
         if (!autostart::setEnabled(now.autostart, &error))
-            qCWarning(lcApp, "brindlewick-qvx: arranque automático: %s", qUtf8Printable(error));
+            qCWarning(lcApp, "arranque automático: %s", qUtf8Printable(error));
     }
 }
 
@@ -135,7 +135,7 @@ void Controller::loadAtStart()
     const bool imported = importConfig(path, &error);
     m_loadingAtStart = false;
     if (!imported) {
-        qCWarning(lcApp, "brindlewick-qvx: no se pudo cargar %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+        qCWarning(lcApp, "no se pudo cargar %s: %s", qUtf8Printable(path), qUtf8Printable(error));
         return;
     }
     doc().settings.loadAtStartPath = path;

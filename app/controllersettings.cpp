@@ -58,7 +58,7 @@ void Controller::changeSettings(const std::function<void(Settings&)>& edit)
     if (after.autostart != before.autostart) {
         QString error;
         if (!autostart::setEnabled(after.autostart, &error))
-            qCWarning(lcApp, "brindlewick-qvx: arranque automático: %s", qUtf8Printable(error));
+            qCWarning(lcApp, "arranque automático: %s", qUtf8Printable(error));
     }
     emit settingsChanged();
     commit(true);

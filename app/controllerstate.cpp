@@ -6,6 +6,7 @@
 #include "app/logging.h"
 #include "app/messages.h"
 #include "core/colors.h"
+#include "core/configfile.h"
 #include "core/paths.h"
 #include "core/snapshots.h"
 #include "core/store.h"
@@ -235,14 +236,14 @@ void Controller::hideNativeIcons()
     QJsonObject backup;
     QString error;
     if (!m_nativeDesktop->hide(&backup, &error)) {
-        qCWarning(lcApp, "brindlewick-qvx: no se pudieron ocultar los íconos de %s: %s",
+        qCWarning(lcApp, "no se pudieron ocultar los íconos de %s: %s",
                   qUtf8Printable(m_nativeDesktop->displayName()), qUtf8Printable(error));
         return;
     }
     s.nativeIconsBackup = backup;
     m_hidNativeIcons = true;
     if (!m_store->saveNow(&error))
-        qCWarning(lcApp, "brindlewick-qvx: no se pudo guardar la configuración: %s", qUtf8Printable(error));
+        qCWarning(lcApp, "no se pudo guardar la configuración: %s", qUtf8Printable(error));
 }
 
 void Controller::restoreNativeIcons()
@@ -251,14 +252,14 @@ void Controller::restoreNativeIcons()
         return;
     QString error;
     if (!m_nativeDesktop->restore(doc().settings.nativeIconsBackup, &error)) {
-        qCWarning(lcApp, "brindlewick-qvx: no se pudieron restaurar los íconos de %s: %s",
+        qCWarning(lcApp, "no se pudieron restaurar los íconos de %s: %s",
                   qUtf8Printable(m_nativeDesktop->displayName()), qUtf8Printable(error));
         return;
     }
     m_hidNativeIcons = false;
     doc().settings.nativeIconsBackup = QJsonObject();
     if (!m_store->saveNow(&error))
-        qCWarning(lcApp, "brindlewick-qvx: no se pudo guardar la configuración: %s", qUtf8Printable(error));
+        qCWarning(lcApp, "no se pudo guardar la configuración: %s", qUtf8Printable(error));
 }
 
 void Controller::refreshWallpaperTint()
@@ -299,7 +300,7 @@ void Controller::takeDailySnapshotIfNeeded()
     QString error;
     if (!snapshots.save(document(), tr("Automática"), true, &error)) {
         // Tried again at the next hourly check.
-        qCWarning(lcApp, "brindlewick-qvx: %s", qUtf8Printable(error));
+        qCWarning(lcApp, "%s", qUtf8Printable(error));
         return;
     }
     snapshots.pruneAutomatic(kKeptAutomaticSnapshots);
@@ -349,7 +350,7 @@ void Controller::setupTray()
     });
     retranslateTray();
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        qCInfo(lcApp, "brindlewick-qvx: no hay área de notificación; el programa sigue sin ícono en ella");
+        qCInfo(lcApp, "no hay área de notificación; el programa sigue sin ícono en ella");
     m_tray->show();
 }
 
@@ -368,7 +369,7 @@ void Controller::showSettings()
 {
     // The dialog's pages come with the dialogs; nothing is shown before.
     if (!SettingsDialog::available()) {
-        qCInfo(lcApp, "brindlewick-qvx: la ventana de configuración aún no forma parte de esta versión");
+        qCInfo(lcApp, "la ventana de configuración aún no forma parte de esta versión");
         return;
     }
     if (!m_settingsDialog) {

@@ -145,7 +145,7 @@ void TestController::startRunsInOrder()
 
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("asistente")));
     // No notification-area host here: said once, and start-up goes on.
-    QTest::ignoreMessage(QtInfoMsg, "brindlewick-qvx: no hay área de notificación; el programa sigue sin ícono en ella");
+    QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
     c->start();
     const QStringList expected = {
         QStringLiteral("hide"),

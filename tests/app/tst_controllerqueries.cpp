@@ -448,16 +448,16 @@ void TestControllerQueries::bindFailureShownOnceAfterAChange()
     connect(&closer, &QTimer::timeout, this, closeBoxes);
     closer.start(20);
 
-    QTest::ignoreMessage(QtWarningMsg, "brindlewick-qvx: atajo por el portal: ocupado");
+    QTest::ignoreMessage(QtWarningMsg, "atajo por el portal: ocupado");
     emit keys.failed(QStringLiteral("ocupado"));  // as at start-up: only logged
     QCOMPARE(boxes, 0);
     QVERIFY(!QSettings(state, QSettings::IniFormat).contains(QStringLiteral("peekPortalBound")));
 
     c->changeSettings([](Settings& s) { s.peekShortcut = QStringLiteral("Ctrl+Alt+F8"); });
-    QTest::ignoreMessage(QtWarningMsg, "brindlewick-qvx: atajo por el portal: ocupado");
+    QTest::ignoreMessage(QtWarningMsg, "atajo por el portal: ocupado");
     emit keys.failed(QStringLiteral("ocupado"));
     QCOMPARE(boxes, 1);
-    QTest::ignoreMessage(QtWarningMsg, "brindlewick-qvx: atajo por el portal: ocupado");
+    QTest::ignoreMessage(QtWarningMsg, "atajo por el portal: ocupado");
     emit keys.failed(QStringLiteral("ocupado"));
     QCOMPARE(boxes, 1);
 }
