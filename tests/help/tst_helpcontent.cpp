@@ -198,8 +198,7 @@ void TestHelpContent::topicsAndFallback()
             : language == QLatin1String("he")                 ? QStringLiteral("צעדים ראשונים")
                                                               : QStringLiteral("Primeros pasos");
         QCOMPARE(sections.first().title, title);
-        QCOMPARE(sections.first().topics.first().language,
-                 language == QLatin1String("he") ? QStringLiteral("es") : language);
+        QCOMPARE(sections.first().topics.first().language, language);
     }
 }
 

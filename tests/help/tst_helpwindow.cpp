@@ -108,7 +108,7 @@ void TestHelpWindow::languageSwitch()
     HelpWindow::showHelp(QStringLiteral("en"), QStringLiteral("inicio"));
     QCOMPARE(w->backHistory(), QStringList{"configuracion-reglas"});
     // A language without its own topics reads the Spanish ones.
-    w->setLanguage(QStringLiteral("ar"));
+    w->setLanguage(QStringLiteral("xx"));
     QVERIFY(w->shownHtml().contains(QStringLiteral("Primeros pasos")));
 }
 
