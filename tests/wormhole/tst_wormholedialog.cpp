@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -184,6 +185,8 @@ private slots:
     void acceptEdits();
     void f1OpensTheDialogsTopic();
     void createdWormholeFillsWithImages();
+    void rendersInItsLanguage_data();
+    void rendersInItsLanguage();
 
 private:
     WormholeSpec sampleSpec() const;
@@ -676,6 +679,65 @@ void TestWormholeDialog::createdWormholeFillsWithImages()
     QTRY_COMPARE_WITH_TIMEOUT(source->items().size(), 2, 20000);
     QVERIFY(source->items().contains(QStringLiteral("Pictures/beach.png")));
     QVERIFY(source->items().contains(QStringLiteral("Pictures/2024/cat.JPG")));
+}
+
+void TestWormholeDialog::rendersInItsLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("Spanish") << "es" << "Crear un Burrowlink" << false;
+    QTest::newRow("Arabic") << "ar" << "إنشاء Burrowlink" << true;
+    QTest::newRow("Hebrew") << "he" << "יצירת Burrowlink" << true;
+}
+
+// Built in a language, the dialog reads in it and mirrors for a
+// right-to-left one; a later change of language leaves its texts alone.
+// With QV_RENDER_DIR set, the renders are kept there as PNG files.
+void TestWormholeDialog::rendersInItsLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(bool, rightToLeft);
+
+    m_i18n->apply(code);
+    WormholeDialog* d = WormholeDialog::create(m_controller.get(), m_controller->primaryScreenName(),
+                                               QRect(0, 0, 300, 200), nullptr);
+    Controls c(d);
+    c.tick(c.categories, QStringLiteral("image"));
+    d->showCounts(someFormats(), {{QStringLiteral("image"), 1234}, {QStringLiteral("document"), 56}});
+    QCOMPARE(d->windowTitle(), title);
+    QCOMPARE(d->isRightToLeft(), rightToLeft);
+    const QImage shot = d->grab().toImage();
+    QVERIFY(!shot.isNull());
+    const QString keep = qEnvironmentVariable("QV_RENDER_DIR");
+    if (!keep.isEmpty()) {
+        QVERIFY(shot.save(keep + QStringLiteral("/wormholedialog-%1.png").arg(code)));
+        // The whole scrolled content, the part below the fold included.
+        QWidget* content = d->findChild<QScrollArea*>()->widget();
+        QVERIFY(content->grab().save(keep + QStringLiteral("/wormholedialog-%1-content.png").arg(code)));
+    }
+
+    // The first radio button's drawing (indicator and text) hugs the
+    // leading edge: the left one, or the right one when mirrored.
+    const QImage radio = d->findChildren<QRadioButton*>().value(0)->grab().toImage();
+    const QRgb background = radio.pixel(radio.width() / 2, 0);
+    int first = radio.width(), last = -1;
+    for (int x = 0; x < radio.width(); ++x) {
+        for (int y = 0; y < radio.height(); ++y) {
+            if (qGray(radio.pixel(x, y)) < qGray(background) - 60) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+    }
+    QVERIFY(last >= 0);
+    QCOMPARE(radio.width() - 1 - last < first, rightToLeft);
+
+    m_i18n->apply(code == QLatin1String("es") ? QStringLiteral("en") : QStringLiteral("es"));
+    QCOMPARE(d->windowTitle(), title);
+    QCOMPARE(c.ok->text(), Controls(d).ok->text());
+    m_i18n->apply(QStringLiteral("es"));
 }
 
 QV_TEST_MAIN(TestWormholeDialog, QApplication)
