@@ -89,6 +89,8 @@ public:
     DesktopFolder* desktopSource() const { return m_desktop.get(); }
     Thumbnails* thumbnailCache() { return &m_thumbnails; }
     const QSet<QString>& cutItems() const { return m_cutPaths; }
+    // The wormhole service: the wormhole dialog asks it for counts.
+    WormholeService* wormholes() { return &m_wormholes; }
     int currentPage() const { return m_page; }
     bool peeking() const { return m_peek; }
     bool quickHideActive() const { return m_quickHidden; }

@@ -546,6 +546,41 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>المجلدات</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>المستندات</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>الفيديو</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>الملفات المضغوطة</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>البرامج والمشغّلات</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>أخرى</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -581,6 +616,101 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>ستشغل الإعدادات %1 ميبيبايت، أكثر من %2 ميبيبايت التي يمكن تحميلها عند البدء</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>ما يعرضه Burrowlink</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>إنشاء Burrowlink</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: نوع من الثقوب الدودية عبر الفضاء!… يعرض، دون نقلها أو نسخها، ملفات من نوع واحد موجودة في أي مجلد داخل مجلدك الشخصي.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>ما يعرضه</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>ملفات من هذه الفئات:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>ملفات بهذه الصيغ:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>البحث عن صيغة</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>جارٍ عدّ الملفات في مجلدك الشخصي…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>أين يبحث</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>في مجلدي الشخصي بأكمله</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>في هذه المجلدات فقط:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>إضافة…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>تضمين المجلدات والملفات المخفية</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>تضمين الأقراص الأخرى المركّبة داخل مجلدي الشخصي</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>مجلدات لا يُبحث فيها:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>العرض بحد أقصى:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>إنشاء</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>الملفات الموجودة في مجلدك الشخصي: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>المجلد المراد البحث فيه</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>يجب أن يكون المجلد داخل مجلدك الشخصي.</translation>
     </message>
 </context>
 <context>

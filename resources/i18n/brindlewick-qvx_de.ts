@@ -542,6 +542,41 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>Programme und Starter</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Sonstige</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -577,6 +612,101 @@ Was möchten Sie tun?</translation>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>die Konfiguration würde %1 MiB belegen, mehr als die %2 MiB, die beim Start geladen werden können</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Was der Burrowlink zeigt</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Burrowlink erstellen</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: eine Art Wurmloch durch den Raum!… Er zeigt, ohne sie zu verschieben oder zu kopieren, die Dateien einer Art aus jedem Ordner Ihres persönlichen Ordners.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>Was er zeigt</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>Dateien dieser Kategorien:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>Dateien dieser Formate:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>Format suchen</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>Die Dateien Ihres persönlichen Ordners werden gezählt …</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>Wo er sucht</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>In meinem ganzen persönlichen Ordner</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>Nur in diesen Ordnern:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>Versteckte Ordner und Dateien einbeziehen</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>Andere in meinem persönlichen Ordner eingehängte Laufwerke einbeziehen</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>Nie durchsuchte Ordner:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>Höchstens anzeigen:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>In Ihrem persönlichen Ordner gefundene Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>Ordner für die Suche</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>Der Ordner muss in Ihrem persönlichen Ordner liegen.</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,41 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>Programs and launchers</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -577,6 +612,101 @@ What do you want to do?</translation>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>the configuration would take %1 MiB, more than the %2 MiB that can be loaded at start-up</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>What the Burrowlink shows</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Create a Burrowlink</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: a kind of wormhole through space!… It shows, without moving or copying them, the files of one kind found in any folder of your home folder.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>What it shows</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>Files of these categories:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>Files of these formats:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>Search for a format</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>Counting the files in your home folder…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>Where it looks</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>In my whole home folder</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>Only in these folders:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>Add…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>Include hidden folders and files</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>Include other disks mounted inside my home folder</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>Folders never searched:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>Show at most:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>Files found in your home folder: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>Folder to search in</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>The folder must be inside your home folder.</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,41 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>Dosierujoj</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Dokumentoj</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>Bildoj</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Sono</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>Arĥivoj</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>Programoj kaj lanĉiloj</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Aliaj</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -577,6 +612,101 @@ Kion vi volas fari?</translation>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>la agordo okupus %1 MiB, pli ol la %2 MiB ŝargeblaj je la starto</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Kion la Burrowlink montras</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Krei Burrowlink</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: ia spaca vermtruo!… Ĝi montras, sen movi aŭ kopii ilin, la dosierojn de unu speco troviĝantajn en iu ajn dosierujo de via hejma dosierujo.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nomo:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>Kion ĝi montras</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>Dosieroj de ĉi tiuj kategorioj:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>Dosieroj de ĉi tiuj formatoj:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>Serĉi formaton</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>Kalkulante la dosierojn de via hejma dosierujo…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>Kie ĝi serĉas</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>En mia tuta hejma dosierujo</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>Nur en ĉi tiuj dosierujoj:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>Aldoni…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Forigi</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>Inkluzivi kaŝitajn dosierujojn kaj dosierojn</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>Inkluzivi aliajn diskojn surmetitajn en mia hejma dosierujo</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>Dosierujoj neniam trairataj:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Ĉiuj</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>Montri maksimume:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Krei</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>Dosieroj trovitaj en via hejma dosierujo: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>Dosierujo por serĉi</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>La dosierujo devas esti en via hejma dosierujo.</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,41 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>Programmes et lanceurs</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Autres</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -577,6 +612,101 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>la configuration occuperait %1 Mio, plus que les %2 Mio qui peuvent être chargés au démarrage</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Ce que montre le Burrowlink</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Créer un Burrowlink</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink : une sorte de trou de ver spatial !… Il montre, sans les déplacer ni les copier, les fichiers d’un type qui se trouvent dans n’importe quel dossier de votre dossier personnel.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>Ce qu’il montre</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>Fichiers de ces catégories :</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>Fichiers de ces formats :</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>Rechercher un format</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>Comptage des fichiers de votre dossier personnel…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>Où il cherche</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>Dans tout mon dossier personnel</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>Seulement dans ces dossiers :</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>Ajouter…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>Inclure les dossiers et fichiers cachés</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>Inclure les autres disques montés dans mon dossier personnel</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>Dossiers jamais parcourus :</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>Afficher au plus :</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>Fichiers trouvés dans votre dossier personnel : %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>Dossier où chercher</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>Le dossier doit se trouver dans votre dossier personnel.</translation>
     </message>
 </context>
 <context>

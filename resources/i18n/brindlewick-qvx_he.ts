@@ -542,6 +542,41 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>תיקיות</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>מסמכים</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>תמונות</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>שמע</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>וידאו</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>קבצים דחוסים</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>תוכניות ומשגרים</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>אחר</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -577,6 +612,101 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>התצורה תתפוס %1 MiB, יותר מ־%2 MiB שניתן לטעון בעת ההפעלה</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>מה ה־Burrowlink מציג</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>יצירת Burrowlink</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: מעין חור תולעת בחלל!… הוא מציג, בלי להעביר או להעתיק אותם, את הקבצים מסוג מסוים שנמצאים בכל תיקייה שבתיקייה האישית שלך.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>שם:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>מה הוא מציג</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>קבצים מהקטגוריות האלה:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>קבצים בתבניות האלה:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>חיפוש תבנית</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>סופר את הקבצים בתיקייה האישית שלך…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>היכן הוא מחפש</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>בכל התיקייה האישית שלי</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>רק בתיקיות האלה:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>הוספה…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>הסרה</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>לכלול תיקיות וקבצים מוסתרים</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>לכלול כוננים אחרים המעוגנים בתוך התיקייה האישית שלי</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>תיקיות שלא נסרקות:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>הכול</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>להציג לכל היותר:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>יצירה</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>קבצים שנמצאו בתיקייה האישית שלך: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>תיקייה לחיפוש</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>התיקייה חייבת להיות בתוך התיקייה האישית שלך.</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,41 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>चित्र</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>ऑडियो</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>संपीड़ित फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>प्रोग्राम और लॉन्चर</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>अन्य</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -577,6 +612,101 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>कॉन्फ़िगरेशन %1 MiB लेगा, जो शुरू होते समय लोड किए जा सकने वाले %2 MiB से अधिक है</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Burrowlink क्या दिखाता है</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Burrowlink बनाएँ</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: अंतरिक्ष के वर्महोल जैसा कुछ!… यह आपके निजी फ़ोल्डर के किसी भी फ़ोल्डर में मौजूद एक प्रकार की फ़ाइलें, उन्हें हटाए या कॉपी किए बिना, दिखाता है।</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>नाम:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>क्या दिखाता है</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>इन श्रेणियों की फ़ाइलें:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>इन प्रारूपों की फ़ाइलें:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>प्रारूप खोजें</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>आपके निजी फ़ोल्डर की फ़ाइलें गिनी जा रही हैं…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>कहाँ खोजता है</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>मेरे पूरे निजी फ़ोल्डर में</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>केवल इन फ़ोल्डरों में:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>जोड़ें…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>छिपे हुए फ़ोल्डर और फ़ाइलें शामिल करें</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>मेरे निजी फ़ोल्डर के भीतर माउंट की गई अन्य डिस्क शामिल करें</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>फ़ोल्डर जिन्हें नहीं खोजा जाता:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>अधिकतम दिखाएँ:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>बनाएँ</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>आपके निजी फ़ोल्डर में मिली फ़ाइलें: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>खोजने के लिए फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>फ़ोल्डर आपके निजी फ़ोल्डर के भीतर होना चाहिए।</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,41 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>Archivi compressi</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>Programmi e lanciatori</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -577,6 +612,101 @@ Cosa desidera fare?</translation>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>la configurazione occuperebbe %1 MiB, più dei %2 MiB che si possono caricare all’avvio</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Cosa mostra il Burrowlink</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Crea un Burrowlink</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: una specie di cunicolo spaziale!… Mostra, senza spostarli né copiarli, i file di un tipo che si trovano in qualsiasi cartella della tua cartella personale.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>Cosa mostra</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>File di queste categorie:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>File di questi formati:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>Cerca un formato</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>Conteggio dei file della tua cartella personale…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>Dove cerca</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>In tutta la mia cartella personale</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>Solo in queste cartelle:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>Aggiungi…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>Includi cartelle e file nascosti</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>Includi altri dischi montati nella mia cartella personale</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>Cartelle da non esplorare:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>Mostra al massimo:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>File trovati nella tua cartella personale: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>Cartella in cui cercare</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>La cartella deve trovarsi nella tua cartella personale.</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,41 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>圧縮ファイル</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>プログラムとランチャー</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -576,6 +611,101 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>設定は %1 MiB になり、起動時に読み込める %2 MiB を超えます</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Burrowlink に表示する内容</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Burrowlink を作成</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink：空間を抜けるワームホールのようなもの!… ホームフォルダー内のどのフォルダーにある同じ種類のファイルも、移動やコピーをせずに表示します。</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>表示する内容</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>次のカテゴリーのファイル:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>次の形式のファイル:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>形式を検索</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>ホームフォルダーのファイルを数えています…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>検索する場所</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>ホームフォルダー全体</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>次のフォルダーのみ:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>追加…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>隠しフォルダーと隠しファイルを含める</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>ホームフォルダー内にマウントされた他のディスクを含める</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>走査しないフォルダー:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>最大表示数:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>ホームフォルダーで見つかったファイル: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>検索するフォルダー</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>フォルダーはホームフォルダー内にある必要があります。</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,41 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>압축 파일</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>프로그램 및 실행기</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>기타</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -576,6 +611,101 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>구성이 %1 MiB를 차지하게 되어 시작할 때 불러올 수 있는 %2 MiB를 넘습니다</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Burrowlink에 표시할 내용</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Burrowlink 만들기</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: 일종의 우주 웜홀!… 홈 폴더 안 어느 폴더에 있든 한 종류의 파일을 옮기거나 복사하지 않고 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>표시할 내용</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>다음 범주의 파일:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>다음 형식의 파일:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>형식 검색</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>홈 폴더의 파일을 세는 중…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>찾을 위치</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>홈 폴더 전체에서</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>다음 폴더에서만:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>추가…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>숨긴 폴더와 파일 포함</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>홈 폴더 안에 마운트된 다른 디스크 포함</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>탐색하지 않을 폴더:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>모두</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>최대 표시 개수:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>홈 폴더에서 찾은 파일: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>찾을 폴더</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>폴더는 홈 폴더 안에 있어야 합니다.</translation>
     </message>
 </context>
 <context>

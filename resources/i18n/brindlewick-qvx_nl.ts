@@ -542,6 +542,41 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>Mappen</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documenten</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>Archieven</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>Programma&apos;s en starters</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Overige</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -577,6 +612,101 @@ Wat wilt u doen?</translation>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>de configuratie zou %1 MiB innemen, meer dan de %2 MiB die bij het starten kan worden geladen</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Wat de Burrowlink toont</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Een Burrowlink maken</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: een soort wormgat door de ruimte!… Hij toont, zonder ze te verplaatsen of te kopiëren, de bestanden van één soort die in een willekeurige map van uw persoonlijke map staan.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>Wat hij toont</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>Bestanden van deze categorieën:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>Bestanden van deze formaten:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>Een formaat zoeken</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>De bestanden in uw persoonlijke map worden geteld…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>Waar hij zoekt</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>In mijn hele persoonlijke map</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>Alleen in deze mappen:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>Toevoegen…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>Verborgen mappen en bestanden meenemen</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>Andere schijven meenemen die in mijn persoonlijke map zijn aangekoppeld</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>Mappen die niet worden doorlopen:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>Hoogstens tonen:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Maken</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>Bestanden gevonden in uw persoonlijke map: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>Map om in te zoeken</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>De map moet in uw persoonlijke map staan.</translation>
     </message>
 </context>
 <context>

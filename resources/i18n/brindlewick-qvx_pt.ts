@@ -542,6 +542,41 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>Compactados</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>Programas e atalhos</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Outros</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -577,6 +612,101 @@ O que deseja fazer?</translation>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>a configuração ocuparia %1 MiB, mais do que os %2 MiB que podem ser carregados ao iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>O que o Burrowlink mostra</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Criar um Burrowlink</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: uma espécie de buraco de minhoca espacial!… Mostra, sem movê-los nem copiá-los, os arquivos de um tipo que estão em qualquer pasta da sua pasta pessoal.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>O que mostra</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>Arquivos destas categorias:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>Arquivos destes formatos:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>Procurar um formato</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>Contando os arquivos da sua pasta pessoal…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>Onde procura</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>Em toda a minha pasta pessoal</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>Somente nestas pastas:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>Adicionar…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>Incluir pastas e arquivos ocultos</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>Incluir outros discos montados dentro da minha pasta pessoal</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>Pastas que não são percorridas:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>Mostrar no máximo:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>Arquivos encontrados na sua pasta pessoal: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>Pasta onde procurar</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>A pasta tem de estar dentro da sua pasta pessoal.</translation>
     </message>
 </context>
 <context>

@@ -543,6 +543,41 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>Архивы</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>Программы и ярлыки запуска</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Другое</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -578,6 +613,101 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>конфигурация заняла бы %1 МиБ — больше, чем %2 МиБ, которые можно загрузить при запуске</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Что показывает Burrowlink</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Создать Burrowlink</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: что-то вроде космической кротовой норы!… Он показывает, не перемещая и не копируя, файлы одного вида из любой папки вашей домашней папки.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>Что показывать</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>Файлы этих категорий:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>Файлы этих форматов:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>Найти формат</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>Подсчёт файлов в вашей домашней папке…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>Где искать</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>Во всей моей домашней папке</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>Только в этих папках:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>Добавить…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>Включать скрытые папки и файлы</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>Включать другие диски, смонтированные в моей домашней папке</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>Папки, которые не просматриваются:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>Показывать не более:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>Файлов в вашей домашней папке: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>Папка для поиска</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>Папка должна находиться внутри вашей домашней папки.</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,41 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>Klasörler</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Belgeler</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>Arşivler</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>Programlar ve başlatıcılar</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Diğer</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -576,6 +611,101 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>yapılandırma %1 MiB yer kaplayacaktı; bu, başlangıçta yüklenebilecek %2 MiB’tan fazla</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Burrowlink&apos;in gösterdikleri</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>Burrowlink oluştur</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink: uzayda bir tür solucan deliği!… Kişisel klasörünüzün herhangi bir klasöründeki bir türden dosyaları, taşımadan ya da kopyalamadan gösterir.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>Ne gösterir</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>Bu kategorilerdeki dosyalar:</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>Bu biçimlerdeki dosyalar:</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>Biçim ara</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>Kişisel klasörünüzdeki dosyalar sayılıyor…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>Nerede arar</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>Tüm kişisel klasörümde</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>Yalnızca bu klasörlerde:</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>Ekle…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>Gizli klasörleri ve dosyaları dahil et</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>Kişisel klasörüme bağlanmış diğer diskleri dahil et</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>Taranmayan klasörler:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>En fazla göster:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Oluştur</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>Kişisel klasörünüzde bulunan dosyalar: %1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>Aranacak klasör</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>Klasör kişisel klasörünüzün içinde olmalıdır.</translation>
     </message>
 </context>
 <context>

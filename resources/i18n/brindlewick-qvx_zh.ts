@@ -541,6 +541,41 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SettingsDialog</name>
+    <message>
+        <source>Carpetas</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation>压缩文件</translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation>程序和启动器</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -576,6 +611,101 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
         <translation>配置将占用 %1 MiB,超过启动时可加载的 %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WormholeDialog</name>
+    <message>
+        <source>Qué muestra el Burrowlink</source>
+        <translation>Burrowlink 显示的内容</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink</source>
+        <translation>创建 Burrowlink</translation>
+    </message>
+    <message>
+        <source>Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation>Burrowlink：一种穿越空间的虫洞！…… 它显示个人文件夹中任意文件夹里某一类的文件，而不移动或复制它们。</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation>显示内容</translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation>这些类别的文件：</translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation>这些格式的文件：</translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation>搜索格式</translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation>正在统计个人文件夹中的文件…</translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation>搜索位置</translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation>在整个个人文件夹中</translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation>仅在这些文件夹中：</translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation>添加…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation>包括隐藏的文件夹和文件</translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation>包括挂载在个人文件夹中的其他磁盘</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation>不遍历的文件夹：</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation>最多显示：</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation>在个人文件夹中找到的文件：%1</translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation>要搜索的文件夹</translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation>该文件夹必须位于您的个人文件夹中。</translation>
     </message>
 </context>
 <context>
