@@ -168,9 +168,10 @@ void TestHelpContent::topicsAndFallback()
     // back to Spanish and says so.
     QCOMPARE(topic(QStringLiteral("en"), QStringLiteral("inicio"), QStringLiteral("linux")).language,
              QStringLiteral("en"));
-    const Topic german = topic(QStringLiteral("de"), QStringLiteral("inicio"), QStringLiteral("linux"));
-    QCOMPARE(german.language, QStringLiteral("es"));
-    QVERIFY(!german.body.isEmpty());
+    // A language with no folder of its own stands for one not yet translated.
+    const Topic untranslated = topic(QStringLiteral("xx"), QStringLiteral("inicio"), QStringLiteral("linux"));
+    QCOMPARE(untranslated.language, QStringLiteral("es"));
+    QVERIFY(!untranslated.body.isEmpty());
     QVERIFY(topic(QStringLiteral("es"), QStringLiteral("no-existe"), QStringLiteral("linux")).id.isEmpty());
 
     // A Windows-only topic is not in the Linux manual, and the reverse.
