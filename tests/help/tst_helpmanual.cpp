@@ -91,11 +91,8 @@ void TestHelpManual::language()
     const QStringList spanish = idsOf(QStringLiteral("es"));
     QVERIFY(spanish.size() >= 52);
     const QStringList own = idsOf(code);
-    // A folder holds the whole manual or, until it is translated, nothing
-    // and reads the Spanish topics.
-    QVERIFY2(own.isEmpty() || own == spanish, qPrintable(code));
-    if (code == QLatin1String("es") || code == QLatin1String("en"))
-        QCOMPARE(own, spanish);
+    // Every language has the whole manual.
+    QCOMPARE(own, spanish);
 
     QStringList sectionIds;
     for (const QString& line : read(QStringLiteral(":/help/es/sections.yaml")).split(QLatin1Char('\n'))) {
@@ -184,10 +181,8 @@ void TestHelpManual::language()
             }
         }
     }
-    if (!own.isEmpty()) {
-        QCOMPARE(overviews.size(), 22);
-        QVERIFY2(QFile::exists(wordsFile(code)), qPrintable(code + QStringLiteral(": no typical words")));
-    }
+    QCOMPARE(overviews.size(), 22);
+    QVERIFY2(QFile::exists(wordsFile(code)), qPrintable(code + QStringLiteral(": no typical words")));
 
     // The manual the window loads: every Spanish topic of this platform.
     const QList<Section> sections = manual(code, currentPlatform());
@@ -196,7 +191,7 @@ void TestHelpManual::language()
         QVERIFY(!s.title.isEmpty());
         topics += int(s.topics.size());
         for (const Topic& t : s.topics)
-            QCOMPARE(t.language, own.isEmpty() ? QStringLiteral("es") : code);
+            QCOMPARE(t.language, code);
     }
     QCOMPARE(topics, spanish.size() - 1);  // one topic is for the other platform
     QVERIFY(!alphabeticalIndex(sections, code).isEmpty());
