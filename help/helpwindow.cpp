@@ -61,9 +61,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent)
 
     auto* toolbar = new QHBoxLayout;
     m_backButton = new QToolButton(this);
-    m_backButton->setIcon(themeIcon("go-previous", QStyle::SP_ArrowBack, this));
     m_forwardButton = new QToolButton(this);
-    m_forwardButton->setIcon(themeIcon("go-next", QStyle::SP_ArrowForward, this));
+    setNavigationIcons();
     m_homeButton = new QToolButton(this);
     m_homeButton->setIcon(themeIcon("go-home", QStyle::SP_DirHomeIcon, this));
     for (QToolButton* button : {m_backButton, m_forwardButton, m_homeButton}) {
@@ -538,10 +537,21 @@ void HelpWindow::retranslate()
         showResults(m_searchEdit->text());
 }
 
+// Back points the way the text came from: right in a right-to-left layout.
+// The theme's arrows are not mirrored, so their names swap.
+void HelpWindow::setNavigationIcons()
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    m_backButton->setIcon(themeIcon(rtl ? "go-next" : "go-previous", QStyle::SP_ArrowBack, this));
+    m_forwardButton->setIcon(themeIcon(rtl ? "go-previous" : "go-next", QStyle::SP_ArrowForward, this));
+}
+
 void HelpWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
+    } else if (event->type() == QEvent::LayoutDirectionChange && m_backButton) {
+        setNavigationIcons();
     } else if (event->type() == QEvent::PaletteChange && m_browser) {
         const QString shown = m_current;
         m_current.clear();

@@ -61,6 +61,7 @@ public:
     const HelpContent::Topic* findTopic(const QString& id) const;
     QString shownHtml() const;
     void retranslate();
+    void setNavigationIcons();
 
     const QString& currentTopic() const { return m_current; }
     const QStringList& backHistory() const { return m_backHistory; }
