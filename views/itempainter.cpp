@@ -21,6 +21,12 @@ namespace {
 constexpr int kHoverLines = 4;  // a selected or hovered label may show this many
 constexpr qreal kRadius = 6;
 const QColor kShadow(0, 0, 0, 170);
+
+// A theme icon, or our own picture of it where the theme has none.
+QIcon themeIcon(const QString& name)
+{
+    return QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/fallback/%1.svg").arg(name)));
+}
 }  // namespace
 
 CellMetrics CellMetrics::forIconSize(int iconSize, const QFont& font, int labelLines)
@@ -163,7 +169,7 @@ void paintItem(QPainter& painter, const QRect& cell, const CellMetrics& metrics,
     if (info.isSymLink) {
         const int edge = linkEmblemSize(metrics.iconSize);
         const QRect emblem(iconArea.left(), iconArea.bottom() - edge + 1, edge, edge);
-        QIcon::fromTheme(QStringLiteral("emblem-symbolic-link")).paint(&painter, emblem, Qt::AlignCenter);
+        themeIcon(QStringLiteral("emblem-symbolic-link")).paint(&painter, emblem, Qt::AlignCenter);
     }
 
     // 6. The label: a black shadow one pixel down and right, then white.
