@@ -179,11 +179,14 @@ void paintItem(QPainter& painter, const QRect& cell, const CellMetrics& metrics,
         int flags;
         if (metrics.list) {
             rect = label;
-            flags = Qt::AlignLeft | Qt::AlignVCenter;
+            flags = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
         } else {
             rect = QRect(label.left(), label.top() + i * spacing, label.width(), spacing);
             flags = Qt::AlignHCenter | Qt::AlignTop;
         }
+        // Each line in its own text's direction, so that a Latin name keeps
+        // its ellipsis at the right under a right-to-left language too.
+        painter.setLayoutDirection(lines.at(i).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         painter.setPen(kShadow);
         painter.drawText(rect.translated(1, 1), flags, lines.at(i));
         painter.setPen(Qt::white);

@@ -30,11 +30,13 @@ ItemInfo named(const QString& label)
 
 // A transparent image with one item painted at kCell.
 QImage render(const ItemInfo& info, const ItemState& state, const CellMetrics& m = iconMetrics(),
-              const QImage& thumb = QImage(), const QPixmap& icon = QPixmap())
+              const QImage& thumb = QImage(), const QPixmap& icon = QPixmap(),
+              Qt::LayoutDirection direction = Qt::LeftToRight)
 {
     QImage image(260, 220, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.setLayoutDirection(direction);
     paintItem(p, QRect(kCell.topLeft(), QSize(m.cellWidth > 0 ? m.cellWidth : 240, m.cellHeight)), m, info, thumb,
               state, icon);
     return image;
@@ -59,6 +61,7 @@ private slots:
     void hoverExtendsBelowACell();
     void renamingHidesTheLabel();
     void shadowedLabel();
+    void labelDirection();
     void emblemSize_data();
     void emblemSize();
     void emblemPainted();
@@ -229,6 +232,21 @@ void TestItemPainter::shadowedLabel()
     QVERIFY2(shadow > 5, qPrintable(QString::number(shadow)));
     // Nothing darker than the shadow's alpha: it is black at 170.
     QVERIFY(image.pixelColor(label.left(), label.top()).alpha() <= 170);
+}
+
+// A Latin name elided under a right-to-left language keeps its ellipsis at
+// the right: it is drawn exactly as under a left-to-right one.
+void TestItemPainter::labelDirection()
+{
+    const CellMetrics m = CellMetrics::forIconSize(48, QApplication::font(), 1);
+    const ItemInfo info = named(QStringLiteral("Informe anual de ventas del segundo trimestre"));
+    CellMetrics list = CellMetrics::forList(QApplication::font());
+    const QImage ltr = render(info, ItemState(), m);
+    const QImage ltrList = render(info, ItemState(), list);
+    const QImage rtl = render(info, ItemState(), m, QImage(), QPixmap(), Qt::RightToLeft);
+    const QImage rtlList = render(info, ItemState(), list, QImage(), QPixmap(), Qt::RightToLeft);
+    QVERIFY(ltr == rtl);
+    QVERIFY(ltrList == rtlList);
 }
 
 void TestItemPainter::emblemSize_data()
