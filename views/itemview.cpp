@@ -12,6 +12,8 @@
 #include <QCursor>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +34,7 @@ namespace {
 
 const QString kItemsMime = QStringLiteral("application/x-quorvane-items");
 constexpr int kPixmapCacheLimit = 2000;
+constexpr int kHoverLabelLines = 4;  // as many as a hovered label shows
 
 QPoint rounded(const QPointF& p)
 {
@@ -179,6 +182,17 @@ void ItemView::openOrEnter(const QList<QString>& ids)
         return;
     if (DesktopFolder* folder = source())
         m_controller->openItems(*folder, ids, this);
+}
+
+QRect ItemView::itemPaintRect(const QString& id) const
+{
+    const QRect cell = itemRect(id);
+    const CellMetrics m = viewMetrics();
+    if (cell.isNull() || m.list)
+        return cell;
+    const int spacing = QFontMetrics(QGuiApplication::font()).lineSpacing();
+    const int bottom = m.labelRect(cell).top() + kHoverLabelLines * spacing + 4;
+    return cell.united(QRect(cell.left(), cell.top(), cell.width(), bottom - cell.top() + 1));
 }
 
 QString ItemView::folderTargetAt(const QPoint& position, const QMimeData* data) const
@@ -474,12 +488,16 @@ void ItemView::mouseMoveEvent(QMouseEvent* event)
     m_controller->pointerMoved();
     const QString id = itemAt(pos);
     if (id != hoverItem) {
+        // Only the two items involved are painted again.
+        if (!hoverItem.isEmpty())
+            update(itemPaintRect(hoverItem));
         hoverItem = id;
         if (activatesOnSingleClick(this) && !id.isEmpty())
             setCursor(Qt::PointingHandCursor);
         else
             unsetCursor();
-        update();
+        if (!id.isEmpty())
+            update(itemPaintRect(id));
     }
 }
 
@@ -542,9 +560,9 @@ void ItemView::mouseDoubleClickEvent(QMouseEvent* event)
 void ItemView::leaveEvent(QEvent* event)
 {
     if (!hoverItem.isEmpty()) {
+        update(itemPaintRect(hoverItem));
         hoverItem.clear();
         unsetCursor();
-        update();
     }
     QWidget::leaveEvent(event);
 }

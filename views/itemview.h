@@ -85,6 +85,9 @@ public:
     // One item entered in place when the view can, else opened through
     // the controller.
     void openOrEnter(const QList<QString>& ids);
+    // The area an item may paint: its cell, and in icon mode down to the
+    // fourth label line a hovered or selected item shows. Null when not shown.
+    QRect itemPaintRect(const QString& id) const;
     // The folder or Recycle Bin item at the position that can take the
     // data; empty when none.
     QString folderTargetAt(const QPoint& position, const QMimeData* data) const;

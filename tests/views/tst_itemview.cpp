@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeySequence>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QSignalSpy>
 
 using namespace qv;
@@ -39,6 +41,15 @@ public:
     QList<QString> order;
     QHash<QString, QRect> rects;
     QHash<QString, double> opacity;
+    QRegion painted;  // what paint events covered since last emptied
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        painted += event->region();
+        QPainter p(this);
+        paintItems(p, event->rect());
+    }
 };
 
 // Counts its paints.
@@ -390,6 +401,14 @@ void TestItemView::hover()
     QVERIFY(v.hoveredId().isEmpty());
     hoverAt(&v, QPoint(260, 50));
     QCOMPARE(v.hoveredId(), QStringLiteral("c.txt"));
+    // From c to d only those two items are painted again.
+    QTest::qWait(50);
+    v.painted = QRegion();
+    hoverAt(&v, QPoint(360, 50));
+    QTRY_VERIFY(!v.painted.isEmpty());
+    const QRegion two = QRegion(v.itemPaintRect(QStringLiteral("c.txt"))) + v.itemPaintRect(QStringLiteral("d.txt"));
+    QCOMPARE(v.painted, two);
+    QVERIFY(v.itemPaintRect(QStringLiteral("c.txt")).contains(v.itemRect(QStringLiteral("c.txt"))));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&v, &leave);
     QVERIFY(v.hoveredId().isEmpty());
