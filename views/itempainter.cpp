@@ -5,12 +5,14 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
+#include <QStaticText>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -72,6 +74,53 @@ QRect CellMetrics::labelRect(const QRect& cell) const
     return QRect(QPoint(x + 2, y + s + 8), QPoint(x + w - 3, y + h - 2));
 }
 
+namespace {
+
+// Wrapped labels by text, font, width and line count: a full repaint of
+// hundreds of icons would otherwise lay every label out again each frame.
+// Dropped whole when it grows past its cap.
+constexpr int kLabelCacheLimit = 4000;
+
+QStringList cachedLayout(const QString& text, const QFont& font, int width, int maxLines)
+{
+    static QHash<QString, QStringList> cache;
+    const QString key = QStringLiteral("%1|%2|%3|").arg(font.key()).arg(width).arg(maxLines) + text;
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    const QStringList lines = layoutLabel(text, font, width, maxLines);
+    if (cache.size() >= kLabelCacheLimit)
+        cache.clear();
+    cache.insert(key, lines);
+    return lines;
+}
+
+// Shaped label lines by font and text, drawn without shaping them again.
+QStaticText cachedLine(const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> cache;
+    const QString key = font.key() + QLatin1Char('|') + text;
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    QStaticText line(text);
+    QTextOption option;
+    // In its own direction: a Latin name keeps its ellipsis at the right
+    // under a right-to-left language too.
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    line.setTextOption(option);
+    line.setTextFormat(Qt::PlainText);
+    line.setPerformanceHint(QStaticText::AggressiveCaching);
+    line.prepare(QTransform(), font);
+    if (cache.size() >= kLabelCacheLimit)
+        cache.clear();
+    cache.insert(key, line);
+    return line;
+}
+
+}  // namespace
+
 QStringList layoutLabel(const QString& text, const QFont& font, int width, int maxLines)
 {
     QStringList lines;
@@ -120,9 +169,9 @@ void paintItem(QPainter& painter, const QRect& cell, const CellMetrics& metrics,
         if (metrics.list)
             lines << fm.elidedText(info.displayName, Qt::ElideRight, label.width());
         else if (state.selected || state.hovered)
-            lines = layoutLabel(info.displayName, font, label.width(), kHoverLines);
+            lines = cachedLayout(info.displayName, font, label.width(), kHoverLines);
         else if (metrics.labelLines > 0)
-            lines = layoutLabel(info.displayName, font, label.width(), metrics.labelLines);
+            lines = cachedLayout(info.displayName, font, label.width(), metrics.labelLines);
     }
 
     // 3. Highlight.
@@ -172,25 +221,22 @@ void paintItem(QPainter& painter, const QRect& cell, const CellMetrics& metrics,
         themeIcon(QStringLiteral("emblem-symbolic-link")).paint(&painter, emblem, Qt::AlignCenter);
     }
 
-    // 6. The label: a black shadow one pixel down and right, then white.
+    // 6. The label: a black shadow one pixel down and right, then white;
+    // centred in its line (icon mode) or at the left, centred vertically
+    // (list mode).
     painter.setFont(font);
     for (int i = 0; i < lines.size(); ++i) {
-        QRect rect;
-        int flags;
-        if (metrics.list) {
-            rect = label;
-            flags = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
-        } else {
-            rect = QRect(label.left(), label.top() + i * spacing, label.width(), spacing);
-            flags = Qt::AlignHCenter | Qt::AlignTop;
-        }
-        // Each line in its own text's direction, so that a Latin name keeps
-        // its ellipsis at the right under a right-to-left language too.
-        painter.setLayoutDirection(lines.at(i).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        const QStaticText text = cachedLine(lines.at(i), font);
+        const QSizeF size = text.size();
+        QPointF at;
+        if (metrics.list)
+            at = QPointF(label.left(), label.top() + (label.height() - size.height()) / 2);
+        else
+            at = QPointF(label.left() + (label.width() - size.width()) / 2, label.top() + i * spacing);
         painter.setPen(kShadow);
-        painter.drawText(rect.translated(1, 1), flags, lines.at(i));
+        painter.drawStaticText(at + QPointF(1, 1), text);
         painter.setPen(Qt::white);
-        painter.drawText(rect, flags, lines.at(i));
+        painter.drawStaticText(at, text);
     }
 
     painter.restore();
