@@ -2,6 +2,7 @@
 
 #include "app/controller.h"
 #include "app/messages.h"
+#include "core/colors.h"
 #include "desktop/desktopfolder.h"
 #include "desktop/fileops.h"
 #include "desktop/iteminfo.h"
@@ -341,18 +342,34 @@ void ItemView::keyPressEvent(QKeyEvent* event)
 
 // --- Painting ---
 
-QPixmap ItemView::iconPixmap(const ItemInfo& info, int size, double dpr, bool selected)
+// The icon at that size, tinted with the look's own colour. A look that
+// tints from the wallpaper draws the plain icon here: the wallpaper's colour
+// stays inside the controller.
+QPixmap ItemView::iconPixmap(const ItemInfo& info, int size, double dpr, const Appearance& look, bool selected)
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4")
+    QColor tint;
+    if (look.tint == TintMode::Color && look.tintColor)
+        tint = *look.tintColor;
+    const int strength = look.tintStrength.value_or(0);
+    const bool tinted = tint.isValid() && strength > 0;
+    const bool neon = look.neon.value_or(false);
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                             .arg(info.icon.cacheKey())
                             .arg(size)
                             .arg(dpr, 0, 'g')
+                            .arg(tinted ? tint.name() : QString())
+                            .arg(strength)
+                            .arg(neon ? 1 : 0)
                             .arg(selected ? 1 : 0);
     const auto it = m_pixmaps.constFind(key);
     if (it != m_pixmaps.constEnd())
         return it.value();
-    const QPixmap pixmap =
+    QPixmap pixmap =
         info.icon.pixmap(QSize(size, size), dpr, selected ? QIcon::Selected : QIcon::Normal, QIcon::Off);
+    if (tinted && !pixmap.isNull()) {
+        pixmap = QPixmap::fromImage(tintImage(pixmap.toImage(), tint, strength, neon));
+        pixmap.setDevicePixelRatio(dpr);
+    }
     if (m_pixmaps.size() >= kPixmapCacheLimit)
         m_pixmaps.clear();
     m_pixmaps.insert(key, pixmap);
@@ -362,6 +379,7 @@ QPixmap ItemView::iconPixmap(const ItemInfo& info, int size, double dpr, bool se
 void ItemView::paintItems(QPainter& painter, const QRect& dirty)
 {
     const CellMetrics metrics = viewMetrics();
+    const Appearance look = viewLook();
     const DesktopFolder* folder = source();
     if (!folder)
         return;
@@ -386,7 +404,7 @@ void ItemView::paintItems(QPainter& painter, const QRect& dirty)
         state.hovered = id == hoverItem;
         state.cut = cut.contains(info->path);
         state.renaming = id == renamingItem;
-        const QPixmap pixmap = image.isNull() ? iconPixmap(*info, metrics.iconSize, dpr, state.selected) : QPixmap();
+        const QPixmap pixmap = image.isNull() ? iconPixmap(*info, metrics.iconSize, dpr, look, state.selected) : QPixmap();
         painter.save();
         painter.setOpacity(painter.opacity() * itemOpacity(id)
                            * m_controller->chameleonOpacity(mapToGlobal(rect.center())));

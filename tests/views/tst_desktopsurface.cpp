@@ -35,6 +35,7 @@ private slots:
     void peekVeil();
     void looseIconsOnTheirCells();
     void dropCell();
+    void tintedIcons();
     void pageDots();
     void quickHideFade();
     void quickHideExceptions();
@@ -183,6 +184,34 @@ void TestDesktopSurface::looseIconsOnTheirCells()
     m_controller->copyItems(*m_controller->desktopSource(), {QStringLiteral("uno.txt")}, true);
     const QColor cut = renderOf(surface).pixelColor(surface->cellRect(QPoint(2, 0)).topLeft() + QPoint(4, 20));
     QVERIFY(qAbs(cut.red() - (h.red() * 55 + bg.red() * 200) / 255) <= 2);
+}
+
+// A look tinted with its own colour tints the icons; the label stays white.
+void TestDesktopSurface::tintedIcons()
+{
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt")}));
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    m_controller->moveToLoose({QStringLiteral("uno.txt")}, QStringLiteral("A"), {QPoint(2, 0)});
+    const QRect icon = m_controller->desktopMetrics().iconRect(surface->cellRect(QPoint(2, 0)));
+    auto redness = [&icon](const QImage& image) {
+        long r = 0;
+        long g = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x) {
+                r += image.pixelColor(x, y).red();
+                g += image.pixelColor(x, y).green();
+            }
+        return double(r) / std::max(1L, g);
+    };
+    const double plain = redness(renderOf(surface));
+    m_controller->changeSettings([](Settings& s) {
+        s.look.tint = TintMode::Color;
+        s.look.tintColor = QColor(255, 0, 0);
+        s.look.tintStrength = 100;
+    });
+    const double tinted = redness(renderOf(surface));
+    QVERIFY2(tinted > plain * 1.3, qPrintable(QStringLiteral("%1 %2").arg(plain).arg(tinted)));
 }
 
 void TestDesktopSurface::dropCell()
