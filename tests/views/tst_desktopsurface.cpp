@@ -40,6 +40,7 @@ private slots:
     void quickHideFade();
     void quickHideExceptions();
     void inputMask();
+    void inputMaskAroundNativeWidgets();
     void edgeFlips();
     void escapeEndsPeek();
     void doubleClickHides_data();
@@ -50,6 +51,7 @@ private:
     DesktopSurface* builtSurface(bool translucent = true);
     QImage renderOf(DesktopSurface* surface);
     std::shared_ptr<QStringList> m_journal = std::make_shared<QStringList>();
+    std::shared_ptr<QList<QRect>> m_widgets;  // the desktop shell's own widgets
     std::unique_ptr<Store> m_store;
     std::unique_ptr<I18n> m_i18n;
     std::unique_ptr<Controller> m_controller;
@@ -78,8 +80,9 @@ DesktopSurface* TestDesktopSurface::builtSurface(bool translucent)
     m_controller.reset();
     auto backend = std::make_unique<qvtest::RecordingBackend>(m_journal);
     backend->translucent = translucent;
-    m_controller = std::make_unique<Controller>(m_store.get(), std::move(backend),
-                                                std::make_unique<qvtest::RecordingDesktop>(m_journal), m_i18n.get());
+    auto desktop = std::make_unique<qvtest::RecordingDesktop>(m_journal);
+    m_widgets = desktop->widgets;
+    m_controller = std::make_unique<Controller>(m_store.get(), std::move(backend), std::move(desktop), m_i18n.get());
     ControllerProbe::setMetrics(*m_controller, 100, 90);
     m_controller->updateSignature(nullptr);
     m_controller->rebuildSurfaces();
@@ -310,6 +313,38 @@ void TestDesktopSurface::inputMask()
     const QColor pill = image.pixelColor(surface->width() / 2 - 200, 40);
     QVERIFY(pill.red() < 30);
     QCOMPARE(image.pixelColor(surface->width() / 2, 120), QColor(43, 47, 54));
+}
+
+// The desktop shell's own widgets take their clicks (cut out, grown by 2
+// pixels); peeking gives the whole surface back; requests are batched.
+void TestDesktopSurface::inputMaskAroundNativeWidgets()
+{
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    *m_widgets = {QRect(300, 300, 200, 100)};
+    m_controller->refreshNativeWidgets();
+    QRegion mask = surface->inputMask();
+    QVERIFY(mask.contains(QPoint(10, 10)));
+    QVERIFY(!mask.contains(QPoint(350, 350)));
+    QVERIFY(!mask.contains(QPoint(298, 350)));
+    QVERIFY(mask.contains(QPoint(297, 350)));
+    m_controller->setPeek(true);
+    QVERIFY(surface->inputMask().isEmpty());
+    m_controller->setPeek(false);
+    QCOMPARE(surface->inputMask(), mask);
+
+    // A change the surface is not told about, then ten requests: the mask
+    // follows once, after the batching delay.
+    *m_widgets = {QRect(600, 300, 100, 100)};
+    {
+        const QSignalBlocker quiet(m_controller.get());
+        m_controller->refreshNativeWidgets();
+    }
+    for (int i = 0; i < 10; ++i)
+        surface->scheduleEffectsUpdate();
+    QCOMPARE(surface->inputMask(), mask);
+    QTRY_VERIFY(!surface->inputMask().contains(QPoint(650, 350)));
+    QVERIFY(surface->inputMask().contains(QPoint(350, 350)));
 }
 
 void TestDesktopSurface::edgeFlips()
