@@ -1,6 +1,7 @@
 // The desktop surface's grid and the cell metrics it is laid out with.
 #include "core/store.h"
 #include "app/i18n.h"
+#include "desktop/iteminfo.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
@@ -176,6 +177,15 @@ void TestDesktopSurface::looseIconsOnTheirCells()
     QVERIFY(whiteIn(m.labelRect(surface->cellRect(QPoint(2, 0)))) > 5);
     QVERIFY(whiteIn(m.labelRect(surface->cellRect(QPoint(3, 2)))) > 5);
     QCOMPARE(whiteIn(m.labelRect(surface->cellRect(QPoint(5, 5)))), 0);
+    // The Recycle Bin in the first cell has its picture, also where the
+    // icon theme lacks one.
+    QCOMPARE(surface->itemRect(kRecycleBinName), surface->cellRect(QPoint(0, 0)));
+    const QRect bin = m.iconRect(surface->cellRect(QPoint(0, 0)));
+    int drawn = 0;
+    for (int y = bin.top(); y <= bin.bottom(); ++y)
+        for (int x = bin.left(); x <= bin.right(); ++x)
+            drawn += image.pixelColor(x, y) != QColor(43, 47, 54);
+    QVERIFY2(drawn > bin.width() * bin.height() / 8, qPrintable(QString::number(drawn)));
     // Selected: the highlight fills the cell's margin.
     surface->setSelection({QStringLiteral("uno.txt")});
     const QColor h = QApplication::palette().color(QPalette::Highlight);
