@@ -94,6 +94,11 @@ public:
     int currentPage() const { return m_page; }
     bool peeking() const { return m_peek; }
     bool quickHideActive() const { return m_quickHidden; }
+    // For the surfaces' painting and input mask: the step-aside timer runs,
+    // the backend allows translucency, the desktop shell's name.
+    bool steppingAside() const { return m_stepAsideTimer.isActive(); }
+    bool surfacesTranslucent() const;
+    QString nativeDesktopName() const;
 
     // Commit and settings.
     void commit(bool emitLayout);

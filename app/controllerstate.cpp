@@ -141,6 +141,16 @@ void Controller::setPeek(bool on)
     emit peekChanged(on);
 }
 
+bool Controller::surfacesTranslucent() const
+{
+    return m_backend->supportsTranslucency();
+}
+
+QString Controller::nativeDesktopName() const
+{
+    return m_nativeDesktop->displayName();
+}
+
 void Controller::stepAsideForNativeMenu()
 {
     m_stepAsideTimer.start();

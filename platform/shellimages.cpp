@@ -134,7 +134,9 @@ QImage stockIconImage(StockIcon icon, int size)
         return QImage();
     const QString name = icon == StockIcon::RecycleBinFull ? QStringLiteral("user-trash-full")
                                                            : QStringLiteral("user-trash");
-    const QIcon themed = QIcon::fromTheme(name);
+    // Our own picture where the icon theme has none (built into programs
+    // that link the resources).
+    const QIcon themed = QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/fallback/%1.svg").arg(name)));
     if (themed.isNull())
         return QImage();
     return themed.pixmap(size, size).toImage();

@@ -2,6 +2,8 @@
 
 #include "shell/windowsbackend.h"
 
+#include "platform/inputshape.h"
+
 #include <QScreen>
 #include <QWidget>
 #include <QtGlobal>
@@ -46,7 +48,7 @@ void ShellBackend::place(QWidget* surface, QScreen* screen)
 
 bool ShellBackend::supportsTranslucency() const
 {
-    return true;
+    return platform::compositorActive();
 }
 
 std::unique_ptr<ShellBackend> ShellBackend::create(QString*)

@@ -28,7 +28,8 @@ public:
     virtual void place(QWidget* surface, QScreen* screen);
     // True when the window system positions and sizes every surface itself.
     virtual bool compositorSizesSurface() const = 0;
-    // Whether surfaces may be painted translucent; true by default.
+    // Whether surfaces may be painted translucent; by default whether a
+    // compositing manager runs (always on a platform without one to ask).
     virtual bool supportsTranslucency() const;
     // Peek mode: the surface above all other windows, or back.
     virtual void setPeek(QWidget* surface, bool on) = 0;

@@ -1,18 +1,31 @@
 #include "views/desktopsurface.h"
 
 #include "app/controller.h"
+#include "core/snapper.h"
 #include "help/helpcontext.h"
+#include "platform/inputshape.h"
 #include "views/fencewidget.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
 namespace {
 constexpr int kOrigin = 8;
 constexpr int kMargins = 16;  // 8 pixels on each side
+constexpr int kFadeMs = 220;
+constexpr int kEffectsMs = 80;
+constexpr int kPageDotsMs = 1500;
+const QColor kOpaqueBackground(43, 47, 54);
 }  // namespace
 
 DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
@@ -23,9 +36,38 @@ DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
+    fadeAnimation.setDuration(kFadeMs);
+    effectsTimer.setSingleShot(true);
+    effectsTimer.setInterval(kEffectsMs);
+    pageDotsTimer.setSingleShot(true);
+    pageDotsTimer.setInterval(kPageDotsMs);
+
+    connect(&fadeAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        fadeOpacity = v.toDouble();
+        update();
+    });
     connect(controller, &Controller::layoutChanged, this, &DesktopSurface::relayout);
     connect(controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
     connect(controller, &Controller::settingsChanged, this, &DesktopSurface::relayout);
+    connect(controller, &Controller::quickHideChanged, this, &DesktopSurface::animateQuickHide);
+    connect(controller->thumbnailCache(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
+    connect(&effectsTimer, &QTimer::timeout, this, &DesktopSurface::updateInputMask);
+    connect(&pageDotsTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(controller, &Controller::pageChanged, this, [this] {
+        pageDotsTimer.start();
+        update();
+    });
+    connect(controller, &Controller::peekChanged, this, [this](bool on) {
+        if (on)
+            setFocus(Qt::OtherFocusReason);
+        updateInputMask();
+        update();
+    });
+    connect(controller, &Controller::nativeWidgetsChanged, this, &DesktopSurface::updateInputMask);
+    connect(controller, &Controller::stepAsideChanged, this, [this] {
+        updateInputMask();
+        update();
+    });
 }
 
 DesktopSurface::~DesktopSurface() = default;
@@ -116,7 +158,267 @@ void DesktopSurface::relayout()
             widget = new FenceWidget(controller(), this, id);
         widget->syncFromModel();
     }
+    updateInputMask();
     update();
+}
+
+void DesktopSurface::emptyDoubleClicked(const QPoint&)
+{
+    if (controller()->document().settings.quickHideEnabled)
+        controller()->toggleQuickHide();
+}
+
+DropTarget DesktopSurface::dropTargetAt(const QPoint& point) const
+{
+    DropTarget target;
+    target.screen = screenName();
+    target.cell = cellAt(point);
+    return target;
+}
+
+void DesktopSurface::dragHover(const QPoint& point, bool on)
+{
+    const QRect cell = on ? cellRect(cellAt(point)) : QRect();
+    if (cell != dropCell) {
+        dropCell = cell;
+        update();
+    }
+}
+
+void DesktopSurface::dropInternal(const QList<QString>& names, const QString& hot, const QPoint& hotOffset,
+                                  const QPoint& position)
+{
+    const QSize c = cellSize();
+    const QPoint hotCell = cellAt(position - hotOffset + QPoint(c.width() / 2, c.height() / 2));
+    const QStringList loose = controller()->looseItemsOn(screenName());
+    const std::optional<QPoint> hotOld = controller()->cellOf(hot);
+    const bool hotLoose = hotOld && loose.contains(hot);
+    QList<QPoint> cells;
+    int below = 0;
+    for (const QString& name : names) {
+        if (name == hot) {
+            cells << hotCell;
+            continue;
+        }
+        const std::optional<QPoint> own = controller()->cellOf(name);
+        if (hotLoose && own && loose.contains(name))
+            cells << hotCell + (*own - *hotOld);
+        else
+            cells << QPoint(hotCell.x(), hotCell.y() + ++below);
+    }
+    controller()->moveToLoose(names, screenName(), cells);
+}
+
+void DesktopSurface::fillEmptyMenu(QMenu*, const QPoint&) {}
+
+// --- Effects ---
+
+void DesktopSurface::animateQuickHide(bool hidden)
+{
+    fadeAnimation.stop();
+    fadeAnimation.setStartValue(fadeOpacity);
+    fadeAnimation.setEndValue(hidden ? 0.0 : 1.0);
+    fadeAnimation.start();
+    if (hidden)
+        clearSelection();
+}
+
+double DesktopSurface::itemOpacity(const QString& name) const
+{
+    const Document& doc = controller()->document();
+    if (doc.hideExcluded.contains(name) || doc.settings.quickHideOnlyFences)
+        return 1.0;
+    return fadeOpacity;
+}
+
+void DesktopSurface::scheduleEffectsUpdate()
+{
+    if (!effectsTimer.isActive())
+        effectsTimer.start();
+}
+
+QRegion DesktopSurface::inputMask() const
+{
+    return windowHandle() ? appliedMask : QRegion();
+}
+
+void DesktopSurface::setInputMask(const QRegion& region)
+{
+    QWindow* window = windowHandle();
+    if (!window || region == appliedMask)
+        return;
+    if (platform::setInputShape(window, region))
+        appliedMask = region;
+}
+
+void DesktopSurface::updateInputMask()
+{
+    const bool peeking = controller()->peeking();
+    QList<QRect> fences;
+    for (FenceWidget* w : std::as_const(fenceWidgets)) {
+        if (w && w->isVisible())
+            fences << w->geometry();
+    }
+    QRegion mask;
+    if (controller()->steppingAside() && !peeking) {
+        for (const QRect& r : std::as_const(fences))
+            mask += r;
+        if (mask.isEmpty())
+            mask = QRegion(0, 0, 1, 1);
+    } else if (!peeking) {
+        const QList<QRect> widgets = controller()->nativeWidgetsOn(this);
+        if (!widgets.isEmpty())
+            mask = inputRegion(rect(), widgets, fences);
+    }
+    setInputMask(mask);
+}
+
+bool DesktopSurface::edgeTouchesScreen(Qt::Edge edge) const
+{
+    if (!screenRef)
+        return false;
+    const QRect me = screenRef->geometry();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* other : screens) {
+        if (other == screenRef)
+            continue;
+        const QRect o = other->geometry();
+        const bool vertical = o.top() <= me.bottom() && me.top() <= o.bottom();
+        const bool horizontal = o.left() <= me.right() && me.left() <= o.right();
+        switch (edge) {
+        case Qt::LeftEdge:
+            if (o.right() + 1 == me.left() && vertical)
+                return true;
+            break;
+        case Qt::RightEdge:
+            if (o.left() == me.right() + 1 && vertical)
+                return true;
+            break;
+        case Qt::TopEdge:
+            if (o.bottom() + 1 == me.top() && horizontal)
+                return true;
+            break;
+        case Qt::BottomEdge:
+            if (o.top() == me.bottom() + 1 && horizontal)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// --- Painting ---
+
+void DesktopSurface::paintEvent(QPaintEvent* event)
+{
+    const QRect area = event->rect();
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area, controller()->surfacesTranslucent() ? QColor(0, 0, 0, 1) : kOpaqueBackground);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    if (controller()->peeking())
+        painter.fillRect(area, QColor(10, 12, 18, 120));
+
+    if (!dropCell.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(255, 255, 255, 150), 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(QColor(255, 255, 255, 30));
+        painter.drawRoundedRect(QRectF(dropCell).adjusted(2, 2, -2, -2), 6, 6);
+        painter.restore();
+    }
+
+    paintItems(painter, area);
+
+    if (controller()->steppingAside()) {
+        const QString text = tr("Haga clic derecho en el escritorio para abrir el menú de %1")
+                                 .arg(controller()->nativeDesktopName());
+        QFont font = this->font();
+        font.setPointSizeF(font.pointSizeF() * 1.1);
+        const QFontMetrics fm(font);
+        const int advance = fm.horizontalAdvance(text);
+        const int fh = fm.height();
+        const QRect pill(width() / 2 - (advance + 31) / 2, 40 - (fh + 17) / 2, advance + 32, fh + 18);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 170));
+        painter.drawRoundedRect(pill, pill.height() / 2.0, pill.height() / 2.0);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(pill, Qt::AlignCenter, text);
+        painter.restore();
+    }
+
+    const int pages = controller()->pageCount();
+    if (pageDotsTimer.isActive() && pages > 1) {
+        const int x0 = (width() - 20 * pages + 10) / 2;
+        const int h = height();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 120));
+        painter.drawRoundedRect(QRectF(x0 - 12, h - 40, 20 * pages + 14, 24), 12, 12);
+        const int current = controller()->currentPage();
+        for (int i = 0; i < pages; ++i) {
+            painter.setBrush(i == current ? QColor(255, 255, 255) : QColor(255, 255, 255, 90));
+            painter.drawEllipse(QRect(x0 + 20 * i, h - 33, 10, 10));
+        }
+        painter.restore();
+    }
+
+    if (drawMoved) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(QColor(0, 0, 0, 70));
+        painter.drawRoundedRect(QRectF(drawRect), 6, 6);
+        painter.restore();
+    }
+}
+
+// --- Input ---
+
+void DesktopSurface::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos(int(std::lround(event->position().x())), int(std::lround(event->position().y())));
+    if (controller()->peeking() && itemAt(pos).isEmpty()) {
+        controller()->setPeek(false);
+        return;
+    }
+    ItemView::mousePressEvent(event);
+}
+
+void DesktopSurface::mouseMoveEvent(QMouseEvent* event)
+{
+    const int x = int(std::lround(event->position().x()));
+    int direction = x < 2 ? -1 : (x >= width() - 2 ? 1 : 0);
+    if (!(event->buttons() & Qt::LeftButton) || controller()->peeking()
+        || (direction < 0 && edgeTouchesScreen(Qt::LeftEdge)) || (direction > 0 && edgeTouchesScreen(Qt::RightEdge)))
+        direction = 0;
+    controller()->edgeHover(direction);
+    ItemView::mouseMoveEvent(event);
+}
+
+void DesktopSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    ItemView::mouseReleaseEvent(event);
+}
+
+void DesktopSurface::keyPressEvent(QKeyEvent* event)
+{
+    if (controller()->peeking() && event->key() == Qt::Key_Escape) {
+        controller()->setPeek(false);
+        return;
+    }
+    ItemView::keyPressEvent(event);
+}
+
+void DesktopSurface::leaveEvent(QEvent* event)
+{
+    controller()->edgeHover(0);
+    ItemView::leaveEvent(event);
 }
 
 void DesktopSurface::showEvent(QShowEvent* event)
@@ -128,6 +430,7 @@ void DesktopSurface::showEvent(QShowEvent* event)
 void DesktopSurface::resizeEvent(QResizeEvent* event)
 {
     ItemView::resizeEvent(event);
+    updateInputMask();
     relayout();
     controller()->surfaceResized(this);
 }

@@ -2,9 +2,11 @@
 // window covering the screen, with the loose desktop icons of that screen on
 // a grid and one fence widget per fence on it. The controller creates one
 // per screen and asks it for grid cells, the grid size and fence rectangles.
-// Still to come with the fence views: painting, the quick-hide fade, the
-// input mask, page flips at the edges, the empty-desktop menu, the
-// draw-a-fence gesture and drops.
+// It paints its background (black at alpha 1, or opaque without a
+// compositor), the peek veil, the drop cell, the icons, the step-aside hint,
+// the page dots and a drawn rectangle; fades its loose icons with quick
+// hide; keeps its input mask to the fences (and icons) where the desktop
+// shell needs the clicks; and asks for page flips at the screen edges.
 #pragma once
 
 #include "views/itemview.h"
@@ -12,9 +14,12 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QScreen>
 #include <QSize>
 #include <QStringList>
+#include <QTimer>
+#include <QVariantAnimation>
 
 namespace qv {
 
@@ -38,16 +43,51 @@ public:
     QSize gridSize() const;                      // at least 1 x 1
     bool hasValidSize() const;                   // room for one cell
     // The cell rectangle of a loose icon; null when it has no cell.
-    QRect itemRect(const QString& name) const;
+    QRect itemRect(const QString& name) const override;
     // The loose items of this screen.
-    QStringList visibleItems() const;
+    QStringList visibleItems() const override;
     // The model rectangles of the fences on this screen but `except`.
     QList<QRect> fenceRects(const QString& except) const;
     // Brings the fence widgets in line with the document.
     void relayout();
     const QHash<QString, FenceWidget*>& fenceWidgetTable() const { return fenceWidgets; }
 
+    // A double click on empty desktop toggles quick hide when the settings allow.
+    void emptyDoubleClicked(const QPoint& point) override;
+    // Where a drop lands: this screen's grid cell under the point.
+    DropTarget dropTargetAt(const QPoint& point) const override;
+    // Highlights the cell under the point (on) or nothing.
+    void dragHover(const QPoint& point, bool on) override;
+    // Own item drags dropped here: onto the grid, keeping their offsets.
+    void dropInternal(const QList<QString>& names, const QString& hot, const QPoint& hotOffset,
+                      const QPoint& position) override;
+    // The empty-desktop menu comes with the desktop menu's own work.
+    void fillEmptyMenu(QMenu* menu, const QPoint& point) override;
+
+    // Effects.
+    // Fades the loose icons out (hidden) or in over 220 ms from where they are.
+    void animateQuickHide(bool hidden);
+    // 1.0 for names excluded from quick hide or with only fences hiding,
+    // else the fade's opacity.
+    double itemOpacity(const QString& name) const override;
+    // One updateInputMask 80 ms after the first of a burst of calls.
+    void scheduleEffectsUpdate();
+    void updateInputMask();
+    // The mask last applied to the native window; empty without one.
+    QRegion inputMask() const;
+    // Applies a mask when it differs; empty means the whole window.
+    void setInputMask(const QRegion& region);
+    // Whether another screen adjoins this one along the edge.
+    bool edgeTouchesScreen(Qt::Edge edge) const;
+    const QRect& dropCellRect() const { return dropCell; }
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -57,6 +97,16 @@ private:
     QPointer<QScreen> screenRef;
     QString keptScreenName;
     QHash<QString, FenceWidget*> fenceWidgets;
+    bool drawing = false;
+    bool drawMoved = false;
+    QPoint drawStart;
+    QRect drawRect;
+    QRect dropCell;
+    double fadeOpacity = 1.0;
+    QVariantAnimation fadeAnimation;
+    QTimer pageDotsTimer;
+    QTimer effectsTimer;
+    QRegion appliedMask;  // what setInputMask last handed to the window
 };
 
 }  // namespace qv

@@ -1,14 +1,19 @@
-// The geometry of one icon cell and the paint flags of one item, shared by
-// every icon view. Plain values, no state of their own.
-// Still to come with the fence views: the label wrap and the painting of
-// one item (layoutLabel, paintItem).
+// The geometry of one icon cell, the wrap of a label into lines and the
+// painting of one item, shared by every icon view (desktop surfaces and
+// fence bodies). Plain values and free functions, no state of their own.
 #pragma once
 
 #include <QRect>
+#include <QStringList>
 
 class QFont;
+class QImage;
+class QPainter;
+class QPixmap;
 
 namespace qv {
+
+struct ItemInfo;
 
 struct CellMetrics {
     int iconSize = 48;
@@ -26,11 +31,27 @@ struct CellMetrics {
     QRect labelRect(const QRect& cell) const;
 };
 
+// What the view knows about one item while painting it.
 struct ItemState {
-    bool selected = false;
+    bool selected = false;  // also the folder under a drag
     bool hovered = false;
-    bool cut = false;
-    bool renaming = false;
+    bool cut = false;       // its path is cut on the clipboard
+    bool renaming = false;  // its label is being edited: not drawn
 };
+
+// The lines of a label wrapped into `width` pixels: at most `maxLines`,
+// the last of them holding the whole rest of the text elided at the right
+// (never a line cut where the wrap happened to fall). A maximum of 0 or
+// less gives every wrapped line.
+QStringList layoutLabel(const QString& text, const QFont& font, int width, int maxLines);
+
+// Draws one item into its cell: highlight, thumbnail or icon, link emblem
+// and the shadowed white label. `thumbnail` wins over `icon`; a null
+// `icon` paints the item's own icon. The painter's state is kept.
+void paintItem(QPainter& painter, const QRect& cell, const CellMetrics& metrics, const ItemInfo& info,
+               const QImage& thumbnail, const ItemState& state, const QPixmap& icon);
+
+// The edge of the link emblem for an icon of that size.
+int linkEmblemSize(int iconSize);
 
 }  // namespace qv

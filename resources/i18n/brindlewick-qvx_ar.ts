@@ -361,6 +361,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>انقر بزر الفأرة الأيمن على سطح المكتب لفتح قائمة %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -513,6 +520,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Resultados</source>
         <translation>النتائج</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>سلة المهملات</translation>
     </message>
 </context>
 <context>

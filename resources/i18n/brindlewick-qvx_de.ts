@@ -361,6 +361,13 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf den Desktop, um das Menü von %1 zu öffnen</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -509,6 +516,13 @@ Was möchten Sie tun?</translation>
     <message>
         <source>Resultados</source>
         <translation>Ergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>Papierkorb</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,13 @@ Run it only if you know where it comes from.</translation>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>Right-click the desktop to open the %1 menu</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -509,6 +516,13 @@ What do you want to do?</translation>
     <message>
         <source>Resultados</source>
         <translation>Results</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>Trash</translation>
     </message>
 </context>
 <context>

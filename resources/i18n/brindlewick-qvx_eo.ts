@@ -361,6 +361,13 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>Dekstre alklaku la labortablon por malfermi la menuon de %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -509,6 +516,13 @@ Kion vi volas fari?</translation>
     <message>
         <source>Resultados</source>
         <translation>Rezultoj</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>Rubujo</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,13 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>Faites un clic droit sur le bureau pour ouvrir le menu de %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -509,6 +516,13 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>Resultados</source>
         <translation>Résultats</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>Corbeille</translation>
     </message>
 </context>
 <context>

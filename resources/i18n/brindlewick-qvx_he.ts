@@ -361,6 +361,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>לחצו לחיצה ימנית על שולחן העבודה כדי לפתוח את התפריט של %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -509,6 +516,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Resultados</source>
         <translation>תוצאות</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>אשפה</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,13 @@ Eseguilo solo se sai da dove proviene.</translation>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>Fai clic con il tasto destro sul desktop per aprire il menu di %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -509,6 +516,13 @@ Cosa desidera fare?</translation>
     <message>
         <source>Resultados</source>
         <translation>Risultati</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>Cestino</translation>
     </message>
 </context>
 <context>

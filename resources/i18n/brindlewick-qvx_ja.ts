@@ -361,6 +361,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>デスクトップを右クリックすると %1 のメニューが開きます</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -508,6 +515,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Resultados</source>
         <translation>結果</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>ゴミ箱</translation>
     </message>
 </context>
 <context>

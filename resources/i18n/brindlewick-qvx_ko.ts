@@ -361,6 +361,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>바탕 화면을 마우스 오른쪽 버튼으로 클릭하여 %1 메뉴를 여세요</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -508,6 +515,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Resultados</source>
         <translation>결과</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>휴지통</translation>
     </message>
 </context>
 <context>

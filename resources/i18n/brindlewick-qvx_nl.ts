@@ -361,6 +361,13 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>Klik met de rechtermuisknop op het bureaublad om het menu van %1 te openen</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -509,6 +516,13 @@ Wat wilt u doen?</translation>
     <message>
         <source>Resultados</source>
         <translation>Resultaten</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>Prullenbak</translation>
     </message>
 </context>
 <context>

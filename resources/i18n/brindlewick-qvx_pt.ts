@@ -361,6 +361,13 @@ Execute-o somente se souber de onde ele vem.</translation>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>Clique com o botão direito na área de trabalho para abrir o menu de %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -509,6 +516,13 @@ O que deseja fazer?</translation>
     <message>
         <source>Resultados</source>
         <translation>Resultados</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>Lixeira</translation>
     </message>
 </context>
 <context>

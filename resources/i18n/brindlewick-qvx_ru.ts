@@ -361,6 +361,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>Щёлкните правой кнопкой мыши по рабочему столу, чтобы открыть меню %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -510,6 +517,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Resultados</source>
         <translation>Результаты</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>Корзина</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,13 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     </message>
 </context>
 <context>
+    <name>qv::DesktopSurface</name>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
+        <translation>%1 menüsünü açmak için masaüstüne sağ tıklayın</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
@@ -508,6 +515,13 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>Resultados</source>
         <translation>Sonuçlar</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ItemView</name>
+    <message>
+        <source>Papelera</source>
+        <translation>Çöp Kutusu</translation>
     </message>
 </context>
 <context>

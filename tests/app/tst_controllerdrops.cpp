@@ -65,6 +65,11 @@ class RecordingView : public ItemView {
 public:
     using ItemView::ItemView;
     void startRename(const QString& key) override { renamed << key; }
+    QList<QString> visibleItems() const override { return {}; }
+    QRect itemRect(const QString&) const override { return QRect(); }
+    void dropInternal(const QList<QString>&, const QString&, const QPoint&, const QPoint&) override {}
+    DropTarget dropTargetAt(const QPoint&) const override { return DropTarget(); }
+    void fillEmptyMenu(QMenu*, const QPoint&) override {}
     QStringList renamed;
 };
 

@@ -43,10 +43,12 @@ public:
         *m_journal << QStringLiteral("afterShow %1").arg(screen ? screen->name() : QString());
     }
     bool compositorSizesSurface() const override { return compositor; }
+    bool supportsTranslucency() const override { return translucent; }
     void setPeek(QWidget*, bool on) override { *m_journal << QStringLiteral("peek %1").arg(on); }
 
     QSize fixedSize;  // invalid: the screen's size
     bool compositor = false;
+    bool translucent = true;  // false: as without a compositing manager
 
 private:
     Journal m_journal;

@@ -1,6 +1,7 @@
 // The desktop surface's grid and the cell metrics it is laid out with.
 #include "core/store.h"
 #include "app/i18n.h"
+#include "desktop/iteminfo.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QSignalSpy>
 
 using namespace qv;
 
@@ -27,8 +30,29 @@ private slots:
     void listMetrics();
     void rectsInsideACell();
     void keepsItsScreenName();
+    void defaultGrid();
+    void background_data();
+    void background();
+    void peekVeil();
+    void looseIconsOnTheirCells();
+    void dropCell();
+    void tintedIcons();
+    void pageDots();
+    void quickHideFade();
+    void quickHideExceptions();
+    void inputMask();
+    void inputMaskAroundNativeWidgets();
+    void edgeFlips();
+    void escapeEndsPeek();
+    void doubleClickHides_data();
+    void doubleClickHides();
 
 private:
+    // The controller with its surfaces built; the one on screen A.
+    DesktopSurface* builtSurface(bool translucent = true);
+    QImage renderOf(DesktopSurface* surface);
+    std::shared_ptr<QStringList> m_journal = std::make_shared<QStringList>();
+    std::shared_ptr<QList<QRect>> m_widgets;  // the desktop shell's own widgets
     std::unique_ptr<Store> m_store;
     std::unique_ptr<I18n> m_i18n;
     std::unique_ptr<Controller> m_controller;
@@ -49,6 +73,357 @@ void TestDesktopSurface::cleanup()
     m_controller.reset();
     m_i18n.reset();
     m_store.reset();
+    qvtest::clearDesktop();
+}
+
+DesktopSurface* TestDesktopSurface::builtSurface(bool translucent)
+{
+    m_controller.reset();
+    auto backend = std::make_unique<qvtest::RecordingBackend>(m_journal);
+    backend->translucent = translucent;
+    auto desktop = std::make_unique<qvtest::RecordingDesktop>(m_journal);
+    m_widgets = desktop->widgets;
+    m_controller = std::make_unique<Controller>(m_store.get(), std::move(backend), std::move(desktop), m_i18n.get());
+    ControllerProbe::setMetrics(*m_controller, 100, 90);
+    m_controller->updateSignature(nullptr);
+    m_controller->rebuildSurfaces();
+    DesktopSurface* surface = m_controller->surfaceFor(QStringLiteral("A"));
+    if (surface)
+        (void)QTest::qWaitForWindowExposed(surface);
+    return surface;
+}
+
+QImage TestDesktopSurface::renderOf(DesktopSurface* surface)
+{
+    QImage image(surface->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    surface->render(&image);
+    return image;
+}
+
+// The desktop metrics of the default settings on a full-HD screen.
+void TestDesktopSurface::defaultGrid()
+{
+    m_controller.reset();
+    auto journal = std::make_shared<QStringList>();
+    m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(journal),
+                                                std::make_unique<qvtest::RecordingDesktop>(journal), m_i18n.get());
+    const CellMetrics& m = m_controller->desktopMetrics();
+    const QFontMetrics fm(QApplication::font());
+    QCOMPARE(m.iconSize, 48);
+    QCOMPARE(m.labelLines, 2);
+    QCOMPARE(m.cellWidth, std::max(12 * fm.averageCharWidth(), 84));
+    QCOMPARE(m.cellHeight, 58 + 2 * fm.lineSpacing() + 4);
+    DesktopSurface surface(m_controller.get(), nullptr);
+    surface.resize(1920, 1080);
+    QCOMPARE(surface.gridSize(), QSize(1904 / m.cellWidth, 1064 / m.cellHeight));
+    qInfo("default cell %dx%d, grid of 1920x1080: %dx%d", m.cellWidth, m.cellHeight, surface.gridSize().width(),
+          surface.gridSize().height());
+}
+
+void TestDesktopSurface::background_data()
+{
+    QTest::addColumn<bool>("translucent");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("with a compositor") << true << QColor(0, 0, 0, 1);
+    QTest::newRow("without one: opaque") << false << QColor(43, 47, 54);
+}
+
+void TestDesktopSurface::background()
+{
+    QFETCH(bool, translucent);
+    QFETCH(QColor, colour);
+    DesktopSurface* surface = builtSurface(translucent);
+    QVERIFY(surface);
+    const QImage image = renderOf(surface);
+    QCOMPARE(image.pixelColor(600, 400), colour);
+    QCOMPARE(image.pixelColor(0, 0), colour);
+}
+
+void TestDesktopSurface::peekVeil()
+{
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    m_controller->setPeek(true);
+    const QColor veil = renderOf(surface).pixelColor(600, 400);
+    // RGBA(10, 12, 18, 120) over RGB(43, 47, 54).
+    QVERIFY(qAbs(veil.red() - (10 * 120 + 43 * 135) / 255) <= 1);
+    QVERIFY(qAbs(veil.blue() - (18 * 120 + 54 * 135) / 255) <= 1);
+}
+
+// Files on the desktop appear at their cells, with white labels.
+void TestDesktopSurface::looseIconsOnTheirCells()
+{
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt"), QStringLiteral("dos.txt")}));
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    m_controller->moveToLoose({QStringLiteral("uno.txt"), QStringLiteral("dos.txt")}, QStringLiteral("A"),
+                              {QPoint(2, 0), QPoint(3, 2)});
+    QVERIFY(surface->visibleItems().contains(QStringLiteral("uno.txt")));
+    QVERIFY(surface->visibleItems().contains(QStringLiteral("dos.txt")));
+    QCOMPARE(surface->itemRect(QStringLiteral("uno.txt")), surface->cellRect(QPoint(2, 0)));
+    QCOMPARE(surface->itemRect(QStringLiteral("dos.txt")), surface->cellRect(QPoint(3, 2)));
+    const QImage image = renderOf(surface);
+    auto whiteIn = [&image](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            }
+        return n;
+    };
+    const CellMetrics& m = m_controller->desktopMetrics();
+    QVERIFY(whiteIn(m.labelRect(surface->cellRect(QPoint(2, 0)))) > 5);
+    QVERIFY(whiteIn(m.labelRect(surface->cellRect(QPoint(3, 2)))) > 5);
+    QCOMPARE(whiteIn(m.labelRect(surface->cellRect(QPoint(5, 5)))), 0);
+    // The Recycle Bin in the first cell has its picture, also where the
+    // icon theme lacks one.
+    QCOMPARE(surface->itemRect(kRecycleBinName), surface->cellRect(QPoint(0, 0)));
+    const QRect bin = m.iconRect(surface->cellRect(QPoint(0, 0)));
+    int drawn = 0;
+    for (int y = bin.top(); y <= bin.bottom(); ++y)
+        for (int x = bin.left(); x <= bin.right(); ++x)
+            drawn += image.pixelColor(x, y) != QColor(43, 47, 54);
+    QVERIFY2(drawn > bin.width() * bin.height() / 8, qPrintable(QString::number(drawn)));
+    // Selected: the highlight fills the cell's margin.
+    surface->setSelection({QStringLiteral("uno.txt")});
+    const QColor h = QApplication::palette().color(QPalette::Highlight);
+    const QColor bg(43, 47, 54);
+    const QColor px = renderOf(surface).pixelColor(surface->cellRect(QPoint(2, 0)).topLeft() + QPoint(4, 20));
+    QVERIFY(qAbs(px.red() - (h.red() * 110 + bg.red() * 145) / 255) <= 2);
+    QVERIFY(qAbs(px.blue() - (h.blue() * 110 + bg.blue() * 145) / 255) <= 2);
+    // Cut: half the opacity.
+    m_controller->copyItems(*m_controller->desktopSource(), {QStringLiteral("uno.txt")}, true);
+    const QColor cut = renderOf(surface).pixelColor(surface->cellRect(QPoint(2, 0)).topLeft() + QPoint(4, 20));
+    QVERIFY(qAbs(cut.red() - (h.red() * 55 + bg.red() * 200) / 255) <= 2);
+}
+
+// A look tinted with its own colour tints the icons; the label stays white.
+void TestDesktopSurface::tintedIcons()
+{
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt")}));
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    m_controller->moveToLoose({QStringLiteral("uno.txt")}, QStringLiteral("A"), {QPoint(2, 0)});
+    const QRect icon = m_controller->desktopMetrics().iconRect(surface->cellRect(QPoint(2, 0)));
+    auto redness = [&icon](const QImage& image) {
+        long r = 0;
+        long g = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x) {
+                r += image.pixelColor(x, y).red();
+                g += image.pixelColor(x, y).green();
+            }
+        return double(r) / std::max(1L, g);
+    };
+    const double plain = redness(renderOf(surface));
+    m_controller->changeSettings([](Settings& s) {
+        s.look.tint = TintMode::Color;
+        s.look.tintColor = QColor(255, 0, 0);
+        s.look.tintStrength = 100;
+    });
+    const double tinted = redness(renderOf(surface));
+    QVERIFY2(tinted > plain * 1.3, qPrintable(QStringLiteral("%1 %2").arg(plain).arg(tinted)));
+}
+
+void TestDesktopSurface::dropCell()
+{
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    surface->dragHover(QPoint(250, 150), true);
+    const QRect cell = surface->cellRect(QPoint(2, 1));
+    QCOMPARE(surface->dropCellRect(), cell);
+    const QImage image = renderOf(surface);
+    // Inside: white at alpha 30 over the background.
+    const QColor inside = image.pixelColor(cell.center());
+    QCOMPARE(inside.red(), (255 * 30 + 43 * 225 + 127) / 255);
+    // The dashed edge, 2 pixels in, is brighter still somewhere along the top.
+    int brightest = 0;
+    for (int x = cell.left() + 10; x < cell.right() - 10; ++x)
+        brightest = std::max(brightest, image.pixelColor(x, cell.top() + 2).red());
+    QVERIFY(brightest > 100);
+    QCOMPARE(image.pixelColor(cell.left() - 3, cell.center().y()), QColor(43, 47, 54));
+    QCOMPARE(surface->dropTargetAt(QPoint(250, 150)).cell, QPoint(2, 1));
+    surface->dragHover(QPoint(0, 0), false);
+    QVERIFY(surface->dropCellRect().isNull());
+}
+
+void TestDesktopSurface::pageDots()
+{
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    const int w = surface->width();
+    const int h = surface->height();
+    // One page: no dots, even after a page change.
+    m_controller->setPage(0);
+    QCOMPARE(renderOf(surface).pixelColor(w / 2, h - 28), QColor(43, 47, 54));
+    m_controller->changeSettings([](Settings& s) {
+        s.pagesEnabled = true;
+        s.pageCount = 3;
+    });
+    m_controller->setPage(1);
+    const QImage image = renderOf(surface);
+    const int x0 = (w - 60 + 10) / 2;
+    QCOMPARE(image.pixelColor(x0 + 20 + 5, h - 28), QColor(255, 255, 255));
+    const QColor other = image.pixelColor(x0 + 5, h - 28);
+    QVERIFY(other.red() > 80 && other.red() < 200);
+    // The pill between the dots: black at alpha 120 over the background.
+    QCOMPARE(image.pixelColor(x0 + 15, h - 28).red(), (43 * 135 + 127) / 255);
+}
+
+void TestDesktopSurface::quickHideFade()
+{
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt")}));
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    const QString name = QStringLiteral("uno.txt");
+    surface->setSelection({name});
+    m_controller->toggleQuickHide();
+    QVERIFY(surface->selectedIds().isEmpty());
+    QTest::qWait(100);
+    const double halfway = surface->itemOpacity(name);
+    QVERIFY2(halfway > 0.05 && halfway < 0.95, qPrintable(QString::number(halfway)));
+    surface->setSelection({name});
+    m_controller->toggleQuickHide();  // back: from where it is, keeping the selection
+    QVERIFY(!surface->selectedIds().isEmpty());
+    QVERIFY(qAbs(surface->itemOpacity(name) - halfway) < 0.1);
+    QTRY_COMPARE(surface->itemOpacity(name), 1.0);
+    m_controller->toggleQuickHide();
+    QTRY_COMPARE(surface->itemOpacity(name), 0.0);
+    // Invisible now: no click reaches it.
+    QVERIFY(surface->itemAt(surface->cellRect(QPoint(0, 0)).center()).isEmpty());
+}
+
+void TestDesktopSurface::quickHideExceptions()
+{
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    m_controller->setHideExcluded({QStringLiteral("fijo.txt")}, true);
+    m_controller->toggleQuickHide();
+    QTRY_COMPARE(surface->itemOpacity(QStringLiteral("otro.txt")), 0.0);
+    QCOMPARE(surface->itemOpacity(QStringLiteral("fijo.txt")), 1.0);
+    m_controller->changeSettings([](Settings& s) { s.quickHideOnlyFences = true; });
+    QCOMPARE(surface->itemOpacity(QStringLiteral("otro.txt")), 1.0);
+}
+
+void TestDesktopSurface::inputMask()
+{
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    QVERIFY(surface->inputMask().isEmpty());
+    m_controller->stepAsideForNativeMenu();
+    QCOMPARE(surface->inputMask(), QRegion(0, 0, 1, 1));
+    m_controller->setPeek(true);
+    QVERIFY(surface->inputMask().isEmpty());
+    m_controller->setPeek(false);
+    QCOMPARE(surface->inputMask(), QRegion(0, 0, 1, 1));
+    // The step-aside hint: a dark pill centred near y = 40.
+    const QImage image = renderOf(surface);
+    const QColor pill = image.pixelColor(surface->width() / 2 - 200, 40);
+    QVERIFY(pill.red() < 30);
+    QCOMPARE(image.pixelColor(surface->width() / 2, 120), QColor(43, 47, 54));
+}
+
+// The desktop shell's own widgets take their clicks (cut out, grown by 2
+// pixels); peeking gives the whole surface back; requests are batched.
+void TestDesktopSurface::inputMaskAroundNativeWidgets()
+{
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    *m_widgets = {QRect(300, 300, 200, 100)};
+    m_controller->refreshNativeWidgets();
+    QRegion mask = surface->inputMask();
+    QVERIFY(mask.contains(QPoint(10, 10)));
+    QVERIFY(!mask.contains(QPoint(350, 350)));
+    QVERIFY(!mask.contains(QPoint(298, 350)));
+    QVERIFY(mask.contains(QPoint(297, 350)));
+    m_controller->setPeek(true);
+    QVERIFY(surface->inputMask().isEmpty());
+    m_controller->setPeek(false);
+    QCOMPARE(surface->inputMask(), mask);
+
+    // A change the surface is not told about, then ten requests: the mask
+    // follows once, after the batching delay.
+    *m_widgets = {QRect(600, 300, 100, 100)};
+    {
+        const QSignalBlocker quiet(m_controller.get());
+        m_controller->refreshNativeWidgets();
+    }
+    for (int i = 0; i < 10; ++i)
+        surface->scheduleEffectsUpdate();
+    QCOMPARE(surface->inputMask(), mask);
+    QTRY_VERIFY(!surface->inputMask().contains(QPoint(650, 350)));
+    QVERIFY(surface->inputMask().contains(QPoint(350, 350)));
+}
+
+void TestDesktopSurface::edgeFlips()
+{
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    m_controller->changeSettings([](Settings& s) {
+        s.pagesEnabled = true;
+        s.pageCount = 3;
+        s.edgeDelayMs = 50;
+    });
+    QVERIFY(!surface->edgeTouchesScreen(Qt::RightEdge));
+    QSignalSpy pages(m_controller.get(), &Controller::pageChanged);
+    auto moveTo = [surface](int x, Qt::MouseButtons buttons) {
+        const QPoint pos(x, 300);
+        QMouseEvent move(QEvent::MouseMove, pos, surface->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+    };
+    moveTo(surface->width() - 1, Qt::NoButton);  // no button: no flip
+    QTest::qWait(120);
+    QCOMPARE(pages.count(), 0);
+    moveTo(surface->width() - 2, Qt::LeftButton);
+    QTRY_COMPARE(pages.count(), 1);
+    QCOMPARE(m_controller->currentPage(), 1);
+
+    // A screen to the right: that edge flips no page.
+    QScreen* right = qvtest::addScreen(QStringLiteral("B"), QRect(1280, 100, 800, 600));
+    QVERIFY(surface->edgeTouchesScreen(Qt::RightEdge));
+    QVERIFY(!surface->edgeTouchesScreen(Qt::LeftEdge));
+    moveTo(400, Qt::LeftButton);
+    moveTo(surface->width() - 1, Qt::LeftButton);
+    QTest::qWait(150);
+    QCOMPARE(pages.count(), 1);
+    moveTo(1, Qt::LeftButton);
+    QTRY_COMPARE(pages.count(), 2);
+    QCOMPARE(m_controller->currentPage(), 0);
+    qvtest::removeScreen(right);
+}
+
+void TestDesktopSurface::escapeEndsPeek()
+{
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt")}));
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    m_controller->moveToLoose({QStringLiteral("uno.txt")}, QStringLiteral("A"), {QPoint(0, 0)});
+    surface->setSelection({QStringLiteral("uno.txt")});
+    m_controller->setPeek(true);
+    QTest::keyClick(surface, Qt::Key_Escape);
+    QVERIFY(!m_controller->peeking());
+    QCOMPARE(surface->selectedIds().size(), 1);
+    QTest::keyClick(surface, Qt::Key_Escape);
+    QVERIFY(surface->selectedIds().isEmpty());
+}
+
+void TestDesktopSurface::doubleClickHides_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("quick hide on") << true;
+    QTest::newRow("quick hide off") << false;
+}
+
+void TestDesktopSurface::doubleClickHides()
+{
+    QFETCH(bool, enabled);
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    m_controller->changeSettings([enabled](Settings& s) { s.quickHideEnabled = enabled; });
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(700, 500));
+    QCOMPARE(m_controller->quickHideActive(), enabled);
 }
 
 void TestDesktopSurface::grid_data()
