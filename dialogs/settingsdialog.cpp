@@ -30,7 +30,10 @@ QLabel* heading(const QString& text)
 {
     auto* label = new QLabel(text);
     QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.35);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.35);
+    else  // a font given in pixels
+        font.setPixelSize(qRound(font.pixelSize() * 1.35));
     font.setWeight(QFont::Bold);
     label->setFont(font);
     return label;
