@@ -377,11 +377,6 @@ void Controller::retranslateTray()
 
 void Controller::showSettings()
 {
-    // The dialog's pages come with the dialogs; nothing is shown before.
-    if (!SettingsDialog::available()) {
-        qCInfo(lcApp, "la ventana de configuración aún no forma parte de esta versión");
-        return;
-    }
     if (!m_settingsDialog) {
         m_settingsDialog = new SettingsDialog(this, nullptr);
         m_settingsDialog->setAttribute(Qt::WA_DeleteOnClose);

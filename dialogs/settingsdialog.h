@@ -1,10 +1,23 @@
-// The settings dialog. The controller keeps at most one, through a guarded
-// pointer.
-// Still to come with the dialogs: its nine pages, the native-icons panel and
-// every control; until then the controller does not open it.
+// The settings dialog: a list of nine pages on the left, the page on the
+// right, and help, quit and close buttons under it. The controller keeps at
+// most one, through a guarded pointer; it is not modal and deletes itself
+// when closed.
+//
+// Every control is set from the live settings when its page is built and
+// then writes one member through Controller::changeSettings (rules through
+// setRules). The whole content is built anew after a language change (a
+// burst of them gives one rebuild), the configuration lock and anything
+// that replaces the document (a restored snapshot), keeping the page shown.
+//
+// The page builders live in settingsdialog.cpp (frame, fences, icons,
+// about and the pages still to come), settingsrules.cpp and
+// settingslayouts.cpp.
 #pragma once
 
 #include <QDialog>
+
+class QListWidget;
+class QStackedWidget;
 
 namespace qv {
 
@@ -16,11 +29,36 @@ public:
     explicit SettingsDialog(Controller* controller, QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
-    // Whether the dialog has its pages in this build.
-    static bool available() { return false; }
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
-    Controller* m_controller;
+    void buildUi();
+    // The document was replaced under the dialog (a restored snapshot, an
+    // import): the old controls are silenced at once, so none can write its
+    // stale values back, and every page is built again from the new
+    // document on the page shown.
+    void documentReplaced();
+
+    QWidget* buildGeneral();
+    QWidget* buildFences();
+    QWidget* buildAppearance();
+    QWidget* buildQuickHide();
+    QWidget* buildRules();
+    QWidget* buildLayouts();
+    QWidget* buildDeploy();
+    QWidget* buildIcons();
+    QWidget* buildAbout();
+    // A page whose controls come in a later version: its heading and a
+    // note that says so.
+    QWidget* buildPending(const QString& title);
+
+    Controller* controller;
+    QWidget* content = nullptr;
+    QListWidget* pageList = nullptr;
+    QStackedWidget* stack = nullptr;
+    int savedPage = 0;
+    bool rebuildPending = false;
 };
 
 }  // namespace qv

@@ -593,6 +593,322 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Otros</source>
         <translation>أخرى</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>الأسوار</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>الإخفاء</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>القواعد</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>التخطيطات</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>النشر</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>الأيقونات</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>إنهاء Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>شريط العنوان</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>ظاهر دائمًا</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>ظاهر عند مرور الفأرة</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>مخفي</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>عنوان الأسوار:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>بدون عنوان يُحرَّك السور بسحب خلفيته. يمكن لكل سور أن يكون له إعداده الخاص من قائمته.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>الأسوار المطوية</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>النقر المزدوج على العنوان يطوي السور حتى لا يبقى إلا العنوان.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>عند مرور الفأرة</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>عند النقر على العنوان</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>عند توقف الفأرة فوقه</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>الفتح مؤقتًا:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>الانتظار:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>المحاذاة عند النقل وتغيير الحجم</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>المحاذاة مع الأسوار الأخرى وحواف الشاشة</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>أحجام الأيقونة</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>التباعد:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>المحاذاة إلى شبكة بحجم</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>صفحات سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>استخدام عدة صفحات من الأسوار</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>عدد الصفحات:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>الانتظار عند الحافة:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>لتغيير الصفحة، اسحب مكانًا فارغًا من سطح المكتب بالزر الأيسر إلى الحافة اليسرى أو اليمنى للشاشة وانتظر لحظة؛ ويمكنك أيضًا اختيارها من قائمة سطح المكتب «الصفحات». يختار كل سور صفحته من قائمته؛ ويمكن أن يكون في كل الصفحات.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>لإنشاء سور، انقر بالزر الأيمن واسحب على سطح المكتب، أو اختر «إنشاء سور هنا» من قائمة سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>صغير</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>كبير</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>كبير جدًا</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>ضخم</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>حجم الأيقونات:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>منظِّم أيقونات سطح المكتب لنظام Windows. منظومة Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>الأعلام: رسوم مبسطة صُنعت من أجل Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>خيارات هذه الصفحة غير متاحة بعد في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>تحفظ اللقطة الأسوار ومحتواها ومواضعها في كل تركيبة من الشاشات والقواعد. عند استعادة لقطة يُحفظ التخطيط الحالي أولًا، تحسبًا لرغبتك في العودة إليه.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>حفظ لقطة تلقائية كل يوم (يُحتفظ بآخر 14)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>حفظ لقطة…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>لقطة</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>هل تريد استعادة «%1»؟ يُحفظ التخطيط الحالي أولًا كلقطة.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>هل تريد حذف اللقطة «%1»؟</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>من النوع</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>امتداده</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>الاسم يطابق</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>عُدِّل منذ أقل من (أيام)</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>عُدِّل منذ أكثر من (أيام)</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>حجمه أكبر من (KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>حجمه أصغر من (KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>الهدف يحتوي على</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>كل ما سوى ذلك</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>يذهب كل ملف جديد على سطح المكتب إلى سور أول قاعدة يستوفيها، من الأعلى إلى الأسفل. تستقبل «كل ما سوى ذلك» ما لا يستوفي أي قاعدة؛ ويُستحسن إبقاؤها الأخيرة.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>تطبيق القواعد على الملفات الجديدة</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>مفعَّلة</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>الشرط</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>السور</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(بلا عنوان)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(أي ملف)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>ترتيب سطح المكتب الآن</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>رُتِّبت %1 من الأيقونات.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>أنشئ سورًا أولًا: القواعد ترسل الملفات إلى الأسوار.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

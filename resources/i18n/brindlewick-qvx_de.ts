@@ -589,6 +589,322 @@ Was möchten Sie tun?</translation>
         <source>Otros</source>
         <translation>Sonstige</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>Zäune</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>Anordnungen</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>Bereitstellung</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane beenden</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>Titelleiste</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Immer sichtbar</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Sichtbar beim Überfahren mit der Maus</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>Zauntitel:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>Ohne Titel wird ein Zaun an seinem Hintergrund gezogen. Jeder Zaun kann in seinem Menü eine eigene Einstellung haben.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>Eingerollte Zäune</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>Ein Doppelklick auf den Titel rollt den Zaun bis auf den Titel ein.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>Beim Überfahren mit der Maus</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>Beim Klick auf den Titel</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>Wenn die Maus darauf verweilt</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>Vorübergehend ausrollen:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>Wartezeit:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>Einrasten beim Verschieben und Ändern der Größe</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>An anderen Zäunen und an den Bildschirmrändern ausrichten</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>Symbolgrößen</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>An einem Raster ausrichten von</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>Desktop-Seiten</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>Mehrere Zaunseiten verwenden</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>Anzahl der Seiten:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>Wartezeit am Rand:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>Um die Seite zu wechseln, ziehen Sie eine leere Stelle des Desktops mit der linken Maustaste an den linken oder rechten Bildschirmrand und warten einen Moment; Sie können sie auch im Desktop-Menü unter „Seiten“ wählen. Jeder Zaun wählt seine Seite in seinem Menü; er kann auf allen sein.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>Um einen Zaun zu erstellen, ziehen Sie mit der rechten Maustaste über den Desktop oder wählen im Desktop-Menü „Zaun hier erstellen“.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>Sehr groß</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>Riesig</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Symbolgröße:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Organisator für Desktop-Symbole unter Windows. Brindlewick-Ökosystem.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>Flaggen: vereinfachte Zeichnungen, für Brindlewick Quorvane angefertigt.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>Die Optionen dieser Seite sind in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>Eine Momentaufnahme speichert die Zäune, ihren Inhalt, ihre Positionen in jeder Monitorkombination und die Regeln. Beim Wiederherstellen wird die aktuelle Anordnung vorher gespeichert, falls Sie zurückwollen.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>Täglich eine automatische Momentaufnahme speichern (die letzten 14 bleiben erhalten)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>Momentaufnahme speichern…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Momentaufnahme</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>„%1“ wiederherstellen? Die aktuelle Anordnung wird vorher als Momentaufnahme gespeichert.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>Momentaufnahme „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>Ist vom Typ</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>Hat die Endung</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>Der Name passt auf</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>Geändert vor weniger als (Tagen)</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>Geändert vor mehr als (Tagen)</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>Größer als (KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>Kleiner als (KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>Das Ziel enthält</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>Alles Übrige</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>Jede neue Datei auf dem Desktop kommt in den Zaun der ersten Regel, die sie erfüllt, von oben nach unten. „Alles Übrige“ erhält, was keine erfüllt; sie steht am besten zuletzt.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>Regeln auf neue Dateien anwenden</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>Zaun</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(jede Datei)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>Desktop jetzt ordnen</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>%1 Symbole wurden einsortiert.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>Erstellen Sie zuerst einen Zaun: Regeln schicken Dateien in Zäune.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

@@ -589,6 +589,322 @@ What do you want to do?</translation>
         <source>Otros</source>
         <translation>Other</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>Fences</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>Hiding</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>Layouts</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>Deployment</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Quit Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>Title bar</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Always visible</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Visible on mouse hover</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>Fence titles:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>Without a title, a fence is moved by dragging its background. Each fence can have its own setting from its menu.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>Rolled-up fences</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>Double-clicking the title rolls the fence up to its title alone.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>On mouse hover</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>On clicking the title</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>On resting the mouse over it</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>Open for a moment:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>Snapping while moving and resizing</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>Align with the other fences and with the screen edges</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>icon sizes</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>Spacing:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>Snap to a grid of</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>Desktop pages</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>Use several pages of fences</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>Number of pages:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>Delay at the edge:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>To change page, drag an empty spot of the desktop with the left button to the left or right edge of the screen and wait a moment; you can also choose it in the desktop menu, “Pages”. Each fence chooses its page from its menu; it can be on all of them.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>To create a fence, right-click and drag on the desktop, or choose “Create fence here” in the desktop menu.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>Very large</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>Huge</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Icon size:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Desktop icon organiser for Windows. Brindlewick ecosystem.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>Flags: simplified drawings made for Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>The options of this page are not available yet in this version.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>A snapshot keeps the fences, their contents, their positions in each combination of monitors and the rules. When you restore one, the current layout is saved first, in case you want to go back.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>Save an automatic snapshot every day (the last 14 are kept)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>Save a snapshot…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>Restore “%1”? The current layout is saved first as a snapshot.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>Delete the snapshot “%1”?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>Is of the type</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>Has the extension</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>The name matches</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>Modified less than (days) ago</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>Modified more than (days) ago</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>Larger than (KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>Smaller than (KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>The target contains</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>Everything else</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>Each new file on the desktop goes to the fence of the first rule it meets, from top to bottom. “Everything else” receives what meets none; it is best kept last.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>Apply the rules to new files</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>Fence</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(untitled)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(any file)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>Sort the desktop now</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>%1 icons were sorted.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>Create a fence first: rules send files to fences.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

@@ -589,6 +589,322 @@ Kion vi volas fari?</translation>
         <source>Otros</source>
         <translation>Aliaj</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Agordoj</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ĝenerale</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>Bariloj</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Aspekto</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>Kaŝado</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>Reguloj</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>Aranĝoj</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>Disvastigo</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Piktogramoj</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>Pri</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Ĉesigi Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Helpo</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>Titolbreto</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Ĉiam videbla</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Videbla kiam la muso ŝvebas super ĝi</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Kaŝita</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>Titolo de la bariloj:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>Sen titolo, barilon oni movas trenante ĝian fonon. Ĉiu barilo povas havi propran agordon el sia menuo.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>Kunvolvitaj bariloj</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>Duobla klako sur la titolo kunvolvas la barilon ĝis restas nur la titolo.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>Kiam la muso ŝvebas</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>Je klako sur la titolo</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>Kiam la muso haltas super ĝi</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>Provizore malvolvi:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>Atendo:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>Alĝustigo dum movado kaj regrandigo</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>Ĝisrandigi al la aliaj bariloj kaj al la ekranaj randoj</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>rastrumeroj</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>piktogramaj grandoj</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>Interspaco:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>Alĝustigi al krado de</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>Labortablaj paĝoj</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>Uzi plurajn paĝojn de bariloj</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>Nombro de paĝoj:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>Atendo ĉe la rando:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>Por ŝanĝi paĝon, trenu malplenan lokon de la labortablo per la maldekstra butono ĝis la maldekstra aŭ dekstra rando de la ekrano kaj atendu momenton; vi ankaŭ povas elekti ĝin en la labortabla menuo, «Paĝoj». Ĉiu barilo elektas sian paĝon el sia menuo; ĝi povas esti sur ĉiuj.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>Por krei barilon, dekstre klaku kaj trenu sur la labortablo, aŭ elektu «Krei barilon ĉi tie» en la labortabla menuo.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>Malgranda</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>Meza</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Granda</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>Tre granda</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>Grandega</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Grando de la piktogramoj:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Organizilo de labortablaj piktogramoj por Windows. Ekosistemo Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>Flagoj: simpligitaj desegnaĵoj faritaj por Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>La opcioj de ĉi tiu paĝo ankoraŭ ne disponeblas en ĉi tiu versio.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>Momentkopio konservas la barilojn, ilian enhavon, iliajn poziciojn en ĉiu kombino de ekranoj kaj la regulojn. Kiam vi restarigas iun, la nuna aranĝo unue konserviĝas, se vi volos reveni.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>Konservi aŭtomatan momentkopion ĉiutage (la lastaj 14 restas)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>Konservi momentkopion…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restarigi</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Forigi</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Momentkopio</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nomo:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>Ĉu restarigi «%1»? La nuna aranĝo unue konserviĝas kiel momentkopio.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>Ĉu forigi la momentkopion «%1»?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>Estas de la tipo</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>Havas la finaĵon</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>La nomo kongruas kun</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>Modifita antaŭ malpli ol (tagoj)</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>Modifita antaŭ pli ol (tagoj)</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>Pli granda ol (KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>Malpli granda ol (KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>La celo enhavas</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>Ĉio alia</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>Ĉiu nova dosiero sur la labortablo iras al la barilo de la unua regulo kiun ĝi plenumas, de supre malsupren. «Ĉio alia» ricevas tion, kio plenumas neniun; prefere lasu ĝin laste.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>Apliki la regulojn al novaj dosieroj</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>Aktiva</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>Kondiĉo</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valoro</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>Barilo</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(sen titolo)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(ajna dosiero)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Aldoni</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Forpreni</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Supren</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Malsupren</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>Ordigi la labortablon nun</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>%1 piktogramoj ordiĝis.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>Unue kreu barilon: reguloj sendas dosierojn al bariloj.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

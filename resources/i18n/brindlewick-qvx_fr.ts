@@ -589,6 +589,322 @@ Que voulez-vous faire ?</translation>
         <source>Otros</source>
         <translation>Autres</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>Clôtures</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>Masquage</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>Dispositions</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>Déploiement</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Quitter Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>Barre de titre</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Toujours visible</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Visible au survol de la souris</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Masqué</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>Titre des clôtures :</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>Sans titre, une clôture se déplace en faisant glisser son fond. Chaque clôture peut avoir son propre réglage depuis son menu.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>Clôtures repliées</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>Un double clic sur le titre replie la clôture jusqu&apos;à ne laisser que le titre.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>Au survol de la souris</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>Au clic sur le titre</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>Quand la souris s&apos;arrête dessus</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>Déplier temporairement :</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>Délai :</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>Magnétisme lors du déplacement et du redimensionnement</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>Aligner sur les autres clôtures et sur les bords de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>tailles d&apos;icône</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>Espacement :</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>Aligner sur une grille de</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>Pages de bureau</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>Utiliser plusieurs pages de clôtures</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>Nombre de pages :</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>Délai au bord :</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>Pour changer de page, faites glisser un espace vide du bureau avec le bouton gauche jusqu&apos;au bord gauche ou droit de l&apos;écran et attendez un instant ; vous pouvez aussi la choisir dans le menu du bureau, « Pages ». Chaque clôture choisit sa page depuis son menu ; elle peut être sur toutes.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>Pour créer une clôture, faites un clic droit et glissez sur le bureau, ou choisissez « Créer une clôture ici » dans le menu du bureau.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>Très grand</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>Énorme</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Taille des icônes :</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Organisateur d&apos;icônes du bureau pour Windows. Écosystème Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>Drapeaux : dessins simplifiés réalisés pour Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>Les options de cette page ne sont pas encore disponibles dans cette version.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>Un instantané conserve les clôtures, leur contenu, leurs positions dans chaque combinaison d&apos;écrans et les règles. Lorsque vous en restaurez un, la disposition actuelle est d&apos;abord enregistrée, au cas où vous voudriez revenir.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>Enregistrer un instantané automatique par jour (les 14 derniers sont conservés)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>Enregistrer un instantané…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Instantané</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>Restaurer « %1 » ? La disposition actuelle est d&apos;abord enregistrée comme instantané.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>Supprimer l&apos;instantané « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>Est du type</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>A l&apos;extension</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>Le nom correspond à</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>Modifié il y a moins de (jours)</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>Modifié il y a plus de (jours)</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>Pèse plus de (Kio)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>Pèse moins de (Kio)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>La cible contient</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>Tout le reste</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>Chaque nouveau fichier du bureau va dans la clôture de la première règle qu&apos;il remplit, de haut en bas. « Tout le reste » reçoit ce qui n&apos;en remplit aucune ; mieux vaut la laisser en dernier.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>Appliquer les règles aux nouveaux fichiers</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>Clôture</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(n&apos;importe quel fichier)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>Trier le bureau maintenant</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>%1 icônes ont été triées.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>Créez d&apos;abord une clôture : les règles envoient les fichiers dans des clôtures.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

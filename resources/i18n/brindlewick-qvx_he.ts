@@ -589,6 +589,322 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Otros</source>
         <translation>אחר</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>כללי</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>גדרות</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>מראה</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>הסתרה</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>כללים</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>פריסות</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>פריסה ארגונית</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>סמלים</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>אודות</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>יציאה מ־Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>שורת כותרת</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>גלוי תמיד</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>גלוי במעבר העכבר</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>מוסתר</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>כותרת הגדרות:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>ללא כותרת, מזיזים את הגדר בגרירת הרקע שלה. לכל גדר יכולה להיות הגדרה משלה מהתפריט שלה.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>גדרות מקופלות</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>לחיצה כפולה על הכותרת מקפלת את הגדר עד שנשארת רק הכותרת.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>במעבר העכבר</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>בלחיצה על הכותרת</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>כשהעכבר נעצר מעליה</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>פתיחה זמנית:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>המתנה:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>הצמדה בהזזה ובשינוי גודל</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>יישור לגדרות האחרות ולשולי המסך</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>פיקסלים</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>גדלי סמל</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>מרווח:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>הצמדה לרשת של</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>דפי שולחן עבודה</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>שימוש בכמה דפים של גדרות</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>מספר דפים:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>המתנה בקצה:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>כדי לעבור דף, גררו מקום ריק בשולחן העבודה בלחצן השמאלי עד הקצה השמאלי או הימני של המסך והמתינו רגע; אפשר גם לבחור אותו בתפריט שולחן העבודה, „דפים”. כל גדר בוחרת את הדף שלה מהתפריט שלה; היא יכולה להיות בכולם.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>כדי ליצור גדר, לחצו בלחצן הימני וגררו על שולחן העבודה, או בחרו „יצירת גדר כאן” בתפריט שולחן העבודה.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>קטן</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>בינוני</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>גדול</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>גדול מאוד</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>ענק</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>גודל הסמלים:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>מארגן סמלי שולחן עבודה ל־Windows. מערכת Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>דגלים: איורים מפושטים שנעשו עבור Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>האפשרויות של דף זה עדיין אינן זמינות בגרסה זו.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>תמונת מצב שומרת את הגדרות, את תוכנן, את מיקומן בכל צירוף של מסכים ואת הכללים. בשחזור תמונת מצב, הפריסה הנוכחית נשמרת קודם, למקרה שתרצו לחזור אליה.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>שמירת תמונת מצב אוטומטית בכל יום (נשמרות 14 האחרונות)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>שמירת תמונת מצב…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>שחזור</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>תמונת מצב</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>שם:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>לשחזר את „%1”? הפריסה הנוכחית נשמרת קודם כתמונת מצב.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>למחוק את תמונת המצב „%1”?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>מהסוג</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>בעל הסיומת</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>השם תואם ל</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>שונה לפני פחות מ־(ימים)</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>שונה לפני יותר מ־(ימים)</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>גדול מ־(KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>קטן מ־(KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>היעד מכיל</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>כל השאר</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>כל קובץ חדש בשולחן העבודה עובר לגדר של הכלל הראשון שהוא עונה עליו, מלמעלה למטה. „כל השאר” מקבל את מה שאינו עונה על אף כלל; כדאי להשאיר אותו אחרון.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>החלת הכללים על קבצים חדשים</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>פעיל</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>תנאי</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>ערך</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>גדר</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(ללא כותרת)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(כל קובץ)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>הסרה</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>העלאה</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>הורדה</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>סידור שולחן העבודה עכשיו</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>סודרו %1 סמלים.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>צרו קודם גדר: הכללים שולחים קבצים לגדרות.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

@@ -589,6 +589,322 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Otros</source>
         <translation>अन्य</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>बाड़ें</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>रूप-रंग</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>छिपाना</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>नियम</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>लेआउट</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>परिनियोजन</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>आइकन</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane से बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>शीर्षक पट्टी</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>हमेशा दिखे</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>माउस ऊपर लाने पर दिखे</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>छिपा हुआ</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>बाड़ों का शीर्षक:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>शीर्षक के बिना, बाड़ को उसकी पृष्ठभूमि खींचकर हिलाया जाता है। हर बाड़ अपने मेनू से अपनी अलग सेटिंग रख सकती है।</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>समेटी गई बाड़ें</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>शीर्षक पर डबल क्लिक करने से बाड़ सिमटकर केवल शीर्षक रह जाती है।</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>माउस ऊपर लाने पर</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>शीर्षक पर क्लिक करने पर</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>माउस ऊपर रुकने पर</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>अस्थायी रूप से खोलें:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>प्रतीक्षा:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>खिसकाते और आकार बदलते समय संरेखण</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>दूसरी बाड़ों और स्क्रीन के किनारों से संरेखित करें</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>पिक्सेल</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>आइकन आकार</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>अंतराल:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>इतने की ग्रिड से संरेखित करें:</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>डेस्कटॉप पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>बाड़ों के कई पृष्ठ उपयोग करें</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>पृष्ठों की संख्या:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>किनारे पर प्रतीक्षा:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>पृष्ठ बदलने के लिए, डेस्कटॉप की किसी खाली जगह को बाएँ बटन से स्क्रीन के बाएँ या दाएँ किनारे तक खींचें और कुछ क्षण रुकें; आप इसे डेस्कटॉप मेनू के «पृष्ठ» से भी चुन सकते हैं। हर बाड़ अपने मेनू से अपना पृष्ठ चुनती है; वह सभी पृष्ठों पर भी हो सकती है।</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>बाड़ बनाने के लिए, डेस्कटॉप पर दायाँ क्लिक करके खींचें, या डेस्कटॉप मेनू में «यहाँ बाड़ बनाएँ» चुनें।</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>छोटा</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>बड़ा</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>बहुत बड़ा</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>विशाल</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>आइकनों का आकार:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Windows के लिए डेस्कटॉप आइकन व्यवस्थापक। Brindlewick इकोसिस्टम।</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>झंडे: Brindlewick Quorvane के लिए बनाए गए सरल चित्र।</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>इस पृष्ठ के विकल्प इस संस्करण में अभी उपलब्ध नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>स्नैपशॉट बाड़ों, उनकी सामग्री, मॉनिटरों के हर संयोजन में उनकी स्थितियों और नियमों को सहेजता है। किसी को पुनर्स्थापित करने पर मौजूदा लेआउट पहले सहेजा जाता है, ताकि आप चाहें तो वापस जा सकें।</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>हर दिन एक स्वचालित स्नैपशॉट सहेजें (आख़िरी 14 रखे जाते हैं)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>स्नैपशॉट सहेजें…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>पुनर्स्थापित करें</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>स्नैपशॉट</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>नाम:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>«%1» पुनर्स्थापित करें? मौजूदा लेआउट पहले स्नैपशॉट के रूप में सहेजा जाता है।</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>स्नैपशॉट «%1» हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>इस प्रकार का है</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>यह एक्सटेंशन है</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>नाम मेल खाता है</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>इतने से कम (दिन) पहले बदला गया</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>इतने से अधिक (दिन) पहले बदला गया</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>इससे बड़ा (KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>इससे छोटा (KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>लक्ष्य में शामिल है</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>बाकी सब</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>डेस्कटॉप की हर नई फ़ाइल, ऊपर से नीचे, उस पहले नियम की बाड़ में जाती है जिस पर वह खरी उतरती है। «बाकी सब» उसे पाता है जो किसी पर खरा नहीं उतरता; इसे आख़िर में रखना बेहतर है।</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>नई फ़ाइलों पर नियम लागू करें</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>सक्रिय</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>शर्त</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>मान</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>बाड़</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(बिना शीर्षक)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(कोई भी फ़ाइल)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>ऊपर</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>नीचे</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>डेस्कटॉप अभी व्यवस्थित करें</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>%1 आइकन व्यवस्थित किए गए।</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>पहले एक बाड़ बनाएँ: नियम फ़ाइलों को बाड़ों में भेजते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

@@ -589,6 +589,322 @@ Cosa desidera fare?</translation>
         <source>Otros</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>Recinti</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>Nascondere</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>Disposizioni</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>Distribuzione</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Esci da Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>Barra del titolo</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Sempre visibile</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Visibile al passaggio del mouse</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Nascosto</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>Titolo dei recinti:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>Senza titolo, il recinto si sposta trascinandone lo sfondo. Ogni recinto può avere una propria impostazione dal suo menu.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>Recinti arrotolati</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>Un doppio clic sul titolo arrotola il recinto lasciando solo il titolo.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>Al passaggio del mouse</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>Al clic sul titolo</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>Quando il mouse si ferma sopra</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>Srotolare temporaneamente:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>Attesa:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>Aggancio durante spostamento e ridimensionamento</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>Allinea agli altri recinti e ai bordi dello schermo</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>dimensioni icona</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>Spaziatura:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>Aggancia a una griglia di</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>Pagine del desktop</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>Usa più pagine di recinti</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>Numero di pagine:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>Attesa sul bordo:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>Per cambiare pagina, trascinate uno spazio vuoto del desktop con il tasto sinistro fino al bordo sinistro o destro dello schermo e attendete un momento; potete anche sceglierla nel menu del desktop, «Pagine». Ogni recinto sceglie la sua pagina dal suo menu; può stare su tutte.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>Per creare un recinto, fate clic destro e trascinate sul desktop, oppure scegliete «Crea recinto qui» nel menu del desktop.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>Piccola</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>Molto grande</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>Enorme</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Dimensione delle icone:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Organizzatore di icone del desktop per Windows. Ecosistema Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>Bandiere: disegni semplificati realizzati per Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>Le opzioni di questa pagina non sono ancora disponibili in questa versione.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>Un&apos;istantanea conserva i recinti, il loro contenuto, le loro posizioni in ogni combinazione di monitor e le regole. Quando ne ripristinate una, la disposizione attuale viene prima salvata, nel caso vogliate tornare indietro.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>Salva un&apos;istantanea automatica al giorno (si conservano le ultime 14)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>Salva un&apos;istantanea…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Istantanea</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>Ripristinare «%1»? La disposizione attuale viene prima salvata come istantanea.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>Eliminare l&apos;istantanea «%1»?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>È del tipo</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>Ha l&apos;estensione</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>Il nome corrisponde a</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>Modificato meno di (giorni) fa</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>Modificato più di (giorni) fa</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>Pesa più di (KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>Pesa meno di (KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>La destinazione contiene</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>Tutto il resto</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>Ogni nuovo file del desktop va nel recinto della prima regola che soddisfa, dall&apos;alto in basso. «Tutto il resto» riceve ciò che non ne soddisfa nessuna; conviene lasciarla per ultima.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>Applica le regole ai nuovi file</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>Condizione</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>Recinto</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(senza titolo)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(qualsiasi file)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>Ordina il desktop ora</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>Sono state ordinate %1 icone.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>Create prima un recinto: le regole mandano i file nei recinti.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

@@ -588,6 +588,322 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Otros</source>
         <translation>その他</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>フェンス</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>展開</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane を終了</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>タイトルバー</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>常に表示</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>マウスを乗せたときに表示</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>フェンスのタイトル:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>タイトルがない場合、フェンスは背景をドラッグして移動します。各フェンスはそれぞれのメニューから個別に設定できます。</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>折りたたんだフェンス</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>タイトルをダブルクリックすると、フェンスはタイトルだけになるまで折りたたまれます。</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>マウスを乗せたとき</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>タイトルをクリックしたとき</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>マウスを上で止めたとき</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>一時的に展開:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>待ち時間:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>移動とサイズ変更時の吸着</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>他のフェンスや画面の端に揃える</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>アイコンサイズ</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>グリッドに吸着、間隔</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>デスクトップのページ</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>複数のフェンスページを使う</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>ページ数:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>端での待ち時間:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>ページを切り替えるには、デスクトップの空いている所を左ボタンで画面の左端か右端までドラッグし、少し待ちます。デスクトップのメニューの「ページ」から選ぶこともできます。各フェンスは自分のメニューでページを選び、すべてのページに置くこともできます。</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>フェンスを作るには、デスクトップ上で右クリックしたままドラッグするか、デスクトップのメニューで「ここにフェンスを作成」を選びます。</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>特大</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>アイコンのサイズ:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Windows 用デスクトップアイコン整理ツール。Brindlewick エコシステム。</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>国旗: Brindlewick Quorvane のために描いた簡略化した図。</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>このページのオプションは、このバージョンではまだ使えません。</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>スナップショットには、フェンスとその中身、モニターの組み合わせごとの位置、ルールが保存されます。復元するときは、元に戻したくなった場合に備えて現在のレイアウトが先に保存されます。</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>1 日に 1 回スナップショットを自動保存する(最新の 14 個を残す)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>スナップショットを保存…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>「%1」を復元しますか? 現在のレイアウトは先にスナップショットとして保存されます。</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>スナップショット「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>種類が次に該当</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>拡張子が次に該当</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>名前が次に一致</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>更新から次の日数未満</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>更新から次の日数超過</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>次のサイズより大きい (KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>次のサイズより小さい (KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>リンク先に次を含む</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>その他すべて</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>デスクトップの新しいファイルは、上から順に最初に当てはまるルールのフェンスに入ります。「その他すべて」はどれにも当てはまらないものを受け取るので、最後に置くのがおすすめです。</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>新しいファイルにルールを適用する</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>フェンス</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(無題)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(任意のファイル)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>今すぐデスクトップを整理</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>%1 個のアイコンを整理しました。</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>まずフェンスを作ってください。ルールはファイルをフェンスに送ります。</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

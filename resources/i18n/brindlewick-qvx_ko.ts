@@ -588,6 +588,322 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Otros</source>
         <translation>기타</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>울타리</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>모양</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>규칙</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>레이아웃</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>배포</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>아이콘</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane 종료</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>제목 표시줄</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>항상 표시</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>마우스를 올리면 표시</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>숨김</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>울타리 제목:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>제목이 없으면 배경을 끌어서 울타리를 옮깁니다. 각 울타리는 자체 메뉴에서 따로 설정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>접힌 울타리</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>제목을 두 번 클릭하면 제목만 남도록 울타리를 접습니다.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>마우스를 올리면</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>제목을 클릭하면</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>마우스를 위에 멈추면</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>잠시 펼치기:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>대기 시간:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>이동 및 크기 조정 시 맞춤</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>다른 울타리와 화면 가장자리에 맞추기</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>아이콘 크기</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>간격:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>다음 간격의 격자에 맞추기:</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>바탕 화면 페이지</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>여러 울타리 페이지 사용</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>페이지 수:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>가장자리 대기 시간:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>페이지를 바꾸려면 바탕 화면의 빈 곳을 왼쪽 버튼으로 화면 왼쪽이나 오른쪽 가장자리까지 끌고 잠시 기다리십시오. 바탕 화면 메뉴의 “페이지”에서 고를 수도 있습니다. 각 울타리는 자체 메뉴에서 페이지를 고르며, 모든 페이지에 있을 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>울타리를 만들려면 바탕 화면에서 오른쪽 버튼을 누른 채 끌거나, 바탕 화면 메뉴에서 “여기에 울타리 만들기”를 고르십시오.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>작게</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>크게</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>매우 크게</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>아주 크게</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>아이콘 크기:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Windows용 바탕 화면 아이콘 정리 도구. Brindlewick 생태계.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>국기: Brindlewick Quorvane을 위해 만든 단순화한 그림.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>이 페이지의 옵션은 이 버전에서 아직 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>스냅숏은 울타리와 그 내용, 모니터 조합마다의 위치, 규칙을 저장합니다. 스냅숏을 복원하면 되돌아갈 수 있도록 현재 레이아웃을 먼저 저장합니다.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>하루에 한 번 자동 스냅숏 저장(최근 14개 보관)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>스냅숏 저장…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>스냅숏</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>“%1”을(를) 복원할까요? 현재 레이아웃을 먼저 스냅숏으로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>스냅숏 “%1”을(를) 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>종류가</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>확장자가</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>이름이 다음과 일치</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>수정한 지 (일) 미만</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>수정한 지 (일) 초과</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>크기가 (KiB) 초과</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>크기가 (KiB) 미만</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>대상에 다음 포함</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>나머지 전부</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>바탕 화면의 새 파일은 위에서 아래로 처음 맞는 규칙의 울타리로 갑니다. “나머지 전부”는 어느 규칙에도 맞지 않는 파일을 받으므로 맨 마지막에 두는 것이 좋습니다.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>새 파일에 규칙 적용</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>조건</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>울타리</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(제목 없음)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(모든 파일)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>위로</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>아래로</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>지금 바탕 화면 정리</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>아이콘 %1개를 정리했습니다.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>먼저 울타리를 만드십시오. 규칙은 파일을 울타리로 보냅니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

@@ -589,6 +589,322 @@ Wat wilt u doen?</translation>
         <source>Otros</source>
         <translation>Overige</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>Hekken</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>Indelingen</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>Uitrol</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Pictogrammen</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane afsluiten</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>Titelbalk</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Altijd zichtbaar</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Zichtbaar bij aanwijzen met de muis</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Verborgen</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>Titel van de hekken:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>Zonder titel verplaatst u een hek door de achtergrond te slepen. Elk hek kan via zijn menu een eigen instelling hebben.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>Opgerolde hekken</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>Dubbelklikken op de titel rolt het hek op tot alleen de titel overblijft.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>Bij aanwijzen met de muis</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>Bij klikken op de titel</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>Als de muis erop stil blijft staan</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>Tijdelijk uitrollen:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>Wachttijd:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>Uitlijnen bij verplaatsen en vergroten/verkleinen</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>Uitlijnen op de andere hekken en op de schermranden</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>pictogramgrootten</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>Afstand:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>Uitlijnen op een raster van</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>Bureaubladpagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>Meerdere pagina&apos;s met hekken gebruiken</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>Aantal pagina&apos;s:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>Wachttijd aan de rand:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>Om van pagina te wisselen sleept u een lege plek van het bureaublad met de linkerknop naar de linker- of rechterrand van het scherm en wacht u even; u kunt de pagina ook kiezen in het bureaubladmenu, „Pagina&apos;s”. Elk hek kiest zijn pagina via zijn menu; het kan op alle pagina&apos;s staan.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>Om een hek te maken, klikt u met de rechterknop en sleept u over het bureaublad, of kiest u „Hier een hek maken” in het bureaubladmenu.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Groot</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>Zeer groot</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>Enorm</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Pictogramgrootte:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Organizer voor bureaubladpictogrammen voor Windows. Brindlewick-ecosysteem.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>Vlaggen: vereenvoudigde tekeningen, gemaakt voor Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>De opties van deze pagina zijn in deze versie nog niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>Een momentopname bewaart de hekken, hun inhoud, hun posities in elke combinatie van monitoren en de regels. Bij het herstellen wordt de huidige indeling eerst opgeslagen, voor het geval u terug wilt.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>Elke dag een automatische momentopname opslaan (de laatste 14 worden bewaard)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>Momentopname opslaan…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Momentopname</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>„%1” herstellen? De huidige indeling wordt eerst als momentopname opgeslagen.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>Momentopname „%1” verwijderen?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>Is van het type</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>Heeft de extensie</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>De naam komt overeen met</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>Gewijzigd minder dan (dagen) geleden</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>Gewijzigd meer dan (dagen) geleden</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>Groter dan (KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>Kleiner dan (KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>Het doel bevat</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>Al het overige</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>Elk nieuw bestand op het bureaublad gaat naar het hek van de eerste regel waaraan het voldoet, van boven naar beneden. „Al het overige” krijgt wat aan geen enkele voldoet; laat die het best als laatste staan.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>Regels toepassen op nieuwe bestanden</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>Actief</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>Voorwaarde</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>Hek</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(zonder titel)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(elk bestand)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>Bureaublad nu ordenen</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>Er zijn %1 pictogrammen geordend.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>Maak eerst een hek: regels sturen bestanden naar hekken.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

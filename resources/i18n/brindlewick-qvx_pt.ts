@@ -589,6 +589,322 @@ O que deseja fazer?</translation>
         <source>Otros</source>
         <translation>Outros</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>Cercas</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>Ocultação</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>Disposições</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>Implantação</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Ícones</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Sair do Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>Barra de título</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Sempre visível</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Visível ao passar o mouse</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Oculto</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>Título das cercas:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>Sem título, a cerca é movida arrastando o seu fundo. Cada cerca pode ter o seu próprio ajuste no seu menu.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>Cercas recolhidas</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>Um clique duplo no título recolhe a cerca até deixar só o título.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>Ao passar o mouse</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>Ao clicar no título</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>Ao parar o mouse em cima</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>Expandir temporariamente:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>Espera:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>Ajuste ao mover e redimensionar</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>Alinhar com as outras cercas e com as bordas da tela</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>tamanhos de ícone</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>Espaçamento:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>Ajustar a uma grade de</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>Páginas da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>Usar várias páginas de cercas</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>Número de páginas:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>Espera na borda:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>Para mudar de página, arraste um espaço vazio da área de trabalho com o botão esquerdo até a borda esquerda ou direita da tela e espere um momento; também pode escolhê-la no menu da área de trabalho, «Páginas». Cada cerca escolhe a sua página no seu menu; pode estar em todas.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>Para criar uma cerca, clique com o botão direito e arraste sobre a área de trabalho, ou escolha «Criar cerca aqui» no menu da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>Muito grande</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>Enorme</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Tamanho dos ícones:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Organizador de ícones da área de trabalho para Windows. Ecossistema Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>Bandeiras: desenhos simplificados feitos para o Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>As opções desta página ainda não estão disponíveis nesta versão.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>Um instantâneo guarda as cercas, o seu conteúdo, as suas posições em cada combinação de monitores e as regras. Ao restaurar um, a disposição atual é guardada antes, caso queira voltar.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>Guardar um instantâneo automático por dia (os últimos 14 são mantidos)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>Guardar um instantâneo…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Instantâneo</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>Restaurar «%1»? A disposição atual é guardada antes como instantâneo.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>Apagar o instantâneo «%1»?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>É do tipo</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>Tem a extensão</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>O nome corresponde a</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>Modificado há menos de (dias)</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>Modificado há mais de (dias)</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>Pesa mais de (KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>Pesa menos de (KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>O destino contém</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>Todo o resto</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>Cada arquivo novo da área de trabalho vai para a cerca da primeira regra que cumpre, de cima para baixo. «Todo o resto» recebe o que não cumpre nenhuma; convém deixá-la em último.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>Aplicar as regras aos arquivos novos</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>Ativa</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>Condição</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(sem título)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(qualquer arquivo)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>Organizar a área de trabalho agora</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>Foram organizados %1 ícones.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>Crie primeiro uma cerca: as regras enviam arquivos para cercas.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

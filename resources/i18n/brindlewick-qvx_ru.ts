@@ -590,6 +590,322 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Otros</source>
         <translation>Другое</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>Ограды</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Внешний вид</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>Скрытие</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>Раскладки</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>Развёртывание</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Значки</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Выйти из Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Всегда виден</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Виден при наведении мыши</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Скрыт</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>Заголовок оград:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>Без заголовка ограда перемещается перетаскиванием её фона. У каждой ограды может быть своя настройка в её меню.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>Свёрнутые ограды</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>Двойной щелчок по заголовку сворачивает ограду, оставляя только заголовок.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>При наведении мыши</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>При щелчке по заголовку</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>При задержке мыши над ней</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>Временно развернуть:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>Задержка:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>Привязка при перемещении и изменении размера</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>Выравнивать по другим оградам и краям экрана</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>пикселей</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>размеров значка</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>Отступ:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>Привязка к сетке с шагом</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>Страницы рабочего стола</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>Использовать несколько страниц оград</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>Количество страниц:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>Задержка у края:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>Чтобы сменить страницу, перетащите пустое место рабочего стола левой кнопкой к левому или правому краю экрана и подождите немного; её также можно выбрать в меню рабочего стола, «Страницы». Каждая ограда выбирает свою страницу в своём меню; она может быть на всех.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>Чтобы создать ограду, нажмите правую кнопку и протяните по рабочему столу или выберите «Создать ограду здесь» в меню рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>Маленький</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Большой</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>Очень большой</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>Огромный</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Размер значков:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Органайзер значков рабочего стола для Windows. Экосистема Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>Флаги: упрощённые рисунки, сделанные для Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>Параметры этой страницы в этой версии пока недоступны.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>Снимок сохраняет ограды, их содержимое, их положение для каждого сочетания мониторов и правила. При восстановлении снимка текущая раскладка сначала сохраняется, на случай если вы захотите вернуться.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>Сохранять автоматический снимок раз в день (хранятся последние 14)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>Сохранить снимок…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>Восстановить «%1»? Текущая раскладка сначала сохранится как снимок.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>Удалить снимок «%1»?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>Относится к типу</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>Имеет расширение</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>Имя соответствует</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>Изменён менее (дней) назад</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>Изменён более (дней) назад</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>Больше (КиБ)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>Меньше (КиБ)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>Цель содержит</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>Всё остальное</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>Каждый новый файл на рабочем столе попадает в ограду первого правила, которому он соответствует, сверху вниз. «Всё остальное» получает то, что не подошло ни к одному; её лучше оставить последней.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>Применять правила к новым файлам</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>Условие</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>Ограда</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(без заголовка)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(любой файл)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>Упорядочить рабочий стол сейчас</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>Упорядочено значков: %1.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>Сначала создайте ограду: правила отправляют файлы в ограды.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

@@ -588,6 +588,322 @@ Ne yapmak istiyorsunuz?</translation>
         <source>Otros</source>
         <translation>Diğer</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>Çitler</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>Gizleme</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>Kurallar</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>Düzenler</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>Dağıtım</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Simgeler</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane&apos;dan çık</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>Başlık çubuğu</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Her zaman görünür</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Fare üzerine gelince görünür</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Gizli</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>Çit başlıkları:</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>Başlık yoksa çit, arka planı sürüklenerek taşınır. Her çitin menüsünden kendi ayarı olabilir.</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>Katlanmış çitler</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>Başlığa çift tıklamak çiti yalnızca başlık kalacak şekilde katlar.</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>Fare üzerine gelince</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>Başlığa tıklayınca</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>Fare üzerinde durunca</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>Geçici olarak aç:</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>Bekleme:</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>Taşırken ve boyutlandırırken hizalama</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>Diğer çitlere ve ekran kenarlarına hizala</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>simge boyutu</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>Aralık:</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>Şu boyutta ızgaraya hizala:</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>Masaüstü sayfaları</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>Birden çok çit sayfası kullan</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>Sayfa sayısı:</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>Kenarda bekleme:</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>Sayfa değiştirmek için masaüstünde boş bir yeri sol düğmeyle ekranın sol veya sağ kenarına sürükleyip biraz bekleyin; sayfayı masaüstü menüsündeki «Sayfalar» bölümünden de seçebilirsiniz. Her çit sayfasını kendi menüsünden seçer; hepsinde de olabilir.</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>Çit oluşturmak için masaüstünde sağ tıklayıp sürükleyin veya masaüstü menüsünde «Buraya çit oluştur» seçeneğini seçin.</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>Küçük</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Büyük</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>Çok büyük</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>Dev</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Simge boyutu:</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>Windows için masaüstü simgesi düzenleyici. Brindlewick ekosistemi.</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>Bayraklar: Brindlewick Quorvane için yapılmış sadeleştirilmiş çizimler.</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>Bu sayfanın seçenekleri bu sürümde henüz kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>Anlık görüntü çitleri, içeriklerini, her monitör birleşimindeki konumlarını ve kuralları saklar. Birini geri yüklediğinizde, geri dönmek isterseniz diye geçerli düzen önce kaydedilir.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>Her gün otomatik bir anlık görüntü kaydet (son 14 tanesi saklanır)</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>Anlık görüntü kaydet…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Anlık görüntü</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>«%1» geri yüklensin mi? Geçerli düzen önce anlık görüntü olarak kaydedilir.</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>«%1» anlık görüntüsü silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>Türü</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>Uzantısı</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>Ad şununla eşleşir</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>Şundan kısa süre önce değişti (gün)</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>Şundan uzun süre önce değişti (gün)</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>Şundan büyük (KiB)</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>Şundan küçük (KiB)</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>Hedef şunu içerir</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>Diğer her şey</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>Masaüstündeki her yeni dosya, yukarıdan aşağıya, sağladığı ilk kuralın çitine gider. «Diğer her şey» hiçbirini sağlamayanı alır; en sonda bırakmak iyi olur.</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>Kuralları yeni dosyalara uygula</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>Koşul</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>Çit</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(başlıksız)</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>(herhangi bir dosya)</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>Masaüstünü şimdi düzenle</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>%1 simge düzenlendi.</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>Önce bir çit oluşturun: kurallar dosyaları çitlere gönderir.</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

@@ -588,6 +588,322 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Otros</source>
         <translation>其他</translation>
     </message>
+    <message>
+        <source>Configuración</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Cercos</source>
+        <translation>围栏</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Ocultado</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Reglas</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Distribuciones</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Despliegue</source>
+        <translation>部署</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>退出 Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation>标题栏</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>始终可见</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>鼠标悬停时可见</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation>围栏标题：</translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation>没有标题时，拖动围栏的背景即可移动它。每个围栏都可以在其菜单中单独设置。</translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation>折叠的围栏</translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation>双击标题可将围栏折叠到只剩标题。</translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation>鼠标悬停时</translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation>单击标题时</translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation>鼠标停留在上面时</translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation>临时展开：</translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation>延迟：</translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation>移动和调整大小时对齐</translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation>与其他围栏和屏幕边缘对齐</translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation>个图标大小</translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation>间距：</translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation>对齐到网格，间距</translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation>桌面页面</translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation>使用多页围栏</translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation>页数：</translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation>边缘等待时间：</translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation>要切换页面，请用左键将桌面的空白处拖到屏幕的左边缘或右边缘并稍等片刻；也可以在桌面菜单的“页面”中选择。每个围栏在其菜单中选择所在页面，也可以显示在所有页面上。</translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation>要创建围栏，请在桌面上按住右键拖动，或在桌面菜单中选择“在此创建围栏”。</translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation>很大</translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation>超大</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>图标大小：</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
+        <translation>适用于 Windows 的桌面图标整理工具。Brindlewick 生态系统。</translation>
+    </message>
+    <message>
+        <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
+        <translation>旗帜：为 Brindlewick Quorvane 绘制的简化图案。</translation>
+    </message>
+    <message>
+        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
+        <translation>此页面的选项在此版本中尚不可用。</translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation>快照会保存围栏、其内容、在每种显示器组合中的位置以及规则。恢复快照时会先保存当前布局，以便您想要返回。</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation>每天自动保存一个快照（保留最近 14 个）</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation>保存快照…</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation>恢复“%1”？当前布局会先保存为快照。</translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation>删除快照“%1”？</translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation>属于类型</translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation>扩展名为</translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation>名称匹配</translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation>修改时间少于（天）前</translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation>修改时间多于（天）前</translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation>大于（KiB）</translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation>小于（KiB）</translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation>目标包含</translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation>其他所有</translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation>桌面上的每个新文件都会按从上到下的顺序，进入它满足的第一条规则的围栏。“其他所有”接收不满足任何规则的文件，最好放在最后。</translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation>将规则应用于新文件</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation>围栏</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>（无标题）</translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation>（任意文件）</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation>立即整理桌面</translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation>已整理 %1 个图标。</translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation>请先创建一个围栏：规则会把文件放入围栏。</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>

@@ -19,7 +19,9 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <signal.h>
 
@@ -195,6 +197,19 @@ int TestProgram::second(const QStringList& args, QString* err)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
 }
 
+// The size of a screenshot of the top-level window with that title on the
+// test's X server (ImageMagick's import); invalid while there is none.
+QSize windowShotSize(const QString& title)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shot.png"));
+    QProcess p;
+    p.start(QStringLiteral("import"), {QStringLiteral("-window"), title, file});
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QSize();
+    return QImage(file).size();
+}
+
 void TestProgram::primaryAndSecondStarts()
 {
     QVERIFY(startPrimary());
@@ -215,11 +230,14 @@ void TestProgram::primaryAndSecondStarts()
     QCOMPARE(second({QStringLiteral("--peek")}), 0);
     QVERIFY(QTest::qWaitFor([&] { return trayLabels().value(0) == QStringLiteral("Ocultar cercos e íconos"); },
                             10000));
-    const QString settingsLine = QStringLiteral("la ventana de configuración aún no forma parte de esta versión");
+    // The settings window appears on the X server, once however often it is
+    // asked for.
+    const QString settingsTitle = QStringLiteral("Configuración");
+    QVERIFY(!windowShotSize(settingsTitle).isValid());
     QCOMPARE(second({QStringLiteral("--settings")}), 0);
-    QVERIFY(QTest::qWaitFor([&] { return primaryLog().count(settingsLine) == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return windowShotSize(settingsTitle) == QSize(820, 600); }, 10000));
     QCOMPARE(second({}), 0);
-    QVERIFY(QTest::qWaitFor([&] { return primaryLog().count(settingsLine) == 2; }, 10000));
+    QCOMPARE(windowShotSize(settingsTitle), QSize(820, 600));
 
     QString err;
     QCOMPARE(second({QStringLiteral("--export"), QDir::temp().filePath(QStringLiteral("qv-never.json"))}, &err), 1);
