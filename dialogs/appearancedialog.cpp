@@ -63,6 +63,9 @@ ColorButton::ColorButton(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     swatch = new QPushButton(this);
     swatch->setMinimumWidth(90);
+    // A colour code reads left to right in every language ("#FFFFFF", not
+    // "FFFFFF#" under a right-to-left layout).
+    swatch->setLayoutDirection(Qt::LeftToRight);
     pickButton = new QPushButton(this);
     const QIcon themed = QIcon::fromTheme(QStringLiteral("color-picker"));
     pickButton->setIcon(themed.isNull() ? drawnEyedropper() : themed);

@@ -12,11 +12,13 @@
 #include "tests/dialogs/appearancefixture.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTimer>
@@ -102,6 +104,7 @@ private slots:
     void changesReachTheFenceAtOnce();
     void resetToGeneral();
     void closesWithItsFence();
+    void goneWhileItsColourDialogRuns();
     void rebuildsOnceOnLanguageChange();
     void renders_data();
     void renders();
@@ -338,6 +341,27 @@ void TestAppearanceDialog::closesWithItsFence()
     QVERIFY(!d);
 }
 
+// The fence widget (the dialog's parent) goes while a colour dialog of the
+// dialog runs: the colour dialog goes with it and nothing touches the
+// deleted widgets afterwards.
+void TestAppearanceDialog::goneWhileItsColourDialogRuns()
+{
+    auto* fenceWidget = new QWidget;
+    QPointer<FenceAppearanceDialog> d = FenceAppearanceDialog::open(fx.controller.get(), fx.fenceId, fenceWidget);
+    const qvtest::EditorRow background = qvtest::editorRow(d->appearanceEditor(), "Color del fondo:");
+    background.same->setChecked(false);
+    const Appearance before = fx.controller->document().fence(fx.fenceId)->look;
+    bool sawDialog = false;
+    QTimer::singleShot(50, [&] {
+        sawDialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget()) != nullptr;
+        delete fenceWidget;
+    });
+    background.control<ColorButton>()->swatchButton()->click();
+    QVERIFY(sawDialog);
+    QVERIFY(!d);
+    QCOMPARE(fx.controller->document().fence(fx.fenceId)->look, before);
+}
+
 void TestAppearanceDialog::rebuildsOnceOnLanguageChange()
 {
     auto* d = FenceAppearanceDialog::open(fx.controller.get(), fx.fenceId, nullptr);
@@ -376,6 +400,8 @@ void TestAppearanceDialog::renders()
     auto* d = FenceAppearanceDialog::open(fx.controller.get(), fx.fenceId, nullptr);
     QCOMPARE(d->windowTitle(), title);
     QCOMPARE(d->isRightToLeft(), rightToLeft);
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QCoreApplication::processEvents();
     const QImage shot = d->grab().toImage();
     const QString keep = qEnvironmentVariable("QV_RENDER_DIR");
     if (!keep.isEmpty()) {
@@ -383,13 +409,15 @@ void TestAppearanceDialog::renders()
         QWidget* editor = d->appearanceEditor();
         QVERIFY(editor->grab().save(keep + QStringLiteral("/fenceappearance-%1-editor.png").arg(code)));
     }
-    // The swatch of the fence's own background shows its colour.
-    auto* swatch = qvtest::editorRow(d->appearanceEditor(), QString()).field;
-    Q_UNUSED(swatch);
+    // The swatch of the fence's own background shows its colour, its code
+    // left to right in every language.
     auto* colour = d->appearanceEditor()->findChildren<ColorButton*>().value(0);
     const QImage chip = colour->swatchButton()->icon().pixmap(16, 16).toImage();
     QCOMPARE(chip.pixelColor(8, 8), QColor(0x20, 0x40, 0x80));
     QCOMPARE(colour->swatchButton()->text(), QStringLiteral("#204080"));
+    QVERIFY(!colour->swatchButton()->isRightToLeft());
+    // Everything fits the dialog's width: no sideways scrolling.
+    QVERIFY(!d->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
     fx.i18n->apply(QStringLiteral("es"));
 }
 
