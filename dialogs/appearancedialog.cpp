@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -48,6 +50,24 @@ QIcon drawnEyedropper()
     return QIcon(pixmap);
 }
 
+// The swatch: a push button whose colour code reads left to right in every
+// language ("#FFFFFF", not "FFFFFF#" in a right-to-left layout). Painters
+// take the application's direction, so the widget's own is not enough.
+class SwatchButton : public QPushButton {
+public:
+    explicit SwatchButton(QWidget* parent) : QPushButton(parent) { setLayoutDirection(Qt::LeftToRight); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
+
 QString percentText(int v)
 {
     return QLocale().toString(v) + QStringLiteral(" %");
@@ -61,11 +81,8 @@ ColorButton::ColorButton(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    swatch = new QPushButton(this);
+    swatch = new SwatchButton(this);
     swatch->setMinimumWidth(90);
-    // A colour code reads left to right in every language ("#FFFFFF", not
-    // "FFFFFF#" under a right-to-left layout).
-    swatch->setLayoutDirection(Qt::LeftToRight);
     pickButton = new QPushButton(this);
     const QIcon themed = QIcon::fromTheme(QStringLiteral("color-picker"));
     pickButton->setIcon(themed.isNull() ? drawnEyedropper() : themed);

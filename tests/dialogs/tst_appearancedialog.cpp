@@ -416,6 +416,15 @@ void TestAppearanceDialog::renders()
     QCOMPARE(chip.pixelColor(8, 8), QColor(0x20, 0x40, 0x80));
     QCOMPARE(colour->swatchButton()->text(), QStringLiteral("#204080"));
     QVERIFY(!colour->swatchButton()->isRightToLeft());
+    if (rightToLeft) {
+        // "#FFFFFF" drawn as in a left-to-right language, not "FFFFFF#".
+        colour->setColor(Qt::white);
+        const QImage mirrored = colour->swatchButton()->grab().toImage();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        const QImage plain = colour->swatchButton()->grab().toImage();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(mirrored, plain);
+    }
     // Everything fits the dialog's width: no sideways scrolling.
     QVERIFY(!d->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
     fx.i18n->apply(QStringLiteral("es"));
