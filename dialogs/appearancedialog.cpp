@@ -323,7 +323,7 @@ void AppearanceEditor::addEnumRow(const QString& label, const QStringList& entri
 void AppearanceEditor::addTitleFontRow()
 {
     auto* button = new QPushButton(this);
-    connect(button, &QPushButton::clicked, this, [this, button] { chooseTitleFont(button); });
+    connect(button, &QPushButton::clicked, this, &AppearanceEditor::chooseTitleFont);
     refreshers.append([this, button] {
         const QString text = m_value.titleFont.value_or(general.titleFont.value_or(QString()));
         QFont font;
@@ -335,9 +335,8 @@ void AppearanceEditor::addTitleFontRow()
     addMemberRow(tr("Tipografía del título:"), button, &Appearance::titleFont);
 }
 
-void AppearanceEditor::chooseTitleFont(QPushButton* button)
+void AppearanceEditor::chooseTitleFont()
 {
-    Q_UNUSED(button);
     QFont start = font();
     const QString text = m_value.titleFont.value_or(general.titleFont.value_or(QString()));
     if (!text.isEmpty()) {

@@ -86,7 +86,7 @@ private:
     void addIconSizeRow();
     template <typename E>
     void addEnumRow(const QString& label, const QStringList& entries, std::optional<E> Appearance::*member);
-    void chooseTitleFont(QPushButton* button);
+    void chooseTitleFont();
     void switchTint();
     int settingsIconSize() const;
 

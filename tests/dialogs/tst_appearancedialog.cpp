@@ -9,7 +9,7 @@
 #include "tests/common/testmain.h"
 #include "help/helpcontext.h"
 #include "tests/common/modalboxes.h"
-#include "tests/dialogs/appearancefixture.h"
+#include "tests/common/appearancefixture.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -6,7 +6,7 @@
 #include "dialogs/appearancepage.h"
 
 #include "tests/common/testmain.h"
-#include "tests/dialogs/appearancefixture.h"
+#include "tests/common/appearancefixture.h"
 
 #include <QApplication>
 #include <QComboBox>
