@@ -3,6 +3,7 @@
 #include "app/controller.h"
 #include "app/messages.h"
 #include "core/buildinfo.h"
+#include "dialogs/appearancepage.h"
 #include "dialogs/settingslayout.h"
 #include "help/helpcontext.h"
 
@@ -436,7 +437,7 @@ QWidget* SettingsDialog::buildGeneral()
 
 QWidget* SettingsDialog::buildAppearance()
 {
-    return buildPending(tr("Apariencia"));
+    return buildAppearancePage(controller);
 }
 
 QWidget* SettingsDialog::buildQuickHide()

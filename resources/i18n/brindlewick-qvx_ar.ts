@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>لون الخلفية:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>عتامة الخلفية:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>لون العنوان:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>لون نص العنوان:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>شدة اللون:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>تشبع اللون:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>الحدّ الخارجي:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>إظهار حدّ خارجي رفيع</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>أسماء الأيقونات:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>على عدة أسطر</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>على سطر واحد</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>مخفية (تظهر عند مرور الفأرة)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>تلوين الأيقونات:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>بلا تلوين</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>بلون واحد</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>تلقائي، حسب خلفية الشاشة</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>لون التلوين:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>قوة التلوين:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>نيون:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>ألوان نيون متوهجة</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>مثل العام</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>خط الواجهة</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>خط العنوان:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>خط العنوان</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>حجم الأيقونات:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>التقاط لون من الشاشة</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>اختيار لون</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>انقر بزر الفأرة الأيمن على سطح المكتب لفتح قائمة %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>مظهر «%1»</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>تظهر التغييرات فورًا. ما هو معلَّم «مثل العام» يتبع الإعدادات العامة.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>الكل مثل العام</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1037,62 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>أنشئ سورًا أولًا: القواعد ترسل الملفات إلى الأسوار.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>المظهر العام للأسوار ولأيقونات سطح المكتب. يمكن لكل سور تغييره من قائمته، «مظهر السور…».</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>الألوان والخطوط والأيقونات</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>تعتيم شريط العنوان قليلًا</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>الألسنة</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>كلاسيكية</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>مدوّرة</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>مقسّمة</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>مسطّرة</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>النمط:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>إظهار لون كل لسان حتى لو لم يكن نشطًا</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>لإنشاء ألسنة، اسحب سورًا من عنوانه وأفلته على عنوان سور آخر.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>الحرباء</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>دمج الأيقونات مع الخلفية وإظهارها بوضوح عند اقتراب الفأرة</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>الظهور في وضع السكون:</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>Deckkraft des Hintergrunds:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>Titelfarbe:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>Farbe des Titeltexts:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>Farbintensität:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>Farbsättigung:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>Umriss:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>Einen dünnen Umriss zeigen</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>Symbolnamen:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>Auf mehreren Zeilen</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>Auf einer Zeile</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>Ausgeblendet (sichtbar beim Überfahren mit der Maus)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>Symbole einfärben:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>Nicht einfärben</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>Mit einer Farbe</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>Automatisch, nach dem Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>Einfärbungsfarbe:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>Stärke der Einfärbung:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>Neon:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>Neonfarben mit Leuchten</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>Wie allgemein</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>Die der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>Titelschrift:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>Titelschrift</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Symbolgröße:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>Eine Farbe vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Klicken Sie mit der rechten Maustaste auf den Desktop, um das Menü von %1 zu öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>Darstellung von „%1“</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>Änderungen sind sofort zu sehen. Was mit „Wie allgemein“ markiert ist, folgt den allgemeinen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>Alles wie allgemein</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1033,62 @@ Was möchten Sie tun?</translation>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>Erstellen Sie zuerst einen Zaun: Regeln schicken Dateien in Zäune.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>Die allgemeine Darstellung der Zäune und der Desktopsymbole. Jeder Zaun kann sie in seinem Menü ändern, „Darstellung des Zauns…“.</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>Farben, Schriften und Symbole</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>Titelleiste etwas abdunkeln</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>Reiter</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>Abgerundet</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>Segmentiert</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>Farbe jedes Reiters auch zeigen, wenn er nicht aktiv ist</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>Um Reiter zu bilden, ziehen Sie einen Zaun an seinem Titel und legen ihn auf dem Titel eines anderen ab.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>Chamäleon</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>Symbole mit dem Hintergrund verschmelzen und deutlich zeigen, wenn die Maus näher kommt</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>Sichtbarkeit in Ruhe:</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>Background colour:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>Background opacity:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>Title colour:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>Title text colour:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>Colour intensity:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>Colour saturation:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>Outline:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>Show a thin outline</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>Icon names:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>On several lines</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>On one line</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>Hidden (shown when the mouse passes over)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>Tint the icons:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>No tint</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>With a colour</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>Automatic, from the wallpaper</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>Tint colour:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>Tint strength:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>Neon:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>Neon colours, with a glow</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>Same as general</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>The interface font</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>Title font:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>Title font</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Icon size:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>Pick a colour from the screen</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>Choose a colour</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Run it only if you know where it comes from.</translation>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Right-click the desktop to open the %1 menu</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>Appearance of “%1”</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>Changes show at once. Whatever is marked “Same as general” follows the general settings.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>All same as general</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1033,62 @@ What do you want to do?</translation>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>Create a fence first: rules send files to fences.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>The general appearance of the fences and the desktop icons. Each fence can change it from its menu, “Fence appearance…”.</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>Colours, fonts and icons</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>Darken the title bar a little</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>Rounded</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>Segmented</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>Show each tab’s colour even when it is not active</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>To make tabs, drag a fence by its title and drop it on another one’s title.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>Chameleon</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>Blend the icons into the background and show them clearly when the mouse comes near</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>Visibility at rest:</translation>
     </message>
 </context>
 <context>

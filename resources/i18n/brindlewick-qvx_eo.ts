@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>Fonkoloro:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>Opakeco de la fono:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>Koloro de la titolo:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>Koloro de la titola teksto:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>Intenseco de la koloro:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>Saturiĝo de la koloro:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>Konturo:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>Montri maldikan konturon</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>Nomoj de la piktogramoj:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>Sur pluraj linioj</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>Sur unu linio</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>Kaŝitaj (videblaj kiam la muso pasas)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>Nuanci la piktogramojn:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>Sen nuanco</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>Per unu koloro</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>Aŭtomate, laŭ la ekranfono</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>Koloro de la nuanco:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>Forto de la nuanco:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>Neono:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>Neonaj koloroj, kun brilo</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>Same kiel la ĝenerala</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>Tiu de la interfaco</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>Tiparo de la titolo:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>Tiparo de la titolo</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Grando de la piktogramoj:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>Preni koloron de la ekrano</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>Elekti koloron</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Dekstre alklaku la labortablon por malfermi la menuon de %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>Aspekto de “%1”</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>Ŝanĝoj videblas tuj. Kio estas markita “Same kiel la ĝenerala” sekvas la ĝeneralan agordon.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>Ĉio same kiel la ĝenerala</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1033,62 @@ Kion vi volas fari?</translation>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>Unue kreu barilon: reguloj sendas dosierojn al bariloj.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>La ĝenerala aspekto de la bariloj kaj de la labortablaj piktogramoj. Ĉiu barilo povas ŝanĝi ĝin per sia menuo, “Aspekto de la barilo…”.</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>Koloroj, tiparoj kaj piktogramoj</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>Iom malheligi la titolbreton</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>Langetoj</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>Klasikaj</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>Rondigitaj</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>Segmentitaj</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>Substrekitaj</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Stilo:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>Montri la koloron de ĉiu langeto eĉ se ĝi ne estas aktiva</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>Por krei langetojn, trenu barilon je ĝia titolo kaj demetu ĝin sur la titolon de alia.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>Kameleono</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>Kunfandi la piktogramojn kun la fono kaj montri ilin klare kiam la muso alproksimiĝas</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>Videbleco en ripozo:</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>Couleur du fond :</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>Opacité du fond :</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>Couleur du titre :</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>Couleur du texte du titre :</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>Intensité de la couleur :</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>Saturation de la couleur :</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>Contour :</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>Afficher un contour fin</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>Noms des icônes :</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>Sur plusieurs lignes</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>Sur une ligne</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>Masqués (visibles au passage de la souris)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>Teinter les icônes :</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>Sans teinte</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>Avec une couleur</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>Automatique, selon le fond d’écran</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>Couleur de la teinte :</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>Force de la teinte :</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>Néon :</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>Couleurs néon, avec une lueur</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>Comme le général</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>Celle de l’interface</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>Police du titre :</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>Police du titre</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Taille des icônes :</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>Prendre une couleur à l’écran</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Faites un clic droit sur le bureau pour ouvrir le menu de %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>Apparence de « %1 »</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>Les modifications se voient aussitôt. Ce qui est coché « Comme le général » suit la configuration générale.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>Tout comme le général</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1033,62 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>Créez d&apos;abord une clôture : les règles envoient les fichiers dans des clôtures.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>L’apparence générale des clôtures et des icônes du bureau. Chaque clôture peut la changer depuis son menu, « Apparence de la clôture… ».</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>Couleurs, polices et icônes</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>Assombrir un peu la barre de titre</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>Onglets</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>Classiques</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>Arrondis</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>Segmentés</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>Soulignés</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>Afficher la couleur de chaque onglet même s’il n’est pas actif</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>Pour créer des onglets, faites glisser une clôture par son titre et déposez-la sur le titre d’une autre.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>Caméléon</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>Fondre les icônes dans le fond et les afficher nettement à l’approche de la souris</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>Visibilité au repos :</translation>
     </message>
 </context>
 <context>

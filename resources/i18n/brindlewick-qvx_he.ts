@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>צבע הרקע:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>אטימות הרקע:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>צבע הכותרת:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>צבע טקסט הכותרת:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>עוצמת הצבע:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>רוויית הצבע:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>קו מתאר:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>הצגת קו מתאר דק</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>שמות הסמלים:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>בכמה שורות</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>בשורה אחת</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>מוסתרים (מופיעים במעבר העכבר)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>צביעת הסמלים:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>ללא צביעה</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>בצבע אחד</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>אוטומטי, לפי תמונת הרקע</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>צבע הצביעה:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>עוצמת הצביעה:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>ניאון:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>צבעי ניאון, עם זוהר</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>כמו הכללי</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>הגופן של הממשק</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>גופן הכותרת:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>גופן הכותרת</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>גודל הסמלים:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>לקיחת צבע מהמסך</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>בחירת צבע</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>לחצו לחיצה ימנית על שולחן העבודה כדי לפתוח את התפריט של %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>המראה של «%1»</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>השינויים נראים מיד. מה שמסומן «כמו הכללי» עוקב אחר ההגדרות הכלליות.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>הכול כמו הכללי</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1033,62 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>צרו קודם גדר: הכללים שולחים קבצים לגדרות.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>המראה הכללי של הגדרות ושל סמלי שולחן העבודה. כל גדר יכולה לשנות אותו מהתפריט שלה, «מראה הגדר…».</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>צבעים, גופנים וסמלים</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>החשכה קלה של שורת הכותרת</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>לשוניות</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>קלאסיות</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>מעוגלות</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>מפולחות</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>עם קו תחתון</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>סגנון:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>הצגת הצבע של כל לשונית גם כשאינה פעילה</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>כדי ליצור לשוניות, גררו גדר בכותרת שלה ושחררו אותה על הכותרת של גדר אחרת.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>זיקית</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>מיזוג הסמלים ברקע והצגתם בבירור כשהעכבר מתקרב</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>נראות במנוחה:</translation>
     </message>
 </context>
 <context>

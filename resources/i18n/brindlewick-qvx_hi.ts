@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>पृष्ठभूमि का रंग:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>पृष्ठभूमि की अपारदर्शिता:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>शीर्षक का रंग:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>शीर्षक के पाठ का रंग:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>रंग की तीव्रता:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>रंग की संतृप्ति:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>रूपरेखा:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>पतली रूपरेखा दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>आइकनों के नाम:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>कई पंक्तियों में</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>एक पंक्ति में</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>छिपे हुए (माउस ले जाने पर दिखते हैं)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>आइकनों को रंगें:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>रंग नहीं</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>एक रंग से</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>स्वचालित, वॉलपेपर के अनुसार</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>रंगत का रंग:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>रंगत की तीव्रता:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>नियॉन:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>चमक वाले नियॉन रंग</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>सामान्य जैसा</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>इंटरफ़ेस वाला</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>शीर्षक का फ़ॉन्ट:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>शीर्षक का फ़ॉन्ट</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>आइकनों का आकार:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>स्क्रीन से रंग लें</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>रंग चुनें</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>%1 का मेनू खोलने के लिए डेस्कटॉप पर राइट-क्लिक करें</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>“%1” का रूप-रंग</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>बदलाव तुरंत दिखते हैं। “सामान्य जैसा” चिह्नित चीज़ें सामान्य सेटिंग का पालन करती हैं।</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>सब सामान्य जैसा</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1033,62 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>पहले एक बाड़ बनाएँ: नियम फ़ाइलों को बाड़ों में भेजते हैं।</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>बाड़ों और डेस्कटॉप आइकनों का सामान्य रूप-रंग। हर बाड़ इसे अपने मेनू के “बाड़ का रूप-रंग…” से बदल सकती है।</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>रंग, फ़ॉन्ट और आइकन</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>शीर्षक पट्टी को थोड़ा गहरा करें</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>टैब</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>क्लासिक</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>गोल</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>खंडित</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>रेखांकित</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>शैली:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>हर टैब का रंग दिखाएँ, भले वह सक्रिय न हो</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>टैब बनाने के लिए, किसी बाड़ को उसके शीर्षक से खींचें और दूसरी बाड़ के शीर्षक पर छोड़ें।</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>गिरगिट</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>आइकनों को पृष्ठभूमि में घोलें और माउस पास आने पर साफ़ दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>विश्राम में दृश्यता:</translation>
     </message>
 </context>
 <context>

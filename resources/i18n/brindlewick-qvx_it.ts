@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>Colore dello sfondo:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>Opacità dello sfondo:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>Colore del titolo:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>Colore del testo del titolo:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>Intensità del colore:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>Saturazione del colore:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>Contorno:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>Mostra un contorno sottile</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>Nomi delle icone:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>Su più righe</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>Su una riga</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>Nascosti (visibili al passaggio del mouse)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>Tingere le icone:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>Nessuna tinta</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>Con un colore</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>Automatico, secondo lo sfondo del desktop</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>Colore della tinta:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>Intensità della tinta:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>Neon:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>Colori neon, con bagliore</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>Come il generale</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>Quello dell’interfaccia</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>Carattere del titolo:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>Carattere del titolo</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Dimensione delle icone:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>Preleva un colore dallo schermo</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>Scegli un colore</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Eseguilo solo se sai da dove proviene.</translation>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Fai clic con il tasto destro sul desktop per aprire il menu di %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>Aspetto di «%1»</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>Le modifiche si vedono subito. Ciò che è segnato «Come il generale» segue la configurazione generale.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>Tutto come il generale</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1033,62 @@ Cosa desidera fare?</translation>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>Create prima un recinto: le regole mandano i file nei recinti.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>L’aspetto generale dei recinti e delle icone del desktop. Ogni recinto può cambiarlo dal suo menu, «Aspetto del recinto…».</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>Colori, caratteri e icone</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>Scurisci un po’ la barra del titolo</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>Schede</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>Classiche</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>Arrotondate</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>Segmentate</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>Sottolineate</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Stile:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>Mostra il colore di ogni scheda anche se non è attiva</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>Per creare schede, trascina un recinto dal titolo e rilascialo sul titolo di un altro.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>Camaleonte</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>Fondi le icone con lo sfondo e mostrale nitide quando il mouse si avvicina</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>Visibilità a riposo:</translation>
     </message>
 </context>
 <context>

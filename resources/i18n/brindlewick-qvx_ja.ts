@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>背景の色:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>背景の不透明度:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>タイトルの色:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>タイトル文字の色:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>色の強さ:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>色の彩度:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>輪郭:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>細い輪郭を表示する</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>アイコンの名前:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>複数行で</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>1 行で</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>非表示（マウスを重ねると表示）</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>アイコンの色付け:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>色付けしない</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>1 色で</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>自動（壁紙に合わせる）</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>色付けの色:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>色付けの強さ:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>ネオン:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>光るネオンカラー</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>全体と同じ</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>インターフェースのフォント</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>タイトルのフォント:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>タイトルのフォント</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>アイコンのサイズ:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>画面から色を取る</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>色を選ぶ</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>デスクトップを右クリックすると %1 のメニューが開きます</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>「%1」の外観</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>変更はすぐに反映されます。「全体と同じ」にした項目は全体の設定に従います。</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>すべて全体と同じ</translation>
     </message>
 </context>
 <context>
@@ -903,6 +1032,62 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>まずフェンスを作ってください。ルールはファイルをフェンスに送ります。</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>フェンスとデスクトップアイコンの全体の外観です。各フェンスはそのメニューの「フェンスの外観…」から変更できます。</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>色、フォント、アイコン</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>タイトルバーを少し暗くする</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>角丸</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>セグメント</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>スタイル:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>アクティブでないタブにも色を表示する</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>タブを作るには、フェンスをタイトルでドラッグし、別のフェンスのタイトルの上にドロップします。</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>カメレオン</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>アイコンを背景になじませ、マウスが近づくとはっきり表示する</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>待機時の見え方:</translation>
     </message>
 </context>
 <context>

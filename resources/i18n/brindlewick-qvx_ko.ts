@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>배경 색:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>배경 불투명도:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>제목 색:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>제목 글자 색:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>색 강도:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>색 채도:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>윤곽선:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>얇은 윤곽선 표시</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>아이콘 이름:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>여러 줄로</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>한 줄로</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>숨김 (마우스를 올리면 보임)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>아이콘 색조:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>색조 없음</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>한 가지 색으로</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>자동, 바탕화면 배경에 따라</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>색조 색:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>색조 강도:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>네온:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>빛나는 네온 색</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>일반 설정과 같음</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>인터페이스 글꼴</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>제목 글꼴:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>제목 글꼴</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>아이콘 크기:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>화면에서 색 가져오기</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>색 선택</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>바탕 화면을 마우스 오른쪽 버튼으로 클릭하여 %1 메뉴를 여세요</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>“%1”의 모양</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>변경 사항은 바로 보입니다. “일반 설정과 같음”으로 표시된 항목은 일반 설정을 따릅니다.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>모두 일반 설정과 같게</translation>
     </message>
 </context>
 <context>
@@ -903,6 +1032,62 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>먼저 울타리를 만드십시오. 규칙은 파일을 울타리로 보냅니다.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>울타리와 바탕화면 아이콘의 일반 모양입니다. 각 울타리는 메뉴의 “울타리 모양…”에서 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>색, 글꼴 및 아이콘</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>제목 표시줄을 약간 어둡게</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>탭</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>클래식</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>둥근 모양</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>세그먼트</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>스타일:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>활성화되지 않은 탭도 색 표시</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>탭을 만들려면 울타리의 제목을 끌어 다른 울타리의 제목 위에 놓으세요.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>카멜레온</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>아이콘을 배경에 녹이고 마우스가 가까이 오면 선명하게 표시</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>대기 중 가시성:</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>Achtergrondkleur:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>Dekking van de achtergrond:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>Titelkleur:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>Kleur van de titeltekst:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>Kleurintensiteit:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>Kleurverzadiging:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>Omlijning:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>Een dunne omlijning tonen</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>Pictogramnamen:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>Op meerdere regels</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>Op één regel</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>Verborgen (zichtbaar als de muis erover gaat)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>Pictogrammen kleuren:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>Niet kleuren</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>Met een kleur</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>Automatisch, volgens de bureaubladachtergrond</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>Kleurtint:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>Sterkte van de kleuring:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>Neon:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>Neonkleuren, met gloed</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>Zoals algemeen</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>Die van de interface</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>Lettertype van de titel:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>Lettertype van de titel</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Pictogramgrootte:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>Een kleur van het scherm nemen</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>Een kleur kiezen</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Klik met de rechtermuisknop op het bureaublad om het menu van %1 te openen</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>Weergave van ‘%1’</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>Wijzigingen zijn meteen te zien. Wat als ‘Zoals algemeen’ is gemarkeerd, volgt de algemene instellingen.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>Alles zoals algemeen</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1033,62 @@ Wat wilt u doen?</translation>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>Maak eerst een hek: regels sturen bestanden naar hekken.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>De algemene weergave van de hekken en de bureaubladpictogrammen. Elk hek kan die in zijn menu wijzigen, ‘Weergave van het hek…’.</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>Kleuren, lettertypen en pictogrammen</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>De titelbalk iets donkerder maken</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>Tabbladen</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>Afgerond</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>Gesegmenteerd</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>Onderstreept</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Stijl:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>De kleur van elk tabblad tonen, ook als het niet actief is</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>Om tabbladen te maken, sleept u een hek aan zijn titel en zet u het neer op de titel van een ander.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>Kameleon</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>Pictogrammen laten opgaan in de achtergrond en scherp tonen als de muis dichtbij komt</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>Zichtbaarheid in rust:</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>Cor do fundo:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>Opacidade do fundo:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>Cor do título:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>Cor do texto do título:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>Intensidade da cor:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>Saturação da cor:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>Contorno:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>Mostrar um contorno fino</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>Nomes dos ícones:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>Em várias linhas</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>Em uma linha</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>Ocultos (aparecem ao passar o mouse)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>Tingir os ícones:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>Sem tingir</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>Com uma cor</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>Automático, conforme o papel de parede</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>Cor do tingimento:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>Força do tingimento:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>Néon:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>Cores néon, com brilho</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>Igual ao geral</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>A da interface</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>Fonte do título:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>Fonte do título</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Tamanho dos ícones:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>Pegar uma cor da tela</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>Escolher uma cor</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Execute-o somente se souber de onde ele vem.</translation>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Clique com o botão direito na área de trabalho para abrir o menu de %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>Aparência de “%1”</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>As alterações aparecem na hora. O que estiver marcado como “Igual ao geral” segue a configuração geral.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>Tudo igual ao geral</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1033,62 @@ O que deseja fazer?</translation>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>Crie primeiro uma cerca: as regras enviam arquivos para cercas.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>A aparência geral das cercas e dos ícones da área de trabalho. Cada cerca pode alterá-la no seu menu, “Aparência da cerca…”.</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>Cores, fontes e ícones</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>Escurecer um pouco a barra de título</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>Abas</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>Clássicas</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>Arredondadas</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>Segmentadas</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>Sublinhadas</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>Mostrar a cor de cada aba mesmo quando não estiver ativa</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>Para criar abas, arraste uma cerca pelo título e solte-a sobre o título de outra.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>Camaleão</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>Fundir os ícones com o fundo e mostrá-los nítidos ao aproximar o mouse</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>Visibilidade em repouso:</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>Непрозрачность фона:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>Цвет заголовка:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>Цвет текста заголовка:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>Интенсивность цвета:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>Насыщенность цвета:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>Контур:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>Показывать тонкий контур</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>Подписи значков:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>В несколько строк</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>В одну строку</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>Скрыты (видны при наведении мыши)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>Тонировать значки:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>Без тонирования</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>Одним цветом</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>Автоматически, по обоям</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>Цвет тонирования:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>Сила тонирования:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>Неон:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>Неоновые цвета со свечением</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>Как в общих</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>Шрифт интерфейса</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>Шрифт заголовка:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>Шрифт заголовка</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Размер значков:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>Взять цвет с экрана</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Щёлкните правой кнопкой мыши по рабочему столу, чтобы открыть меню %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>Внешний вид «%1»</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>Изменения видны сразу. Всё, что отмечено «Как в общих», следует общим настройкам.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>Всё как в общих</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1034,62 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>Сначала создайте ограду: правила отправляют файлы в ограды.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>Общий внешний вид оград и значков рабочего стола. Каждая ограда может изменить его в своём меню, «Внешний вид ограды…».</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>Цвета, шрифты и значки</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>Немного затемнять строку заголовка</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>Вкладки</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>Классические</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>Скруглённые</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>Сегментированные</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>Подчёркнутые</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Стиль:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>Показывать цвет каждой вкладки, даже неактивной</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>Чтобы создать вкладки, перетащите ограду за заголовок и отпустите её на заголовке другой.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>Хамелеон</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>Растворять значки в фоне и показывать чётко при приближении мыши</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>Видимость в покое:</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>Arka plan rengi:</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>Arka plan opaklığı:</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>Başlık rengi:</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>Başlık metni rengi:</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>Renk yoğunluğu:</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>Renk doygunluğu:</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>Kenar çizgisi:</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>İnce bir kenar çizgisi göster</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>Simge adları:</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>Birden çok satırda</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>Tek satırda</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>Gizli (fare üzerine gelince görünür)</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>Simgeleri renklendir:</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>Renklendirme yok</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>Bir renkle</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>Otomatik, duvar kâğıdına göre</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>Renklendirme rengi:</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>Renklendirme gücü:</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>Neon:</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>Parlak neon renkler</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>Genel ile aynı</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>Arayüzünki</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>Başlık yazı tipi:</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>Başlık yazı tipi</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>Simge boyutu:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>Ekrandan renk al</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>Bir renk seçin</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>%1 menüsünü açmak için masaüstüne sağ tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>“%1” görünümü</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>Değişiklikler hemen görünür. “Genel ile aynı” olarak işaretlenenler genel ayarları izler.</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>Tümü genel ile aynı</translation>
     </message>
 </context>
 <context>
@@ -903,6 +1032,62 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>Önce bir çit oluşturun: kurallar dosyaları çitlere gönderir.</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>Çitlerin ve masaüstü simgelerinin genel görünümü. Her çit bunu kendi menüsündeki “Çit görünümü…” ile değiştirebilir.</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>Renkler, yazı tipleri ve simgeler</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>Başlık çubuğunu biraz koyulaştır</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>Sekmeler</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>Klasik</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>Yuvarlatılmış</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>Bölümlü</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>Altı çizili</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>Her sekmenin rengini etkin olmasa da göster</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>Sekme oluşturmak için bir çiti başlığından sürükleyip başka bir çitin başlığına bırakın.</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>Bukalemun</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>Simgeleri arka planla kaynaştır, fare yaklaşınca net göster</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>Beklemede görünürlük:</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,120 @@
     </message>
 </context>
 <context>
+    <name>qv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation>背景颜色：</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation>背景不透明度：</translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation>标题颜色：</translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation>标题文字颜色：</translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation>颜色强度：</translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation>颜色饱和度：</translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation>轮廓：</translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation>显示细轮廓</translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation>图标名称：</translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation>多行显示</translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation>单行显示</translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation>隐藏（鼠标经过时显示）</translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation>图标着色：</translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation>不着色</translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation>使用一种颜色</translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation>自动，根据桌面壁纸</translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation>着色颜色：</translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation>着色强度：</translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation>霓虹：</translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation>霓虹色，带光晕</translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation>与常规相同</translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation>界面字体</translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation>标题字体：</translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation>标题字体</translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation>图标大小：</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation>从屏幕取色</translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
+        <translation>选择颜色</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
@@ -365,6 +479,21 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>右键单击桌面以打开 %1 的菜单</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation>“%1”的外观</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation>更改立即生效。标记为“与常规相同”的项目跟随常规设置。</translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation>全部与常规相同</translation>
     </message>
 </context>
 <context>
@@ -903,6 +1032,62 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
         <translation>请先创建一个围栏：规则会把文件放入围栏。</translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation>围栏和桌面图标的常规外观。每个围栏都可以在其菜单的“围栏外观…”中更改。</translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation>颜色、字体和图标</translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation>稍微调暗标题栏</translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation>标签页</translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation>圆角</translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation>分段</translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>样式：</translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation>即使标签页未激活也显示其颜色</translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation>要创建标签页，请按住一个围栏的标题拖动，并将其放到另一个围栏的标题上。</translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation>变色龙</translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation>让图标融入背景，鼠标靠近时清晰显示</translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation>静止时可见度：</translation>
     </message>
 </context>
 <context>
