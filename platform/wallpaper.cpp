@@ -16,6 +16,7 @@ namespace {
 
 const char kFile[] = "wallpaper.json";
 const char kKey[] = "wallpaper";
+constexpr int kMaxXfceTries = 16;
 
 bool desktopIs(const char* name)
 {
@@ -80,7 +81,8 @@ std::optional<QString> fromXfce()
             images << property;
     }
     std::sort(images.begin(), images.end());
-    for (const QString& property : images) {
+    // One tool run per property: a few monitors and workspaces are enough.
+    for (const QString& property : images.mid(0, kMaxXfceTries)) {
         const std::optional<QString> image = runTool(
             QStringLiteral("xfconf-query"), {QStringLiteral("-c"), channel, QStringLiteral("-p"), property});
         if (image && !image->trimmed().isEmpty())

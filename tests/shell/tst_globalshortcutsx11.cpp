@@ -7,8 +7,11 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QSignalSpy>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 using qv::GlobalShortcuts;
 
@@ -36,8 +39,10 @@ private slots:
     void pressAndRelease();
     void modifierReleaseEndsThePeekOnce();
     void unrelatedKeyDoesNotEndThePeek();
+    void holdingRepeatsNothing();
     void unmappedKeyFails();
     void rebindingReleasesTheOldKey();
+    void takenByAnotherProgram();
 };
 
 void TestGlobalShortcutsX11::initTestCase()
@@ -120,6 +125,24 @@ void TestGlobalShortcutsX11::unrelatedKeyDoesNotEndThePeek()
     QCOMPARE(deactivated.size(), 1);
 }
 
+void TestGlobalShortcutsX11::holdingRepeatsNothing()
+{
+    GlobalShortcuts shortcuts;
+    QSignalSpy activated(&shortcuts, &GlobalShortcuts::activated);
+    QSignalSpy deactivated(&shortcuts, &GlobalShortcuts::deactivated);
+    shortcuts.bind(QStringLiteral("Ctrl+Alt+Space"), QString());
+    QVERIFY(xdotool(QStringLiteral("keydown --delay 50 ctrl+alt+space")));
+    // Longer than the keyboard's repeat delay: its repeats are no new press
+    // and no release.
+    QTest::qWait(1500);
+    QCOMPARE(activated.size(), 1);
+    QCOMPARE(deactivated.size(), 0);
+    QVERIFY(xdotool(QStringLiteral("keyup --delay 50 space+alt+ctrl")));
+    QTRY_COMPARE(deactivated.size(), 1);
+    settle();
+    QCOMPARE(activated.size(), 1);
+}
+
 void TestGlobalShortcutsX11::unmappedKeyFails()
 {
     GlobalShortcuts shortcuts;
@@ -144,8 +167,50 @@ void TestGlobalShortcutsX11::rebindingReleasesTheOldKey()
     QTRY_COMPARE(activated.size(), 1);
 }
 
+void TestGlobalShortcutsX11::takenByAnotherProgram()
+{
+    // This program again, as another X client holding Ctrl+Alt+J.
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), QStringLiteral("Ctrl+Alt+J")});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("bound"));
+
+    GlobalShortcuts shortcuts;
+    QSignalSpy bound(&shortcuts, &GlobalShortcuts::bound);
+    QSignalSpy failed(&shortcuts, &GlobalShortcuts::failed);
+    QTest::ignoreMessage(QtWarningMsg, "hotkey: the key combination is taken by another program");
+    shortcuts.bind(QStringLiteral("Ctrl+Alt+J"), QString());
+    QCOMPARE(bound.size(), 0);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(), QStringLiteral("RegisterHotKey"));
+
+    // Nothing of the failed binding stays: once the other program is gone,
+    // binding again works.
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    shortcuts.bind(QStringLiteral("Ctrl+Alt+J"), QString());
+    QCOMPARE(bound.size(), 1);
+}
+
+// The other program: binds the sequence, says so and waits for its input to
+// close.
+int holdShortcut(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    GlobalShortcuts shortcuts;
+    QObject::connect(&shortcuts, &GlobalShortcuts::bound, [] { std::puts("bound"); std::fflush(stdout); });
+    QObject::connect(&shortcuts, &GlobalShortcuts::failed, [] { std::puts("failed"); std::fflush(stdout); });
+    shortcuts.bind(QString::fromLocal8Bit(argv[2]), QString());
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
 int main(int argc, char* argv[])
 {
+    if (argc > 2 && qstrcmp(argv[1], "--hold") == 0)
+        return holdShortcut(argc, argv);
     // Once: run again under a private X server; without one the test skips.
     qvtest::rerunUnder("QV_UNDER_XVFB", QStringLiteral("xvfb-run"),
                        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24")}, argc,
