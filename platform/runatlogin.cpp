@@ -1,33 +1,121 @@
 #include "platform/runatlogin.h"
 
-#include "platform/registry.h"
+#include "platform/keyfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace qv::platform {
 
 namespace {
 
-const QLatin1String kRunKey("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+const QLatin1String kGroup("Desktop Entry");
+
+QString autostartFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/autostart");
+}
+
+// One argument of an Exec line: in double quotes, with the characters the
+// format reserves inside quotes escaped by a backslash, and "%" doubled so it
+// is not read as a field code.
+QString quotedArgument(const QString& arg)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : arg) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')
+            || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        else if (c == QLatin1Char('%'))
+            out += QLatin1Char('%');
+        out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+// The value as written in the file: string values decode "\\", "\n", "\t"
+// and "\r", so those characters are escaped once more.
+QString escapedValue(const QString& value)
+{
+    QString out;
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// Names are written on one line; line breaks become blanks.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return escapedValue(text);
+}
 
 }  // namespace
 
-bool setRunAtLogin(const QString& name, const QString& command)
+bool setRunAtLogin(const QString& id, const QString& name, const QString& program,
+                   QString* error)
 {
-    return setRegistryValue(kRunKey, name, command);
+    const QString path = runAtLoginLocation(id);
+    if (!QDir().mkpath(autostartFolder())) {
+        if (error)
+            *error = autostartFolder();
+        return false;
+    }
+    const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + oneLine(name)
+                         + QStringLiteral("\nExec=") + runAtLoginCommand(program)
+                         + QStringLiteral("\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        if (error)
+            *error = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    return true;
 }
 
-bool clearRunAtLogin(const QString& name)
+bool clearRunAtLogin(const QString& id, QString* error)
 {
-    return removeRegistryValue(kRunKey, name);
+    QFile file(runAtLoginLocation(id));
+    if (!QFileInfo(file.fileName()).exists() && !QFileInfo(file.fileName()).isSymLink())
+        return true;
+    if (file.remove())
+        return true;
+    if (error)
+        *error = file.fileName() + QStringLiteral(": ") + file.errorString();
+    return false;
 }
 
-std::optional<QVariant> runAtLoginEntry(const QString& name)
+std::optional<QString> runAtLoginEntry(const QString& id)
 {
-    return registryValue(kRunKey, name);
+    const std::optional<KeyFile> entry = KeyFile::load(runAtLoginLocation(id));
+    if (!entry)
+        return std::nullopt;
+    const QString exec = entry->value(kGroup, QStringLiteral("Exec"));
+    if (exec.isNull() || entry->value(kGroup, QStringLiteral("Type")) != QLatin1String("Application")
+        || entry->value(kGroup, QStringLiteral("Hidden")) == QLatin1String("true"))
+        return std::nullopt;
+    return exec;
 }
 
-QString runAtLoginLocation(const QString& name)
+QString runAtLoginCommand(const QString& program)
 {
-    return kRunKey + QLatin1Char('\\') + name;
+    return escapedValue(quotedArgument(program));
+}
+
+QString runAtLoginLocation(const QString& id)
+{
+    return autostartFolder() + QLatin1Char('/') + id + QStringLiteral(".desktop");
 }
 
 }  // namespace qv::platform

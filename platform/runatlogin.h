@@ -1,26 +1,31 @@
-// Programs the shell starts when the user logs on, by entry name.
+// Programs the session starts when the user logs in, by entry id.
 //
 // API: setRunAtLogin / clearRunAtLogin / runAtLoginEntry, what the autostart
-// setting needs; the registry's Run key behind them stays here.
-// State file: "registry.json" (through registry.h).
+// setting needs; runAtLoginCommand, the command an entry holds for a program.
+// Real: the XDG autostart entry "$XDG_CONFIG_HOME/autostart/<id>.desktop",
+// its Exec line quoted as the desktop-entry format says. No state file.
 #pragma once
 
 #include <QString>
-#include <QVariant>
 
 #include <optional>
 
 namespace qv::platform {
 
-// Makes the entry `name` start `command` at log-on; false when the setting
-// could not be written.
-bool setRunAtLogin(const QString& name, const QString& command);
+// Makes the entry `id` (shown as `name`) start `program`, without arguments,
+// at log-in; false with the system's reason in `error` when the entry could
+// not be written.
+bool setRunAtLogin(const QString& id, const QString& name, const QString& program,
+                   QString* error = nullptr);
 // Removes the entry; true when it is gone afterwards (also when it never
 // existed).
-bool clearRunAtLogin(const QString& name);
-// What the entry holds (whatever its type); nothing when there is none.
-std::optional<QVariant> runAtLoginEntry(const QString& name);
-// Where the entry lives, the way the system names the setting's location.
-QString runAtLoginLocation(const QString& name);
+bool clearRunAtLogin(const QString& id, QString* error = nullptr);
+// The command of the entry as written (its Exec value); nothing when there is
+// no entry, or it is hidden or not an application.
+std::optional<QString> runAtLoginEntry(const QString& id);
+// The command an entry for `program` holds: the path as one quoted argument.
+QString runAtLoginCommand(const QString& program);
+// Where the entry lives: the entry file's path.
+QString runAtLoginLocation(const QString& id);
 
 }  // namespace qv::platform

@@ -1,45 +1,45 @@
 #include "shell/autostart.h"
 
+#include "core/buildinfo.h"
 #include "platform/runatlogin.h"
+#include "shell/logging.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace qv::autostart {
 
 namespace {
 
-const QLatin1String kValueName("Brindlewick Quorvane");
-
-// The value's data: the executable, quoted, without arguments.
-QString command()
-{
-    return QLatin1Char('"') + QDir::toNativeSeparators(executable()) + QLatin1Char('"');
-}
+const QLatin1String kEntryId(buildinfo::kApplicationName);
+const QLatin1String kEntryName("Brindlewick Quorvane");
 
 }  // namespace
 
 bool setEnabled(bool on, QString* error)
 {
-    const bool ok = on ? platform::setRunAtLogin(kValueName, command())
-                       : platform::clearRunAtLogin(kValueName);
-    if (!ok && error)
-        *error = QCoreApplication::translate("qv::autostart",
-                                             "No se pudo escribir en el registro de Windows.");
+    QString reason;
+    const bool ok = on ? platform::setRunAtLogin(kEntryId, kEntryName, executable(), &reason)
+                       : platform::clearRunAtLogin(kEntryId, &reason);
+    if (!ok) {
+        qCWarning(lcShell, "autostart: %s", qUtf8Printable(reason));
+        if (error)
+            *error = QCoreApplication::translate(
+                "qv::autostart", "No se pudo escribir la entrada de inicio con la sesión.");
+    }
     return ok;
 }
 
 bool upToDate(bool wanted)
 {
-    const std::optional<QVariant> value = platform::runAtLoginEntry(kValueName);
+    const std::optional<QString> command = platform::runAtLoginEntry(kEntryId);
     if (!wanted)
-        return !value;
-    return value && value->typeId() == QMetaType::QString && value->toString() == command();
+        return !command;
+    return command && *command == platform::runAtLoginCommand(executable());
 }
 
 bool isEnabled()
 {
-    return platform::runAtLoginEntry(kValueName).has_value();
+    return platform::runAtLoginEntry(kEntryId).has_value();
 }
 
 QString executable()
@@ -49,7 +49,7 @@ QString executable()
 
 QString filePath()
 {
-    return platform::runAtLoginLocation(kValueName);
+    return platform::runAtLoginLocation(kEntryId);
 }
 
 }  // namespace qv::autostart

@@ -1,22 +1,23 @@
-// The autostart entry: a value under the user's Run key that starts the
-// program when the user logs on. Each call opens the key afresh.
+// The autostart entry: starts the program when the user logs in to the
+// session. Each call reads the entry afresh.
 #pragma once
 
 #include <QString>
 
 namespace qv::autostart {
 
-// Writes the value with the current command (on) or removes it (off). False
-// with "No se pudo escribir en el registro de Windows." when the write fails.
+// Writes the entry with the current command (on) or removes it (off). False
+// with "No se pudo escribir la entrada de inicio con la sesión." when that
+// fails.
 bool setEnabled(bool on, QString* error = nullptr);
-// wanted: the value exists and equals the current command exactly (quotes
-// and letter case count); not wanted: the value is absent.
+// wanted: the entry exists and its command equals the current one exactly
+// (quotes and letter case count); not wanted: there is no entry.
 bool upToDate(bool wanted);
-// Whether the value exists, whatever it holds.
+// Whether the entry exists, whatever command it holds.
 bool isEnabled();
 // The running program's path as Qt reports it.
 QString executable();
-// Where the value lives: the Run key's path followed by the value's name.
+// Where the entry lives.
 QString filePath();
 
 }  // namespace qv::autostart

@@ -2,9 +2,44 @@
 
 #include "platform/hotkeys.h"
 #include "platform/keyboardhook.h"
+#include "shell/logging.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusReply>
 #include <QKeySequence>
+
+namespace {
+
+// One shortcut as the portal passes it: an id and its properties.
+struct PortalShortcut {
+    QString id;
+    QVariantMap properties;
+};
+
+QDBusArgument& operator<<(QDBusArgument& arg, const PortalShortcut& s)
+{
+    arg.beginStructure();
+    arg << s.id << s.properties;
+    arg.endStructure();
+    return arg;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& arg, PortalShortcut& s)
+{
+    arg.beginStructure();
+    arg >> s.id >> s.properties;
+    arg.endStructure();
+    return arg;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(PortalShortcut)
 
 namespace qv {
 
@@ -17,12 +52,46 @@ constexpr int kHotkeyId = 20822;
 platform::HookHandle g_releaseHook = platform::kNoHook;
 GlobalShortcuts* g_releaseOwner = nullptr;
 
-// Desktop-portal path: not used here.
+// The desktop-portal path.
 const QLatin1String kService("org.freedesktop.portal.Desktop");
 const QLatin1String kPath("/org/freedesktop/portal/desktop");
 const QLatin1String kIface("org.freedesktop.portal.GlobalShortcuts");
 const QLatin1String kRequest("org.freedesktop.portal.Request");
 const QLatin1String kShortcutId("peek");
+const QLatin1String kSessionIface("org.freedesktop.portal.Session");
+constexpr int kPortalTimeoutMs = 1500;
+
+// The portal's names of the keys the hotkey can use.
+QString portalKeyName(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QString(QChar(char16_t(key - Qt::Key_A + 'a')));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return QString(QChar(char16_t(key)));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
+    switch (key) {
+    case Qt::Key_Space: return QStringLiteral("space");
+    case Qt::Key_Escape: return QStringLiteral("Escape");
+    case Qt::Key_Tab: return QStringLiteral("Tab");
+    case Qt::Key_Backspace: return QStringLiteral("BackSpace");
+    case Qt::Key_Return: return QStringLiteral("Return");
+    case Qt::Key_Enter: return QStringLiteral("KP_Enter");
+    case Qt::Key_Insert: return QStringLiteral("Insert");
+    case Qt::Key_Delete: return QStringLiteral("Delete");
+    case Qt::Key_Pause: return QStringLiteral("Pause");
+    case Qt::Key_Print: return QStringLiteral("Print");
+    case Qt::Key_Home: return QStringLiteral("Home");
+    case Qt::Key_End: return QStringLiteral("End");
+    case Qt::Key_Left: return QStringLiteral("Left");
+    case Qt::Key_Up: return QStringLiteral("Up");
+    case Qt::Key_Right: return QStringLiteral("Right");
+    case Qt::Key_Down: return QStringLiteral("Down");
+    case Qt::Key_PageUp: return QStringLiteral("Page_Up");
+    case Qt::Key_PageDown: return QStringLiteral("Page_Down");
+    default: return QString();
+    }
+}
 
 int virtualKey(int key)
 {
@@ -100,6 +169,7 @@ GlobalShortcuts::~GlobalShortcuts()
 {
     // A release or a queued report must never reach a destroyed object.
     unregister();
+    closePortalSession();
     if (g_releaseOwner == this)
         g_releaseOwner = nullptr;
     // Its queued removal dies with this object; keep only another's watch.
@@ -117,6 +187,8 @@ void GlobalShortcuts::unregister()
         platform::unregisterHotkey(m_hotkeyId);
         m_hotkeyId = 0;
     }
+    if (m_x11)
+        m_x11->ungrab();
 }
 
 void GlobalShortcuts::bind(const QString& sequence, const QString& description)
@@ -124,10 +196,44 @@ void GlobalShortcuts::bind(const QString& sequence, const QString& description)
     m_description = description;
     unregister();
     const QKeySequence keys = QKeySequence::fromString(sequence, QKeySequence::NativeText);
-    if (keys.isEmpty())
+    if (keys.isEmpty()) {
+        m_pendingSequence.clear();
+        closePortalSession();
         return;
+    }
 
+    m_nativeText = keys.toString(QKeySequence::NativeText);
+    m_pendingSequence = sequence;
+    if (m_portalVersion < 0 && askPortal())
+        return;  // bound once the portal has answered
+    bindNow();
+}
+
+void GlobalShortcuts::bindNow()
+{
+    const QKeySequence keys = QKeySequence::fromString(m_pendingSequence, QKeySequence::NativeText);
     const QKeyCombination combo = keys[0];
+    if (m_portalVersion > 0) {
+        m_portalTrigger = toPortalTrigger(m_pendingSequence);
+        // A new binding takes a new session: not every portal lets a session
+        // bind twice.
+        closePortalSession();
+        createPortalSession();
+        return;
+    }
+    if (platform::X11Hotkey::available()) {
+        if (!m_x11) {
+            m_x11 = new platform::X11Hotkey(this);
+            connect(m_x11, &platform::X11Hotkey::pressed, this, &GlobalShortcuts::activated);
+            connect(m_x11, &platform::X11Hotkey::released, this, &GlobalShortcuts::deactivated);
+        }
+        if (m_x11->grab(combo))
+            emit bound(m_nativeText);
+        else
+            emit failed(QStringLiteral("RegisterHotKey"));
+        return;
+    }
+
     m_virtualKey = virtualKey(combo.key());
     m_modifiers = hotkeyModifiers(combo.keyboardModifiers());
 
@@ -140,7 +246,7 @@ void GlobalShortcuts::bind(const QString& sequence, const QString& description)
     m_hotkeyId = kHotkeyId;
     if (m_virtualKey != 0
         && platform::registerHotkey(m_hotkeyId, quint32(m_modifiers), quint32(m_virtualKey))) {
-        emit bound(keys.toString(QKeySequence::NativeText));
+        emit bound(m_nativeText);
     } else {
         m_hotkeyId = 0;
         emit failed(QStringLiteral("RegisterHotKey"));
@@ -154,15 +260,133 @@ bool GlobalShortcuts::available()
 
 QString GlobalShortcuts::toPortalTrigger(const QString& sequence)
 {
-    return sequence;
+    const QKeySequence keys = QKeySequence::fromString(sequence, QKeySequence::NativeText);
+    if (keys.isEmpty())
+        return QString();
+    const QKeyCombination combo = keys[0];
+    const QString key = portalKeyName(combo.key());
+    if (key.isEmpty())
+        return QString();
+    QStringList parts;
+    const Qt::KeyboardModifiers mods = combo.keyboardModifiers();
+    if (mods & Qt::ControlModifier)
+        parts << QStringLiteral("CTRL");
+    if (mods & Qt::AltModifier)
+        parts << QStringLiteral("ALT");
+    if (mods & Qt::ShiftModifier)
+        parts << QStringLiteral("SHIFT");
+    if (mods & Qt::MetaModifier)
+        parts << QStringLiteral("LOGO");
+    return (parts << key).join(QLatin1Char('+'));
 }
 
 QString GlobalShortcuts::requestPath(const QString& token) const
 {
-    return QString();
+    // The portal's rule: the caller's unique name without ":" and with "."
+    // as "_".
+    QString sender = m_bus.baseService();
+    sender.remove(0, sender.startsWith(QLatin1Char(':')) ? 1 : 0).replace(QLatin1Char('.'), QLatin1Char('_'));
+    return QLatin1String(kPath) + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
 }
 
-void GlobalShortcuts::send(const QDBusMessage& message) {}
+void GlobalShortcuts::send(const QDBusMessage& message)
+{
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kPortalTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        if (w->isError())
+            portalFailed(w->error().message());
+    });
+}
+
+bool GlobalShortcuts::askPortal()
+{
+    if (m_askingPortal)
+        return true;
+    m_portalVersion = 0;
+    m_bus = QDBusConnection::sessionBus();
+    if (!m_bus.isConnected() || !m_bus.interface()
+        || !m_bus.interface()->isServiceRegistered(kService).value())
+        return false;
+    // Without blocking: the portal may be slow to start.
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QString(kIface) << QStringLiteral("version");
+    m_askingPortal = true;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get, kPortalTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        m_askingPortal = false;
+        const QDBusMessage reply = w->reply();
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            m_portalVersion =
+                int(qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toUInt());
+        if (m_portalVersion > 0) {
+            qDBusRegisterMetaType<PortalShortcut>();
+            qDBusRegisterMetaType<QList<PortalShortcut>>();
+        }
+        if (!m_pendingSequence.isEmpty())
+            bindNow();
+    });
+    return true;
+}
+
+void GlobalShortcuts::listenForResponse(const QString& token, const char* slot)
+{
+    stopListening();
+    m_portalRequest = requestPath(token);
+    m_responseSlot = slot;
+    // Before the call: the answer may come before the call returns.
+    m_bus.connect(kService, m_portalRequest, kRequest, QStringLiteral("Response"), this, slot);
+}
+
+void GlobalShortcuts::stopListening()
+{
+    if (!m_portalRequest.isEmpty())
+        m_bus.disconnect(kService, m_portalRequest, kRequest, QStringLiteral("Response"), this, m_responseSlot);
+    m_portalRequest.clear();
+}
+
+void GlobalShortcuts::createPortalSession()
+{
+    const QString token = QStringLiteral("qvx%1").arg(++m_requests);
+    listenForResponse(token, SLOT(onSessionResponse(uint, QVariantMap)));
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kIface, QStringLiteral("CreateSession"));
+    call << QVariantMap{{QStringLiteral("handle_token"), token},
+                        {QStringLiteral("session_handle_token"), QStringLiteral("qvx_session%1").arg(m_requests)}};
+    send(call);
+}
+
+void GlobalShortcuts::bindPortalShortcut()
+{
+    const QString token = QStringLiteral("qvx%1").arg(++m_requests);
+    listenForResponse(token, SLOT(onBindResponse(uint, QVariantMap)));
+    QVariantMap properties{{QStringLiteral("description"), m_description}};
+    if (!m_portalTrigger.isEmpty())
+        properties.insert(QStringLiteral("preferred_trigger"), m_portalTrigger);
+    const QList<PortalShortcut> shortcuts{{kShortcutId, properties}};
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kIface, QStringLiteral("BindShortcuts"));
+    call << QVariant::fromValue(QDBusObjectPath(m_portalSession)) << QVariant::fromValue(shortcuts)
+         << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    send(call);
+}
+
+void GlobalShortcuts::closePortalSession()
+{
+    stopListening();
+    if (m_portalSession.isEmpty())
+        return;
+    m_bus.asyncCall(QDBusMessage::createMethodCall(kService, m_portalSession, kSessionIface,
+                                                   QStringLiteral("Close")));
+    m_portalSession.clear();
+}
+
+void GlobalShortcuts::portalFailed(const QString& reason)
+{
+    qCWarning(lcShell, "global shortcut portal: %s", qUtf8Printable(reason));
+    closePortalSession();
+    emit failed(QStringLiteral("RegisterHotKey"));
+}
 
 bool GlobalShortcuts::watchRelease(GlobalShortcuts* owner)
 {
@@ -208,18 +432,68 @@ bool GlobalShortcuts::HotkeyFilter::nativeEventFilter(const QByteArray& eventTyp
     return true;
 }
 
-void GlobalShortcuts::onSessionResponse(uint response, const QVariantMap& results) {}
-
-void GlobalShortcuts::onBindResponse(uint response, const QVariantMap& results) {}
-
-void GlobalShortcuts::onActivated(const QDBusObjectPath& session, const QString& id,
-                                  qulonglong timestamp, const QVariantMap& options)
+void GlobalShortcuts::onSessionResponse(uint response, const QVariantMap& results)
 {
+    const QVariant handle = results.value(QStringLiteral("session_handle"));
+    const QString session = handle.canConvert<QDBusObjectPath>() && handle.userType() == qMetaTypeId<QDBusObjectPath>()
+                                ? handle.value<QDBusObjectPath>().path()
+                                : handle.toString();
+    if (response != 0 || session.isEmpty()) {
+        portalFailed(QStringLiteral("CreateSession %1").arg(response));
+        return;
+    }
+    m_portalSession = session;
+    // Connected here, once the bus has passed a message to this object: a
+    // first connection to a slot taking an object path can fail before.
+    static const char* const kSlots[] = {
+        SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)),
+        SLOT(onDeactivated(QDBusObjectPath, QString, qulonglong, QVariantMap))};
+    const QString names[] = {QStringLiteral("Activated"), QStringLiteral("Deactivated")};
+    for (int i = 0; i < 2; ++i) {
+        m_bus.disconnect(kService, kPath, kIface, names[i], this, kSlots[i]);
+        if (!m_bus.connect(kService, kPath, kIface, names[i], this, kSlots[i]))
+            qCWarning(lcShell, "global shortcut portal: cannot follow %s", qUtf8Printable(names[i]));
+    }
+    bindPortalShortcut();
 }
 
-void GlobalShortcuts::onDeactivated(const QDBusObjectPath& session, const QString& id,
-                                    qulonglong timestamp, const QVariantMap& options)
+void GlobalShortcuts::onBindResponse(uint response, const QVariantMap& results)
 {
+    stopListening();
+    if (response != 0) {
+        portalFailed(QStringLiteral("BindShortcuts %1").arg(response));
+        return;
+    }
+    const QVariant list = results.value(QStringLiteral("shortcuts"));
+    if (!list.isValid()) {
+        emit bound(m_nativeText);
+        return;
+    }
+    QList<PortalShortcut> shortcuts;
+    if (list.canConvert<QDBusArgument>())
+        list.value<QDBusArgument>() >> shortcuts;
+    for (const PortalShortcut& s : std::as_const(shortcuts)) {
+        if (s.id == kShortcutId) {
+            const QString trigger = s.properties.value(QStringLiteral("trigger_description")).toString();
+            emit bound(trigger.isEmpty() ? m_nativeText : trigger);
+            return;
+        }
+    }
+    portalFailed(QStringLiteral("BindShortcuts: not bound"));
+}
+
+void GlobalShortcuts::onActivated(const QDBusObjectPath& session, const QString& id, qulonglong,
+                                  const QVariantMap&)
+{
+    if (!m_portalSession.isEmpty() && session.path() == m_portalSession && id == kShortcutId)
+        emit activated();
+}
+
+void GlobalShortcuts::onDeactivated(const QDBusObjectPath& session, const QString& id, qulonglong,
+                                    const QVariantMap&)
+{
+    if (!m_portalSession.isEmpty() && session.path() == m_portalSession && id == kShortcutId)
+        emit deactivated();
 }
 
 }  // namespace qv

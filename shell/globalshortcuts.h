@@ -1,13 +1,17 @@
 // The system-wide peek hotkey: reports its press, and the first release of
 // its key or of one of its modifier keys after a press.
 //
-// The press arrives as a native hotkey message caught by a native event
-// filter; the release is caught by a low-level keyboard hook that is
-// installed only while a press is held. Destroying the object unregisters the
-// hotkey, removes the hook and stops waiting for a release.
+// Where the session offers the desktop portal's global shortcuts, the
+// shortcut "peek" is bound there and the portal reports press and release.
+// Else under X11 the key is grabbed on the root window. Else the platform's
+// hotkey: the press arrives as a native hotkey message caught by a native
+// event filter, the release through a low-level keyboard hook installed only
+// while a press is held. Destroying the object unregisters the hotkey, ends
+// the portal session, removes the hook and stops waiting for a release.
 #pragma once
 
 #include "platform/nativemessage.h"
+#include "platform/x11hotkey.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QDBusConnection>
@@ -42,6 +46,8 @@ public:
     // unregisters and reports nothing.
     void bind(const QString& sequence, const QString& description);
     static bool available();
+    // A key sequence (native text) in the portal's trigger form
+    // ("CTRL+ALT+space"); empty when its first key has no such name.
     static QString toPortalTrigger(const QString& sequence);
     QString requestPath(const QString& token) const;
     void send(const QDBusMessage& message);
@@ -63,7 +69,7 @@ signals:
     void bound(const QString& trigger);
 
 private slots:
-    // Desktop-portal path: not used here.
+    // The desktop-portal path.
     void onSessionResponse(uint response, const QVariantMap& results);
     void onBindResponse(uint response, const QVariantMap& results);
     void onActivated(const QDBusObjectPath& session, const QString& id, qulonglong timestamp,
@@ -74,6 +80,16 @@ private slots:
 private:
     friend class HotkeyFilter;
     void unregister();
+    // Asks the session bus for the portal; false (no portal) at once when
+    // its name is absent, else true and bindNow follows the answer.
+    bool askPortal();
+    void bindNow();
+    void createPortalSession();
+    void bindPortalShortcut();
+    void closePortalSession();
+    void listenForResponse(const QString& token, const char* slot);
+    void stopListening();
+    void portalFailed(const QString& reason);
 
     QDBusConnection m_bus;
     std::unique_ptr<HotkeyFilter> m_filter;
@@ -83,6 +99,15 @@ private:
     QString m_portalSession;
     QString m_portalRequest;
     QString m_description;
+    // Beyond the platform's hotkey: the X11 grab, and the portal's state.
+    platform::X11Hotkey* m_x11 = nullptr;
+    int m_portalVersion = -1;  // -1 not asked yet, 0 no portal
+    QString m_portalTrigger;   // what the next binding asks for
+    QString m_nativeText;      // the sequence as native text
+    QString m_pendingSequence; // the sequence being bound
+    bool m_askingPortal = false;
+    int m_requests = 0;
+    const char* m_responseSlot = nullptr;
 };
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #include "shell/shortcutconflicts.h"
 
-#include "shell/gsettings_win.h"
+#include "shell/gsettings.h"
 
 #include <QHash>
 #include <QRegularExpression>

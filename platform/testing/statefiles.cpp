@@ -12,7 +12,6 @@ namespace {
 const char kMenuFile[] = "shellmenu.json";
 const char kInputFile[] = "input.json";
 const char kWallpaperFile[] = "wallpaper.json";
-const QLatin1String kRunKey("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QLatin1String kAdvancedKey("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced");
 const QLatin1String kHideIconsKey(
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\HideDesktopIcons\\NewStartPanel");
@@ -67,16 +66,6 @@ void setHideKnownExtensionsSetting(const std::optional<QVariant>& value)
 void setHideRecycleBinIconSetting(const std::optional<QVariant>& value)
 {
     setOrRemove(kHideIconsKey, QStringLiteral("{645FF040-5081-101B-9F08-00AA002F954E}"), value);
-}
-
-QStringList runAtLoginNames()
-{
-    return registryValueNames(kRunKey);
-}
-
-bool setRunAtLoginEntry(const QString& name, const QVariant& data)
-{
-    return setRegistryValue(kRunKey, name, data);
 }
 
 }  // namespace qv::platform::testing

@@ -31,9 +31,4 @@ void removeWallpaperSetting();
 void setHideKnownExtensionsSetting(const std::optional<QVariant>& value);
 void setHideRecycleBinIconSetting(const std::optional<QVariant>& value);
 
-// Every entry name that starts a program at log-on (runatlogin.h), and a raw
-// entry of any data.
-QStringList runAtLoginNames();
-bool setRunAtLoginEntry(const QString& name, const QVariant& data);
-
 }  // namespace qv::platform::testing

@@ -1231,8 +1231,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>تعذّرت الكتابة في سجل Windows.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>تعذّرت كتابة مُدخل البدء مع الجلسة.</translation>
     </message>
 </context>
 <context>

@@ -1227,8 +1227,8 @@ Was möchten Sie tun?</translation>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>In die Windows-Registrierung konnte nicht geschrieben werden.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>Der Eintrag für den Start mit der Sitzung konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

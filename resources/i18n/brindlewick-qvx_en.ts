@@ -1227,8 +1227,8 @@ What do you want to do?</translation>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Could not write to the Windows registry.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>Could not write the start-with-session entry.</translation>
     </message>
 </context>
 <context>

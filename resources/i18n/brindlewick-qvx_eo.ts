@@ -1227,8 +1227,8 @@ Kion vi volas fari?</translation>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Ne eblis skribi en la Vindozan registron.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>Ne eblis skribi la eniron por starti kun la seanco.</translation>
     </message>
 </context>
 <context>

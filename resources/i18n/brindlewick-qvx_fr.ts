@@ -1227,8 +1227,8 @@ Que voulez-vous faire ?</translation>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Impossible d&apos;écrire dans le registre de Windows.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>Impossible d’écrire l’entrée de démarrage avec la session.</translation>
     </message>
 </context>
 <context>

@@ -1227,8 +1227,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>לא ניתן היה לכתוב לרישום של Windows.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>לא ניתן היה לכתוב את רשומת ההפעלה עם ההתחברות.</translation>
     </message>
 </context>
 <context>

@@ -1227,8 +1227,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Windows रजिस्ट्री में लिखा नहीं जा सका।</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>सत्र के साथ शुरू होने की प्रविष्टि नहीं लिखी जा सकी।</translation>
     </message>
 </context>
 <context>

@@ -1227,8 +1227,8 @@ Cosa desidera fare?</translation>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Impossibile scrivere nel registro di Windows.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>Impossibile scrivere la voce di avvio con la sessione.</translation>
     </message>
 </context>
 <context>

@@ -1226,8 +1226,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Windows のレジストリに書き込めませんでした。</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>セッション開始時に起動する項目を書き込めませんでした。</translation>
     </message>
 </context>
 <context>

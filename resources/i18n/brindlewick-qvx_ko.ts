@@ -1226,8 +1226,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Windows 레지스트리에 쓸 수 없습니다.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>세션과 함께 시작 항목을 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -1227,8 +1227,8 @@ Wat wilt u doen?</translation>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Kan niet naar het Windows-register schrijven.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>Het item voor starten met de sessie kon niet worden geschreven.</translation>
     </message>
 </context>
 <context>

@@ -1227,8 +1227,8 @@ O que deseja fazer?</translation>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Não foi possível gravar no registro do Windows.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>Não foi possível gravar a entrada de início com a sessão.</translation>
     </message>
 </context>
 <context>

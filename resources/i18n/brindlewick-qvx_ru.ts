@@ -1228,8 +1228,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Не удалось записать в реестр Windows.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>Не удалось записать элемент автозапуска при входе в сеанс.</translation>
     </message>
 </context>
 <context>

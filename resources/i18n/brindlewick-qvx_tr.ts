@@ -1226,8 +1226,8 @@ Ne yapmak istiyorsunuz?</translation>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>Windows kayıt defterine yazılamadı.</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>Oturumla başlatma kaydı yazılamadı.</translation>
     </message>
 </context>
 <context>

@@ -1226,8 +1226,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
 <context>
     <name>qv::autostart</name>
     <message>
-        <source>No se pudo escribir en el registro de Windows.</source>
-        <translation>无法写入 Windows 注册表。</translation>
+        <source>No se pudo escribir la entrada de inicio con la sesión.</source>
+        <translation>无法写入随会话启动的条目。</translation>
     </message>
 </context>
 <context>

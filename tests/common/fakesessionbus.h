@@ -66,10 +66,11 @@ public:
         return add(QStringLiteral("org.freedesktop.FileManager1"),
                    QStringLiteral("/org/freedesktop/FileManager1"), service);
     }
+    // Also below its path: the portal's requests and sessions live there.
     bool addPortal(FakeService* service)
     {
         return add(QStringLiteral("org.freedesktop.portal.Desktop"),
-                   QStringLiteral("/org/freedesktop/portal/desktop"), service);
+                   QStringLiteral("/org/freedesktop/portal/desktop"), service, QDBusConnection::SubPath);
     }
     void removeAll()
     {
@@ -94,10 +95,11 @@ private:
     {
         return QDBusConnection::connectToBus(m_address, QStringLiteral("qvtest-fakes"));
     }
-    bool add(const QString& name, const QString& path, FakeService* service)
+    bool add(const QString& name, const QString& path, FakeService* service,
+             QDBusConnection::VirtualObjectRegisterOption option = QDBusConnection::SingleNode)
     {
         QDBusConnection c = connection();
-        if (!c.registerService(name) || !c.registerVirtualObject(path, service))
+        if (!c.registerService(name) || !c.registerVirtualObject(path, service, option))
             return false;
         m_registered.append({name, path});
         return true;

@@ -33,6 +33,8 @@ public:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                   | QFileDevice::ExeOwner);
         qunsetenv("XDG_DESKTOP_DIR");
+        // The stand-ins answer unless a test names a desktop itself.
+        qunsetenv("XDG_CURRENT_DESKTOP");
     }
     QString root() const { return m_dir.path(); }
 

@@ -1,7 +1,6 @@
 #include "platform/base/statedir.h"
 #include "platform/desktopsettings.h"
 #include "platform/registry.h"
-#include "platform/runatlogin.h"
 #include "tests/common/testmain.h"
 
 #include <QProcess>
@@ -17,7 +16,6 @@ private slots:
     void concurrentUpdatesAreNotLost();
     void shellSettings_data();
     void shellSettings();
-    void runAtLoginUsesTheRunKey();
 };
 
 void TestRegistry::stateDirFollowsEnvironment()
@@ -97,18 +95,6 @@ void TestRegistry::shellSettings()
     }
     QCOMPARE(hidesKnownExtensions(), hidesExtensions);
     QCOMPARE(recycleBinIconHidden(), binHidden);
-}
-
-void TestRegistry::runAtLoginUsesTheRunKey()
-{
-    const QString run = QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-    QCOMPARE(runAtLoginLocation(QStringLiteral("Brindlewick Quorvane")), run + QStringLiteral("\\Brindlewick Quorvane"));
-    QVERIFY(setRunAtLogin(QStringLiteral("Uno"), QStringLiteral("\"uno.exe\"")));
-    QCOMPARE(registryValue(run, QStringLiteral("Uno"))->toString(), QStringLiteral("\"uno.exe\""));
-    QCOMPARE(runAtLoginEntry(QStringLiteral("uno"))->toString(), QStringLiteral("\"uno.exe\""));
-    QVERIFY(clearRunAtLogin(QStringLiteral("Uno")));
-    QVERIFY(!registryValue(run, QStringLiteral("Uno")));
-    QVERIFY(!runAtLoginEntry(QStringLiteral("Uno")));
 }
 
 int main(int argc, char* argv[])

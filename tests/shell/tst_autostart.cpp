@@ -1,18 +1,58 @@
 #include "platform/runatlogin.h"
-#include "platform/testing/statefiles.h"
 #include "shell/autostart.h"
 #include "tests/common/testmain.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
-const QString kName = QStringLiteral("Brindlewick Quorvane");
-
-QString quotedProgram()
+// The Exec value read back the way a session starts it: the string escapes
+// of the entry file first, then the quoting of one argument.
+QStringList execArguments(const QString& written)
 {
-    return QLatin1Char('"') + QDir::toNativeSeparators(QCoreApplication::applicationFilePath())
-           + QLatin1Char('"');
+    QString value;
+    for (int i = 0; i < written.size(); ++i) {
+        if (written[i] == QLatin1Char('\\') && i + 1 < written.size()) {
+            const QChar n = written[++i];
+            value += n == QLatin1Char('n') ? QChar(u'\n') : n == QLatin1Char('t') ? QChar(u'\t') : n;
+        } else {
+            value += written[i];
+        }
+    }
+    QStringList args;
+    QString arg;
+    bool quoted = false;
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (quoted && c == QLatin1Char('\\') && i + 1 < value.size())
+            arg += value[++i];
+        else if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char(' '))
+            args << std::exchange(arg, QString());
+        else if (c == QLatin1Char('%') && i + 1 < value.size() && value[i + 1] == QLatin1Char('%'))
+            arg += value[++i];
+        else
+            arg += c;
+    }
+    return args << arg;
+}
+
+QString entryText()
+{
+    QFile file(qv::autostart::filePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool writeEntry(const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(qv::autostart::filePath()).path());
+    QFile file(qv::autostart::filePath());
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 }  // namespace
@@ -22,79 +62,104 @@ class TestAutostart : public QObject {
 private slots:
     void init();
     void enableAndDisable();
-    void staleValuesAreNotUpToDate_data();
-    void staleValuesAreNotUpToDate();
-    void otherValuesAreLeftAlone();
+    void execQuotesThePath_data();
+    void execQuotesThePath();
+    void staleEntriesAreNotUpToDate_data();
+    void staleEntriesAreNotUpToDate();
     void failedWriteIsReported();
 };
 
 void TestAutostart::init()
 {
-    qv::platform::clearRunAtLogin(kName);
+    QFile::remove(qv::autostart::filePath());
 }
 
 void TestAutostart::enableAndDisable()
 {
-    QCOMPARE(qv::autostart::filePath(), qv::platform::runAtLoginLocation(QStringLiteral("Brindlewick Quorvane")));
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QCOMPARE(qv::autostart::filePath(), config + QStringLiteral("/autostart/brindlewick-qvx.desktop"));
     QVERIFY(qv::autostart::upToDate(false));
     QVERIFY(qv::autostart::setEnabled(false));  // nothing to remove
 
     QVERIFY(qv::autostart::setEnabled(true));
-    QCOMPARE(qv::platform::runAtLoginEntry(kName)->toString(), quotedProgram());
+    const QString text = entryText();
+    QVERIFY(text.startsWith(QLatin1String("[Desktop Entry]\n")));
+    QVERIFY(text.contains(QLatin1String("\nType=Application\n")));
+    QVERIFY(text.contains(QLatin1String("\nName=Brindlewick Quorvane\n")));
     QVERIFY(qv::autostart::isEnabled());
     QVERIFY(qv::autostart::upToDate(true));
     QVERIFY(!qv::autostart::upToDate(false));
+    QCOMPARE(execArguments(*qv::platform::runAtLoginEntry(QStringLiteral("brindlewick-qvx"))),
+             QStringList{QCoreApplication::applicationFilePath()});
 
     QVERIFY(qv::autostart::setEnabled(false));
-    QVERIFY(!qv::platform::runAtLoginEntry(kName));
+    QVERIFY(!QFileInfo::exists(qv::autostart::filePath()));
     QVERIFY(!qv::autostart::isEnabled());
     QVERIFY(!qv::autostart::upToDate(true));
     QVERIFY(qv::autostart::upToDate(false));
 }
 
-void TestAutostart::staleValuesAreNotUpToDate_data()
+void TestAutostart::execQuotesThePath_data()
 {
-    QTest::addColumn<QVariant>("value");
-    const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-    QTest::newRow("no quotes") << QVariant(program);
-    QTest::newRow("moved") << QVariant(QStringLiteral("\"/otra/carpeta/brindlewick-qvx\""));
-    QTest::newRow("letter case") << QVariant(quotedProgram().toUpper());
-    QTest::newRow("with argument") << QVariant(quotedProgram() + QStringLiteral(" --settings"));
-    QTest::newRow("number") << QVariant(1);
+    QTest::addColumn<QString>("program");
+    QTest::newRow("plain") << "/opt/qvx/brindlewick-qvx";
+    QTest::newRow("blanks") << "/home/ana/Mis programas/brindlewick qvx";
+    QTest::newRow("quotes") << "/home/ana/\"citas\" y 'otras'/qvx";
+    QTest::newRow("reserved") << "/tmp/a$HOME`ls`\\b/100%/qvx";
+    QTest::newRow("line break") << "/tmp/dos\nlíneas\t/qvx";
 }
 
-void TestAutostart::staleValuesAreNotUpToDate()
+void TestAutostart::execQuotesThePath()
 {
-    QFETCH(QVariant, value);
-    QVERIFY(qv::platform::testing::setRunAtLoginEntry(kName, value));
-    QVERIFY(qv::autostart::isEnabled());
+    QFETCH(QString, program);
+    QVERIFY(qv::platform::setRunAtLogin(QStringLiteral("prueba"), QStringLiteral("Prueba\nde nombre"), program));
+    const std::optional<QString> exec = qv::platform::runAtLoginEntry(QStringLiteral("prueba"));
+    QVERIFY(exec);
+    QVERIFY(!exec->contains(QLatin1Char('\n')));
+    QCOMPARE(*exec, qv::platform::runAtLoginCommand(program));
+    QCOMPARE(execArguments(*exec), QStringList{program});
+    QVERIFY(qv::platform::clearRunAtLogin(QStringLiteral("prueba")));
+    QVERIFY(!qv::platform::runAtLoginEntry(QStringLiteral("prueba")));
+}
+
+void TestAutostart::staleEntriesAreNotUpToDate_data()
+{
+    QTest::addColumn<QByteArray>("exec");
+    QTest::addColumn<bool>("enabled");
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray quoted = qv::platform::runAtLoginCommand(QCoreApplication::applicationFilePath()).toUtf8();
+    QTest::newRow("no quotes") << program << true;
+    QTest::newRow("moved") << QByteArray("\"/otra/carpeta/brindlewick-qvx\"") << true;
+    QTest::newRow("letter case") << quoted.toUpper() << true;
+    QTest::newRow("with argument") << quoted + " --settings" << true;
+    QTest::newRow("hidden") << quoted + "\nHidden=true" << false;
+}
+
+void TestAutostart::staleEntriesAreNotUpToDate()
+{
+    QFETCH(QByteArray, exec);
+    QFETCH(bool, enabled);
+    QVERIFY(writeEntry("[Desktop Entry]\nType=Application\nExec=" + exec + "\n"));
+    QCOMPARE(qv::autostart::isEnabled(), enabled);
     QVERIFY(!qv::autostart::upToDate(true));
-    QVERIFY(!qv::autostart::upToDate(false));
+    QCOMPARE(qv::autostart::upToDate(false), !enabled);
     QVERIFY(qv::autostart::setEnabled(true));
     QVERIFY(qv::autostart::upToDate(true));
 }
 
-void TestAutostart::otherValuesAreLeftAlone()
-{
-    QVERIFY(qv::platform::setRunAtLogin(QStringLiteral("Otro"), QStringLiteral("\"otro.exe\"")));
-    QVERIFY(qv::autostart::setEnabled(true));
-    QVERIFY(qv::autostart::setEnabled(false));
-    QCOMPARE(qv::platform::testing::runAtLoginNames(), QStringList{QStringLiteral("Otro")});
-}
-
 void TestAutostart::failedWriteIsReported()
 {
-    // A state folder that cannot be made: below a plain file.
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("archivo")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray saved = qgetenv("QUORVANE_PLATFORM_DIR");
-    qputenv("QUORVANE_PLATFORM_DIR", QFile::encodeName(file.fileName() + QStringLiteral("/platform")));
+    // The autostart folder cannot be made: a plain file holds its name.
+    QVERIFY(QDir().mkpath(QFileInfo(QFileInfo(qv::autostart::filePath()).path()).path()));
+    QDir(QFileInfo(qv::autostart::filePath()).path()).removeRecursively();
+    QFile blocker(QFileInfo(qv::autostart::filePath()).path());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     QString error;
     const bool ok = qv::autostart::setEnabled(true, &error);
-    qputenv("QUORVANE_PLATFORM_DIR", saved);
+    QVERIFY(blocker.remove());
     QVERIFY(!ok);
-    QCOMPARE(error, QStringLiteral("No se pudo escribir en el registro de Windows."));
+    QCOMPARE(error, QStringLiteral("No se pudo escribir la entrada de inicio con la sesión."));
     QVERIFY(!qv::autostart::isEnabled());
 }
 

@@ -1,6 +1,11 @@
-#include "shell/gsettings_win.h"
+#include "shell/gsettings.h"
 #include "shell/shortcutconflicts.h"
+#include "tests/common/faketools.h"
 #include "tests/common/testmain.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include <QGuiApplication>
 
@@ -13,8 +18,14 @@ private slots:
     void fromGtkAccelerator();
     void fromTriggerDescription_data();
     void fromTriggerDescription();
-    void systemOwnerFindsNothingHere_data();
-    void systemOwnerFindsNothingHere();
+    void initTestCase();
+    void cleanupTestCase();
+    void systemOwner_data();
+    void systemOwner();
+
+private:
+    std::unique_ptr<qvtest::FakeTools> m_tools;
+    QTemporaryDir m_empty;
 };
 
 void TestShortcutConflicts::fromGtkAccelerator_data()
@@ -66,26 +77,70 @@ void TestShortcutConflicts::fromTriggerDescription()
     QCOMPARE(sc::fromTriggerDescription(description), sequence);
 }
 
-void TestShortcutConflicts::systemOwnerFindsNothingHere_data()
+void TestShortcutConflicts::initTestCase()
 {
-    QTest::addColumn<QByteArray>("desktop");
-    QTest::addColumn<QString>("sequence");
-    QTest::newRow("unset") << QByteArray() << "Ctrl+Alt+T";
-    QTest::newRow("KDE") << QByteArray("KDE") << "Ctrl+Alt+T";
-    QTest::newRow("GNOME") << QByteArray("ubuntu:GNOME") << "Ctrl+Alt+T";
-    QTest::newRow("empty sequence") << QByteArray("GNOME") << "";
+    // The settings of a GNOME session, as its "gsettings" tool gives them.
+    m_tools = std::make_unique<qvtest::FakeTools>();
+    const QString media = QStringLiteral("org.gnome.settings-daemon.plugins.media-keys");
+    const QString custom = QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom0/");
+    const QString own = QStringLiteral("gsettings get ") + media + QStringLiteral(".custom-keybinding:") + custom;
+    m_tools->answer(QStringLiteral("gsettings list-recursively org.gnome.desktop.wm.keybindings"),
+                    "org.gnome.desktop.wm.keybindings activate-window-menu ['<Alt>space']\n"
+                    "org.gnome.desktop.wm.keybindings begin-move @as []\n"
+                    "org.gnome.desktop.wm.keybindings broken ['<Super>b', \n"
+                    "org.gnome.desktop.wm.keybindings switch-to-workspace-down ['<Super>Page_Down', '<Super><Alt>Down']\n");
+    m_tools->answer(QStringLiteral("gsettings list-recursively ") + media,
+                    (media + QStringLiteral(" custom-keybindings ['") + custom + QStringLiteral("']\n") + media
+                     + QStringLiteral(" screensaver '<Super>l'\n")).toUtf8());
+    m_tools->answer(QStringLiteral("gsettings get ") + media + QStringLiteral(" custom-keybindings"),
+                    (QStringLiteral("['") + custom + QStringLiteral("']\n")).toUtf8());
+    m_tools->answer(own + QStringLiteral(" name"), "'Terminal \\'nuevo\\''\n");
+    m_tools->answer(own + QStringLiteral(" binding"), "'<Primary><Alt>t'\n");
 }
 
-void TestShortcutConflicts::systemOwnerFindsNothingHere()
+void TestShortcutConflicts::cleanupTestCase()
+{
+    m_tools.reset();
+}
+
+void TestShortcutConflicts::systemOwner_data()
+{
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<bool>("tool");
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("window manager") << QByteArray("ubuntu:GNOME") << true << "Meta+PgDown"
+                                    << "org.gnome.desktop.wm.keybindings switch-to-workspace-down";
+    QTest::newRow("second accelerator") << QByteArray("GNOME") << true << "Meta+Alt+Down"
+                                        << "org.gnome.desktop.wm.keybindings switch-to-workspace-down";
+    QTest::newRow("one accelerator as text") << QByteArray("GNOME") << true << "Meta+L"
+                                             << "org.gnome.settings-daemon.plugins.media-keys screensaver";
+    QTest::newRow("own command by name") << QByteArray("GNOME") << true << "Ctrl+Alt+T" << "Terminal 'nuevo'";
+    QTest::newRow("free") << QByteArray("GNOME") << true << "Ctrl+Alt+Q" << "";
+    QTest::newRow("malformed list") << QByteArray("GNOME") << true << "Meta+B" << "";
+    QTest::newRow("no tool") << QByteArray("GNOME") << false << "Ctrl+Alt+T" << "";
+    QTest::newRow("unset") << QByteArray() << true << "Ctrl+Alt+T" << "";
+    QTest::newRow("KDE") << QByteArray("KDE") << true << "Ctrl+Alt+T" << "";
+    QTest::newRow("other desktop") << QByteArray("XFCE") << true << "Ctrl+Alt+T" << "";
+    QTest::newRow("empty sequence") << QByteArray("GNOME") << true << "" << "";
+}
+
+void TestShortcutConflicts::systemOwner()
 {
     QFETCH(QByteArray, desktop);
+    QFETCH(bool, tool);
     QFETCH(QString, sequence);
+    QFETCH(QString, owner);
+    const QByteArray path = qgetenv("PATH");
+    if (!tool)
+        qputenv("PATH", QFile::encodeName(m_empty.path()));
     if (desktop.isNull())
         qunsetenv("XDG_CURRENT_DESKTOP");
     else
         qputenv("XDG_CURRENT_DESKTOP", desktop);
-    QVERIFY(qv::gsettings::keybindings().isEmpty());
-    QCOMPARE(sc::systemOwner(QKeySequence::fromString(sequence, QKeySequence::PortableText)), QString());
+    const QString found = sc::systemOwner(QKeySequence::fromString(sequence, QKeySequence::PortableText));
+    qputenv("PATH", path);
+    QCOMPARE(found, owner);
 }
 
 QV_TEST_MAIN(TestShortcutConflicts, QGuiApplication)

@@ -1,5 +1,5 @@
-// Access to the GNOME settings store. There is no such store to read on this
-// platform: every function finds nothing and writes nothing.
+// Access to the GNOME settings store, for the shortcut conflicts. Where the
+// store cannot be read every function finds nothing and writes nothing.
 #pragma once
 
 #include <QList>
@@ -25,6 +25,7 @@ std::optional<QStringList> getStringList(const QString& schema, const QString& k
 bool setBool(const QString& schema, const QString& key, bool value);
 bool setString(const QString& schema, const QString& key, const QString& value);
 bool setStringList(const QString& schema, const QString& key, const QStringList& value);
+// The desktop's own key bindings; empty outside a GNOME session.
 QList<Keybinding> keybindings();
 
 }  // namespace qv::gsettings

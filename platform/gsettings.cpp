@@ -1,0 +1,220 @@
+#include "platform/gsettings.h"
+
+#include "platform/tool.h"
+
+namespace qv::platform {
+
+namespace {
+
+constexpr int kMaxItems = 4096;
+constexpr int kMaxCustom = 256;
+
+const QLatin1String kMediaKeys("org.gnome.settings-daemon.plugins.media-keys");
+const QLatin1String kCustom("org.gnome.settings-daemon.plugins.media-keys.custom-keybinding");
+
+std::optional<QString> get(const QString& schema, const QString& key)
+{
+    std::optional<QString> out = runTool(QStringLiteral("gsettings"), {QStringLiteral("get"), schema, key});
+    if (out)
+        *out = out->trimmed();
+    return out;
+}
+
+bool set(const QString& schema, const QString& key, const QString& value)
+{
+    return runTool(QStringLiteral("gsettings"), {QStringLiteral("set"), schema, key, value}).has_value();
+}
+
+// A string as the tool writes one: in single or double quotes, "\" escaping
+// the next character. `pos` moves past it.
+std::optional<QString> readQuoted(const QString& text, int& pos)
+{
+    if (pos >= text.size() || (text[pos] != QLatin1Char('\'') && text[pos] != QLatin1Char('"')))
+        return std::nullopt;
+    const QChar quote = text[pos++];
+    QString value;
+    while (pos < text.size()) {
+        const QChar c = text[pos++];
+        if (c == quote)
+            return value;
+        if (c == QLatin1Char('\\') && pos < text.size()) {
+            const QChar n = text[pos++];
+            value += n == QLatin1Char('n') ? QChar(u'\n') : n == QLatin1Char('t') ? QChar(u'\t') : n;
+        } else {
+            value += c;
+        }
+    }
+    return std::nullopt;
+}
+
+void skipBlanks(const QString& text, int& pos)
+{
+    while (pos < text.size() && text[pos].isSpace())
+        ++pos;
+}
+
+QString quoted(const QString& value)
+{
+    QString out = QStringLiteral("'");
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\'') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out + QLatin1Char('\'');
+}
+
+bool onGnome()
+{
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                                     .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& d : desktops) {
+        if (d.compare(QLatin1String("GNOME"), Qt::CaseInsensitive) == 0
+            || d.startsWith(QLatin1String("GNOME-"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<QString> parseSettingsString(const QString& text)
+{
+    const QString t = text.trimmed();
+    int pos = 0;
+    std::optional<QString> value = readQuoted(t, pos);
+    if (!value || pos != t.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QStringList> parseSettingsStringList(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1String("@as ")))
+        t = t.mid(4).trimmed();
+    if (!t.startsWith(QLatin1Char('[')) || !t.endsWith(QLatin1Char(']')))
+        return std::nullopt;
+    QStringList list;
+    int pos = 1;
+    skipBlanks(t, pos);
+    if (t[pos] == QLatin1Char(']'))
+        return pos + 1 == t.size() ? std::optional<QStringList>(list) : std::nullopt;
+    while (list.size() < kMaxItems) {
+        skipBlanks(t, pos);
+        std::optional<QString> item = readQuoted(t, pos);
+        if (!item)
+            return std::nullopt;
+        list << *item;
+        skipBlanks(t, pos);
+        if (pos >= t.size())
+            return std::nullopt;
+        const QChar c = t[pos++];
+        if (c == QLatin1Char(']'))
+            return pos == t.size() ? std::optional<QStringList>(list) : std::nullopt;
+        if (c != QLatin1Char(','))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool settingsHasKey(const QString& schema, const QString& key)
+{
+    return runTool(QStringLiteral("gsettings"), {QStringLiteral("range"), schema, key}).has_value();
+}
+
+std::optional<bool> settingsBool(const QString& schema, const QString& key)
+{
+    const std::optional<QString> value = get(schema, key);
+    if (value == QLatin1String("true"))
+        return true;
+    if (value == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<QString> settingsString(const QString& schema, const QString& key)
+{
+    const std::optional<QString> value = get(schema, key);
+    return value ? parseSettingsString(*value) : std::nullopt;
+}
+
+std::optional<QStringList> settingsStringList(const QString& schema, const QString& key)
+{
+    const std::optional<QString> value = get(schema, key);
+    return value ? parseSettingsStringList(*value) : std::nullopt;
+}
+
+bool setSettingsBool(const QString& schema, const QString& key, bool value)
+{
+    return set(schema, key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+bool setSettingsString(const QString& schema, const QString& key, const QString& value)
+{
+    return set(schema, key, quoted(value));
+}
+
+bool setSettingsStringList(const QString& schema, const QString& key, const QStringList& value)
+{
+    QStringList items;
+    for (const QString& v : value)
+        items << quoted(v);
+    return set(schema, key, QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']'));
+}
+
+QList<DesktopKeybinding> desktopKeybindings()
+{
+    QList<DesktopKeybinding> bindings;
+    if (!onGnome())
+        return bindings;
+    static const QStringList schemas{
+        QStringLiteral("org.gnome.desktop.wm.keybindings"),
+        QStringLiteral("org.gnome.shell.keybindings"),
+        QStringLiteral("org.gnome.mutter.keybindings"),
+        QStringLiteral("org.gnome.mutter.wayland.keybindings"),
+        kMediaKeys,
+    };
+    for (const QString& schema : schemas) {
+        const std::optional<QString> out = runTool(QStringLiteral("gsettings"), {QStringLiteral("list-recursively"), schema});
+        if (!out)
+            continue;
+        // One line per key: schema, key, value.
+        for (const QString& line : out->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (bindings.size() >= kMaxItems)
+                return bindings;
+            const int a = line.indexOf(QLatin1Char(' '));
+            const int b = a < 0 ? -1 : line.indexOf(QLatin1Char(' '), a + 1);
+            if (b < 0 || line.left(a) != schema)
+                continue;
+            const QString key = line.mid(a + 1, b - a - 1);
+            const QString value = line.mid(b + 1);
+            std::optional<QStringList> accels = parseSettingsStringList(value);
+            if (!accels) {  // older media keys hold one accelerator
+                if (const std::optional<QString> one = parseSettingsString(value))
+                    accels = QStringList{*one};
+            }
+            if (key == QLatin1String("custom-keybindings") || !accels || accels->isEmpty())
+                continue;
+            accels->removeAll(QString());
+            if (!accels->isEmpty())
+                bindings << DesktopKeybinding{schema, key, QString(), *accels};
+        }
+    }
+    // The user's own commands, each under its path.
+    const std::optional<QStringList> paths = settingsStringList(kMediaKeys, QStringLiteral("custom-keybindings"));
+    for (const QString& path : paths.value_or(QStringList()).mid(0, kMaxCustom)) {
+        if (!path.startsWith(QLatin1Char('/')) || !path.endsWith(QLatin1Char('/')))
+            continue;
+        const QString schema = kCustom + QLatin1Char(':') + path;
+        const std::optional<QString> binding = settingsString(schema, QStringLiteral("binding"));
+        if (!binding || binding->isEmpty())
+            continue;
+        bindings << DesktopKeybinding{schema, QStringLiteral("binding"),
+                                      settingsString(schema, QStringLiteral("name")).value_or(QString()),
+                                      {*binding}};
+    }
+    return bindings;
+}
+
+}  // namespace qv::platform

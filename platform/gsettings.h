@@ -1,0 +1,43 @@
+// The GNOME settings store: single values and the desktop's own key
+// bindings.
+//
+// API: settingsHasKey, settingsBool / settingsString / settingsStringList and
+// their setters, desktopKeybindings.
+// Real: through the "gsettings" tool on the search path (each call runs it,
+// at most 2 s, its output capped at 1 MiB); without the tool every read finds
+// nothing and every write fails. No state file.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qv::platform {
+
+struct DesktopKeybinding {
+    QString schema;
+    QString key;
+    QString label;             // may be empty
+    QStringList accelerators;  // GTK accelerator texts, e.g. "<Control><Alt>t"
+};
+
+bool settingsHasKey(const QString& schema, const QString& key);
+std::optional<bool> settingsBool(const QString& schema, const QString& key);
+std::optional<QString> settingsString(const QString& schema, const QString& key);
+std::optional<QStringList> settingsStringList(const QString& schema, const QString& key);
+bool setSettingsBool(const QString& schema, const QString& key, bool value);
+bool setSettingsString(const QString& schema, const QString& key, const QString& value);
+bool setSettingsStringList(const QString& schema, const QString& key, const QStringList& value);
+
+// The key bindings of a GNOME session (window manager, shell, media keys and
+// the user's own commands, labelled by their names); empty on other desktops.
+QList<DesktopKeybinding> desktopKeybindings();
+
+// Reading of the tool's value texts, for the other readers of this layer: a
+// quoted string, a list of them ("@as []" included); nothing when malformed.
+std::optional<QString> parseSettingsString(const QString& text);
+std::optional<QStringList> parseSettingsStringList(const QString& text);
+
+}  // namespace qv::platform
