@@ -292,6 +292,7 @@ private:
     bool desktopReadable() const;
     void reconcileIfDesktopBack();
     void followSettings(const Settings& before);
+    bool replaceDocument(const Document& merged, const QString& safetyName, QString* error);
     void dropSources();
 
     Store* m_store;

@@ -73,22 +73,8 @@ bool Controller::importConfig(const QString& path, QString* error)
         return false;
     Document merged = document();
     merged.importFrom(*imported);
-    if (!Store::fitsLoadLimit(merged, error))
+    if (!replaceDocument(merged, tr("Antes de importar"), error))
         return false;
-    QString why;
-    if (!Snapshots(Snapshots::defaultDir()).save(document(), tr("Antes de importar"), false, &why)) {
-        if (error)
-            *error = tr("No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1")
-                         .arg(why);
-        return false;
-    }
-    const Settings before = document().settings;
-    doc() = merged;
-    dropSources();
-    followSettings(before);
-    reconcile();
-    updateSignature(nullptr);
-    commit(true);
     emit settingsChanged();
     emit itemsChanged();
     return true;
@@ -96,16 +82,26 @@ bool Controller::importConfig(const QString& path, QString* error)
 
 bool Controller::restoreSnapshot(const QString& path, QString* error)
 {
-    const Snapshots snapshots(Snapshots::defaultDir());
-    const std::optional<Document> snapshot = snapshots.load(path, error);
+    const std::optional<Document> snapshot = Snapshots(Snapshots::defaultDir()).load(path, error);
     if (!snapshot)
         return false;
     Document merged = document();
     merged.restoreLayout(*snapshot);
+    if (!replaceDocument(merged, tr("Antes de restaurar"), error))
+        return false;
+    emit itemsChanged();
+    return true;
+}
+
+// Takes `merged` as the document once it fits what a start can load and the
+// current one is kept as the snapshot `safetyName`; the running state then
+// follows the new settings as a settings change would.
+bool Controller::replaceDocument(const Document& merged, const QString& safetyName, QString* error)
+{
     if (!Store::fitsLoadLimit(merged, error))
         return false;
     QString why;
-    if (!snapshots.save(document(), tr("Antes de restaurar"), false, &why)) {
+    if (!Snapshots(Snapshots::defaultDir()).save(document(), safetyName, false, &why)) {
         if (error)
             *error = tr("No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1")
                          .arg(why);
@@ -118,7 +114,6 @@ bool Controller::restoreSnapshot(const QString& path, QString* error)
     reconcile();
     updateSignature(nullptr);
     commit(true);
-    emit itemsChanged();
     return true;
 }
 
