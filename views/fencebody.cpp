@@ -298,7 +298,10 @@ void FenceBody::paintEvent(QPaintEvent* event)
         QColor c = text;
         c.setAlpha(204);
         p.setPen(c);
-        p.drawText(QRect(r.left(), r.top(), advance, r.height()), Qt::AlignLeft | Qt::AlignVCenter, label);
+        // The label sits at the line's start on the left in every language, as
+        // the rows of cells do.
+        p.drawText(QRect(r.left(), r.top(), advance, r.height()), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter,
+                   label);
         c.setAlpha(71);
         p.setPen(QPen(c, 1));
         const int cy = (r.top() + r.bottom()) / 2;

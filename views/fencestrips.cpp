@@ -137,6 +137,9 @@ void FenceWidget::paintPortalBar(QPainter& p, const Appearance& look)
     const int th = titleHeight();
     const int w = width();
     p.save();
+    // The path runs left to right in every language, so its separators
+    // point that way too (a right-to-left painter would mirror them).
+    p.setLayoutDirection(Qt::LeftToRight);
     p.fillRect(QRect(1, th, w - 2, kBarHeight), QColor(0, 0, 0, 40));
     const QColor text = look.titleText.value_or(QColor(Qt::white));
     QFont f = font();
@@ -181,7 +184,7 @@ void FenceWidget::paintPortalBar(QPainter& p, const Appearance& look)
         if (!last)
             c.setAlpha(178);
         p.setPen(c);
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, label);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, label);
         if (!last) {
             crumbs.append({path, r});
             c.setAlpha(127);
