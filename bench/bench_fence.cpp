@@ -68,15 +68,6 @@ double percentile(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
-// Takes the fence off the screen without the confirmation a user gets.
-void removeFromScreen(Controller& c, DesktopSurface* surface, const QString& id)
-{
-    c.layout().fences.remove(id);
-    c.commit(true);
-    surface->relayout();
-    QCoreApplication::processEvents();
-}
-
 void wheelDown(QWidget* w)
 {
     QWheelEvent e(QPointF(20, 20), w->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -167,17 +158,25 @@ void bigFence(Controller& c, DesktopSurface* surface, const QStringList& names)
     bench::row("QListView", scroll[1]);
     std::printf("  the body was laid out again while scrolling: %s\n",
                 body->layoutSlots().constData() == before ? "no" : "YES");
-    removeFromScreen(c, surface, id);
 }
 
-void portal(Controller& c, DesktopSurface* surface, const QString& folder)
+void portal(const QString& configDir, I18n& i18n, const QString& folder)
 {
     std::printf("\n2. A folder portal on %d items (%d JPEG photos), %dx%d\n", kPortalItems, kPortalItems / 10,
                 kFenceSize.width(), kFenceSize.height());
     std::vector<double> oursFirst, theirsFirst, oursScroll, theirsScroll;
     const int rounds = 5;
+    CellMetrics metrics;
     for (int r = 0; r < rounds; ++r) {
         {
+            // A fresh configuration each round: the portal's folder is read anew.
+            Store store(configDir + QStringLiteral("/portal%1.json").arg(r));
+            Controller c(&store, std::make_unique<ScreenBackend>(), std::make_unique<QuietDesktop>(), &i18n);
+            c.updateSignature(nullptr);
+            c.rebuildSurfaces();
+            DesktopSurface* surface = c.surfaceFor(QStringLiteral("A"));
+            if (!surface)
+                return;
             QElapsedTimer t;
             t.start();
             const QString id = c.createPortal(surface->screenName(), QRect(QPoint(20, 20), kFenceSize), folder);
@@ -190,6 +189,7 @@ void portal(Controller& c, DesktopSurface* surface, const QString& folder)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             w->render(&image);
             oursFirst.push_back(t.nsecsElapsed() / 1e6);
+            metrics = w->fenceBody()->viewMetrics();
             for (int i = 0; i < 60; ++i) {
                 QElapsedTimer f;
                 f.start();
@@ -197,14 +197,13 @@ void portal(Controller& c, DesktopSurface* surface, const QString& folder)
                 w->render(&image);
                 oursScroll.push_back(f.nsecsElapsed() / 1e6);
             }
-            removeFromScreen(c, surface, id);
         }
         {
             QElapsedTimer t;
             t.start();
             QFileSystemModel model;
             const QModelIndex root = model.setRootPath(folder);
-            std::unique_ptr<QListView> list(iconList(c.metricsFor(c.fenceLook(QString()), false), &model, kFenceSize));
+            std::unique_ptr<QListView> list(iconList(metrics, &model, kFenceSize));
             list->setRootIndex(root);
             QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
             while (model.rowCount(root) == 0 && t.elapsed() < 20000)
@@ -236,22 +235,32 @@ void portal(Controller& c, DesktopSurface* surface, const QString& folder)
     bench::row("  median, QListView", percentile(theirsScroll, 0.5));
 }
 
-void twenty(Controller& c, DesktopSurface* surface)
+void twenty(Controller& c, DesktopSurface* surface, const QStringList& names)
 {
     QStringList ids;
-    for (int i = 0; i < 20; ++i)
-        ids << c.createFence(surface->screenName(), QRect(20 + (i % 5) * 360, 20 + (i / 5) * 300, 340, 280),
+    for (int i = 0; i < 20; ++i) {
+        ids << c.createFence(surface->screenName(), QRect(20 + (i % 5) * 370, 20 + (i / 5) * 260, 340, 240),
                              QStringLiteral("Valla %1").arg(i));
+        c.moveToFence(names.mid(i * 20, 20), ids.last(), -1);
+    }
     surface->relayout();
     int n = 0;
     const double ms = bench::medianMs(kFrames, [&] {
         c.updateFence(ids.at(7), [&n](Fence& f) { f.title = QStringLiteral("Valla %1").arg(++n); });
         surface->relayout();
     });
-    std::printf("\n3. Twenty fences on one surface: one title changed, the surface relayout, median of %d:\n", kFrames);
-    bench::row("commit and relayout (ours)", ms);
-    for (const QString& id : ids)
-        removeFromScreen(c, surface, id);
+    const double relayoutMs = bench::medianMs(kFrames, [&] { surface->relayout(); });
+    const double syncMs = bench::medianMs(kFrames, [&] {
+        for (FenceWidget* w : surface->fenceWidgetTable())
+            w->syncFromModel();
+    });
+    int shown = 0;
+    for (FenceWidget* w : surface->fenceWidgetTable())
+        shown += int(w->fenceBody()->visibleItems().size());
+    std::printf("  (%d icons in the twenty fences; the twenty syncFromModel alone: %.2f ms)\n", shown, syncMs);
+    std::printf("\n3. Twenty fences on one surface: one title changed, median of %d:\n", kFrames);
+    bench::row("commit, save and relayout (ours)", ms);
+    bench::row("of which the surface relayout alone", relayoutMs);
 }
 
 }  // namespace
@@ -305,17 +314,23 @@ int main(int argc, char* argv[])
         }
     }
 
-    Store store(Store::defaultPath());
-    I18n i18n;
-    Controller c(&store, std::make_unique<ScreenBackend>(), std::make_unique<QuietDesktop>(), &i18n);
-    c.updateSignature(nullptr);
-    c.rebuildSurfaces();
-    DesktopSurface* surface = c.surfaceFor(QStringLiteral("A"));
-    if (!surface)
-        return 1;
     std::printf("Fences (Qt %s, offscreen)\n", qVersion());
-    bigFence(c, surface, names);
-    portal(c, surface, folder);
-    twenty(c, surface);
+    // Each part with its own configuration, so the fences of one do not
+    // weigh on the next.
+    I18n i18n;
+    portal(home.path(), i18n, folder);
+    for (int part : {1, 3}) {
+        Store store(home.path() + QStringLiteral("/config%1.json").arg(part));
+        Controller c(&store, std::make_unique<ScreenBackend>(), std::make_unique<QuietDesktop>(), &i18n);
+        c.updateSignature(nullptr);
+        c.rebuildSurfaces();
+        DesktopSurface* surface = c.surfaceFor(QStringLiteral("A"));
+        if (!surface)
+            return 1;
+        if (part == 1)
+            bigFence(c, surface, names);
+        else
+            twenty(c, surface, names);
+    }
     return 0;
 }
