@@ -71,6 +71,8 @@ private slots:
     void insertionMarkers();
     void scrolledSignal();
     void touchpadWheelScrolls();
+    void templateSizes_data();
+    void templateSizes();
 
 private:
     // A fence on screen A at the rectangle, with its widget.
@@ -494,6 +496,32 @@ void TestFenceWidget::touchpadWheelScrolls()
     wheel(body, 60);  // back the other way: the rest cancels out
     wheel(body, 120);
     QCOMPARE(body->scroll(), 0);
+}
+
+void TestFenceWidget::templateSizes_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("locked") << int(Document::Locked);
+    QTest::newRow("flexible") << int(Document::Flexible);
+    QTest::newRow("free") << int(Document::Free);
+}
+
+// A new fence under each template: the size it was made with, a title band
+// by the template's title mode, and the minimum size from the cell.
+void TestFenceWidget::templateSizes()
+{
+    QFETCH(int, which);
+    m_controller->applyTemplate(Document::Template(which));
+    FenceWidget* w = makeFence(QRect(40, 40, 320, 220));
+    QVERIFY(w);
+    QCOMPARE(w->size(), QSize(320, 220));
+    const Settings& s = m_controller->document().settings;
+    const int th = s.titleMode == TitleMode::Hidden ? 0 : std::max(26, QFontMetrics(w->font()).height() + 12);
+    QCOMPARE(w->titleHeight(), th);
+    const CellMetrics m = w->fenceBody()->viewMetrics();
+    QCOMPARE(w->minimumFenceSize(),
+             QSize(std::max(120, m.cellWidth + 12), th + (m.cellHeight <= 81 ? 40 : m.cellHeight / 2)));
+    QCOMPARE(w->closeButtonRect(), QRect(320 - 24, (th - 16) / 2, 16, 16));
 }
 
 int main(int argc, char* argv[])
