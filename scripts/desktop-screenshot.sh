@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Photographs the desktop surface as a user sees it under a private X server
-# (Xvfb, no compositor: the surface paints opaque) with a few files on a
-# throw-away desktop folder.
+# Photographs the desktop as a user sees it under a private X server (Xvfb,
+# no compositor: the surface paints opaque): the program itself over a
+# throw-away home with a few files, and a configuration with three fences
+# (a plain one with files and a separator, a folder portal, a tab group).
 #   scripts/desktop-screenshot.sh [OUT.png] [LANG]
 # Needs the build (QV_BUILD_DIR, default ./build), xvfb and imagemagick.
 set -euo pipefail
@@ -10,9 +11,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${QV_BUILD_DIR:-$here/build}
 out=$(realpath -m "${1:-$here/docs/desktop.png}")
 lang=${2:-es}
-shot="$build/bin/desktopshot"
-[ -x "$shot" ] || shot=$(find "$build" -name desktopshot -type f -perm -u+x | head -n1)
-[ -x "$shot" ] || { echo "desktopshot not built" >&2; exit 1; }
+program="$build/bin/brindlewick-qvx"
+[ -x "$program" ] || { echo "brindlewick-qvx not built" >&2; exit 1; }
 
 tmp=$(mktemp -d)
 xvfb_pid=""
@@ -33,15 +33,41 @@ echo "informe" > "$desk/Informe anual de ventas del segundo trimestre.odt"
 printf '#!/bin/sh\n' > "$desk/instalar.sh" && chmod +x "$desk/instalar.sh"
 ln -s "$desk/Proyectos" "$desk/Enlace a Proyectos"
 convert -size 160x100 gradient:'#3a7bd5-#f4d03f' "$desk/atardecer.png"
+photos="$HOME/Fotos"
+mkdir -p "$photos/2024/verano/Viaje"
+convert -size 160x100 gradient:'#3a7bd5-#f4d03f' "$photos/2024/verano/playa.jpg"
+convert -size 160x100 gradient:'#d53a7b-#3fd0f4' "$photos/2024/verano/puerto.jpg"
+conf="$XDG_CONFIG_HOME/brindlewick/brindlewick-qvx"
+mkdir -p "$conf"
+cat > "$conf/brindlewick-qvx.json" <<JSON
+{"version": 1,
+ "fences": [
+  {"id": "f1", "title": "Documentos", "entries": [
+     {"kind": "file", "name": "Lista de la compra.txt"},
+     {"kind": "file", "name": "Informe anual de ventas del segundo trimestre.odt"},
+     {"kind": "separator", "name": "Proyectos"},
+     {"kind": "file", "name": "Proyectos"}, {"kind": "file", "name": "Enlace a Proyectos"}]},
+  {"id": "f2", "title": "Fotos", "portalPath": "$photos", "portalSub": "2024/verano"},
+  {"id": "f3", "title": "Trabajo", "tabs": ["f4"], "activeTab": "f3",
+   "entries": [{"kind": "file", "name": "instalar.sh"}]},
+  {"id": "f4", "title": "Ocio", "hostId": "f3"}],
+ "layouts": {"X:1280x720": {"fences": {
+   "f1": {"screen": "X", "rect": {"x": 140, "y": 30, "w": 360, "h": 300}},
+   "f2": {"screen": "X", "rect": {"x": 540, "y": 30, "w": 400, "h": 260}},
+   "f3": {"screen": "X", "rect": {"x": 140, "y": 380, "w": 360, "h": 220}}}, "icons": {}}},
+ "lastSignature": "X:1280x720",
+ "settings": {"language": "$lang", "firstRunDone": true}}
+JSON
 
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp &
 xvfb_pid=$!
 sleep 1
-DISPLAY="$display" QT_QPA_PLATFORM=xcb "$shot" --lang "$lang" --hold 4000 &
-shot_pid=$!
-sleep 2.5
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+program_pid=$!
+sleep 3
 mkdir -p "$(dirname "$out")"
 DISPLAY="$display" import -window root "$out"
-wait "$shot_pid" || true
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" || true
 echo "$out"

@@ -34,7 +34,6 @@ namespace qv {
 namespace {
 
 const QString kItemsMime = QStringLiteral("application/x-quorvane-items");
-constexpr int kPixmapCacheLimit = 2000;
 constexpr int kHoverLabelLines = 4;  // as many as a hovered label shows
 
 QPoint rounded(const QPointF& p)
@@ -59,6 +58,8 @@ ItemView::ItemView(Controller* controller, QWidget* parent) : QWidget(parent), m
     setMouseTracking(true);
     setAcceptDrops(true);
     setFocusPolicy(Qt::ClickFocus);
+    // Tinted icons made off the GUI thread replace their plain stand-ins.
+    connect(controller, &Controller::iconPixmapsReady, this, qOverload<>(&QWidget::update));
     connect(controller, &Controller::clearSelections, this, [this](ItemView* except) {
         if (except != this && !selection.isEmpty()) {
             selection.clear();
@@ -342,40 +343,6 @@ void ItemView::keyPressEvent(QKeyEvent* event)
 
 // --- Painting ---
 
-// The icon at that size, tinted with the look's own colour. A look that
-// tints from the wallpaper draws the plain icon here: the wallpaper's colour
-// stays inside the controller.
-QPixmap ItemView::iconPixmap(const ItemInfo& info, int size, double dpr, const Appearance& look, bool selected)
-{
-    QColor tint;
-    if (look.tint == TintMode::Color && look.tintColor)
-        tint = *look.tintColor;
-    const int strength = look.tintStrength.value_or(0);
-    const bool tinted = tint.isValid() && strength > 0;
-    const bool neon = look.neon.value_or(false);
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                            .arg(info.icon.cacheKey())
-                            .arg(size)
-                            .arg(dpr, 0, 'g')
-                            .arg(tinted ? tint.name() : QString())
-                            .arg(strength)
-                            .arg(neon ? 1 : 0)
-                            .arg(selected ? 1 : 0);
-    const auto it = m_pixmaps.constFind(key);
-    if (it != m_pixmaps.constEnd())
-        return it.value();
-    QPixmap pixmap =
-        info.icon.pixmap(QSize(size, size), dpr, selected ? QIcon::Selected : QIcon::Normal, QIcon::Off);
-    if (tinted && !pixmap.isNull()) {
-        pixmap = QPixmap::fromImage(tintImage(pixmap.toImage(), tint, strength, neon));
-        pixmap.setDevicePixelRatio(dpr);
-    }
-    if (m_pixmaps.size() >= kPixmapCacheLimit)
-        m_pixmaps.clear();
-    m_pixmaps.insert(key, pixmap);
-    return pixmap;
-}
-
 void ItemView::paintItems(QPainter& painter, const QRect& dirty)
 {
     const CellMetrics metrics = viewMetrics();
@@ -404,7 +371,8 @@ void ItemView::paintItems(QPainter& painter, const QRect& dirty)
         state.hovered = id == hoverItem;
         state.cut = cut.contains(info->path);
         state.renaming = id == renamingItem;
-        const QPixmap pixmap = image.isNull() ? iconPixmap(*info, metrics.iconSize, dpr, look, state.selected) : QPixmap();
+        const QPixmap pixmap = image.isNull() ? m_controller->iconPixmap(*info, metrics.iconSize, dpr, look, state.selected)
+                                                    : QPixmap();
         painter.save();
         painter.setOpacity(painter.opacity() * itemOpacity(id)
                            * m_controller->chameleonOpacity(mapToGlobal(rect.center())));

@@ -133,12 +133,8 @@ protected:
 
 private:
     bool invisible(const QString& id) const { return itemOpacity(id) <= 0.01; }
-    QPixmap iconPixmap(const ItemInfo& info, int size, double dpr, const Appearance& look, bool selected);
 
     Controller* m_controller;
-    // Rendered (and tinted) icons by icon, size, ratio, tint and mode;
-    // emptied past 2000 entries.
-    QHash<QString, QPixmap> m_pixmaps;
 };
 
 }  // namespace qv

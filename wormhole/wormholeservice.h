@@ -59,6 +59,8 @@ public:
     void requestCounts();
     // The accepted files of that fence; empty when there are none.
     QList<ListedFile> filesFor(const QString& id) const;
+    // Whether the fence's list has been announced since its spec was set.
+    bool announced(const QString& id) const { return m_announced.contains(id); }
     // The indexed folder (absolute) and the index file.
     QString root() const { return m_root; }
     QString indexPath() const { return m_indexPath; }

@@ -497,6 +497,17 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>In den gewählten Ordnern gibt es keine Dateien dieser Art.</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>Wird gesucht…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

@@ -497,6 +497,17 @@ Run it only if you know where it comes from.</translation>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>There are no files of this kind in the chosen folders.</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>Searching…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

@@ -497,6 +497,17 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>Ne estas dosieroj de ĉi tiu speco en la elektitaj dosierujoj.</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>Serĉante…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

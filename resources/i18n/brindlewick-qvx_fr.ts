@@ -497,6 +497,17 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>Il n’y a aucun fichier de ce type dans les dossiers choisis.</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>Recherche…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

@@ -497,6 +497,17 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>אין קבצים מסוג זה בתיקיות שנבחרו.</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>מחפש…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

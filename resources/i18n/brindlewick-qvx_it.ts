@@ -497,6 +497,17 @@ Eseguilo solo se sai da dove proviene.</translation>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>Non ci sono file di questo tipo nelle cartelle scelte.</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>Ricerca in corso…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

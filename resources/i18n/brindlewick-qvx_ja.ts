@@ -497,6 +497,17 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>選んだフォルダーにこの種類のファイルはありません。</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>検索中…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

@@ -497,6 +497,17 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>선택한 폴더에 이 종류의 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>찾는 중…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

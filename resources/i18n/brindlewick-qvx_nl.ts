@@ -497,6 +497,17 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>Er zijn geen bestanden van dit soort in de gekozen mappen.</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>Zoeken…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

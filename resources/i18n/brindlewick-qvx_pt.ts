@@ -497,6 +497,17 @@ Execute-o somente se souber de onde ele vem.</translation>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>Não há arquivos deste tipo nas pastas escolhidas.</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>Procurando…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

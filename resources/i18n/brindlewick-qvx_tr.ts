@@ -497,6 +497,17 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     </message>
 </context>
 <context>
+    <name>qv::FenceBody</name>
+    <message>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
+        <translation>Seçilen klasörlerde bu türde dosya yok.</translation>
+    </message>
+    <message>
+        <source>Buscando…</source>
+        <translation>Aranıyor…</translation>
+    </message>
+</context>
+<context>
     <name>qv::FileOps</name>
     <message>
         <source>No se pudo crear el enlace «%1».</source>

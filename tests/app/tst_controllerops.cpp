@@ -527,7 +527,10 @@ void TestControllerOps::restoreTakesLayoutOnly()
     QCOMPARE(titles(m_store->doc()), QStringList{QStringLiteral("Guardado")});
     QCOMPARE(m_store->doc().settings.iconSize, 64);
     QCOMPARE(m_store->doc().useCount.value(QStringLiteral("a.txt")), 4);
-    QCOMPARE(ControllerProbe::sourceCount(*c), 0);
+    // The old portal's source is gone; the restored portal's fence, shown
+    // on the screen, may already have opened its own.
+    QVERIFY(!ControllerProbe::hasSource(*c, portal));
+    QCOMPARE(ControllerProbe::sourceCount(*c), ControllerProbe::hasSource(*c, kept) ? 1 : 0);
     QVERIFY(c->sourceFor(kept) != c->desktopSource());
     // The desktop's items the snapshot does not know are loose again.
     QCOMPARE(c->looseItemsOn(kA), c->desktopSource()->items().keys());

@@ -150,6 +150,7 @@ public:
     }
     static QObject* idleWatcher(Controller& c) { return &c.m_idleWatcher; }
     static int sourceCount(const Controller& c) { return int(c.m_sources.size()); }
+    static bool hasSource(const Controller& c, const QString& fenceId) { return c.m_sources.contains(fenceId); }
     static int pixmapCount(const Controller& c) { return int(c.m_pixmaps.size()); }
     static void putPixmap(Controller& c) { c.m_pixmaps.insert(QStringLiteral("k"), QPixmap(1, 1)); }
     static QMenu* trayMenu(const Controller& c) { return c.m_trayMenu; }

@@ -1,10 +1,13 @@
 // End to end under a private X server without a compositor: the desktop
 // surface over a desktop folder with a few files, photographed from the
 // screen. The icons are where the grid puts them and the rest of the screen
-// is the opaque background.
+// is the opaque background. Then the program itself with three fences in
+// its configuration: a plain one with files, a folder portal and a tab group.
 #include "tests/common/controllerfixture.h"
 #include "tests/common/testmain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -12,11 +15,49 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 class TestDesktopXvfb : public QObject {
     Q_OBJECT
 private slots:
     void iconsOnTheScreen();
+    void fencesOnTheScreen();
+
+private:
+    // A private X server; its display name, empty when it did not start.
+    QString startServer(QProcess& server);
+    // Photographs the screen until `ready` says yes, at most ten seconds.
+    bool photograph(const QProcessEnvironment& env, QImage* image, const std::function<bool()>& ready);
 };
+
+QString TestDesktopXvfb::startServer(QProcess& server)
+{
+    server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
+    if (!server.waitForStarted(10000))
+        return QString();
+    QByteArray number;
+    while (!number.endsWith('\n') && server.waitForReadyRead(10000))
+        number += server.readAllStandardOutput();
+    return number.trimmed().isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+}
+
+bool TestDesktopXvfb::photograph(const QProcessEnvironment& env, QImage* image, const std::function<bool()>& ready)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("screen.png"));
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        QTest::qWait(250);
+        QProcess grab;
+        grab.setProcessEnvironment(env);
+        grab.start(QStandardPaths::findExecutable(QStringLiteral("import")),
+                   {QStringLiteral("-window"), QStringLiteral("root"), png});
+        if (grab.waitForFinished(10000) && grab.exitCode() == 0 && image->load(png) && ready())
+            return true;
+    }
+    return false;
+}
 
 void TestDesktopXvfb::iconsOnTheScreen()
 {
@@ -76,6 +117,85 @@ void TestDesktopXvfb::iconsOnTheScreen()
     for (int y = 300; y < 700; y += 20)
         for (int x = 400; x < 1000; x += 20)
             QCOMPARE(image.pixelColor(x, y), background);
+}
+
+// The fences' fill darkens the background by a third (black at 33 %), the
+// title band more, and the title is white text.
+void TestDesktopXvfb::fencesOnTheScreen()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+        QSKIP("Xvfb or ImageMagick's import is not installed");
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt"), QStringLiteral("dos.txt")}));
+    const QString photos = QDir::homePath() + QStringLiteral("/Fotos");
+    QVERIFY(QDir().mkpath(photos + QStringLiteral("/verano")));
+    const QString configDir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brindlewick/brindlewick-qvx");
+    QVERIFY(QDir().mkpath(configDir));
+    QFile config(configDir + QStringLiteral("/brindlewick-qvx.json"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    const QString json = QStringLiteral(R"({"version": 1, "fences": [
+        {"id": "f1", "title": "Documentos", "entries": [{"kind": "file", "name": "uno.txt"}]},
+        {"id": "f2", "title": "Fotos", "portalPath": "%1", "portalSub": "verano"},
+        {"id": "f3", "title": "Trabajo", "tabs": ["f4"], "activeTab": "f3",
+         "entries": [{"kind": "file", "name": "dos.txt"}]},
+        {"id": "f4", "title": "Ocio", "hostId": "f3"}],
+      "layouts": {"X:1024x768": {"fences": {
+        "f1": {"screen": "X", "rect": {"x": 60, "y": 60, "w": 300, "h": 240}},
+        "f2": {"screen": "X", "rect": {"x": 420, "y": 60, "w": 360, "h": 240}},
+        "f3": {"screen": "X", "rect": {"x": 60, "y": 380, "w": 300, "h": 240}}}, "icons": {}}},
+      "lastSignature": "X:1024x768",
+      "settings": {"language": "es", "firstRunDone": true}})")
+                             .arg(photos);
+    QVERIFY(config.write(json.toUtf8()) > 0);
+    config.close();
+
+    QProcess server;
+    const QString display = startServer(server);
+    QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QV_PROGRAM), {});
+    QVERIFY(program.waitForStarted(10000));
+
+    const QColor background(43, 47, 54);
+    const int fill = 33 * 255 / 100;
+    const QColor fenceFill(qRound(43 * (255 - fill) / 255.0), qRound(47 * (255 - fill) / 255.0),
+                           qRound(54 * (255 - fill) / 255.0));
+    auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+    };
+    QImage image;
+    // Inside each fence's body, away from icons: the fill over the background.
+    const QList<QPoint> bodies{{300, 270}, {740, 270}, {300, 590}};
+    const bool seen = photograph(env, &image, [&] {
+        for (const QPoint& p : bodies)
+            if (!near(image.pixelColor(p), fenceFill))
+                return false;
+        return true;
+    });
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    server.terminate();
+    server.waitForFinished(10000);
+    QDir(photos).removeRecursively();
+    QVERIFY2(seen, "no fence fill in the screenshot");
+    QCOMPARE(image.pixelColor(900, 700), background);
+    // The title bands: darker than the fill, with white text in the middle.
+    for (const QPoint& origin : {QPoint(60, 60), QPoint(420, 60)}) {
+        const QColor band = image.pixelColor(origin + QPoint(12, 6));
+        QVERIFY2(band.red() < fenceFill.red(), qPrintable(band.name()));
+        int white = 0;
+        for (int y = origin.y() + 4; y < origin.y() + 22; ++y)
+            for (int x = origin.x() + 80; x < origin.x() + 220; ++x)
+                white += image.pixelColor(x, y) == QColor(Qt::white);
+        QVERIFY(white > 10);
+    }
+    // The tab group's strip: the active tab darker than the band beside it.
+    QVERIFY(image.pixelColor(70, 392).red() < image.pixelColor(345, 392).red());
 }
 
 QV_TEST_MAIN(TestDesktopXvfb, QGuiApplication)

@@ -1,0 +1,344 @@
+// The fence body: layout of the shown entries, scrolling and painting.
+#include "views/fencewidget.h"
+
+#include "app/controller.h"
+#include "desktop/desktopfolder.h"
+#include "wormhole/wormholeservice.h"
+
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kSeparatorHeight = 24;
+constexpr int kNotch = 120;  // angle delta of one wheel notch
+
+}  // namespace
+
+FenceBody::FenceBody(Controller* controller, FenceWidget* owner)
+    : ItemView(controller, owner), widget(owner), shownId(owner->fenceId())
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(controller->thumbnailCache(), &Thumbnails::ready, this, [this] { update(); });
+    connect(controller, &Controller::itemsChanged, this, [this] {
+        relayoutContent();
+        update();
+    });
+}
+
+FenceBody::~FenceBody() = default;
+
+const Fence* FenceBody::fence() const
+{
+    return controller()->document().fence(shownId);
+}
+
+bool FenceBody::manualOrder() const
+{
+    const Fence* f = fence();
+    return f && f->portalPath.isEmpty() && !f->wormhole.enabled && f->sort == SortMode::Manual;
+}
+
+QList<QString> FenceBody::visibleItems() const
+{
+    return shownNames;
+}
+
+DesktopFolder* FenceBody::source() const
+{
+    return controller()->sourceFor(shownId);
+}
+
+CellMetrics FenceBody::viewMetrics() const
+{
+    const Fence* f = fence();
+    const bool list = f && f->listView;
+    CellMetrics m = controller()->metricsFor(viewLook(), list);
+    if (m.list)
+        m.cellWidth = std::max(80, width() - 12);
+    return m;
+}
+
+Appearance FenceBody::viewLook() const
+{
+    return controller()->fenceLook(shownId);
+}
+
+QRect FenceBody::itemRect(const QString& name) const
+{
+    const auto it = slotOfName.constFind(name);
+    if (it == slotOfName.cend())
+        return QRect();
+    return slotList.at(it.value()).rect.translated(0, -offset);
+}
+
+void FenceBody::relayoutContent()
+{
+    slotList.clear();
+    slotOfName.clear();
+    shownNames.clear();
+    const Fence* f = fence();
+    if (!f)
+        return;
+    const CellMetrics m = viewMetrics();
+    const int cellWidth = std::max(1, m.cellWidth);
+    int columns = 1;
+    int left = kMargin;
+    if (!m.list) {
+        const int avail = std::max(width() - 12, cellWidth);
+        columns = std::max(1, avail / cellWidth);
+        left = (avail - columns * cellWidth) / 2 + kMargin;
+    }
+
+    QList<QPair<FenceEntry, int>> pairs;
+    if (manualOrder()) {
+        const DesktopFolder* folder = controller()->desktopSource();
+        for (int i = 0; i < f->entries.size(); ++i) {
+            const FenceEntry& e = f->entries.at(i);
+            if (e.kind == FenceEntry::Separator || (folder && folder->item(e.name)))
+                pairs.append({e, i});
+        }
+    } else {
+        const bool stored = f->portalPath.isEmpty() && !f->wormhole.enabled;
+        const QList<FenceEntry> entries = controller()->displayEntries(shownId);
+        // displayEntries may change the document (a new source): look again.
+        f = fence();
+        for (const FenceEntry& e : entries)
+            pairs.append({e, stored && f ? f->indexOfFile(e.name) : -1});
+    }
+
+    int y = kMargin;
+    int column = 0;
+    slotList.reserve(pairs.size());
+    for (const auto& [entry, index] : std::as_const(pairs)) {
+        Slot slot;
+        slot.name = entry.name;
+        slot.index = index;
+        if (entry.kind == FenceEntry::Separator) {
+            if (column != 0)
+                y += m.cellHeight;
+            slot.kind = FenceEntry::Separator;
+            slot.rect = QRect(QPoint(kMargin, y), QPoint(width() - 7, y + kSeparatorHeight - 1));
+            slotList.append(slot);
+            column = 0;
+            y += kSeparatorHeight;
+        } else {
+            slot.kind = FenceEntry::File;
+            slot.rect = QRect(left + column * cellWidth, y, cellWidth, m.cellHeight);
+            slotList.append(slot);
+            if (++column == columns) {
+                y += m.cellHeight;
+                column = 0;
+            }
+        }
+    }
+    if (column != 0)
+        y += m.cellHeight;
+    y += kMargin;
+    content = pairs.isEmpty() ? 2 * kMargin : y;
+
+    shownNames.reserve(slotList.size());
+    for (int i = 0; i < slotList.size(); ++i) {
+        if (slotList.at(i).kind != FenceEntry::File)
+            continue;
+        slotOfName.insert(slotList.at(i).name, i);
+        shownNames.append(slotList.at(i).name);
+    }
+
+    const int maxScroll = std::max(0, content - height());
+    const int clamped = std::min(std::max(offset, 0), maxScroll);
+    if (clamped != offset)
+        applyScroll(clamped);
+}
+
+void FenceBody::setFenceId(const QString& id)
+{
+    if (id == shownId)
+        return;
+    shownId = id;
+    clearSelection();
+    offset = 0;
+    wheelRest = 0;
+    relayoutContent();
+}
+
+int FenceBody::insertIndexAt(const QPoint& position) const
+{
+    const int y = position.y() + offset;
+    const int x = position.x();
+    for (const Slot& slot : slotList) {
+        if (slot.index < 0)
+            continue;
+        const QRect& r = slot.rect;
+        if (slot.kind == FenceEntry::Separator) {
+            if (y < (r.top() + r.bottom()) / 2)
+                return slot.index;
+        } else if (y < r.top() || (y <= r.bottom() && x < (r.left() + r.right()) / 2)) {
+            return slot.index;
+        }
+    }
+    const Fence* f = fence();
+    return f ? int(f->entries.size()) : -1;
+}
+
+void FenceBody::applyScroll(int value)
+{
+    if (value == offset)
+        return;
+    offset = value;
+    update();
+    emit scrolled(value);
+}
+
+void FenceBody::setScroll(int value)
+{
+    const int maxScroll = content - height();
+    applyScroll(maxScroll <= 0 ? 0 : std::clamp(value, 0, maxScroll));
+}
+
+void FenceBody::wheelEvent(QWheelEvent* event)
+{
+    if (content <= height()) {
+        wheelRest = 0;
+        event->ignore();
+        return;
+    }
+    const int cellHeight = viewMetrics().cellHeight;
+    const int step = cellHeight < 50 ? 24 : cellHeight / 2;
+    // Touchpads send small deltas: they add up until a whole notch is
+    // reached, and the rest waits for the next event.
+    wheelRest += event->angleDelta().y();
+    const int notches = wheelRest / kNotch;
+    wheelRest -= notches * kNotch;
+    applyScroll(std::clamp(offset - notches * step, 0, content - height()));
+    event->accept();
+}
+
+void FenceBody::ensureItemVisible(const QString& name)
+{
+    for (const Slot& slot : std::as_const(slotList)) {
+        if (slot.kind != FenceEntry::File || slot.name != name)
+            continue;
+        const int h = height();
+        int target;
+        if (slot.rect.top() < offset)
+            target = slot.rect.top() - kMargin;
+        else if (slot.rect.bottom() > offset + h)
+            target = slot.rect.bottom() + kMargin - h;
+        else
+            return;
+        applyScroll(std::clamp(target, 0, std::max(0, content - h)));
+        return;
+    }
+}
+
+void FenceBody::setDropIndex(int index)
+{
+    if (index == dropAt)
+        return;
+    dropAt = index;
+    update();
+}
+
+// Drops, menus and the drag feedback of a fence body come with its input
+// handling; until then an item drag inside a manual fence reorders it.
+void FenceBody::dropInternal(const QList<QString>& names, const QString&, const QPoint&, const QPoint& position)
+{
+    setDropIndex(-1);
+    if (manualOrder())
+        controller()->moveToFence(names, shownId, insertIndexAt(position));
+}
+
+DropTarget FenceBody::dropTargetAt(const QPoint& position) const
+{
+    DropTarget target;
+    const Fence* f = fence();
+    if (!f)
+        return target;
+    target.fenceId = shownId;
+    if (!f->portalPath.isEmpty())
+        target.folder = f->portalDir();
+    else if (manualOrder())
+        target.insertIndex = insertIndexAt(position);
+    return target;
+}
+
+void FenceBody::fillEmptyMenu(QMenu*, const QPoint&) {}
+
+void FenceBody::dragHover(const QPoint& position, bool onEmptySpace)
+{
+    setDropIndex(onEmptySpace && manualOrder() ? insertIndexAt(position) : -1);
+}
+
+void FenceBody::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const Appearance look = viewLook();
+    const QColor text = look.titleText.value_or(QColor(Qt::white));
+    const QFontMetrics fm(font());
+    const QRect dirty = event->rect();
+
+    for (const Slot& slot : std::as_const(slotList)) {
+        if (slot.kind != FenceEntry::Separator)
+            continue;
+        const QRect r = slot.rect.translated(0, -offset);
+        if (!r.intersects(dirty))
+            continue;
+        const QString label = fm.elidedText(slot.name, Qt::ElideRight, r.width() / 2);
+        const int advance = label.isEmpty() ? 0 : fm.horizontalAdvance(label) + 8;
+        QColor c = text;
+        c.setAlpha(204);
+        p.setPen(c);
+        // The label sits at the line's start on the left in every language, as
+        // the rows of cells do.
+        p.drawText(QRect(r.left(), r.top(), advance, r.height()), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter,
+                   label);
+        c.setAlpha(71);
+        p.setPen(QPen(c, 1));
+        const int cy = (r.top() + r.bottom()) / 2;
+        p.drawLine(r.left() + advance, cy, r.right(), cy);
+    }
+
+    paintItems(p, dirty);
+
+    const Fence* f = fence();
+    if (f && f->wormhole.enabled && shownNames.isEmpty()) {
+        QColor c = text;
+        c.setAlpha(178);
+        p.setPen(c);
+        const QString notice = controller()->wormholes()->announced(shownId)
+                                   ? tr("No hay archivos de este tipo en las carpetas elegidas.")
+                                   : tr("Buscando…");
+        p.drawText(QRect(12, 6, width() - 24, height() - 12), Qt::AlignCenter | Qt::TextWordWrap, notice);
+    }
+
+    if (dropAt < 0 || slotList.isEmpty())
+        return;
+    const CellMetrics m = viewMetrics();
+    p.setPen(QPen(palette().color(QPalette::Highlight), 3, Qt::SolidLine, Qt::RoundCap));
+    const auto at = std::find_if(slotList.cbegin(), slotList.cend(), [this](const Slot& s) { return s.index == dropAt; });
+    if (at != slotList.cend()) {
+        const QRect r = at->rect.translated(0, -offset);
+        if (m.list || (r.height() == kSeparatorHeight && r.right() - r.left() >= m.cellWidth))
+            p.drawLine(r.left(), r.top(), r.right(), r.top());
+        else
+            p.drawLine(r.left(), r.top() + 4, r.left(), r.bottom() - 4);
+    } else {
+        const QRect l = slotList.constLast().rect.translated(0, -offset);
+        if (m.list)
+            p.drawLine(l.left(), l.bottom() + 1, l.right(), l.bottom() + 1);
+        else
+            p.drawLine(l.right() + 2, l.top() + 4, l.right() + 2, l.bottom() - 4);
+    }
+}
+
+}  // namespace qv
