@@ -27,6 +27,19 @@ qint64 be(const QByteArray& b, qint64 pos, int width)
     return v;
 }
 
+// Undoes ID3 unsynchronisation: every FF 00 becomes FF.
+QByteArray resynchronised(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        out += bytes[i];
+        if (uchar(bytes[i]) == 0xFF && i + 1 < bytes.size() && bytes[i + 1] == 0)
+            ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
 qint64 synchsafe(const QByteArray& bytes, qint64 pos)
@@ -88,15 +101,27 @@ QStringList id3Parts(int encoding, const QByteArray& bytes)
     return parts;
 }
 
-void parseId3(const Reader& read, Collector& c)
+void parseId3(const Reader& original, Collector& c)
 {
-    const QByteArray head = read(0, 10);
+    const QByteArray head = original(0, 10);
     if (head.size() < 10 || !head.startsWith("ID3"))
         return;
     const int version = uchar(head[3]);
     if (version < 2 || version > 4)
         return;
-    const qint64 end = 10 + synchsafe(head, 6);
+    qint64 end = 10 + synchsafe(head, 6);
+    const bool unsynchronised = uchar(head[5]) & 0x80;
+    // Before version 4 unsynchronisation covers the whole tag, frame headers
+    // included: the tag is restored first and its frames read from that, so
+    // every size is checked against what the restored tag holds.
+    QByteArray restored;
+    Reader restoredReader;
+    if (unsynchronised && version < 4) {
+        restored = QByteArray(10, '\0') + resynchronised(original(10, end - 10));
+        end = restored.size();
+        restoredReader = bufferReader(restored, &c.budget);
+    }
+    const Reader& read = restoredReader ? restoredReader : original;
     qint64 pos = 10;
     if (version >= 3 && (uchar(head[5]) & 0x40)) {
         const QByteArray ext = read(10, 4);
@@ -118,7 +143,15 @@ void parseId3(const Reader& read, Collector& c)
             return;
         const bool comment = id == "COMM" || id == "COM" || id == "USLT" || id == "ULT";
         if ((comment || id.startsWith('T')) && size <= kMaxFrame) {
-            const QByteArray body = read(pos + headerSize, size);
+            QByteArray body = read(pos + headerSize, size);
+            if (version == 4) {
+                const int format = uchar(fh[9]);
+                // A data length indicator comes first; it must fit.
+                if (format & 0x01)
+                    body = body.size() >= 4 ? body.mid(4) : QByteArray();
+                if ((format & 0x02) || unsynchronised)
+                    body = resynchronised(body);
+            }
             const int encoding = body.isEmpty() ? 0 : uchar(body[0]);
             if (id == "TXXX" || id == "TXX") {
                 QStringList parts = id3Parts(encoding, body.mid(1));

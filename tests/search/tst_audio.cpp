@@ -130,6 +130,18 @@ private slots:
         QTest::newRow("picture") << id3(3, {{"APIC", QByteArray("\x00image/png\0\x03\0PNG", 16)}}) << QString();
         QTest::newRow("version 5") << QByteArray(id3(4, {{"TIT2", QByteArray("\x03Song")}})).replace(3, 1, "\x05")
                                    << QString();
+        // Unsynchronised: FF 00 stands for FF. Version 3 sizes count the
+        // restored bytes; version 4 sizes the stored ones, after a data
+        // length indicator.
+        QTest::newRow("unsynchronised tag, version 3")
+            << QByteArray("ID3\x03\0\x80\0\0\0\x0F" "TIT2\0\0\0\x04\0\0\0A\xFF\0B", 25)
+            << QStringLiteral("Title: A\u00FFB\n");
+        QTest::newRow("unsynchronised frame, version 4")
+            << QByteArray("ID3\x04\0\0\0\0\0\x13" "TIT2\0\0\0\x09\0\x03\0\0\0\x04\0A\xFF\0B", 29)
+            << QStringLiteral("Title: A\u00FFB\n");
+        QTest::newRow("data length indicator without room")
+            << QByteArray("ID3\x04\0\0\0\0\0\x0D" "TIT2\0\0\0\x03\0\x01\0\0\0", 23)
+            << QString();
         // Padding inside the tag after the last frame.
         QByteArray padded = id3(3, {{"TIT2", QByteArray("\x00Song", 5)}}) + QByteArray(64, '\0');
         padded.replace(6, 4, synchsafeBytes(quint32(padded.size() - 10)));
