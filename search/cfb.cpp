@@ -146,11 +146,10 @@ void parseCfb(QFile& file, Collector& collector)
         {5, QStringLiteral("Keywords")}, {6, QStringLiteral("Comments")}, {7, QStringLiteral("Template")},
         {8, QStringLiteral("LastAuthor")}, {18, QStringLiteral("Application")}};
 
-    const Cfb cfb(file, &collector.budget);
+    Cfb cfb(file, &collector.budget);
     if (!cfb.valid || cfb.directory.size() < 128)
         return;
     static const QString kSummary = QChar(5) + QStringLiteral("SummaryInformation");
-    quint32 rootStart = kEndOfChain;
     QByteArray stream;
     bool found = false;
     for (qint64 pos = 0; pos + 128 <= cfb.directory.size() && !found; pos += 128) {
@@ -159,7 +158,7 @@ void parseCfb(QFile& file, Collector& collector)
         const QByteArray entry = cfb.directory.mid(pos, 128);
         const int type = uchar(entry[66]);
         if (type == 5) {
-            rootStart = u32(entry, 116);
+            cfb.rootStart = u32(entry, 116);
             continue;
         }
         const int nameLength = int(uchar(entry[64])) | int(uchar(entry[65])) << 8;
@@ -172,7 +171,7 @@ void parseCfb(QFile& file, Collector& collector)
             continue;
         const quint32 start = u32(entry, 116);
         if (size < cfb.miniCutoff) {
-            const QByteArray miniStream = cfb.chain(rootStart, cfb.fat, false, nullptr);
+            const QByteArray miniStream = cfb.chain(cfb.rootStart, cfb.fat, false, nullptr);
             stream = cfb.chain(start, cfb.miniFat, true, &miniStream);
         } else {
             stream = cfb.chain(start, cfb.fat, false, nullptr);
