@@ -99,7 +99,8 @@ Cfb::Cfb(QFile& f, Budget* budget) : file(&f), m_budget(budget)
 
 // Follows a chain of sectors. It ends at a sector seen before (a loop), at
 // one that lies outside the file or the mini stream or cannot be read (a
-// short last sector is kept), and at 16 MiB: so no chain is longer than what holds it.
+// short last sector is kept), and at 16 MiB: so no chain, the directory and
+// the mini stream among them, is longer than what holds it.
 QByteArray Cfb::chain(quint32 start, const QByteArray& table, bool mini, const QByteArray* miniStream) const
 {
     QByteArray out;

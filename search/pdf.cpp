@@ -359,6 +359,7 @@ void Pdf::loadXref(qint64 offset, int depth)
             for (qint64 i = 0; i < count && pos + 17 < trailerAt && taken < kMaxSectionEntries; ++i, pos += 20) {
                 ++taken;
                 const qint64 number = firstNumber + i;
+                // Numbers outside 1 to 16777215 are ignored (see below).
                 if (bytes[pos + 17] == 'n' && validNumber(number) && !known(number)
                     && offsets.size() < kMaxObjects)
                     offsets.insert(int(number), firstInt(bytes.mid(pos, 10)));
@@ -426,7 +427,10 @@ void Pdf::loadXref(qint64 offset, int depth)
             const quint64 f2 = field(data, row + widths[0], int(widths[1]));
             const quint64 f3 = field(data, row + widths[0] + widths[1], int(widths[2]));
             const qint64 number = firstNumber + i;
-            if (firstNumber < 0 || !validNumber(number) || known(number) || offsets.size() + compressedObjects.size() >= kMaxObjects)
+            // Numbers outside 1 to 16777215 are ignored: as an int they
+            // would stand for other objects.
+            if (firstNumber < 0 || !validNumber(number) || known(number)
+                || offsets.size() + compressedObjects.size() >= kMaxObjects)
                 continue;
             if (type == 1 && f2 <= quint64(std::numeric_limits<qint64>::max()))
                 offsets.insert(int(number), qint64(f2));
