@@ -96,4 +96,27 @@ private:
 bool textPart(const QString& name, bool ooxml, bool odf, bool epub);
 void parseZip(QFile& file, Collector& collector);
 
+// The summary properties of a compound file (older office documents).
+void parseCfb(QFile& file, Collector& collector);
+
+// Audio tags: ID3v2 and ID3v1, Vorbis comments in FLAC and Ogg, RIFF INFO.
+void parseId3(const Reader& read, Collector& collector);
+QStringList id3Parts(int encoding, const QByteArray& bytes);
+QString id3Name(const QByteArray& id);
+qint64 synchsafe(const QByteArray& bytes, qint64 pos);
+void parseId3v1(QFile& file, Collector& collector);
+void parseVorbisComment(const QByteArray& bytes, qint64 offset, Collector& collector);
+void parseFlac(QFile& file, qint64 pos, Collector& collector);
+void walkOgg(QFile& file, Collector& collector);
+void walkRiff(QFile& file, Collector& collector);
+QString riffInfoName(const QByteArray& id);
+
+// MP4 and QuickTime: the box walk, its item list and the names of its tags.
+// isMp4Header tells from a file's first 16 bytes whether the walk applies.
+bool isMp4Header(const QByteArray& head);
+void parseMp4Boxes(QFile& file, qint64 first, qint64 end, const QByteArray& enclosing, int level,
+                   Collector& collector);
+void parseIlst(const QByteArray& contents, Collector& collector);
+QString mp4Name(const QByteArray& type);
+
 }  // namespace Search

@@ -30,4 +30,11 @@ inline QString writeScratch(const uint8_t* data, size_t size)
     return f.fileName();
 }
 
+// The scratch file with the input, opened the way the readers are given it.
+inline bool openScratch(QFile& file, const uint8_t* data, size_t size)
+{
+    file.setFileName(writeScratch(data, size));
+    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
 }  // namespace fuzz

@@ -2,6 +2,7 @@
 // reader or made it slow, and hostile files of each kind) goes through
 // every reader and pattern builder, and each finishes quickly.
 #include "search/metadata.h"
+#include "search/pdf.h"
 #include "search/readers.h"
 #include "search/searchengine.h"
 #include "tests/common/testmain.h"
@@ -42,8 +43,24 @@ private slots:
         parseXml(bytes, xml, {});
         Collector scoped;
         parseXml(bytes, scoped, u"metadata");
+        // The readers that take the file itself, each from the start.
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        Collector cfb;
+        parseCfb(in, cfb);
+        Collector audio;
+        parseId3(fileReader(in, 0, &audio.budget), audio);
+        parseId3v1(in, audio);
+        parseFlac(in, 0, audio);
+        walkOgg(in, audio);
+        walkRiff(in, audio);
+        parseVorbisComment(bytes, 0, audio);
+        Collector mp4;
+        parseMp4Boxes(in, 0, in.size(), QByteArray(), 0, mp4);
+        Collector pdf;
+        Pdf(in, &pdf.budget).read(pdf);
         // No line a file produces holds a line break of its own.
-        for (const Collector* c : {&tiff, &ps, &xml, &scoped})
+        for (const Collector* c : {&tiff, &ps, &xml, &scoped, &cfb, &audio, &mp4, &pdf})
             QVERIFY(!c->text.contains(QLatin1Char('\r')));
         const QString patterns = QString::fromUtf8(bytes.left(4096));
         Options o;
