@@ -429,24 +429,9 @@ QWidget* SettingsDialog::buildPending(const QString& title)
     return page(layout);
 }
 
-QWidget* SettingsDialog::buildGeneral()
-{
-    return buildPending(tr("General"));
-}
-
 QWidget* SettingsDialog::buildAppearance()
 {
     return buildPending(tr("Apariencia"));
-}
-
-QWidget* SettingsDialog::buildQuickHide()
-{
-    return buildPending(tr("Ocultado"));
-}
-
-QWidget* SettingsDialog::buildDeploy()
-{
-    return buildPending(tr("Despliegue"));
 }
 
 }  // namespace qv
