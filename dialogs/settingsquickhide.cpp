@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QScrollArea>
@@ -31,24 +32,45 @@ void limitToOneCombination(QKeySequenceEdit* edit)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     edit->setMaximumSequenceLength(1);
 #else
-    QObject::connect(edit, &QKeySequenceEdit::keySequenceChanged, edit, [edit](const QKeySequence& seq) {
-        if (seq.isEmpty())
-            return;
-        QMetaObject::invokeMethod(
-            edit,
-            [edit] {
-                const QKeySequence now = edit->keySequence();
-                if (now.isEmpty())
-                    return;
-                {
-                    // Setting the sequence also ends the editor's own input.
-                    const QSignalBlocker blocker(edit);
-                    edit->setKeySequence(QKeySequence(now[0]));
-                }
-                emit edit->editingFinished();
-            },
-            Qt::QueuedConnection);
-    });
+    // Qt 6.4 reports the sequence only after a pause of a second, and takes
+    // up to four combinations: a complete first one ends the edit at once.
+    class FirstCombination : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress || queued)
+                return false;
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Control: case Qt::Key_Shift: case Qt::Key_Alt: case Qt::Key_Meta:
+            case Qt::Key_AltGr: case Qt::Key_unknown:
+                return false;  // the combination is not complete yet
+            default:
+                break;
+            }
+            auto* edit = static_cast<QKeySequenceEdit*>(watched);
+            queued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this, edit] {
+                    queued = false;
+                    const QKeySequence now = edit->keySequence();
+                    if (now.isEmpty())
+                        return;
+                    {
+                        // Setting the sequence also ends the editor's own
+                        // input and its pending report.
+                        const QSignalBlocker blocker(edit);
+                        edit->setKeySequence(QKeySequence(now[0]));
+                    }
+                    emit edit->editingFinished();
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
+        bool queued = false;
+    };
+    edit->installEventFilter(new FirstCombination(edit));
 #endif
 }
 
