@@ -133,6 +133,8 @@ private slots:
     void templates_data();
     void templates();
     void lockToggle();
+    void render_data();
+    void render();
 
 private:
     SettingsDialog* open();
@@ -642,6 +644,35 @@ void TestSettingsPages::lockToggle()
     child<QCheckBox>("configLocked")->setChecked(false);
     QTRY_VERIFY(stack()->widget(0)->isEnabled());
     QVERIFY(child<QPushButton>("importConfig")->isEnabled());
+}
+
+// With QV_RENDER_DIR set, the general, quick-hide and deployment pages are
+// kept there as PNG files.
+void TestSettingsPages::render_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("es") << "es";
+    QTest::newRow("he") << "he";
+    QTest::newRow("ar") << "ar";
+}
+
+void TestSettingsPages::render()
+{
+    QFETCH(QString, language);
+    QVERIFY(open());
+    m_controller->setLanguage(language);
+    QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), language);
+    QCOMPARE(m_dialog->layoutDirection(), language == QLatin1String("es") ? Qt::LeftToRight : Qt::RightToLeft);
+    const QString keep = qEnvironmentVariable("QV_RENDER_DIR");
+    for (int row : {0, 3, 6}) {
+        pageList()->setCurrentRow(row);
+        QImage image(m_dialog->size(), QImage::Format_ARGB32);
+        m_dialog->render(&image);
+        if (!keep.isEmpty())
+            image.save(QStringLiteral("%1/settings-%2-%3.png").arg(keep, language).arg(row));
+    }
+    m_controller->setLanguage(QStringLiteral("es"));
+    QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), QStringLiteral("es"));
 }
 
 int main(int argc, char* argv[])
