@@ -569,16 +569,33 @@ void TestSettingsPages::centralConfiguration()
     QVERIFY(open());
     auto* line = child<QLineEdit>("loadAtStartPath");
     QCOMPARE(line->placeholderText(), QStringLiteral("(ninguna)"));
+    // A real export holding one fence, as on a network share.
     const QString file = m_files.path() + QLatin1String("/central.brindlewick-qvx.json");
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
+    m_store->doc().addFence(QStringLiteral("Central"));
+    QString error;
+    QVERIFY2(m_controller->exportConfig(file, &error), qPrintable(error));
+    m_store->doc().fences.clear();
     {
         FileAnswerer files(file);
         child<QPushButton>("chooseCentral")->click();
         QCOMPARE(files.title, QStringLiteral("Configuración central"));
     }
     QCOMPARE(m_store->doc().settings.loadAtStartPath, file);
+    // The next start imports it; the one after, with the file unchanged, not.
+    const auto restart = [this] {
+        delete m_dialog;
+        m_controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(open());
+    };
+    restart();
+    QCOMPARE(m_store->doc().fences.size(), 1);
+    QCOMPARE(m_store->doc().fences.first().title, QStringLiteral("Central"));
+    m_store->doc().fences.clear();
+    restart();
+    QVERIFY(m_store->doc().fences.isEmpty());
+    line = child<QLineEdit>("loadAtStartPath");
+    QCOMPARE(line->text(), file);
     // Cancelled: the line's trimmed text is written all the same.
     line->setText(QStringLiteral("  /srv/otra.json  "));
     {
