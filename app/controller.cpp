@@ -173,11 +173,6 @@ void Controller::start()
 
 void Controller::openFirstRunWizard()
 {
-    // The wizard's pages come with the dialogs; nothing is shown before.
-    if (!FirstRunWizard::available()) {
-        qCInfo(lcApp, "el asistente de primera ejecución aún no forma parte de esta versión");
-        return;
-    }
     auto* wizard = new FirstRunWizard(this, nullptr);
     wizard->setAttribute(Qt::WA_DeleteOnClose);
     wizard->show();

@@ -99,6 +99,12 @@ public:
     bool steppingAside() const { return m_stepAsideTimer.isActive(); }
     bool surfacesTranslucent() const;
     QString nativeDesktopName() const;
+    // The desktop's own icon layer and the language object, for the dialogs.
+    NativeDesktop* nativeDesktop() const { return m_nativeDesktop.get(); }
+    I18n* i18n() const { return m_i18n; }
+    // The peek combination the hotkey service last reported as bound;
+    // empty until a binding succeeded.
+    QString portalPeekTrigger() const { return m_peekTrigger; }
 
     // Commit and settings.
     void commit(bool emitLayout);

@@ -430,24 +430,9 @@ QWidget* SettingsDialog::buildPending(const QString& title)
     return page(layout);
 }
 
-QWidget* SettingsDialog::buildGeneral()
-{
-    return buildPending(tr("General"));
-}
-
 QWidget* SettingsDialog::buildAppearance()
 {
     return buildAppearancePage(controller);
-}
-
-QWidget* SettingsDialog::buildQuickHide()
-{
-    return buildPending(tr("Ocultado"));
-}
-
-QWidget* SettingsDialog::buildDeploy()
-{
-    return buildPending(tr("Despliegue"));
 }
 
 }  // namespace qv

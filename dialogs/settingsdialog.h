@@ -10,7 +10,8 @@
 // that replaces the document (a restored snapshot), keeping the page shown.
 //
 // The page builders live in settingsdialog.cpp (frame, fences, icons,
-// about and the pages still to come), settingsrules.cpp and
+// about and the page still to come), settingsgeneral.cpp,
+// settingsquickhide.cpp, settingsdeploy.cpp, settingsrules.cpp and
 // settingslayouts.cpp.
 #pragma once
 
@@ -39,6 +40,9 @@ private:
     // stale values back, and every page is built again from the new
     // document on the page shown.
     void documentReplaced();
+    // After the lock or a template: one rebuild through the event loop, on
+    // the page shown.
+    void queueRebuild();
 
     QWidget* buildGeneral();
     QWidget* buildFences();
@@ -52,6 +56,19 @@ private:
     // A page whose controls come in a later version: its heading and a
     // note that says so.
     QWidget* buildPending(const QString& title);
+
+    // The deployment page's file steps.
+    void exportConfiguration();
+    void importConfiguration();
+
+public:
+    // The filter of the deployment page's file dialogs.
+    static QString configFilter();
+    // The file an export writes for the name chosen: ".brindlewick-qvx.json"
+    // added unless it ends in ".json" (case-sensitive); empty stays empty.
+    static QString exportFileName(const QString& chosen);
+
+private:
 
     Controller* controller;
     QWidget* content = nullptr;

@@ -613,6 +613,71 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>مرحبًا</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>مرحبًا بك في Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>يرتّب Brindlewick Quorvane أيقونات سطح المكتب في أسوار: مناطق لها عنوان يمكن نقلها وطيّها وإخفاؤها. اختر لغتك أولًا.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>أيقونات %1</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>من الآن فصاعدًا يرسم Brindlewick Quorvane كل أيقونات سطح المكتب داخل الأسوار وخارجها. إذا استمر %1 في عرض أيقوناته فستظهر مرتين.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>أسوار مقترحة</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>يستطيع Brindlewick Quorvane إنشاء أربعة أسوار: المجلدات، والمستندات، والصور والوسائط، والبرامج، ووضع ما على سطح المكتب فيها. وستذهب الملفات الجديدة إلى سورها تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>إنشاء الأسوار المقترحة وترتيب سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>كل شيء جاهز</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• لإنشاء سور، انقر بالزر الأيمن واسحب على سطح المكتب.
+• النقر المزدوج على العنوان يطوي السور.
+• النقر المزدوج على مساحة فارغة من سطح المكتب يخفي الأسوار والأيقونات ويعيد إظهارها.
+• الإعدادات موجودة في قائمة سطح المكتب وفي أيقونة علبة النظام.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>تشغيل Brindlewick Quorvane مع بدء الجلسة</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>التالي</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -697,6 +762,53 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>فتح الطرفية</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>تم، لقد غيّرته</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>إخفاء أيقونات %1 ما دام Brindlewick Quorvane مفتوحًا</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>يرسم Brindlewick Quorvane كل أيقونات سطح المكتب. وتعود أيقونات %1 تلقائيًا عند إغلاق Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>يعرض %1 أيقوناته الخاصة تحت Brindlewick Quorvane: ستظهر مرتين.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>لا يرسم سطح المكتب هذا أيقونات خاصة به: لا حاجة لتغيير شيء.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>يعرض %1 أيقوناته الخاصة تحت Brindlewick Quorvane. يُستحسن إخفاؤها حتى لا تظهر مرتين.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>إخفاء أيقونات %1</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>أيقونات %1 مخفية: يحل Brindlewick Quorvane محلها.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>إظهار أيقونات %1 مجددًا</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>تعذّر معرفة ما إذا كان %1 يعرض أيقوناته الخاصة.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>تعذّر إجراء التغيير: %1</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1216,198 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>الظهور في وضع السكون:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>إعدادات Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>تصدير الإعدادات</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>استيراد إعدادات</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>ستُستبدل الإعدادات الحالية (تُحفظ أولًا كلقطة). هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>التصدير والاستيراد</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>ملف واحد يضم الإعدادات كلها: الأسوار والتخطيطات والقواعد والمظهر. يفيد في تثبيت الإعدادات نفسها على عدة حواسيب.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>تصدير…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>استيراد…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>الإعدادات المركزية</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(لا شيء)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>اختيار…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>التحميل عند البدء من:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>إذا تغيّر الملف منذ المرة الأخيرة (مثلًا في مجلد مشترك على الشبكة)، يستورده Brindlewick Quorvane عند البدء.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>قوالب النشر</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>مقفل: أسوار ثابتة وإعدادات مقفلة</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>مرن: أسوار ثابتة وإعدادات حرة</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>حر: لا شيء مقفل</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>هل تريد تطبيق «%1»؟</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>القفل</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>قفل الإعدادات (لا يمكن إنشاء الأسوار أو تغييرها أو حذفها)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>بدء التشغيل</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>تشغيل Brindlewick Quorvane مع بدء الجلسة</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>فتح معالج الترحيب</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>أيقونات سطح مكتب %1</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>الإخفاء السريع</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>النقر المزدوج على مساحة فارغة من سطح المكتب يخفي الأسوار والأيقونات ويعيد إظهارها</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>إخفاء الأسوار فقط وإبقاء الأيقونات المنفردة ظاهرة</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>لإبقاء سور أو أيقونة ظاهرة دائمًا، اختر «استثناء من الإخفاء السريع» من قائمتها.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>الإخفاء التلقائي</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>إخفاء الأسوار والأيقونات بعد:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>إظهارها مجددًا عند استخدام الحاسوب من جديد</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>غير متاح: بُني Brindlewick Quorvane دون KIdleTime (الحزمة kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>النظرة السريعة</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>تجلب الأسوار فوق النوافذ المفتوحة. للرجوع استخدم الاختصار نفسه أو Esc أو انقر على مساحة فارغة.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>الاختصار:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>تبديل: مرة تجلبها ومرة تعيدها</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>ما دام مضغوطًا</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>الوضع:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>يعمل الاختصار في Windows كله. إذا كان برنامج آخر يستخدم هذه التركيبة فستُنبَّه عند تغييرها.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ سجّل سطح المكتب تركيبة أخرى للنظرة السريعة: «%1». تُغيَّر في إعدادات سطح المكتب، في صفحة %2.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ يستخدم سطح المكتب هذه التركيبة بالفعل لـ«%1»: لن تستجيب لها النظرة السريعة. اختر غيرها.</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,71 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Willkommen bei Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane ordnet die Desktopsymbole in Zäunen: Bereiche mit Titel, die sich verschieben, einrollen und ausblenden lassen. Wählen Sie zuerst Ihre Sprache.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>Die Symbole von %1</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>Ab jetzt zeichnet Brindlewick Quorvane alle Desktopsymbole, in den Zäunen und außerhalb. Zeigt %1 weiterhin seine eigenen, erscheinen sie doppelt.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>Vorgeschlagene Zäune</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane kann vier Zäune anlegen – Ordner, Dokumente, Bilder und Medien sowie Programme – und das, was schon auf dem Desktop liegt, darin einordnen. Neue Dateien kommen automatisch in ihren Zaun.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>Vorgeschlagene Zäune anlegen und den Desktop ordnen</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>Alles bereit</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• Um einen Zaun anzulegen, mit der rechten Maustaste auf dem Desktop ziehen.
+• Ein Doppelklick auf den Titel rollt den Zaun ein.
+• Ein Doppelklick auf eine freie Stelle des Desktops blendet Zäune und Symbole aus und wieder ein.
+• Die Einstellungen finden Sie im Desktopmenü und im Symbol im Infobereich.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Brindlewick Quorvane mit der Sitzung starten</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Fertigstellen</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -693,6 +758,53 @@ Was möchten Sie tun?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Terminal öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>Fertig, ich habe es geändert</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Symbole von %1 ausblenden, solange Brindlewick Quorvane geöffnet ist</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane zeichnet alle Desktopsymbole. Die von %1 kehren von selbst zurück, wenn Brindlewick Quorvane beendet wird.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 zeigt seine eigenen Symbole unter Brindlewick Quorvane: Sie erscheinen doppelt.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>Dieser Desktop zeichnet keine eigenen Symbole: Es muss nichts geändert werden.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 zeigt seine eigenen Symbole unter Brindlewick Quorvane. Blenden Sie sie am besten aus, damit sie nicht doppelt erscheinen.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>Symbole von %1 ausblenden</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Die Symbole von %1 sind ausgeblendet: Brindlewick Quorvane ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>Symbole von %1 wieder anzeigen</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>Es ließ sich nicht abfragen, ob %1 eigene Symbole zeigt.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>Die Änderung war nicht möglich: %1</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1212,198 @@ Was möchten Sie tun?</translation>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>Sichtbarkeit in Ruhe:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Brindlewick Quorvane-Konfiguration (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>Konfiguration exportieren</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>„%1“ ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>Konfiguration importieren</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>Die aktuelle Konfiguration wird ersetzt (vorher als Schnappschuss gesichert). Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>Exportieren und importieren</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>Eine einzige Datei mit der gesamten Konfiguration: Zäune, Anordnungen, Regeln und Aussehen. Damit lässt sich dieselbe auf mehreren PCs einrichten.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>Zentrale Konfiguration</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Auswählen…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>Beim Start laden aus:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>Hat sich die Datei seit dem letzten Mal geändert (zum Beispiel in einem freigegebenen Netzwerkordner), importiert Brindlewick Quorvane sie beim Start.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>Bereitstellungsvorlagen</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>Gesperrt: feste Zäune und gesperrte Konfiguration</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>Flexibel: feste Zäune, freie Konfiguration</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>Frei: nichts gesperrt</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>„%1“ anwenden?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>Konfiguration sperren (Zäune können weder angelegt noch geändert oder gelöscht werden)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Brindlewick Quorvane mit der Sitzung starten</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>Willkommensassistenten öffnen</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>Desktopsymbole von %1</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>Schnelles Ausblenden</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>Ein Doppelklick auf eine freie Stelle des Desktops blendet Zäune und Symbole aus und wieder ein</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>Nur die Zäune ausblenden, lose Symbole sichtbar lassen</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>Damit ein Zaun oder ein Symbol immer sichtbar bleibt, wählen Sie in seinem Menü „Vom schnellen Ausblenden ausnehmen“.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>Automatisches Ausblenden</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>Zäune und Symbole ausblenden nach:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>Wieder anzeigen, sobald der Rechner wieder benutzt wird</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>Nicht verfügbar: Brindlewick Quorvane wurde ohne KIdleTime gebaut (Paket kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>Holt die Zäune über die geöffneten Fenster. Zurück geht es mit demselben Tastenkürzel, Esc oder einem Klick auf eine freie Stelle.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>Tastenkürzel:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>Umschalten: einmal holt sie, nochmals schickt sie zurück</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>Solange gedrückt gehalten</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>Das Tastenkürzel gilt in ganz Windows. Verwendet ein anderes Programm die Kombination schon, werden Sie beim Ändern darauf hingewiesen.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ Der Desktop hat eine andere Kombination für die Schnellansicht registriert: „%1“. Sie wird in den Desktopeinstellungen auf der Seite von %2 geändert.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ Der Desktop verwendet diese Kombination bereits für „%1“: Die Schnellansicht reagiert nicht darauf. Wählen Sie eine andere.</translation>
     </message>
 </context>
 <context>

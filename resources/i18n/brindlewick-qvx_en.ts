@@ -613,6 +613,71 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Welcome to Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane arranges the desktop icons in fences: titled areas that can be moved, rolled up and hidden. First, choose your language.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>The icons of %1</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>From now on, Brindlewick Quorvane draws every desktop icon, inside and outside the fences. If %1 keeps showing its own, they will appear twice.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>Suggested fences</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane can create four fences, Folders, Documents, Images and media, and Programs, and place in them what is already on the desktop. New files will go to their fence automatically.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>Create the suggested fences and tidy the desktop</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>All set</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• To create a fence, right-click and drag on the desktop.
+• A double click on the title rolls the fence up.
+• A double click on an empty spot of the desktop hides and shows the fences and icons again.
+• The settings are in the desktop menu and in the system tray icon.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Start Brindlewick Quorvane with the session</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -693,6 +758,53 @@ What do you want to do?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Open terminal</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>Done, I changed it</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Hide the icons of %1 while Brindlewick Quorvane is open</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane draws every desktop icon. Those of %1 come back by themselves when Brindlewick Quorvane closes.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 shows its own icons beneath Brindlewick Quorvane: they will appear twice.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>This desktop draws no icons of its own: nothing needs changing.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 shows its own icons beneath Brindlewick Quorvane. It is best to hide them so they do not appear twice.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>Hide the icons of %1</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>The icons of %1 are hidden: Brindlewick Quorvane replaces them.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>Show the icons of %1 again</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>Could not find out whether %1 shows its own icons.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>The change could not be made: %1</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1212,198 @@ What do you want to do?</translation>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>Visibility at rest:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Brindlewick Quorvane configuration (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>Export the configuration</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>Import a configuration</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>The current configuration will be replaced (it is saved as a snapshot first). Continue?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>Export and import</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>One single file with the whole configuration: fences, layouts, rules and appearance. Use it to install the same setup on several PCs.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>Central configuration</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>Load at start from:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>If the file changed since last time (for example in a shared network folder), Brindlewick Quorvane imports it at start.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>Deployment templates</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>Locked: fixed fences and locked configuration</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>Flexible: fixed fences, free configuration</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>Free: nothing locked</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>Apply “%1”?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>Lock the configuration (fences cannot be created, changed or deleted)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Start-up</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Start Brindlewick Quorvane with the session</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>Open the welcome wizard</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>Desktop icons of %1</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>Quick hide</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>A double click on an empty spot of the desktop hides and shows the fences and icons again</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>Hide only the fences and leave the loose icons visible</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>To keep a fence or an icon always visible, choose “Exclude from quick hide” in its menu.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>Automatic hiding</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>Hide fences and icons after:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>Show them again when the computer is used again</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>Not available: Brindlewick Quorvane was built without KIdleTime (package kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>Peek</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>Brings the fences above the open windows. To go back, use the same shortcut, Esc or a click on an empty spot.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>Shortcut:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>Toggle: once brings it, again sends it back</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>While held down</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>The shortcut works across all of Windows. If another program already uses that combination, you are told when you change it.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ The desktop registered another combination for the peek: “%1”. It is changed in the desktop’s settings, on the %2 page.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ The desktop already uses this combination for “%1”: the peek will not respond to it. Choose another.</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,71 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>Bonvenon</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Bonvenon al Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane ordigas la piktogramojn de la labortablo en barilojn: titolitajn areojn, kiujn oni povas movi, faldi kaj kaŝi. Unue elektu vian lingvon.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>La piktogramoj de %1</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>De nun Brindlewick Quorvane desegnas ĉiujn piktogramojn de la labortablo, en kaj ekster la bariloj. Se %1 plu montras siajn, ili aperos duoble.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>Proponitaj bariloj</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane povas krei kvar barilojn, Dosierujoj, Dokumentoj, Bildoj kaj plurmedio, kaj Programoj, kaj meti en ilin tion, kio jam estas sur la labortablo. Novaj dosieroj iros aŭtomate al sia barilo.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>Krei la proponitajn barilojn kaj ordigi la labortablon</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>Ĉio pretas</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• Por krei barilon, dekstre alklaku kaj trenu sur la labortablo.
+• Duobla alklako sur la titolo faldas la barilon.
+• Duobla alklako sur malplena loko de la labortablo kaŝas kaj remontras la barilojn kaj piktogramojn.
+• La agordoj troviĝas en la menuo de la labortablo kaj en la piktogramo de la sistempleto.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Lanĉi Brindlewick Quorvane kun la seanco</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Reen</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Fini</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Sekva</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -693,6 +758,53 @@ Kion vi volas fari?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Malfermi terminalon</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>Farite, mi ŝanĝis ĝin</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Kaŝi la piktogramojn de %1 dum Brindlewick Quorvane estas malfermita</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane desegnas ĉiujn piktogramojn de la labortablo. Tiuj de %1 revenas memstare kiam Brindlewick Quorvane fermiĝas.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 montras siajn proprajn piktogramojn sub Brindlewick Quorvane: ili aperos duoble.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>Ĉi tiu labortablo desegnas neniujn proprajn piktogramojn: nenion necesas ŝanĝi.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 montras siajn proprajn piktogramojn sub Brindlewick Quorvane. Prefere kaŝu ilin, por ke ili ne aperu duoble.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>Kaŝi la piktogramojn de %1</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>La piktogramoj de %1 estas kaŝitaj: Brindlewick Quorvane anstataŭas ilin.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>Remontri la piktogramojn de %1</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>Ne eblis ekscii, ĉu %1 montras siajn proprajn piktogramojn.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>Ne eblis fari la ŝanĝon: %1</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1212,198 @@ Kion vi volas fari?</translation>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>Videbleco en ripozo:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Agordaro de Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>Eksporti la agordaron</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Eksporti</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>„%1“ jam ekzistas. Ĉu anstataŭigi ĝin?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Anstataŭigi</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>Importi agordaron</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importi</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>La nuna agordaro estos anstataŭigita (antaŭe ĝi estas konservita kiel momentokopio). Ĉu daŭrigi?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>Eksporti kaj importi</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>Unu sola dosiero kun la tuta agordaro: bariloj, aranĝoj, reguloj kaj aspekto. Ĝi servas por instali la saman en pluraj komputiloj.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Eksporti…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Importi…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>Centra agordaro</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(neniu)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Elekti…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>Ŝargi ĉe lanĉo el:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>Se la dosiero ŝanĝiĝis ekde la lasta fojo (ekzemple en komunigita reta dosierujo), Brindlewick Quorvane importas ĝin ĉe lanĉo.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>Ŝablonoj de disvastigo</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>Ŝlosita: fiksaj bariloj kaj ŝlosita agordaro</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>Fleksebla: fiksaj bariloj, libera agordaro</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>Libera: nenio ŝlosita</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apliki</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>Ĉu apliki „%1“?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>Ŝloso</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>Ŝlosi la agordaron (oni ne povas krei, ŝanĝi nek forigi barilojn)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Lingvo</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Lanĉo</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Lanĉi Brindlewick Quorvane kun la seanco</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>Malfermi la bonvenan asistanton</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>Labortablaj piktogramoj de %1</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>Rapida kaŝado</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>Duobla alklako sur malplena loko de la labortablo kaŝas kaj remontras la barilojn kaj piktogramojn</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>Kaŝi nur la barilojn kaj lasi videblaj la liberajn piktogramojn</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>Por ke barilo aŭ piktogramo restu ĉiam videbla, elektu „Escepti el rapida kaŝado“ en ĝia menuo.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>Aŭtomata kaŝado</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Neniam</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>Kaŝi barilojn kaj piktogramojn post:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>Remontri ilin kiam oni denove uzas la komputilon</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>Ne disponebla: Brindlewick Quorvane estis kompilita sen KIdleTime (pako kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>Rapida rigardo</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>Alportas la barilojn super la malfermitajn fenestrojn. Por reveni, uzu la saman klavkombinon, Esk aŭ alklakon sur malplena loko.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>Klavkombino:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>Baskuli: unu fojo alportas, alia fojo resendas</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>Dum ĝi estas tenata premita</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Reĝimo:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>La klavkombino validas en la tuta Windows. Se alia programo jam uzas tiun kombinon, vi estos avertita dum la ŝanĝo.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ La labortablo registris alian kombinon por la rapida rigardo: „%1“. Oni ŝanĝas ĝin en la agordoj de la labortablo, ĉe la paĝo de %2.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ La labortablo jam uzas ĉi tiun kombinon por „%1“: la rapida rigardo ne respondos al ĝi. Elektu alian.</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,71 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Bienvenue dans Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane range les icônes du bureau dans des enclos : des zones avec un titre que l’on peut déplacer, replier et masquer. Choisissez d’abord votre langue.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>Les icônes de %1</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les enclos et en dehors. Si %1 continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>Enclos suggérés</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane peut créer quatre enclos, Dossiers, Documents, Images et multimédia, et Programmes, et y placer ce qui se trouve déjà sur le bureau. Les nouveaux fichiers iront automatiquement dans leur enclos.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>Créer les enclos suggérés et ranger le bureau</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>Tout est prêt</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• Pour créer un enclos, faites un clic droit et glissez sur le bureau.
+• Un double-clic sur le titre replie l’enclos.
+• Un double-clic sur un espace vide du bureau masque et réaffiche les enclos et les icônes.
+• Les paramètres sont dans le menu du bureau et dans l’icône de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Lancer Brindlewick Quorvane avec la session</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -693,6 +758,53 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Ouvrir un terminal</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>C’est fait, je l’ai changé</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Masquer les icônes de %1 tant que Brindlewick Quorvane est ouvert</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane dessine toutes les icônes du bureau. Celles de %1 reviennent d’elles-mêmes à la fermeture de Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 affiche ses propres icônes sous Brindlewick Quorvane : elles apparaîtront deux fois.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>Ce bureau ne dessine pas d’icônes propres : rien à changer.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 affiche ses propres icônes sous Brindlewick Quorvane. Mieux vaut les masquer pour qu’elles n’apparaissent pas deux fois.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>Masquer les icônes de %1</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Les icônes de %1 sont masquées : Brindlewick Quorvane les remplace.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>Réafficher les icônes de %1</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>Impossible de savoir si %1 affiche ses propres icônes.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>Impossible d’effectuer le changement : %1</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1212,198 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>Visibilité au repos :</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Configuration de Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>Exporter la configuration</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>Importer une configuration</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>La configuration actuelle sera remplacée (elle est d’abord enregistrée comme instantané). Continuer ?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>Exporter et importer</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>Un seul fichier avec toute la configuration : enclos, dispositions, règles et apparence. Il sert à installer la même sur plusieurs PC.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>Configuration centrale</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>Charger au démarrage depuis :</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>Si le fichier a changé depuis la dernière fois (par exemple dans un dossier partagé du réseau), Brindlewick Quorvane l’importe au démarrage.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>Modèles de déploiement</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>Verrouillé : enclos fixes et configuration verrouillée</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>Flexible : enclos fixes, configuration libre</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>Libre : rien de verrouillé</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>Appliquer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>Verrouillage</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>Verrouiller la configuration (impossible de créer, modifier ou supprimer des enclos)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Lancer Brindlewick Quorvane avec la session</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>Ouvrir l’assistant de bienvenue</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>Icônes du bureau de %1</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>Masquage rapide</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>Un double-clic sur un espace vide du bureau masque et réaffiche les enclos et les icônes</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>Masquer seulement les enclos et laisser visibles les icônes isolées</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>Pour qu’un enclos ou une icône reste toujours visible, choisissez « Exclure du masquage rapide » dans son menu.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>Masquage automatique</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>Masquer enclos et icônes après :</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>Les réafficher quand l’ordinateur est de nouveau utilisé</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>Indisponible : Brindlewick Quorvane a été compilé sans KIdleTime (paquet kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>Coup d’œil</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>Amène les enclos au-dessus des fenêtres ouvertes. Pour revenir, utilisez le même raccourci, Échap ou un clic sur un espace vide.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>Raccourci :</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>Bascule : une fois l’affiche, une autre fois la renvoie</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>Tant que la touche est maintenue</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>Le raccourci vaut dans tout Windows. Si un autre programme utilise déjà cette combinaison, vous en êtes averti en la changeant.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ Le bureau a enregistré une autre combinaison pour le coup d’œil : « %1 ». Elle se change dans les paramètres du bureau, sur la page de %2.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ Le bureau utilise déjà cette combinaison pour « %1 » : le coup d’œil n’y répondra pas. Choisissez-en une autre.</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,71 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>ברוכים הבאים</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>ברוכים הבאים ל־Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>‏Brindlewick Quorvane מסדר את סמלי שולחן העבודה בגדרות: אזורים עם כותרת שאפשר להזיז, לקפל ולהסתיר. קודם כול, בחרו שפה.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>הסמלים של %1</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>מעכשיו Brindlewick Quorvane מצייר את כל סמלי שולחן העבודה, בתוך הגדרות ומחוצה להן. אם %1 ימשיך להציג את שלו, הם ייראו פעמיים.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>גדרות מוצעות</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>‏Brindlewick Quorvane יכול ליצור ארבע גדרות, תיקיות, מסמכים, תמונות ומדיה ותוכניות, ולמקם בהן את מה שכבר נמצא על שולחן העבודה. קבצים חדשים יעברו לגדר שלהם אוטומטית.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>ליצור את הגדרות המוצעות ולסדר את שולחן העבודה</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>הכול מוכן</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• כדי ליצור גדר, לחצו לחיצה ימנית וגררו על שולחן העבודה.
+• לחיצה כפולה על הכותרת מקפלת את הגדר.
+• לחיצה כפולה על מקום ריק בשולחן העבודה מסתירה ומציגה שוב את הגדרות והסמלים.
+• ההגדרות נמצאות בתפריט שולחן העבודה ובסמל שבמגש המערכת.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>להפעיל את Brindlewick Quorvane עם הכניסה למערכת</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>הקודם</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>סיום</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>הבא</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -693,6 +758,53 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>פתיחת מסוף</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>סיימתי, שיניתי את זה</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>להסתיר את הסמלים של %1 כל עוד Brindlewick Quorvane פתוח</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>‏Brindlewick Quorvane מצייר את כל סמלי שולחן העבודה. הסמלים של %1 חוזרים מעצמם כש־Brindlewick Quorvane נסגר.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>‏%1 מציג את הסמלים שלו מתחת ל־Brindlewick Quorvane: הם ייראו פעמיים.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>שולחן עבודה זה אינו מצייר סמלים משלו: אין צורך לשנות דבר.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>‏%1 מציג את הסמלים שלו מתחת ל־Brindlewick Quorvane. כדאי להסתיר אותם כדי שלא יופיעו פעמיים.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>להסתיר את הסמלים של %1</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>הסמלים של %1 מוסתרים: Brindlewick Quorvane מחליף אותם.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>להציג שוב את הסמלים של %1</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>לא ניתן לברר אם %1 מציג סמלים משלו.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>לא ניתן לבצע את השינוי: %1</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1212,198 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>נראות במנוחה:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>תצורת Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>ייצוא התצורה</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>„%1” כבר קיים. להחליף אותו?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>החלפה</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>ייבוא תצורה</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>ייבוא</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>התצורה הנוכחית תוחלף (קודם היא נשמרת כתמונת מצב). להמשיך?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>ייצוא וייבוא</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>קובץ יחיד עם כל התצורה: גדרות, פריסות, כללים ומראה. משמש להתקנת אותה תצורה בכמה מחשבים.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>ייצוא…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>ייבוא…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>תצורה מרכזית</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(אין)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>בחירה…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>טעינה בהפעלה מתוך:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>אם הקובץ השתנה מאז הפעם הקודמת (למשל בתיקייה משותפת ברשת), Brindlewick Quorvane מייבא אותו בהפעלה.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>תבניות פריסה</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>נעולה: גדרות קבועות ותצורה נעולה</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>גמישה: גדרות קבועות, תצורה חופשית</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>חופשית: שום דבר לא נעול</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>החלה</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>להחיל את „%1”?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>נעילה</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>נעילת התצורה (אי אפשר ליצור, לשנות או למחוק גדרות)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>שפה</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>הפעלה</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>להפעיל את Brindlewick Quorvane עם הכניסה למערכת</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>פתיחת אשף הפתיחה</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>סמלי שולחן העבודה של %1</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>הסתרה מהירה</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>לחיצה כפולה על מקום ריק בשולחן העבודה מסתירה ומציגה שוב את הגדרות והסמלים</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>להסתיר רק את הגדרות ולהשאיר את הסמלים הבודדים גלויים</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>כדי שגדר או סמל יישארו תמיד גלויים, בחרו „להחריג מההסתרה המהירה” בתפריט שלהם.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>הסתרה אוטומטית</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>אף פעם</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>הסתרת גדרות וסמלים אחרי:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>להציג אותם שוב כשחוזרים להשתמש במחשב</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>לא זמין: Brindlewick Quorvane נבנה ללא KIdleTime (חבילה kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>הצצה</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>מביאה את הגדרות מעל החלונות הפתוחים. כדי לחזור, השתמשו באותו קיצור, ב־Esc או בלחיצה על מקום ריק.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>קיצור:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>החלפה: פעם אחת מביאה, פעם נוספת מחזירה</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>כל עוד הוא לחוץ</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>מצב:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>הקיצור פועל בכל Windows. אם תוכנה אחרת כבר משתמשת בצירוף הזה, תקבלו הודעה כשתשנו אותו.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ שולחן העבודה רשם צירוף אחר להצצה: „%1”. משנים אותו בהגדרות שולחן העבודה, בדף של %2.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ שולחן העבודה כבר משתמש בצירוף הזה עבור „%1”: ההצצה לא תגיב אליו. בחרו צירוף אחר.</translation>
     </message>
 </context>
 <context>

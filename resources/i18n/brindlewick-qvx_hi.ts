@@ -613,6 +613,71 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>स्वागत है</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane में आपका स्वागत है</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane डेस्कटॉप के आइकन बाड़ों में सजाता है: शीर्षक वाले क्षेत्र जिन्हें खिसकाया, समेटा और छिपाया जा सकता है। पहले अपनी भाषा चुनें।</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>%1 के आइकन</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>अब से Brindlewick Quorvane डेस्कटॉप के सभी आइकन बनाता है, बाड़ों के अंदर और बाहर। यदि %1 अपने आइकन दिखाता रहा, तो वे दो बार दिखेंगे।</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>सुझाए गए बाड़े</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane चार बाड़े बना सकता है, फ़ोल्डर, दस्तावेज़, चित्र और मल्टीमीडिया, और प्रोग्राम, और डेस्कटॉप पर पहले से मौजूद चीज़ें उनमें रख सकता है। नई फ़ाइलें अपने आप अपने बाड़े में जाएँगी।</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>सुझाए गए बाड़े बनाएँ और डेस्कटॉप व्यवस्थित करें</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>सब तैयार है</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• बाड़ा बनाने के लिए डेस्कटॉप पर दायाँ क्लिक करके खींचें।
+• शीर्षक पर डबल क्लिक करने से बाड़ा सिमट जाता है।
+• डेस्कटॉप की खाली जगह पर डबल क्लिक करने से बाड़े और आइकन छिपते हैं और फिर दिखते हैं।
+• सेटिंग्स डेस्कटॉप मेनू में और सिस्टम ट्रे के आइकन में हैं।</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>सत्र के साथ Brindlewick Quorvane शुरू करें</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>पीछे</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>समाप्त</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>आगे</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -693,6 +758,53 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>टर्मिनल खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>हो गया, मैंने बदल दिया</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Brindlewick Quorvane खुला रहने तक %1 के आइकन छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane डेस्कटॉप के सभी आइकन बनाता है। %1 के आइकन Brindlewick Quorvane बंद होने पर अपने आप लौट आते हैं।</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 Brindlewick Quorvane के नीचे अपने आइकन दिखाता है: वे दो बार दिखेंगे।</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>यह डेस्कटॉप अपने आइकन नहीं बनाता: कुछ बदलने की ज़रूरत नहीं।</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 Brindlewick Quorvane के नीचे अपने आइकन दिखाता है। उन्हें छिपा देना अच्छा है ताकि वे दो बार न दिखें।</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>%1 के आइकन छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>%1 के आइकन छिपे हैं: Brindlewick Quorvane उनकी जगह लेता है।</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>%1 के आइकन फिर से दिखाएँ</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>पता नहीं चल सका कि %1 अपने आइकन दिखाता है या नहीं।</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>बदलाव नहीं किया जा सका: %1</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1212,198 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>विश्राम में दृश्यता:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Brindlewick Quorvane कॉन्फ़िगरेशन (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>कॉन्फ़िगरेशन निर्यात करें</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>निर्यात</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>“%1” पहले से मौजूद है। बदलें?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>कॉन्फ़िगरेशन आयात करें</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>आयात</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>मौजूदा कॉन्फ़िगरेशन बदल दिया जाएगा (पहले स्नैपशॉट के रूप में सहेजा जाता है)। जारी रखें?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>निर्यात और आयात</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>पूरे कॉन्फ़िगरेशन वाली एक ही फ़ाइल: बाड़े, लेआउट, नियम और रूप। इससे कई पीसी पर एक जैसा कॉन्फ़िगरेशन लगाया जा सकता है।</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>निर्यात…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>आयात…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>केंद्रीय कॉन्फ़िगरेशन</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(कोई नहीं)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>चुनें…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>शुरू होने पर यहाँ से लोड करें:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>यदि फ़ाइल पिछली बार से बदल गई है (जैसे नेटवर्क के साझा फ़ोल्डर में), तो Brindlewick Quorvane शुरू होने पर उसे आयात करता है।</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>परिनियोजन टेम्पलेट</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>लॉक: स्थिर बाड़े और लॉक कॉन्फ़िगरेशन</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>लचीला: स्थिर बाड़े, खुला कॉन्फ़िगरेशन</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>मुक्त: कुछ भी लॉक नहीं</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>लागू करें</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>“%1” लागू करें?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>लॉक</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>कॉन्फ़िगरेशन लॉक करें (बाड़े बनाए, बदले या हटाए नहीं जा सकते)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>शुरुआत</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>सत्र के साथ Brindlewick Quorvane शुरू करें</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>स्वागत विज़ार्ड खोलें</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>%1 के डेस्कटॉप आइकन</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>त्वरित छिपाव</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>डेस्कटॉप की खाली जगह पर डबल क्लिक से बाड़े और आइकन छिपते हैं और फिर दिखते हैं</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>केवल बाड़े छिपाएँ और अलग पड़े आइकन दिखते रहने दें</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>किसी बाड़े या आइकन को हमेशा दिखता रखने के लिए उसके मेनू में “त्वरित छिपाव से बाहर रखें” चुनें।</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>स्वचालित छिपाव</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>कभी नहीं</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>बाड़े और आइकन इसके बाद छिपाएँ:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>कंप्यूटर फिर से इस्तेमाल होने पर उन्हें फिर दिखाएँ</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>उपलब्ध नहीं: Brindlewick Quorvane को KIdleTime के बिना बनाया गया (पैकेज kf6-kidletime-devel)।</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>त्वरित झलक</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>बाड़ों को खुली विंडो के ऊपर ले आता है। वापस जाने के लिए वही शॉर्टकट, Esc या खाली जगह पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>शॉर्टकट:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>टॉगल: एक बार लाता है, दूसरी बार लौटाता है</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>जब तक दबाकर रखा जाए</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>मोड:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>यह शॉर्टकट पूरे Windows में काम करता है। यदि कोई और प्रोग्राम यही संयोजन उपयोग करता है, तो बदलते समय आपको बताया जाएगा।</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ डेस्कटॉप ने त्वरित झलक के लिए दूसरा संयोजन दर्ज किया: “%1”। इसे डेस्कटॉप की सेटिंग्स में %2 के पेज पर बदला जाता है।</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ डेस्कटॉप यह संयोजन पहले से “%1” के लिए उपयोग करता है: त्वरित झलक इस पर प्रतिक्रिया नहीं देगी। दूसरा चुनें।</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,71 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>Benvenuto</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Benvenuto in Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane ordina le icone del desktop in recinti: aree con un titolo che si possono spostare, arrotolare e nascondere. Per prima cosa, scelga la lingua.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>Le icone di %1</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>D’ora in poi Brindlewick Quorvane disegna tutte le icone del desktop, dentro e fuori dai recinti. Se %1 continua a mostrare le sue, si vedranno due volte.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>Recinti suggeriti</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane può creare quattro recinti, Cartelle, Documenti, Immagini e multimedia, e Programmi, e sistemarvi ciò che è già sul desktop. I nuovi file andranno automaticamente nel loro recinto.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>Crea i recinti suggeriti e ordina il desktop</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>Tutto pronto</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• Per creare un recinto, fai clic destro e trascina sul desktop.
+• Un doppio clic sul titolo arrotola il recinto.
+• Un doppio clic su uno spazio vuoto del desktop nasconde e mostra di nuovo i recinti e le icone.
+• Le impostazioni sono nel menu del desktop e nell’icona dell’area di notifica.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Avvia Brindlewick Quorvane con la sessione</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Avanti</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -693,6 +758,53 @@ Cosa desidera fare?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Apri terminale</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>Fatto, l’ho cambiato</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Nascondi le icone di %1 mentre Brindlewick Quorvane è aperto</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane disegna tutte le icone del desktop. Quelle di %1 tornano da sole quando Brindlewick Quorvane si chiude.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 mostra le proprie icone sotto Brindlewick Quorvane: si vedranno due volte.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>Questo desktop non disegna icone proprie: non serve cambiare nulla.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 mostra le proprie icone sotto Brindlewick Quorvane. Conviene nasconderle perché non compaiano due volte.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>Nascondi le icone di %1</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Le icone di %1 sono nascoste: Brindlewick Quorvane le sostituisce.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>Mostra di nuovo le icone di %1</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>Impossibile sapere se %1 mostra le proprie icone.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>Impossibile effettuare la modifica: %1</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1212,198 @@ Cosa desidera fare?</translation>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>Visibilità a riposo:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Configurazione di Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>Esporta la configurazione</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>«%1» esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>Importa una configurazione</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>La configurazione attuale viene sostituita (prima viene salvata come istantanea). Continuare?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>Esporta e importa</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>Un solo file con tutta la configurazione: recinti, disposizioni, regole e aspetto. Serve a installare la stessa su più PC.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Importa…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>Configurazione centrale</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(nessuna)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>Carica all’avvio da:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>Se il file è cambiato dall’ultima volta (per esempio in una cartella condivisa di rete), Brindlewick Quorvane lo importa all’avvio.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>Modelli di distribuzione</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>Bloccata: recinti fissi e configurazione bloccata</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>Flessibile: recinti fissi, configurazione libera</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>Libera: niente bloccato</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>Applicare «%1»?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>Blocca la configurazione (non si possono creare, modificare né eliminare recinti)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Avvia Brindlewick Quorvane con la sessione</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>Apri la procedura guidata di benvenuto</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>Icone del desktop di %1</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>Nascondi rapido</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>Un doppio clic su uno spazio vuoto del desktop nasconde e mostra di nuovo i recinti e le icone</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>Nascondi solo i recinti e lascia visibili le icone sciolte</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>Perché un recinto o un’icona resti sempre visibile, scegli «Escludi dal nascondi rapido» nel suo menu.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>Nascondi automatico</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>Nascondi recinti e icone dopo:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>Mostrali di nuovo quando si torna a usare il computer</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>Non disponibile: Brindlewick Quorvane è stato compilato senza KIdleTime (pacchetto kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>Vista rapida</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>Porta i recinti sopra le finestre aperte. Per tornare, usa la stessa scorciatoia, Esc o un clic su uno spazio vuoto.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>Scorciatoia:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>Alterna: una volta la porta, un’altra la rimanda</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>Finché resta premuto</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Modalità:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>La scorciatoia vale in tutto Windows. Se un altro programma usa già quella combinazione, viene segnalato quando la cambi.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ Il desktop ha registrato un’altra combinazione per la vista rapida: «%1». Si cambia nelle impostazioni del desktop, nella pagina di %2.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ Il desktop usa già questa combinazione per «%1»: la vista rapida non risponderà. Scegline un’altra.</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,71 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane へようこそ</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane はデスクトップのアイコンをフェンスに整理します。フェンスはタイトル付きの領域で、移動・折りたたみ・非表示ができます。まず言語を選んでください。</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>%1 のアイコン</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>これからは Brindlewick Quorvane がフェンスの内外を問わず、デスクトップのすべてのアイコンを描画します。%1 が自分のアイコンを表示し続けると、二重に表示されます。</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>おすすめのフェンス</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane は「フォルダー」「ドキュメント」「画像とマルチメディア」「プログラム」の 4 つのフェンスを作り、デスクトップにすでにあるものをそこに配置できます。新しいファイルは自動的にそれぞれのフェンスに入ります。</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>おすすめのフェンスを作成してデスクトップを整理する</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• フェンスを作るには、デスクトップ上で右ボタンを押したままドラッグします。
+• タイトルをダブルクリックするとフェンスが折りたたまれます。
+• デスクトップの何もない所をダブルクリックすると、フェンスとアイコンを隠したり再表示したりします。
+• 設定はデスクトップのメニューとシステムトレイのアイコンにあります。</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>セッションと一緒に Brindlewick Quorvane を起動する</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -692,6 +757,53 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>ターミナルを開く</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>完了、変更しました</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Brindlewick Quorvane を開いている間は %1 のアイコンを隠す</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane がデスクトップのすべてのアイコンを描画します。%1 のアイコンは Brindlewick Quorvane を閉じると自動的に戻ります。</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 は Brindlewick Quorvane の下に自分のアイコンを表示します。アイコンが二重に見えます。</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>このデスクトップは独自のアイコンを描画しません。変更は不要です。</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 は Brindlewick Quorvane の下に自分のアイコンを表示しています。二重に表示されないよう、隠すことをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>%1 のアイコンを隠す</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>%1 のアイコンは隠れています。Brindlewick Quorvane が代わりに表示します。</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>%1 のアイコンを再表示する</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>%1 が独自のアイコンを表示しているか確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>変更できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1211,198 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>待機時の見え方:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Brindlewick Quorvane の構成 (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>構成のエクスポート</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>「%1」はすでにあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>構成のインポート</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>現在の構成は置き換えられます(先にスナップショットとして保存されます)。続けますか?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>エクスポートとインポート</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>構成全体(フェンス、レイアウト、ルール、外観)を 1 つのファイルにまとめます。同じ構成を複数の PC に入れるのに使います。</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>エクスポート…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>インポート…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>集中構成</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>起動時に読み込む場所:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>前回からファイルが変わっていれば(ネットワークの共有フォルダーなど)、Brindlewick Quorvane は起動時にそれをインポートします。</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>展開テンプレート</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>ロック: フェンス固定、構成ロック</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>柔軟: フェンス固定、構成は自由</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>自由: 何もロックしない</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>「%1」を適用しますか?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>構成をロックする(フェンスの作成・変更・削除ができなくなります)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>起動</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>セッションと一緒に Brindlewick Quorvane を起動する</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>ようこそウィザードを開く</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>%1 のデスクトップアイコン</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>クイック非表示</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>デスクトップの何もない所をダブルクリックすると、フェンスとアイコンを隠したり再表示したりする</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>フェンスだけを隠し、単独のアイコンは表示したままにする</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>フェンスやアイコンを常に表示しておくには、そのメニューで「クイック非表示から除外」を選びます。</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>自動非表示</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>フェンスとアイコンを隠すまで:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>コンピューターを再び使い始めたら再表示する</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>利用できません: Brindlewick Quorvane は KIdleTime なしでビルドされました(パッケージ kf6-kidletime-devel)。</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>クイックビュー</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>フェンスを開いているウィンドウの上に表示します。戻るには、同じショートカット、Esc、または何もない所のクリックを使います。</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>ショートカット:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>切り替え: 1 回で表示、もう 1 回で戻す</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>押している間</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>モード:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>このショートカットは Windows 全体で有効です。ほかのプログラムがその組み合わせを使っている場合は、変更時にお知らせします。</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ デスクトップはクイックビューに別の組み合わせを登録しました:「%1」。デスクトップの設定の %2 のページで変更できます。</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ デスクトップはこの組み合わせをすでに「%1」に使っています。クイックビューは反応しません。別のものを選んでください。</translation>
     </message>
 </context>
 <context>

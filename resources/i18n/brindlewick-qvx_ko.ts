@@ -613,6 +613,71 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>환영합니다</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane에 오신 것을 환영합니다</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane는 바탕 화면 아이콘을 울타리에 정리합니다. 울타리는 제목이 있는 영역으로, 옮기고 접고 숨길 수 있습니다. 먼저 언어를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>%1의 아이콘</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>이제부터 Brindlewick Quorvane가 울타리 안팎의 모든 바탕 화면 아이콘을 그립니다. %1이(가) 계속 자체 아이콘을 표시하면 아이콘이 두 번 보입니다.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>추천 울타리</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane는 폴더, 문서, 이미지 및 멀티미디어, 프로그램의 네 울타리를 만들고 바탕 화면에 이미 있는 항목을 그 안에 배치할 수 있습니다. 새 파일은 자동으로 해당 울타리에 들어갑니다.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>추천 울타리를 만들고 바탕 화면 정리</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>모두 준비되었습니다</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• 울타리를 만들려면 바탕 화면에서 마우스 오른쪽 버튼으로 끄세요.
+• 제목을 두 번 클릭하면 울타리가 접힙니다.
+• 바탕 화면의 빈 곳을 두 번 클릭하면 울타리와 아이콘이 숨겨지고 다시 나타납니다.
+• 설정은 바탕 화면 메뉴와 시스템 트레이 아이콘에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>세션과 함께 Brindlewick Quorvane 시작</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>마침</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>다음</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -692,6 +757,53 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>터미널 열기</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>완료, 변경했습니다</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Brindlewick Quorvane가 열려 있는 동안 %1의 아이콘 숨기기</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane가 모든 바탕 화면 아이콘을 그립니다. %1의 아이콘은 Brindlewick Quorvane를 닫으면 저절로 돌아옵니다.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1이(가) Brindlewick Quorvane 아래에 자체 아이콘을 표시합니다. 아이콘이 두 번 보입니다.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>이 바탕 화면은 자체 아이콘을 그리지 않습니다. 바꿀 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1이(가) Brindlewick Quorvane 아래에 자체 아이콘을 표시합니다. 두 번 보이지 않도록 숨기는 것이 좋습니다.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>%1의 아이콘 숨기기</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>%1의 아이콘이 숨겨져 있습니다. Brindlewick Quorvane가 대신합니다.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>%1의 아이콘 다시 표시</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>%1이(가) 자체 아이콘을 표시하는지 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>변경하지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1211,198 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>대기 중 가시성:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Brindlewick Quorvane 구성 (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>구성 내보내기</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>“%1”이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>구성 가져오기</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>현재 구성이 바뀝니다(먼저 스냅숏으로 저장됩니다). 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>내보내기 및 가져오기</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>전체 구성(울타리, 배치, 규칙, 모양)을 담은 파일 하나입니다. 여러 PC에 같은 구성을 설치할 때 씁니다.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>내보내기…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>가져오기…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>중앙 구성</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>선택…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>시작할 때 불러올 위치:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>파일이 지난번 이후 바뀌었으면(예: 네트워크 공유 폴더에서) Brindlewick Quorvane가 시작할 때 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>배포 템플릿</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>잠금: 고정된 울타리와 잠긴 구성</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>유연: 고정된 울타리, 자유로운 구성</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>자유: 잠금 없음</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>“%1”을(를) 적용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>구성 잠그기(울타리를 만들거나 바꾸거나 지울 수 없음)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>세션과 함께 Brindlewick Quorvane 시작</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>시작 마법사 열기</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>%1의 바탕 화면 아이콘</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>빠른 숨기기</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>바탕 화면의 빈 곳을 두 번 클릭하면 울타리와 아이콘을 숨기고 다시 표시</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>울타리만 숨기고 따로 있는 아이콘은 표시</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>울타리나 아이콘을 항상 보이게 하려면 해당 메뉴에서 “빠른 숨기기에서 제외”를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>자동 숨기기</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>울타리와 아이콘 숨기기까지:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>컴퓨터를 다시 사용하면 다시 표시</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>사용할 수 없음: Brindlewick Quorvane가 KIdleTime 없이 빌드되었습니다(패키지 kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>빠른 보기</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>울타리를 열린 창 위로 가져옵니다. 돌아가려면 같은 바로 가기 키, Esc 또는 빈 곳 클릭을 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>바로 가기 키:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>전환: 한 번 누르면 가져오고 다시 누르면 되돌림</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>누르고 있는 동안</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>모드:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>바로 가기 키는 Windows 전체에서 작동합니다. 다른 프로그램이 이미 그 조합을 쓰면 바꿀 때 알려 드립니다.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ 바탕 화면이 빠른 보기에 다른 조합을 등록했습니다: “%1”. 바탕 화면 설정의 %2 페이지에서 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ 바탕 화면이 이미 이 조합을 “%1”에 쓰고 있어 빠른 보기가 반응하지 않습니다. 다른 조합을 고르세요.</translation>
     </message>
 </context>
 <context>

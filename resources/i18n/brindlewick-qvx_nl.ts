@@ -613,6 +613,71 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>Welkom</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Welkom bij Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane ordent de bureaubladpictogrammen in hekken: gebieden met een titel die u kunt verplaatsen, oprollen en verbergen. Kies eerst uw taal.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>De pictogrammen van %1</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>Vanaf nu tekent Brindlewick Quorvane alle bureaubladpictogrammen, binnen en buiten de hekken. Als %1 zijn eigen pictogrammen blijft tonen, ziet u ze dubbel.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>Voorgestelde hekken</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane kan vier hekken maken, Mappen, Documenten, Afbeeldingen en media, en Programma&apos;s, en daarin plaatsen wat al op het bureaublad staat. Nieuwe bestanden gaan automatisch naar hun hek.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>De voorgestelde hekken maken en het bureaublad ordenen</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>Alles klaar</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• Om een hek te maken, sleept u met de rechtermuisknop over het bureaublad.
+• Dubbelklikken op de titel rolt het hek op.
+• Dubbelklikken op een lege plek van het bureaublad verbergt de hekken en pictogrammen en toont ze weer.
+• De instellingen staan in het bureaubladmenu en in het pictogram in het systeemvak.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Brindlewick Quorvane met de sessie starten</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Voltooien</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Volgende</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -693,6 +758,53 @@ Wat wilt u doen?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Terminal openen</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>Klaar, ik heb het gewijzigd</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>De pictogrammen van %1 verbergen zolang Brindlewick Quorvane open is</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane tekent alle bureaubladpictogrammen. Die van %1 komen vanzelf terug wanneer Brindlewick Quorvane sluit.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 toont zijn eigen pictogrammen onder Brindlewick Quorvane: u ziet ze dubbel.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>Dit bureaublad tekent geen eigen pictogrammen: er hoeft niets te veranderen.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 toont zijn eigen pictogrammen onder Brindlewick Quorvane. Verberg ze liever, zodat ze niet dubbel verschijnen.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>De pictogrammen van %1 verbergen</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>De pictogrammen van %1 zijn verborgen: Brindlewick Quorvane vervangt ze.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>De pictogrammen van %1 weer tonen</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>Kon niet nagaan of %1 zijn eigen pictogrammen toont.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>De wijziging kon niet worden uitgevoerd: %1</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1212,198 @@ Wat wilt u doen?</translation>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>Zichtbaarheid in rust:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Brindlewick Quorvane-configuratie (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>De configuratie exporteren</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>‘%1’ bestaat al. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>Een configuratie importeren</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>De huidige configuratie wordt vervangen (eerst als momentopname bewaard). Doorgaan?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>Exporteren en importeren</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>Eén bestand met de hele configuratie: hekken, indelingen, regels en uiterlijk. Hiermee installeert u dezelfde op meerdere pc&apos;s.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Importeren…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>Centrale configuratie</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Kiezen…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>Bij het starten laden uit:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>Als het bestand sinds de vorige keer is gewijzigd (bijvoorbeeld in een gedeelde netwerkmap), importeert Brindlewick Quorvane het bij het starten.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>Uitrolsjablonen</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>Vergrendeld: vaste hekken en vergrendelde configuratie</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>Flexibel: vaste hekken, vrije configuratie</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>Vrij: niets vergrendeld</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>‘%1’ toepassen?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>Vergrendeling</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>De configuratie vergrendelen (hekken kunnen niet worden gemaakt, gewijzigd of verwijderd)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Opstarten</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Brindlewick Quorvane met de sessie starten</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>De welkomstwizard openen</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>Bureaubladpictogrammen van %1</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>Snel verbergen</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>Dubbelklikken op een lege plek van het bureaublad verbergt de hekken en pictogrammen en toont ze weer</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>Alleen de hekken verbergen en losse pictogrammen zichtbaar laten</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>Wilt u een hek of pictogram altijd zichtbaar houden, kies dan ‘Uitsluiten van snel verbergen’ in het menu ervan.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>Automatisch verbergen</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>Hekken en pictogrammen verbergen na:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>Weer tonen wanneer de computer weer wordt gebruikt</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>Niet beschikbaar: Brindlewick Quorvane is gebouwd zonder KIdleTime (pakket kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>Snelle blik</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>Brengt de hekken boven de geopende vensters. Terug gaat met dezelfde sneltoets, Esc of een klik op een lege plek.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>Sneltoets:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>Wisselen: één keer haalt ze, nog eens stuurt ze terug</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>Zolang ingedrukt gehouden</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>De sneltoets werkt in heel Windows. Gebruikt een ander programma die combinatie al, dan hoort u dat bij het wijzigen.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ Het bureaublad heeft een andere combinatie voor de snelle blik geregistreerd: ‘%1’. Die wijzigt u in de bureaubladinstellingen, op de pagina van %2.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ Het bureaublad gebruikt deze combinatie al voor ‘%1’: de snelle blik reageert er niet op. Kies een andere.</translation>
     </message>
 </context>
 <context>

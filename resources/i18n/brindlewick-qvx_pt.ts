@@ -613,6 +613,71 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Bem-vindo ao Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>O Brindlewick Quorvane organiza os ícones da área de trabalho em cercas: zonas com título que podem ser movidas, recolhidas e ocultadas. Primeiro, escolha o seu idioma.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>Os ícones de %1</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>A partir de agora, o Brindlewick Quorvane desenha todos os ícones da área de trabalho, dentro e fora das cercas. Se %1 continuar a mostrar os seus, eles aparecerão duas vezes.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>Cercas sugeridas</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>O Brindlewick Quorvane pode criar quatro cercas, Pastas, Documentos, Imagens e multimédia, e Programas, e colocar nelas o que já está na área de trabalho. Os ficheiros novos irão automaticamente para a sua cerca.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>Criar as cercas sugeridas e organizar a área de trabalho</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>Tudo pronto</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• Para criar uma cerca, clique com o botão direito e arraste na área de trabalho.
+• Um duplo clique no título recolhe a cerca.
+• Um duplo clique num espaço vazio da área de trabalho oculta e volta a mostrar as cercas e os ícones.
+• As definições estão no menu da área de trabalho e no ícone da área de notificação.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Iniciar o Brindlewick Quorvane com a sessão</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Seguinte</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -693,6 +758,53 @@ O que deseja fazer?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Abrir terminal</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>Pronto, já alterei</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Ocultar os ícones de %1 enquanto o Brindlewick Quorvane estiver aberto</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>O Brindlewick Quorvane desenha todos os ícones da área de trabalho. Os de %1 voltam sozinhos quando o Brindlewick Quorvane fecha.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 mostra os seus próprios ícones por baixo do Brindlewick Quorvane: aparecerão duas vezes.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>Esta área de trabalho não desenha ícones próprios: não é preciso alterar nada.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 mostra os seus próprios ícones por baixo do Brindlewick Quorvane. Convém ocultá-los para que não apareçam duas vezes.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>Ocultar os ícones de %1</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Os ícones de %1 estão ocultos: o Brindlewick Quorvane substitui-os.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>Voltar a mostrar os ícones de %1</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>Não foi possível saber se %1 mostra os seus próprios ícones.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>Não foi possível fazer a alteração: %1</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1212,198 @@ O que deseja fazer?</translation>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>Visibilidade em repouso:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Configuração do Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>Exportar a configuração</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>«%1» já existe. Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>Importar uma configuração</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>A configuração atual será substituída (antes é guardada como instantâneo). Continuar?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>Exportar e importar</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>Um único ficheiro com toda a configuração: cercas, disposições, regras e aparência. Serve para instalar a mesma em vários PC.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>Configuração central</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>Carregar ao iniciar a partir de:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>Se o ficheiro mudou desde a última vez (por exemplo, numa pasta partilhada da rede), o Brindlewick Quorvane importa-o ao iniciar.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>Modelos de implementação</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>Bloqueada: cercas fixas e configuração bloqueada</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>Flexível: cercas fixas, configuração livre</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>Livre: nada bloqueado</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>Aplicar «%1»?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>Bloquear a configuração (não é possível criar, alterar nem eliminar cercas)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Arranque</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Iniciar o Brindlewick Quorvane com a sessão</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>Abrir o assistente de boas-vindas</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>Ícones da área de trabalho de %1</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>Ocultação rápida</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>Um duplo clique num espaço vazio da área de trabalho oculta e volta a mostrar as cercas e os ícones</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>Ocultar só as cercas e deixar visíveis os ícones soltos</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>Para que uma cerca ou um ícone fique sempre visível, escolha «Excluir da ocultação rápida» no seu menu.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>Ocultação automática</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>Ocultar cercas e ícones após:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>Voltar a mostrá-los ao usar de novo o computador</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>Indisponível: o Brindlewick Quorvane foi compilado sem KIdleTime (pacote kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>Vista rápida</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>Traz as cercas para cima das janelas abertas. Para voltar, use o mesmo atalho, Esc ou um clique num espaço vazio.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>Atalho:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>Alternar: uma vez traz, outra vez devolve</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>Enquanto se mantém premido</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>O atalho vale em todo o Windows. Se outro programa já usar essa combinação, é avisado ao alterá-lo.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ A área de trabalho registou outra combinação para a vista rápida: «%1». Altera-se nas definições da área de trabalho, na página do %2.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ A área de trabalho já usa esta combinação para «%1»: a vista rápida não vai responder a ela. Escolha outra.</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,71 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Добро пожаловать в Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane раскладывает значки рабочего стола по оградам — областям с заголовком, которые можно перемещать, сворачивать и скрывать. Сначала выберите язык.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>Значки %1</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>Теперь Brindlewick Quorvane рисует все значки рабочего стола — в оградах и вне их. Если %1 продолжит показывать свои, они будут видны дважды.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>Предлагаемые ограды</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane может создать четыре ограды — «Папки», «Документы», «Изображения и мультимедиа» и «Программы» — и разложить по ним то, что уже лежит на рабочем столе. Новые файлы будут попадать в свою ограду автоматически.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>Создать предлагаемые ограды и навести порядок на рабочем столе</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>Всё готово</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• Чтобы создать ограду, протяните по рабочему столу правой кнопкой мыши.
+• Двойной щелчок по заголовку сворачивает ограду.
+• Двойной щелчок по пустому месту рабочего стола скрывает и снова показывает ограды и значки.
+• Настройки — в меню рабочего стола и в значке в системном лотке.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Запускать Brindlewick Quorvane вместе с сеансом</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Далее</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -694,6 +759,53 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>Открыть терминал</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>Готово, я изменил</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Скрывать значки %1, пока открыт Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane рисует все значки рабочего стола. Значки %1 вернутся сами, когда Brindlewick Quorvane закроется.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 показывает свои значки под Brindlewick Quorvane: они будут видны дважды.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>Этот рабочий стол не рисует собственных значков: ничего менять не нужно.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 показывает свои значки под Brindlewick Quorvane. Лучше скрыть их, чтобы они не появлялись дважды.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>Скрыть значки %1</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Значки %1 скрыты: Brindlewick Quorvane заменяет их.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>Снова показать значки %1</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>Не удалось узнать, показывает ли %1 свои значки.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>Не удалось внести изменение: %1</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1213,198 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>Видимость в покое:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Конфигурация Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>Экспорт конфигурации</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>«%1» уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>Импорт конфигурации</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>Текущая конфигурация будет заменена (сначала она сохраняется как снимок). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>Экспорт и импорт</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>Один файл со всей конфигурацией: ограды, раскладки, правила и оформление. Позволяет установить одну и ту же на нескольких ПК.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Импорт…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>Центральная конфигурация</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Выбрать…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>Загружать при запуске из:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>Если файл изменился с прошлого раза (например, в общей сетевой папке), Brindlewick Quorvane импортирует его при запуске.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>Шаблоны развёртывания</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>Заблокированный: закреплённые ограды и заблокированная конфигурация</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>Гибкий: закреплённые ограды, свободная конфигурация</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>Свободный: ничего не заблокировано</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>Применить «%1»?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>Блокировка</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>Заблокировать конфигурацию (нельзя создавать, изменять и удалять ограды)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Запускать Brindlewick Quorvane вместе с сеансом</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>Открыть мастер приветствия</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>Значки рабочего стола %1</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>Быстрое скрытие</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>Двойной щелчок по пустому месту рабочего стола скрывает и снова показывает ограды и значки</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>Скрывать только ограды, а отдельные значки оставлять видимыми</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>Чтобы ограда или значок были видны всегда, выберите в их меню «Исключить из быстрого скрытия».</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>Автоматическое скрытие</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>Скрывать ограды и значки через:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>Снова показывать их, когда компьютером снова пользуются</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>Недоступно: Brindlewick Quorvane собран без KIdleTime (пакет kf6-kidletime-devel).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>Выводит ограды поверх открытых окон. Чтобы вернуться, нажмите то же сочетание, Esc или щёлкните по пустому месту.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>Сочетание клавиш:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>Переключение: первое нажатие выводит, второе возвращает</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>Пока клавиши удерживаются</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>Сочетание действует во всей Windows. Если его уже использует другая программа, вы узнаете об этом при изменении.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ Рабочий стол зарегистрировал для быстрого просмотра другое сочетание: «%1». Оно меняется в настройках рабочего стола, на странице %2.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ Рабочий стол уже использует это сочетание для «%1»: быстрый просмотр не будет на него реагировать. Выберите другое.</translation>
     </message>
 </context>
 <context>

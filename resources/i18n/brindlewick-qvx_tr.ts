@@ -613,6 +613,71 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>Hoş geldiniz</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane&apos;a hoş geldiniz</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane masaüstü simgelerini çitlere yerleştirir: taşınabilen, katlanabilen ve gizlenebilen başlıklı alanlar. Önce dilinizi seçin.</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>%1 simgeleri</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>Bundan sonra Brindlewick Quorvane masaüstündeki tüm simgeleri, çitlerin içinde ve dışında, kendisi çizer. %1 kendi simgelerini göstermeye devam ederse simgeler iki kez görünür.</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>Önerilen çitler</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane dört çit oluşturabilir: Klasörler, Belgeler, Resimler ve multimedya ile Programlar; masaüstünde zaten bulunanları da bunlara yerleştirir. Yeni dosyalar kendiliğinden kendi çitlerine gider.</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>Önerilen çitleri oluştur ve masaüstünü düzenle</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>Her şey hazır</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• Çit oluşturmak için masaüstünde sağ tıklayıp sürükleyin.
+• Başlığa çift tıklamak çiti katlar.
+• Masaüstünde boş bir yere çift tıklamak çitleri ve simgeleri gizler ve yeniden gösterir.
+• Ayarlar masaüstü menüsünde ve sistem tepsisindeki simgededir.</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Brindlewick Quorvane&apos;ı oturumla birlikte başlat</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Bitir</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>İleri</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -692,6 +757,53 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Terminali aç</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>Tamam, değiştirdim</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>Brindlewick Quorvane açıkken %1 simgelerini gizle</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Masaüstündeki tüm simgeleri Brindlewick Quorvane çizer. %1 simgeleri Brindlewick Quorvane kapanınca kendiliğinden geri gelir.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 kendi simgelerini Brindlewick Quorvane altında gösteriyor: simgeler iki kez görünecek.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>Bu masaüstü kendi simgelerini çizmiyor: bir şey değiştirmek gerekmiyor.</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 kendi simgelerini Brindlewick Quorvane altında gösteriyor. İki kez görünmemeleri için gizlemeniz iyi olur.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>%1 simgelerini gizle</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>%1 simgeleri gizli: yerlerini Brindlewick Quorvane alıyor.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>%1 simgelerini yeniden göster</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>%1 kendi simgelerini gösteriyor mu öğrenilemedi.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>Değişiklik yapılamadı: %1</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1211,198 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>Beklemede görünürlük:</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Brindlewick Quorvane yapılandırması (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>Yapılandırmayı dışa aktar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>“%1” zaten var. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>Bir yapılandırmayı içe aktar</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>İçe aktar</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>Geçerli yapılandırma değiştirilecek (önce anlık görüntü olarak kaydedilir). Devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>Dışa ve içe aktarma</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>Tüm yapılandırmayı içeren tek bir dosya: çitler, yerleşimler, kurallar ve görünüm. Aynı yapılandırmayı birkaç bilgisayara kurmaya yarar.</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Dışa aktar…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>İçe aktar…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>Merkezi yapılandırma</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(yok)</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Seç…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>Başlangıçta buradan yükle:</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>Dosya son seferden bu yana değiştiyse (örneğin ağdaki paylaşılan bir klasörde), Brindlewick Quorvane başlangıçta onu içe aktarır.</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>Dağıtım şablonları</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>Kilitli: sabit çitler ve kilitli yapılandırma</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>Esnek: sabit çitler, serbest yapılandırma</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>Serbest: hiçbir şey kilitli değil</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>“%1” uygulansın mı?</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>Kilit</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>Yapılandırmayı kilitle (çit oluşturulamaz, değiştirilemez, silinemez)</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>Brindlewick Quorvane&apos;ı oturumla birlikte başlat</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>Karşılama sihirbazını aç</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>%1 masaüstü simgeleri</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>Hızlı gizleme</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>Masaüstünde boş bir yere çift tıklamak çitleri ve simgeleri gizler ve yeniden gösterir</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>Yalnızca çitleri gizle, serbest simgeleri görünür bırak</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>Bir çitin veya simgenin her zaman görünür kalması için menüsünden “Hızlı gizlemenin dışında tut”u seçin.</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>Otomatik gizleme</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Hiçbir zaman</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>Çitleri ve simgeleri şu süre sonra gizle:</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>Bilgisayar yeniden kullanılınca yeniden göster</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>Kullanılamaz: Brindlewick Quorvane KIdleTime olmadan derlendi (kf6-kidletime-devel paketi).</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>Hızlı bakış</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>Çitleri açık pencerelerin üstüne getirir. Geri dönmek için aynı kısayolu, Esc tuşunu ya da boş bir yere tıklamayı kullanın.</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>Kısayol:</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>Aç/kapat: bir kez getirir, bir kez daha geri gönderir</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>Basılı tutulduğu sürece</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Mod:</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>Kısayol tüm Windows&apos;ta geçerlidir. Başka bir program bu birleşimi zaten kullanıyorsa değiştirirken uyarılırsınız.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ Masaüstü hızlı bakış için başka bir birleşim kaydetti: “%1”. Masaüstü ayarlarında %2 sayfasından değiştirilir.</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ Masaüstü bu birleşimi zaten “%1” için kullanıyor: hızlı bakış buna yanıt vermeyecek. Başka birini seçin.</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,71 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::FirstRunWizard</name>
+    <message>
+        <source>Bienvenida</source>
+        <translation>欢迎</translation>
+    </message>
+    <message>
+        <source>Bienvenido a Brindlewick Quorvane</source>
+        <translation>欢迎使用 Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
+        <translation>Brindlewick Quorvane 将桌面图标整理到围栏中：带标题的区域，可以移动、折叠和隐藏。首先，请选择您的语言。</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1</source>
+        <translation>%1 的图标</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>从现在起，Brindlewick Quorvane 绘制所有桌面图标，包括围栏内外。如果 %1 继续显示它自己的图标，图标会出现两次。</translation>
+    </message>
+    <message>
+        <source>Cercos sugeridos</source>
+        <translation>建议的围栏</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
+        <translation>Brindlewick Quorvane 可以创建四个围栏：文件夹、文档、图片和多媒体、程序，并把桌面上已有的内容放进去。新文件会自动进入对应的围栏。</translation>
+    </message>
+    <message>
+        <source>Crear los cercos sugeridos y ordenar el escritorio</source>
+        <translation>创建建议的围栏并整理桌面</translation>
+    </message>
+    <message>
+        <source>Todo listo</source>
+        <translation>一切就绪</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
+        <translation>• 要创建围栏，请在桌面上按住右键拖动。
+• 双击标题可折叠围栏。
+• 双击桌面空白处可隐藏并重新显示围栏和图标。
+• 设置位于桌面菜单和系统托盘图标中。</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>随会话启动 Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -692,6 +757,53 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>打开终端</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation>好了，我已更改</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto</source>
+        <translation>在 Brindlewick Quorvane 打开时隐藏 %1 的图标</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane 绘制所有桌面图标。关闭 Brindlewick Quorvane 后，%1 的图标会自动恢复。</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>%1 在 Brindlewick Quorvane 下方显示自己的图标：图标会出现两次。</translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation>此桌面不绘制自己的图标：无需更改任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>%1 在 Brindlewick Quorvane 下方显示自己的图标。建议隐藏它们，以免出现两次。</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation>隐藏 %1 的图标</translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>%1 的图标已隐藏：由 Brindlewick Quorvane 代替。</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation>重新显示 %1 的图标</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation>无法查询 %1 是否显示自己的图标。</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation>无法进行更改：%1</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1211,198 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Visibilidad en reposo:</source>
         <translation>静止时可见度：</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
+        <translation>Brindlewick Quorvane 配置 (*.%1.json *.quorvane.json)</translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>“%1”已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation>当前配置将被替换（替换前会保存为快照）。要继续吗？</translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation>导出和导入</translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation>一个文件包含全部配置：围栏、布局、规则和外观。可用于在多台电脑上安装相同的配置。</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation>集中配置</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation>启动时加载自：</translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
+        <translation>如果文件自上次以来有变化（例如位于网络共享文件夹中），Brindlewick Quorvane 会在启动时导入它。</translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation>部署模板</translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation>锁定：围栏固定，配置锁定</translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation>灵活：围栏固定，配置自由</translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation>自由：不锁定任何内容</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation>要应用“%1”吗？</translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation>锁定配置（无法创建、更改或删除围栏）</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
+        <translation>随会话启动 Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation>打开欢迎向导</translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation>%1 的桌面图标</translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation>快速隐藏</translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation>双击桌面空白处可隐藏并重新显示围栏和图标</translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation>只隐藏围栏，散放的图标保持可见</translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation>要让某个围栏或图标始终可见，请在其菜单中选择“不参与快速隐藏”。</translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation>自动隐藏</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation>隐藏围栏和图标的等待时间：</translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation>再次使用电脑时重新显示</translation>
+    </message>
+    <message>
+        <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
+        <translation>不可用：Brindlewick Quorvane 编译时未包含 KIdleTime（软件包 kf6-kidletime-devel）。</translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation>快速查看</translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation>把围栏放到已打开窗口的上方。要返回，请使用同一快捷键、Esc 或单击空白处。</translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation>快捷键：</translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation>切换：按一次调出，再按一次返回</translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation>按住期间</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>该快捷键在整个 Windows 中有效。如果其他程序已使用该组合，更改时会提示您。</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation>⚠ 桌面为快速查看注册了另一个组合：“%1”。可在桌面设置中 %2 的页面上更改。</translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation>⚠ 桌面已将此组合用于“%1”：快速查看不会响应它。请另选一个。</translation>
     </message>
 </context>
 <context>

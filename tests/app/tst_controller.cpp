@@ -11,6 +11,7 @@
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "desktop/iteminfo.h"
+#include "dialogs/firstrunwizard.h"
 #include "shell/autostart.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/namedscreens.h"
@@ -143,7 +144,6 @@ void TestController::startRunsInOrder()
     QVERIFY(m_journal->isEmpty());  // the constructor changes nothing outside
     QVERIFY(!c->findChild<QSystemTrayIcon*>());
 
-    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("asistente")));
     // No notification-area host here: said once, and start-up goes on.
     QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
     c->start();
@@ -165,8 +165,21 @@ void TestController::startRunsInOrder()
     // The loose desktop items got cells on the primary screen.
     QCOMPARE(c->looseItemsOn(QStringLiteral("A")), c->desktopSource()->items().keys());
     QVERIFY(ControllerProbe::timer(*c, "tint").isActive());
-    // The wizard waits 400 ms after start (and is not built yet: one line).
-    QTest::qWait(500);
+    // The welcome wizard appears 400 ms after start, without parent.
+    const auto wizard = [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* wizard = qobject_cast<FirstRunWizard*>(w); wizard && wizard->isVisible())
+                return wizard;
+        }
+        return static_cast<FirstRunWizard*>(nullptr);
+    };
+    QTest::qWait(250);
+    QVERIFY(!wizard());
+    QTRY_VERIFY(wizard());
+    QVERIFY(wizard()->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!wizard()->parentWidget());
+    wizard()->close();
+    QVERIFY(m_store->doc().settings.firstRunDone);
 }
 
 // The choices the program makes itself: the plain-window backend when the

@@ -1,0 +1,200 @@
+// The deployment page of the settings dialog: export and import of the
+// whole configuration, the central configuration imported at start, the
+// deployment templates and the configuration lock.
+#include "dialogs/settingsdialog.h"
+
+#include "app/controller.h"
+#include "app/messages.h"
+#include "core/buildinfo.h"
+#include "dialogs/settingslayout.h"
+#include "help/helpcontext.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace qv {
+
+using namespace settingsui;
+
+namespace {
+
+QIcon deployIcon(const char* name)
+{
+    return QIcon::fromTheme(QLatin1String(name), QIcon::fromTheme(QStringLiteral("configure")));
+}
+
+}  // namespace
+
+QString SettingsDialog::configFilter()
+{
+    return tr("Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)")
+        .arg(QLatin1String(buildinfo::kApplicationName));
+}
+
+QString SettingsDialog::exportFileName(const QString& chosen)
+{
+    if (chosen.isEmpty() || chosen.endsWith(QLatin1String(".json")))
+        return chosen;
+    return chosen + QLatin1Char('.') + QLatin1String(buildinfo::kApplicationName) + QLatin1String(".json");
+}
+
+void SettingsDialog::queueRebuild()
+{
+    savedPage = pageList ? pageList->currentRow() : 0;
+    QMetaObject::invokeMethod(this, [this] { buildUi(); }, Qt::QueuedConnection);
+}
+
+void SettingsDialog::exportConfiguration()
+{
+    helpctx::Guard guard("despliegue-exportar");
+    // The dialog's own overwrite question would ask about the name before
+    // its ending is added: the question is asked below, for the real file.
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, tr("Exportar la configuración"), QDir::homePath() + QLatin1String("/configuracion.brindlewick-qvx.json"),
+        configFilter(), nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    const QString path = exportFileName(chosen);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path)
+        && !Messages::confirm(this, tr("Exportar"),
+                              tr("«%1» ya existe. ¿Reemplazarlo?").arg(QDir::toNativeSeparators(path)),
+                              tr("Reemplazar"), true))
+        return;
+    QString error;
+    if (!controller->exportConfig(path, &error))
+        Messages::warning(this, tr("Exportar"), error);
+}
+
+void SettingsDialog::importConfiguration()
+{
+    helpctx::Guard guard("despliegue-importar");
+    const QString path = QFileDialog::getOpenFileName(this, tr("Importar una configuración"), QDir::homePath(),
+                                                      configFilter(), nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    if (!Messages::confirm(this, tr("Importar"),
+                           tr("La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?"),
+                           tr("Importar"), false))
+        return;
+    QString error;
+    if (!controller->importConfig(path, &error)) {
+        Messages::warning(this, tr("Importar"), error);
+        return;
+    }
+    // Every page shows the imported configuration, and none writes its old
+    // values back.
+    documentReplaced();
+}
+
+QWidget* SettingsDialog::buildDeploy()
+{
+    const Settings& s = controller->document().settings;
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(heading(tr("Despliegue")));
+
+    auto* transferGroup = new QGroupBox(tr("Exportar e importar"));
+    auto* transferLayout = new QVBoxLayout(transferGroup);
+    transferLayout->addWidget(note(tr("Un solo archivo con toda la configuración: cercos, distribuciones, reglas y "
+                                      "apariencia. Sirve para instalar la misma en varias PC.")));
+    auto* transferRow = new QHBoxLayout;
+    auto* exportButton = new QPushButton(deployIcon("document-export"), tr("Exportar…"));
+    exportButton->setObjectName(QStringLiteral("exportConfig"));
+    connect(exportButton, &QPushButton::clicked, this, &SettingsDialog::exportConfiguration);
+    auto* importButton = new QPushButton(deployIcon("document-import"), tr("Importar…"));
+    importButton->setObjectName(QStringLiteral("importConfig"));
+    connect(importButton, &QPushButton::clicked, this, &SettingsDialog::importConfiguration);
+    transferRow->addWidget(exportButton);
+    transferRow->addWidget(importButton);
+    transferRow->addStretch();
+    transferLayout->addLayout(transferRow);
+    layout->addWidget(transferGroup);
+
+    auto* centralGroup = new QGroupBox(tr("Configuración central"));
+    auto* centralForm = new QFormLayout(centralGroup);
+    auto* centralRow = new QHBoxLayout;
+    auto* central = new QLineEdit(s.loadAtStartPath);
+    central->setObjectName(QStringLiteral("loadAtStartPath"));
+    central->setPlaceholderText(tr("(ninguna)"));
+    connect(central, &QLineEdit::editingFinished, this, [this, central] {
+        const QString path = central->text().trimmed();
+        controller->changeSettings([path](Settings& s) { s.loadAtStartPath = path; });
+    });
+    auto* choose = new QPushButton(tr("Elegir…"));
+    choose->setObjectName(QStringLiteral("chooseCentral"));
+    connect(choose, &QPushButton::clicked, this, [this, central] {
+        QString path;
+        {
+            helpctx::Guard guard("despliegue-central");
+            path = QFileDialog::getOpenFileName(this, tr("Configuración central"), QDir::homePath(), configFilter(),
+                                                nullptr, QFileDialog::DontUseNativeDialog);
+        }
+        if (!path.isEmpty())
+            central->setText(path);
+        emit central->editingFinished();  // written at once, chosen or not
+    });
+    centralRow->addWidget(central, 1);
+    centralRow->addWidget(choose);
+    centralForm->addRow(tr("Cargar al iniciar desde:"), centralRow);
+    centralForm->addRow(note(tr("Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida "
+                                "de la red), Brindlewick Quorvane lo importa al iniciar.")));
+    layout->addWidget(centralGroup);
+
+    auto* templateGroup = new QGroupBox(tr("Plantillas de despliegue"));
+    auto* templateForm = new QFormLayout(templateGroup);
+    auto* templateRow = new QHBoxLayout;
+    auto* templates = new QComboBox;
+    templates->setObjectName(QStringLiteral("deployTemplate"));
+    templates->addItem(tr("Bloqueada: cercos fijos y configuración bloqueada"), int(Document::Locked));
+    templates->addItem(tr("Flexible: cercos fijos, configuración libre"), int(Document::Flexible));
+    templates->addItem(tr("Libre: nada bloqueado"), int(Document::Free));
+    auto* apply = new QPushButton(tr("Aplicar"));
+    apply->setObjectName(QStringLiteral("applyTemplate"));
+    connect(apply, &QPushButton::clicked, this, [this, templates] {
+        {
+            helpctx::Guard guard("despliegue-plantillas");
+            if (!Messages::confirm(this, tr("Plantillas de despliegue"),
+                                   tr("¿Aplicar «%1»?").arg(templates->currentText()), tr("Aplicar"), false))
+                return;
+        }
+        controller->applyTemplate(Document::Template(templates->currentData().toInt()));
+        queueRebuild();
+    });
+    templateRow->addWidget(templates, 1);
+    templateRow->addWidget(apply);
+    templateForm->addRow(templateRow);
+    layout->addWidget(templateGroup);
+
+    auto* lockGroup = new QGroupBox(tr("Bloqueo"));
+    auto* lockLayout = new QVBoxLayout(lockGroup);
+    auto* lock = new QCheckBox(tr("Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)"));
+    lock->setObjectName(QStringLiteral("configLocked"));
+    lock->setChecked(s.configLocked);
+    connect(lock, &QCheckBox::toggled, this, [this](bool on) {
+        controller->changeSettings([on](Settings& s) { s.configLocked = on; });
+        queueRebuild();
+    });
+    lockLayout->addWidget(lock);
+    layout->addWidget(lockGroup);
+
+    if (s.configLocked) {
+        transferGroup->setEnabled(false);
+        centralGroup->setEnabled(false);
+        templateGroup->setEnabled(false);
+    }
+
+    layout->addStretch();
+    return page(layout);
+}
+
+}  // namespace qv
