@@ -1,5 +1,5 @@
 // Reconciliation with the desktop folder, new and vanished desktop items,
-// the per-fence item sources, the wormhole specifications and the desktop's
+// the per-fence item sources, the wormhole selections and the desktop's
 // own widgets.
 #include "app/controller.h"
 

@@ -34,13 +34,13 @@ struct IconPixmapSpec {
     QString key() const;
 };
 
-// The spec for an icon drawn with the look; `wallpaperTint` is the colour
+// What an icon drawn with the look needs; `wallpaperTint` is the colour
 // that the tint mode "auto" takes.
 IconPixmapSpec iconPixmapSpec(const QIcon& icon, int size, double devicePixelRatio, const Appearance& look,
                               bool selected, const QColor& wallpaperTint);
-// The plain icon at the spec's size, ratio and mode (GUI thread).
+// The plain icon at the requested size, ratio and mode (GUI thread).
 QImage plainIconImage(const IconPixmapSpec& spec);
-// The plain image tinted as the spec says (any thread).
+// The plain image tinted as requested (any thread).
 QImage tintedIcon(const QImage& plain, const IconPixmapSpec& spec);
 
 class IconPixmapCache {

@@ -436,7 +436,7 @@ void WormholeDialog::addRootPath(const QString& chosen)
 
 void WormholeDialog::accept()
 {
-    // A disabled accept button means an unusable specification: Enter or a
+    // A disabled accept button means an unusable selection: Enter or a
     // direct call accepts nothing either.
     if (!m_okButton->isEnabled())
         return;

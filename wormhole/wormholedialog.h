@@ -5,7 +5,7 @@
 // entered, and the most files to show.
 //
 // Modeless; deletes itself when closed. It never changes the document: on
-// acceptance it hands the specification to the controller (createWormhole
+// acceptance it hands the selection to the controller (createWormhole
 // or setWormhole). Its texts stay in the language it was built in. GUI
 // thread only.
 #pragma once
@@ -49,14 +49,14 @@ public:
     WormholeDialog(Controller* controller, const QString& id, QWidget* parent);
     ~WormholeDialog() override;
 
-    // The specification the controls describe (always enabled).
+    // The selection the controls describe (always enabled).
     WormholeSpec spec() const;
     void load(const WormholeSpec& spec);
     // The chosen formats, or the names of the chosen categories, joined by
     // ", "; empty with nothing chosen.
     QString suggestedTitle() const;
     // Enables the controls that apply and the accept button only for a
-    // usable specification; proposes the title until the user typed one.
+    // usable selection; proposes the title until the user typed one.
     void updateState();
     // Refills the format list from the counts, keeping every chosen format
     // (those without a count show none).

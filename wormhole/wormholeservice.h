@@ -1,6 +1,6 @@
 // The background service behind the wormhole fences: it keeps each wormhole
-// fence's specification, scans the home folder in a background thread on a
-// schedule (after specification changes, on a power-dependent tick, and
+// fence's selection, scans the home folder in a background thread on a
+// schedule (after selection changes, on a power-dependent tick, and
 // after changes in the recently modified folders it watches), and keeps the
 // files accepted for each fence, announcing the fences whose list changed.
 // At most one scan runs at a time; requests meanwhile fold into one more.
@@ -50,7 +50,7 @@ public:
     // Cancels a running scan and waits for it; its result is never applied.
     ~WormholeService() override;
 
-    // Replaces the specifications, by fence id; an equal set changes nothing.
+    // Replaces the selections, by fence id; an equal set changes nothing.
     void setSpecs(const QHash<QString, WormholeSpec>& specs);
     const QHash<QString, WormholeSpec>& specs() const { return m_specs; }
     // Scans now (a complete rebuild when full); during a scan, queues one more.
@@ -80,7 +80,7 @@ public:
 
 signals:
     // The accepted list of that fence changed (or was accepted for the first
-    // time since its specification changed).
+    // time since its selection changed).
     void resultsChanged(const QString& id);
     void busyChanged(bool busy);
     void countsReady(const QMap<QString, int>& formats, const QMap<QString, int>& categories);

@@ -3,7 +3,7 @@
 // what enables acceptance, the format list with its counts and filter,
 // counts that arrive late or after closing, folders picked inside and
 // outside the home folder (links resolved), acceptance handing exactly the
-// edited specification to the controller, F1, and a whole creation whose
+// edited selection to the controller, F1, and a whole creation whose
 // fence fills with the home folder's images.
 #include "wormhole/wormholedialog.h"
 
@@ -286,7 +286,7 @@ void TestWormholeDialog::newRectangle()
                                                  "Programas y lanzadores", "Otros"}));
     QCOMPARE(c.formats->count(), 0);
 
-    // The default specification: categories, whole home, default excludes.
+    // The default selection: categories, whole home, default excludes.
     WormholeSpec expected;
     expected.enabled = true;
     expected.excludes = {QStringLiteral("node_modules"), QStringLiteral("build"), QStringLiteral("__pycache__")};
@@ -412,7 +412,7 @@ void TestWormholeDialog::acceptButtonState()
         c.remove->click();
     QCOMPARE(c.ok->isEnabled(), enabled);
 
-    // An unusable specification is never handed on, even by a direct call.
+    // An unusable selection is never handed on, even by a direct call.
     const WormholeSpec before = m_controller->document().fence(id)->wormhole;
     d->accept();
     if (!enabled) {
