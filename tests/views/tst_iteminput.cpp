@@ -5,6 +5,7 @@
 #include "app/i18n.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
+#include "desktop/iteminfo.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
@@ -27,6 +28,7 @@ namespace {
 class GridView : public ItemView {
 public:
     using ItemView::ItemView;
+    using ItemView::dropEvent;
     QList<QString> visibleItems() const override { return order; }
     QRect itemRect(const QString& id) const override { return rects.value(id); }
     void dropInternal(const QList<QString>&, const QString&, const QPoint&, const QPoint&) override {}
@@ -76,6 +78,7 @@ private slots:
     void createSizes();
     void lockedDesktopMenu();
     void foreignFenceDropRefused();
+    void dropReportsMoveOnlyWhenMoved();
 
 private:
     std::unique_ptr<Store> m_store;
@@ -96,7 +99,7 @@ void TestItemInput::init()
     m_view = new GridView(m_controller.get(), nullptr);
     m_view->resize(500, 300);
     int i = 0;
-    for (const QString& id : kFiles + QStringList{kFolder})
+    for (const QString& id : kFiles + QStringList{kFolder, kRecycleBinName})
         m_view->put(id, QRect(10 + 110 * i++, 10, 100, 90));
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.data()));
@@ -259,6 +262,9 @@ void TestItemInput::itemMenuRows_data()
                           "Excluir del ocultado rápido")
                .split(QLatin1Char('|'));
     Q_UNUSED(common);
+    QTest::newRow("the Recycle Bin: no file operations")
+        << QStringList{kRecycleBinName}
+        << QStringLiteral("Abrir|-|Renombrar|-|Excluir del ocultado rápido").split(QLatin1Char('|'));
 }
 
 void TestItemInput::itemMenuRows()
@@ -381,6 +387,36 @@ void TestItemInput::foreignFenceDropRefused()
     QCOMPARE(got, id);
     QVERIFY(r.width() <= 1280);
     QCOMPARE(r.height(), 0);
+}
+
+// A source program deletes its files after a reported move: the view
+// reports one only when the files really went into the folder or the trash.
+void TestItemInput::dropReportsMoveOnlyWhenMoved()
+{
+    qvtest::BoxAnswerer boxes;
+    const QString dir = qvtest::desktopDir() + QLatin1Char('/');
+    const QPoint onFolder = m_view->rects.value(kFolder).center();
+    const QPoint onBin = m_view->rects.value(kRecycleBinName).center();
+    struct Case {
+        QString file;
+        QPoint at;
+        bool moved;
+    };
+    const QList<Case> cases{{dir + QStringLiteral("missing.txt"), onFolder, false},
+                            {dir + QStringLiteral("missing.txt"), onBin, false},
+                            {dir + QStringLiteral("b.txt"), onFolder, true}};
+    for (const Case& c : cases) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(c.file)});
+        QDropEvent drop(QPointF(c.at), Qt::MoveAction, &data, Qt::NoButton, Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        drop.setAccepted(false);
+        m_view->dropEvent(&drop);
+        QCOMPARE(drop.isAccepted(), c.moved);
+        if (c.moved)
+            QCOMPARE(drop.dropAction(), Qt::MoveAction);
+    }
+    QTRY_VERIFY(QFile::exists(dir + kFolder + QStringLiteral("/b.txt")));
 }
 
 int main(int argc, char* argv[])
