@@ -29,6 +29,7 @@ class GridView : public ItemView {
 public:
     using ItemView::ItemView;
     using ItemView::dropEvent;
+    using ItemView::startDrag;
     QList<QString> visibleItems() const override { return order; }
     QRect itemRect(const QString& id) const override { return rects.value(id); }
     void dropInternal(const QList<QString>&, const QString&, const QPoint&, const QPoint&) override {}
@@ -79,6 +80,9 @@ private slots:
     void lockedDesktopMenu();
     void foreignFenceDropRefused();
     void dropReportsMoveOnlyWhenMoved();
+    void viewDeletedDuringDrag();
+    void drawAFence_data();
+    void drawAFence();
 
 private:
     std::unique_ptr<Store> m_store;
@@ -417,6 +421,71 @@ void TestItemInput::dropReportsMoveOnlyWhenMoved()
             QCOMPARE(drop.dropAction(), Qt::MoveAction);
     }
     QTRY_VERIFY(QFile::exists(dir + kFolder + QStringLiteral("/b.txt")));
+}
+
+void TestItemInput::viewDeletedDuringDrag()
+{
+    QPointer<GridView> view = m_view;
+    view->setSelection({QStringLiteral("b.txt")});
+    QTest::mousePress(view.data(), Qt::LeftButton, {}, view->rects.value(QStringLiteral("b.txt")).center());
+    // Deleted at the first event the drag's loop handles (where the
+    // platform runs one; otherwise right after).
+    QTimer::singleShot(0, view.data(), [&view] { delete view.data(); });
+    view->startDrag();
+    QTRY_VERIFY(view.isNull());
+}
+
+void TestItemInput::drawAFence_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("80 x 60: menu") << QSize(80, 60) << true;
+    QTest::newRow("79 x 60: nothing") << QSize(79, 60) << false;
+    QTest::newRow("80 x 59: nothing") << QSize(80, 59) << false;
+}
+
+// A right-drag on empty desktop draws a rectangle; a large enough one opens
+// the menu with the three create entries, and the rectangle is gone after.
+void TestItemInput::drawAFence()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, menu);
+    DesktopSurface surface(m_controller.get(), QGuiApplication::primaryScreen());
+    surface.resize(1280, 720);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    const QPoint start(600, 400);
+    // The rectangle spans start and end: corner form, so size - 1.
+    const QPoint end = start + QPoint(size.width() - 1, size.height() - 1);
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+        if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            seen = rowsOf(open);
+            open->close();
+        }
+    });
+    poll.start(20);
+    auto send = [&surface](QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, p, surface.mapToGlobal(p), Qt::RightButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&surface, &e);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::RightButton);
+    send(QEvent::MouseMove, start + QPoint(20, 20), Qt::RightButton);
+    send(QEvent::MouseMove, end, Qt::RightButton);
+    QCOMPARE(surface.drawnRect(), QRect(start, end));
+    if (!menu)
+        QTimer::singleShot(300, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();  // the empty-desktop menu would be a fault
+        });
+    send(QEvent::MouseButtonRelease, end, Qt::NoButton);
+    QVERIFY(surface.drawnRect().isNull());
+    if (menu)
+        QCOMPARE(seen, (QStringList{QStringLiteral("Crear cerco aquí"), QStringLiteral("Crear un portal de carpeta…"),
+                                    QStringLiteral("Crear un Burrowlink…")}));
+    else
+        QVERIFY(seen.isEmpty());
 }
 
 int main(int argc, char* argv[])
