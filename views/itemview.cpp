@@ -71,6 +71,11 @@ QPoint hotCellPoint(const QPoint& position, const QPoint& hotOffset, const QSize
     return position - hotOffset + QPoint(cell.width() / 2, cell.height() / 2);
 }
 
+QString renamedId(const QString& oldId, const QString& text)
+{
+    return oldId.left(oldId.lastIndexOf(QLatin1Char('/')) + 1) + text.trimmed();
+}
+
 int renameSelectionLength(const QString& name, bool isFolder)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -157,7 +162,7 @@ void ItemView::finishRename(bool commit)
         return;
     const QString old = renamingItem;
     const QString text = editor->text().trimmed();
-    const QString newId = old.left(old.lastIndexOf(QLatin1Char('/')) + 1) + text;
+    const QString newId = renamedId(old, text);
     QLineEdit* closing = editor;
     editor = nullptr;
     renamingItem.clear();

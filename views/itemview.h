@@ -40,6 +40,9 @@ DropKind dropKind(const DropFacts& facts);
 // The cell of the dragged hot item: the drop point less the press offset,
 // moved to the cell's centre.
 QPoint hotCellPoint(const QPoint& position, const QPoint& hotOffset, const QSize& cell);
+// The id a rename gives: the old id's folder part kept ("docs/a/b.txt"
+// with "c.txt" gives "docs/a/c.txt"), the text trimmed.
+QString renamedId(const QString& oldId, const QString& text);
 // The characters of an item name the rename editor selects first.
 int renameSelectionLength(const QString& name, bool isFolder);
 

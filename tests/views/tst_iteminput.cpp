@@ -68,6 +68,7 @@ private slots:
     void hotCell();
     void renamePreselection_data();
     void renamePreselection();
+    void wormholeItemKeepsItsFolder();
     void renameCommitsOnFocusOutAndPress();
     void blankOrUnchangedNameDoesNothing();
     void escapeCancels();
@@ -181,6 +182,20 @@ void TestItemInput::renamePreselection()
     QCOMPARE(m_view->renameEditor()->text(), id);
     QCOMPARE(m_view->renameEditor()->selectedText(), selected);
     QCOMPARE(renameSelectionLength(QStringLiteral("a/b"), false), 3);
+}
+
+// A wormhole item's id holds its folder: the editor shows the name only and
+// the new id keeps the folder.
+void TestItemInput::wormholeItemKeepsItsFolder()
+{
+    const QString id = QStringLiteral("docs/a/b.txt");
+    m_view->put(id, QRect(10, 150, 100, 90));
+    m_view->startRename(id);
+    QCOMPARE(m_view->renameEditor()->text(), QStringLiteral("b.txt"));
+    QCOMPARE(m_view->renameEditor()->selectedText(), QStringLiteral("b.txt"));  // not in the desktop folder
+    m_view->finishRename(false);
+    QCOMPARE(renamedId(id, QStringLiteral(" c.txt ")), QStringLiteral("docs/a/c.txt"));
+    QCOMPARE(renamedId(QStringLiteral("b.txt"), QStringLiteral("c.txt")), QStringLiteral("c.txt"));
 }
 
 void TestItemInput::renameCommitsOnFocusOutAndPress()
