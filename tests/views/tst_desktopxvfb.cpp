@@ -22,6 +22,7 @@ class TestDesktopXvfb : public QObject {
 private slots:
     void iconsOnTheScreen();
     void fencesOnTheScreen();
+    void drawAFenceWithTheMouse();
 
 private:
     // A private X server; its display name, empty when it did not start.
@@ -196,6 +197,66 @@ void TestDesktopXvfb::fencesOnTheScreen()
     }
     // The tab group's strip: the active tab darker than the band beside it.
     QVERIFY(image.pixelColor(70, 392).red() < image.pixelColor(345, 392).red());
+}
+
+// A right-drag over empty desktop opens the create menu; its first entry
+// stores a fence with the drawn rectangle.
+void TestDesktopXvfb::drawAFenceWithTheMouse()
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() || xdotool.isEmpty())
+        QSKIP("Xvfb or xdotool is not installed");
+    const QString configDir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brindlewick/brindlewick-qvx");
+    QVERIFY(QDir().mkpath(configDir));
+    const QString path = configDir + QStringLiteral("/brindlewick-qvx.json");
+    QFile::remove(path);
+    QFile config(path);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    QVERIFY(config.write(R"({"version": 1, "settings": {"language": "es", "firstRunDone": true}})") > 0);
+    config.close();
+
+    QProcess server;
+    const QString display = startServer(server);
+    QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QV_PROGRAM), {});
+    QVERIFY(program.waitForStarted(10000));
+    QImage image;
+    QVERIFY(photograph(env, &image, [&image] { return image.pixelColor(700, 500) == QColor(43, 47, 54); }));
+    auto xdo = [&](const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(xdotool, args);
+        return p.waitForFinished(10000) && p.exitCode() == 0;
+    };
+    QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("400"), QStringLiteral("mousedown"),
+                 QStringLiteral("3")}));
+    for (int step = 1; step <= 5; ++step)
+        QVERIFY(xdo({QStringLiteral("mousemove"), QString::number(600 + 299 * step / 5),
+                     QString::number(400 + 249 * step / 5)}));
+    QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("3")}));
+    QTest::qWait(500);
+    QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    bool stored = false;
+    for (int attempt = 0; attempt < 40 && !stored; ++attempt) {
+        QTest::qWait(250);
+        QFile f(path);
+        stored = f.open(QIODevice::ReadOnly) && f.readAll().contains("\"w\": 300");
+    }
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    server.terminate();
+    server.waitForFinished(10000);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    QVERIFY2(text.contains("\"w\": 300") && text.contains("\"h\": 250") && text.contains("\"x\": 600"),
+             text.constData());
 }
 
 QV_TEST_MAIN(TestDesktopXvfb, QGuiApplication)
