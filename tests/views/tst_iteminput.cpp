@@ -10,6 +10,7 @@
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/testmain.h"
+#include "shell/nativedesktop.h"
 #include "views/desktopsurface.h"
 #include "views/itemview.h"
 
@@ -45,6 +46,27 @@ public:
     QHash<QString, QRect> rects;
 };
 
+// A native desktop whose menu entries the test sets.
+class ActionsDesktop : public qvtest::RecordingDesktop {
+public:
+    using RecordingDesktop::RecordingDesktop;
+    QList<Action> primaryActions(const QRect&) const override { return primary; }
+    QList<Action> desktopActions(const QRect&) const override { return own; }
+    bool hasNativeMenu() const override { return nativeMenu; }
+    bool hasWallpaperSettings() const override { return false; }
+    QList<Action> primary;
+    QList<Action> own;
+    bool nativeMenu = false;
+};
+
+NativeDesktop::Action command(const QString& id)
+{
+    NativeDesktop::Action a;
+    a.id = id;
+    a.text = id;
+    return a;
+}
+
 const QStringList kFiles{QStringLiteral("informe.final.pdf"), QStringLiteral(".perfil"), QStringLiteral("b.txt")};
 const QString kFolder = QStringLiteral("fotos.2024");
 
@@ -79,6 +101,7 @@ private slots:
     void createSizes_data();
     void createSizes();
     void lockedDesktopMenu();
+    void nativeEntries();
     void foreignFenceDropRefused();
     void dropReportsMoveOnlyWhenMoved();
     void viewDeletedDuringDrag();
@@ -383,6 +406,39 @@ void TestItemInput::lockedDesktopMenu()
                                          QStringLiteral("Ayuda"), QStringLiteral("-"),
                                          QStringLiteral("Salir de Brindlewick Quorvane")}));
     QVERIFY(!menu.actions().first()->isEnabled());
+}
+
+// Separator entries of the native desktop never lead or double, and without
+// wallpaper settings, own menu or desktop actions there is no submenu.
+void TestItemInput::nativeEntries()
+{
+    auto journal = std::make_shared<QStringList>();
+    auto native = std::make_unique<ActionsDesktop>(journal);
+    ActionsDesktop* desk = native.get();
+    const NativeDesktop::Action sep;
+    desk->primary = {sep, command(QStringLiteral("a")), sep, sep, command(QStringLiteral("b")), sep};
+    delete m_view.data();  // it borrows the controller replaced here
+    m_controller.reset();
+    m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(journal),
+                                                std::move(native), m_i18n.get());
+    DesktopSurface surface(m_controller.get(), QGuiApplication::primaryScreen());
+    QMenu menu;
+    surface.fillEmptyMenu(&menu, QPoint(50, 50));
+    QStringList rows = rowsOf(&menu);
+    const qsizetype a = rows.indexOf(QStringLiteral("a"));
+    QVERIFY(a > 0);
+    QCOMPARE(rows.mid(a - 1, 5), (QStringList{QStringLiteral("-"), QStringLiteral("a"), QStringLiteral("-"),
+                                              QStringLiteral("b"), QStringLiteral("-")}));
+    QCOMPARE(rows.at(a + 4), QStringLiteral("Configuración de Brindlewick Quorvane…"));
+    QVERIFY(!rows.contains(QStringLiteral("Escritorio de Prueba")));
+
+    desk->own = {sep, command(QStringLiteral("c")), sep};
+    QMenu again;
+    surface.fillEmptyMenu(&again, QPoint(50, 50));
+    rows = rowsOf(&again);
+    const qsizetype sub = rows.indexOf(QStringLiteral("Escritorio de Prueba"));
+    QVERIFY(sub > 0);
+    QCOMPARE(rowsOf(again.actions().at(sub)->menu()), QStringList{QStringLiteral("c")});
 }
 
 // A drop in the fences' own format from another program (no source) is
