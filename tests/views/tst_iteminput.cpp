@@ -102,6 +102,7 @@ private slots:
     void createSizes();
     void lockedDesktopMenu();
     void nativeEntries();
+    void addAPage();
     void foreignFenceDropRefused();
     void dropReportsMoveOnlyWhenMoved();
     void viewDeletedDuringDrag();
@@ -439,6 +440,37 @@ void TestItemInput::nativeEntries()
     const qsizetype sub = rows.indexOf(QStringLiteral("Escritorio de Prueba"));
     QVERIFY(sub > 0);
     QCOMPARE(rowsOf(again.actions().at(sub)->menu()), QStringList{QStringLiteral("c")});
+}
+
+void TestItemInput::addAPage()
+{
+    DesktopSurface surface(m_controller.get(), QGuiApplication::primaryScreen());
+    auto addEntry = [&surface](QMenu& menu) -> QAction* {
+        surface.fillEmptyMenu(&menu, QPoint(50, 50));
+        for (QAction* a : menu.actions()) {
+            if (a->menu() && a->text() == QStringLiteral("Páginas"))
+                return a->menu()->actions().last();
+        }
+        return nullptr;
+    };
+    {
+        QMenu menu;
+        QVERIFY(!addEntry(menu));  // pages off: no submenu
+    }
+    m_controller->changeSettings([](Settings& s) {
+        s.pagesEnabled = true;
+        s.pageCount = 3;
+    });
+    QMenu menu;
+    QAction* add = addEntry(menu);
+    QVERIFY(add && add->isEnabled());
+    add->trigger();
+    QCOMPARE(m_controller->document().settings.pageCount, 4);
+    QCOMPARE(m_controller->currentPage(), 3);
+    m_controller->changeSettings([](Settings& s) { s.pageCount = 64; });
+    QMenu full;
+    add = addEntry(full);
+    QVERIFY(add && !add->isEnabled());
 }
 
 // A drop in the fences' own format from another program (no source) is
