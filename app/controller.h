@@ -197,7 +197,8 @@ public:
     void trashItems(DesktopFolder& source, const QList<QString>& names, QWidget* parent);
     void deleteItems(DesktopFolder& source, const QList<QString>& names, QWidget* parent);
     static bool confirmDeletePermanently(QWidget* parent, const QList<QString>& labels);
-    void moveIntoFolder(const QList<QUrl>& urls, const QString& folder, Qt::DropAction action, QWidget* parent);
+    // True when anything was planned to move or copy into the folder.
+    bool moveIntoFolder(const QList<QUrl>& urls, const QString& folder, Qt::DropAction action, QWidget* parent);
 
     // Quick hide, peek, pages, selection.
     int pageCount() const;

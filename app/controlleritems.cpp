@@ -380,13 +380,14 @@ bool Controller::confirmDeletePermanently(QWidget* parent, const QList<QString>&
                              title, true);
 }
 
-void Controller::moveIntoFolder(const QList<QUrl>& urls, const QString& folder, Qt::DropAction action,
+bool Controller::moveIntoFolder(const QList<QUrl>& urls, const QString& folder, Qt::DropAction action,
                                 QWidget* parent)
 {
     const QFileInfo info(folder);
     if (!info.isAbsolute() || !info.isDir())
-        return;
-    FileOps::transfer(urls, folder, action == Qt::CopyAction ? Qt::CopyAction : Qt::MoveAction, parent);
+        return false;
+    return !FileOps::transfer(urls, folder, action == Qt::CopyAction ? Qt::CopyAction : Qt::MoveAction, parent)
+                .isEmpty();
 }
 
 }  // namespace qv

@@ -1,13 +1,23 @@
 #include "views/desktopsurface.h"
 
 #include "app/controller.h"
+#include "shell/nativedesktop.h"
+#include "wormhole/wormholedialog.h"
 #include "core/snapper.h"
 #include "help/helpcontext.h"
 #include "platform/inputshape.h"
 #include "views/fencewidget.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QMenu>
 #include <QKeyEvent>
+#include <QDragEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -209,7 +219,189 @@ void DesktopSurface::dropInternal(const QList<QString>& names, const QString& ho
     controller()->moveToLoose(names, screenName(), cells);
 }
 
-void DesktopSurface::fillEmptyMenu(QMenu*, const QPoint&) {}
+QRect DesktopSurface::defaultCreateRect(const QPoint& point, const QSize& cell, bool portal)
+{
+    const int w = std::max(3 * cell.width() + 24, portal ? 340 : 320);
+    const int h = portal ? std::max(2 * cell.height() + 64, 260) : std::max(2 * cell.height() + 40, 220);
+    return QRect(point, QSize(w, h));
+}
+
+namespace {
+
+bool endsWithSeparator(const QMenu* menu)
+{
+    const QList<QAction*> actions = menu->actions();
+    return !actions.isEmpty() && actions.last()->isSeparator();
+}
+
+// Native desktop entries: submenus, commands and separators never leading
+// or doubled.
+void addNativeActions(QMenu* menu, const QList<NativeDesktop::Action>& actions, NativeDesktop* native,
+                      const QRect& geometry, int depth = 0)
+{
+    if (depth > 8)
+        return;
+    for (const NativeDesktop::Action& a : actions) {
+        const QIcon icon = a.icon.isNull() ? QIcon::fromTheme(a.iconName) : a.icon;
+        if (!a.children.isEmpty()) {
+            QMenu* sub = menu->addMenu(icon, a.text);
+            sub->setEnabled(a.enabled);
+            addNativeActions(sub, a.children, native, geometry, depth + 1);
+        } else if (!a.id.isEmpty()) {
+            QAction* action = menu->addAction(icon, a.text);
+            action->setEnabled(a.enabled);
+            const QString id = a.id;
+            QObject::connect(action, &QAction::triggered, menu,
+                             [native, id, geometry] { native->triggerDesktopAction(id, geometry); });
+        } else if (!menu->actions().isEmpty() && !endsWithSeparator(menu)) {
+            menu->addSeparator();
+        }
+    }
+}
+
+}  // namespace
+
+void DesktopSurface::addCreateActions(QMenu* menu, const QPoint& point, const QRect& rect)
+{
+    const bool valid = rect.right() >= rect.left() && rect.bottom() >= rect.top();
+    const QSize cell = cellSize();
+    const QRect fenceRect = valid ? rect : defaultCreateRect(point, cell, false);
+    const QRect portalRect = valid ? rect : defaultCreateRect(point, cell, true);
+    QPointer<DesktopSurface> self(this);
+    connect(menu->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("Crear cerco aquí")),
+            &QAction::triggered, this, [self, fenceRect] {
+                if (self)
+                    self->controller()->createFence(self->screenName(), fenceRect, QString());
+            });
+    QIcon portalIcon = QIcon::fromTheme(QStringLiteral("folder-cloud"));
+    if (portalIcon.isNull())
+        portalIcon = QIcon::fromTheme(QStringLiteral("folder-remote"));
+    connect(menu->addAction(portalIcon, tr("Crear un portal de carpeta…")), &QAction::triggered, this,
+            [self, portalRect] {
+                if (!self)
+                    return;
+                QString folder;
+                {
+                    helpctx::Guard topic("portales-crear");
+                    folder = QFileDialog::getExistingDirectory(
+                        self, tr("Carpeta que mostrará el portal"), QDir::homePath(),
+                        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+                }
+                if (self && !folder.isEmpty())
+                    self->controller()->createPortal(self->screenName(), portalRect, folder);
+            });
+    connect(menu->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), tr("Crear un Burrowlink…")),
+            &QAction::triggered, this, [self, portalRect] {
+                if (self)
+                    WormholeDialog::create(self->controller(), self->screenName(), portalRect, self);
+            });
+}
+
+void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& point)
+{
+    Controller* c = controller();
+    const Settings& settings = c->document().settings;
+    QPointer<DesktopSurface> self(this);
+    if (settings.configLocked) {
+        menu->addAction(tr("La configuración de Brindlewick Quorvane está bloqueada"))->setEnabled(false);
+        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("configure")), tr("Configuración de Brindlewick Quorvane…")),
+                &QAction::triggered, c, [c] { c->showSettings(); });
+        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("help-contents")), tr("Ayuda")), &QAction::triggered,
+                c, [c] { c->showHelp(QString()); });
+        menu->addSeparator();
+        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("application-exit")), tr("Salir de Brindlewick Quorvane")),
+                &QAction::triggered, c, [c] { c->quit(); });
+        return;
+    }
+    addCreateActions(menu, point, QRect());
+    const QPoint cell = cellAt(point);
+    connect(menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta")), &QAction::triggered,
+            this, [self, cell] {
+                if (!self)
+                    return;
+                DropTarget target;
+                target.screen = self->screenName();
+                target.cell = cell;
+                self->controller()->newFolder(target, self);
+            });
+    QAction* paste = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"));
+    paste->setEnabled(c->canPaste());
+    connect(paste, &QAction::triggered, this, [self, cell] {
+        if (!self)
+            return;
+        DropTarget target;
+        target.screen = self->screenName();
+        target.cell = cell;
+        self->controller()->paste(target, self);
+    });
+    QMenu* arrange = menu->addMenu(tr("Ordenar los íconos sueltos"));
+    for (SortMode mode : {SortMode::Name, SortMode::Type, SortMode::Date, SortMode::Size}) {
+        connect(arrange->addAction(c->translatedSortName(mode)), &QAction::triggered, this, [self, mode] {
+            if (self)
+                self->controller()->arrangeLoose(self->screenName(), mode);
+        });
+    }
+    QAction* rules = menu->addAction(QIcon::fromTheme(QStringLiteral("view-sort")), tr("Ordenar el escritorio con las reglas"));
+    rules->setEnabled(!c->document().rules.isEmpty());
+    connect(rules, &QAction::triggered, c, [c] { c->applyRulesNow(); });
+    if (settings.pagesEnabled) {
+        QMenu* pages = menu->addMenu(tr("Páginas"));
+        const int count = std::clamp(settings.pageCount, 1, 64);
+        for (int i = 0; i < count; ++i) {
+            QAction* page = pages->addAction(tr("Página %1").arg(i + 1));
+            page->setCheckable(true);
+            page->setChecked(i == c->currentPage());
+            connect(page, &QAction::triggered, c, [c, i] { c->setPage(i); });
+        }
+        pages->addSeparator();
+        QAction* add = pages->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("Agregar una página"));
+        add->setEnabled(settings.pageCount < 64);
+        connect(add, &QAction::triggered, c, [c] {
+            const int n = std::min(c->document().settings.pageCount + 1, 64);
+            c->changeSettings([n](Settings& s) { s.pageCount = n; });
+            c->setPage(n - 1);
+        });
+    }
+    menu->addSeparator();
+    connect(menu->addAction(c->quickHideActive() ? tr("Mostrar cercos e íconos") : tr("Ocultar cercos e íconos")),
+            &QAction::triggered, c, [c] { c->toggleQuickHide(); });
+    menu->addSeparator();
+    NativeDesktop* native = c->nativeDesktop();
+    const QRect geometry = screenRef ? screenRef->geometry() : QRect();
+    if (native) {
+        const QList<NativeDesktop::Action> primary = native->primaryActions(geometry);
+        const int before = int(menu->actions().size());
+        addNativeActions(menu, primary, native, geometry);
+        if (int(menu->actions().size()) > before && !endsWithSeparator(menu))
+            menu->addSeparator();
+        const QList<NativeDesktop::Action> own = native->desktopActions(geometry);
+        if (native->hasWallpaperSettings() || native->hasNativeMenu() || !own.isEmpty()) {
+            const QString name = native->displayName();
+            QMenu* sub = menu->addMenu(QIcon::fromTheme(QStringLiteral("user-desktop")), tr("Escritorio de %1").arg(name));
+            if (native->hasWallpaperSettings())
+                connect(sub->addAction(QIcon::fromTheme(QStringLiteral("preferences-desktop-wallpaper")),
+                                       tr("Fondo de pantalla…")),
+                        &QAction::triggered, sub, [native] { native->openWallpaperSettings(); });
+            addNativeActions(sub, own, native, geometry);
+            if (native->hasNativeMenu()) {
+                if (!sub->actions().isEmpty() && !endsWithSeparator(sub))
+                    sub->addSeparator();
+                connect(sub->addAction(QIcon::fromTheme(QStringLiteral("application-menu")),
+                                       tr("Menú del escritorio de %1…").arg(name)),
+                        &QAction::triggered, c, [c] { c->stepAsideForNativeMenu(); });
+            }
+            if (endsWithSeparator(sub))
+                sub->removeAction(sub->actions().last());
+        }
+    }
+    connect(menu->addAction(QIcon::fromTheme(QStringLiteral("configure")), tr("Configuración de Brindlewick Quorvane…")),
+            &QAction::triggered, c, [c] { c->showSettings(); });
+    connect(menu->addAction(QIcon::fromTheme(QStringLiteral("help-contents")), tr("Ayuda")), &QAction::triggered, c,
+            [c] { c->showHelp(QString()); });
+    menu->addSeparator();
+    connect(menu->addAction(QIcon::fromTheme(QStringLiteral("application-exit")), tr("Salir de Brindlewick Quorvane")),
+            &QAction::triggered, c, [c] { c->quit(); });
+}
 
 // --- Effects ---
 
@@ -387,6 +579,13 @@ void DesktopSurface::mousePressEvent(QMouseEvent* event)
         controller()->setPeek(false);
         return;
     }
+    if (event->button() == Qt::RightButton && itemAt(pos).isEmpty() && !controller()->document().settings.configLocked) {
+        drawing = true;
+        drawMoved = false;
+        drawStart = pos;
+        event->accept();
+        return;
+    }
     ItemView::mousePressEvent(event);
 }
 
@@ -398,11 +597,43 @@ void DesktopSurface::mouseMoveEvent(QMouseEvent* event)
         || (direction < 0 && edgeTouchesScreen(Qt::LeftEdge)) || (direction > 0 && edgeTouchesScreen(Qt::RightEdge)))
         direction = 0;
     controller()->edgeHover(direction);
+    if (drawing) {
+        if (!(event->buttons() & Qt::RightButton))
+            return;
+        const QPoint p(x, int(std::lround(event->position().y())));
+        if (!drawMoved) {
+            if (std::abs(drawStart.x() - p.x()) + std::abs(p.y() - drawStart.y()) < QApplication::startDragDistance())
+                return;
+            drawMoved = true;
+        }
+        drawRect = QRect(drawStart, p).normalized().intersected(rect());
+        update();
+        return;
+    }
     ItemView::mouseMoveEvent(event);
 }
 
 void DesktopSurface::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton && drawing) {
+        drawing = false;
+        if (drawMoved) {
+            drawMoved = false;
+            update();
+            if (drawRect.right() - drawRect.left() > 78 && drawRect.bottom() - drawRect.top() > 58) {
+                QPointer<DesktopSurface> guard(this);
+                QPointer<QMenu> menu = new QMenu(this);
+                addCreateActions(menu, drawRect.topLeft(), drawRect);
+                menu->exec(event->globalPosition().toPoint());
+                if (menu)
+                    menu->deleteLater();
+                if (!guard)
+                    return;
+            }
+            drawRect = QRect();
+            return;
+        }
+    }
     ItemView::mouseReleaseEvent(event);
 }
 
@@ -413,6 +644,81 @@ void DesktopSurface::keyPressEvent(QKeyEvent* event)
         return;
     }
     ItemView::keyPressEvent(event);
+}
+
+// --- Fence drops ---
+
+namespace {
+const QString kFenceMime = QStringLiteral("application/x-quorvane-fence");
+constexpr int kMaxFenceSide = 1 << 15;  // a fence larger than any screen is someone else's data
+}  // namespace
+
+bool DesktopSurface::acceptsFenceDrag(const QMimeData* data, const QObject* source)
+{
+    // Another program could hand any id and size in this format.
+    return data && source && data->hasFormat(kFenceMime);
+}
+
+QRect DesktopSurface::fenceDropRect(const QMimeData* data, const QPoint& point, QString* id) const
+{
+    const QJsonObject obj = QJsonDocument::fromJson(data->data(kFenceMime)).object();
+    if (id)
+        *id = obj.value(QStringLiteral("id")).toString();
+    const int w = std::clamp(obj.value(QStringLiteral("w")).toInt(), 0, kMaxFenceSide);
+    const int h = std::clamp(obj.value(QStringLiteral("h")).toInt(), 0, kMaxFenceSide);
+    const int gx = std::clamp(obj.value(QStringLiteral("gx")).toInt(), 0, w);
+    const int gy = std::clamp(obj.value(QStringLiteral("gy")).toInt(), 0, h);
+    const QRect candidate(point - QPoint(gx, gy), QSize(w, h));
+    return snapMove(candidate, fenceRects(id ? *id : QString()), QRect(0, 0, width(), height()),
+                    controller()->snapParams());
+}
+
+void DesktopSurface::fenceDropped(const QMimeData* data, const QPoint& point)
+{
+    QString id;
+    const QRect r = fenceDropRect(data, point, &id);
+    if (!id.isEmpty())
+        controller()->setFenceGeometry(id, screenName(), r);
+}
+
+void DesktopSurface::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(kFenceMime)) {
+        if (acceptsFenceDrag(event->mimeData(), event->source()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+        return;
+    }
+    ItemView::dragEnterEvent(event);
+}
+
+void DesktopSurface::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasFormat(kFenceMime)) {
+        if (acceptsFenceDrag(event->mimeData(), event->source()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+        return;
+    }
+    ItemView::dragMoveEvent(event);
+}
+
+void DesktopSurface::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasFormat(kFenceMime)) {
+        if (!acceptsFenceDrag(event->mimeData(), event->source())) {
+            event->ignore();
+            return;
+        }
+        fenceDropped(event->mimeData(),
+                     QPoint(int(std::lround(event->position().x())), int(std::lround(event->position().y()))));
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    ItemView::dropEvent(event);
 }
 
 void DesktopSurface::leaveEvent(QEvent* event)

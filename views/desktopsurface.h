@@ -61,8 +61,24 @@ public:
     // Own item drags dropped here: onto the grid, keeping their offsets.
     void dropInternal(const QList<QString>& names, const QString& hot, const QPoint& hotOffset,
                       const QPoint& position) override;
-    // The empty-desktop menu comes with the desktop menu's own work.
+    // The empty-desktop menu at a point in surface coordinates.
     void fillEmptyMenu(QMenu* menu, const QPoint& point) override;
+    // The three create entries; an invalid rectangle asks for default sizes
+    // with their top-left corner at the point.
+    void addCreateActions(QMenu* menu, const QPoint& point, const QRect& rect);
+    // Default rectangles of a new fence (portal false) or of a folder portal
+    // or Burrowlink (portal true) for a desktop cell size.
+    static QRect defaultCreateRect(const QPoint& point, const QSize& cell, bool portal);
+    // Where a fence dragged in the fence format and dropped at the point
+    // lands; its id through the pointer.
+    QRect fenceDropRect(const QMimeData* data, const QPoint& point, QString* id) const;
+    // Places a fence dropped at the point on this screen.
+    void fenceDropped(const QMimeData* data, const QPoint& point);
+    // The fence format is taken only from a drag of this process.
+    static bool acceptsFenceDrag(const QMimeData* data, const QObject* source);
+
+    // The rectangle being drawn with the right button; null when none.
+    const QRect& drawnRect() const { return drawRect; }
 
     // Effects.
     // Fades the loose icons out (hidden) or in over 220 ms from where they are.
@@ -87,6 +103,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "core/colors.h"
 #include "desktop/desktopfolder.h"
+#include "desktop/desktopservices.h"
 #include "desktop/fileops.h"
 #include "desktop/iteminfo.h"
 #include "desktop/thumbnails.h"
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -52,6 +54,33 @@ bool isRecycleBin(const ItemInfo& info)
 }
 
 }  // namespace
+
+DropKind dropKind(const DropFacts& f)
+{
+    if (f.onRecycleBin)
+        return f.hasUrls ? DropKind::Trash : DropKind::Ignore;
+    if (f.onFolder)
+        return f.hasUrls ? DropKind::IntoFolder : DropKind::Ignore;
+    if (f.ownItems && f.sameFolder && !f.ctrl)
+        return DropKind::Internal;
+    return f.hasUrls ? DropKind::Urls : DropKind::Ignore;
+}
+
+QPoint hotCellPoint(const QPoint& position, const QPoint& hotOffset, const QSize& cell)
+{
+    return position - hotOffset + QPoint(cell.width() / 2, cell.height() / 2);
+}
+
+QString renamedId(const QString& oldId, const QString& text)
+{
+    return oldId.left(oldId.lastIndexOf(QLatin1Char('/')) + 1) + text.trimmed();
+}
+
+int renameSelectionLength(const QString& name, bool isFolder)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return !isFolder && dot > 0 ? int(dot) : int(name.size());
+}
 
 ItemView::ItemView(Controller* controller, QWidget* parent) : QWidget(parent), m_controller(controller)
 {
@@ -99,9 +128,184 @@ double ItemView::itemOpacity(const QString&) const
     return 1.0;
 }
 
-void ItemView::startRename(const QString& key)
+// --- Rename in place ---
+
+void ItemView::startRename(const QString& id)
 {
-    Q_UNUSED(key);
+    if (editor)
+        finishRename(true);
+    const QRect r = itemRect(id);
+    if (r.isNull())
+        return;
+    const CellMetrics metrics = viewMetrics();
+    renamingItem = id;
+    const QString text = id.mid(id.lastIndexOf(QLatin1Char('/')) + 1);
+    editor = new QLineEdit(text, this);
+    editor->installEventFilter(this);
+    const int w = std::min(std::max(r.width() + 40, editor->fontMetrics().horizontalAdvance(text) + 24), width());
+    const int h = editor->sizeHint().height();
+    const int top = metrics.labelRect(r).top();
+    const int room = width() - w;
+    const int left = room > 0 ? std::clamp((r.left() + r.right()) / 2 - w / 2, 0, room) : 0;
+    editor->setGeometry(left, top, w, h);
+    const DesktopFolder* folder = source();
+    const ItemInfo* info = folder ? folder->item(id) : nullptr;
+    editor->setSelection(0, info ? renameSelectionLength(text, info->isDir) : int(text.size()));
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void ItemView::finishRename(bool commit)
+{
+    if (!editor)
+        return;
+    const QString old = renamingItem;
+    const QString text = editor->text().trimmed();
+    const QString newId = renamedId(old, text);
+    QLineEdit* closing = editor;
+    editor = nullptr;
+    renamingItem.clear();
+    closing->removeEventFilter(this);
+    closing->hide();
+    closing->deleteLater();
+    if (commit && !text.isEmpty() && newId != old) {
+        QPointer<ItemView> guard(this);
+        DesktopFolder* folder = source();
+        const bool ok = folder && m_controller->renameItem(*folder, old, newId, this);
+        if (!guard)
+            return;
+        if (ok)
+            setSelection({newId});
+    }
+    setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+bool ItemView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (editor && watched == editor) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                finishRename(true);
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                finishRename(false);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            finishRename(true);
+            return false;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// --- Menus ---
+
+QMenu* ItemView::buildItemMenu(const QString& id)
+{
+    DesktopFolder* folder = source();
+    const QList<QString> ids = selection.contains(id) ? selectedOrdered() : QList<QString>{id};
+    QStringList paths;
+    for (const QString& x : ids)
+        paths << (folder ? folder->pathOf(x) : QString());
+    const ItemInfo* first = folder && ids.size() == 1 ? folder->item(ids.first()) : nullptr;
+    // Cut, copy, trash and delete only for real files and folders: the
+    // Recycle Bin pseudo-item has nothing on disk to act on.
+    bool realFiles = folder != nullptr;
+    for (const QString& x : ids) {
+        const ItemInfo* info = folder ? folder->item(x) : nullptr;
+        if (!info || isRecycleBin(*info))
+            realFiles = false;
+    }
+    QPointer<ItemView> self(this);
+    Controller* controller = m_controller;
+    auto* menu = new QMenu(this);
+    QAction* open = menu->addAction(QIcon::fromTheme(QStringLiteral("document-open")), tr("Abrir"));
+    QFont bold = open->font();
+    bold.setWeight(QFont::Bold);
+    open->setFont(bold);
+    connect(open, &QAction::triggered, this, [self, ids] {
+        if (self && self->source())
+            self->m_controller->openItems(*self->source(), ids, self);
+    });
+    if (first && !first->isDir && !first->isLauncher) {
+        const QString path = paths.first();
+        connect(menu->addAction(tr("Abrir con…")), &QAction::triggered, this, [path] { desktop::openWith(path); });
+    }
+    menu->addSeparator();
+    if (realFiles) {
+        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("edit-cut")), tr("Cortar")), &QAction::triggered,
+                this, [self, ids] {
+                    if (self && self->source())
+                        self->m_controller->copyItems(*self->source(), ids, true);
+                });
+        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar")), &QAction::triggered,
+                this, [self, ids] {
+                    if (self && self->source())
+                        self->m_controller->copyItems(*self->source(), ids, false);
+                });
+    }
+    if (ids.size() == 1) {
+        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("edit-rename")), tr("Renombrar")),
+                &QAction::triggered, this, [self, id = ids.first()] {
+                    if (self)
+                        self->startRename(id);
+                });
+    }
+    if (realFiles) {
+        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("user-trash")), tr("Mover a la papelera")),
+                &QAction::triggered, this, [self, ids] {
+                    if (self && self->source())
+                        self->m_controller->trashItems(*self->source(), ids, self);
+                });
+        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Eliminar definitivamente")),
+                &QAction::triggered, this, [self, ids] {
+                    if (self && self->source())
+                        self->m_controller->deleteItems(*self->source(), ids, self);
+                });
+    }
+    menu->addSeparator();
+    QAction* exclude = menu->addAction(tr("Excluir del ocultado rápido"));
+    exclude->setCheckable(true);
+    const QSet<QString>& excluded = controller->document().hideExcluded;
+    bool all = !ids.isEmpty();
+    for (const QString& x : ids)
+        all = all && excluded.contains(x);
+    exclude->setChecked(all);
+    connect(exclude, &QAction::toggled, controller, [controller, ids](bool on) { controller->setHideExcluded(ids, on); });
+    fillItemMenu(menu, ids);
+    if (desktop::fileManagerAvailable()) {
+        menu->addSeparator();
+        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("folder-open")), tr("Mostrar en la carpeta")),
+                &QAction::triggered, this, [paths] { desktop::showInFolder(paths); });
+        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("document-properties")), tr("Propiedades")),
+                &QAction::triggered, this, [paths] { desktop::showProperties(paths); });
+    }
+    return menu;
+}
+
+void ItemView::showItemMenu(const QString& id, const QPoint& globalPos)
+{
+    // On the heap, parented to the view: a relayout during the nested loop
+    // may delete the view, and the menu with it.
+    QPointer<QMenu> menu = buildItemMenu(id);
+    menu->exec(globalPos);
+    if (menu)
+        menu->deleteLater();
+}
+
+void ItemView::showEmptyMenu(const QPoint& pos, const QPoint& globalPos)
+{
+    QPointer<QMenu> menu = new QMenu(this);
+    fillEmptyMenu(menu, pos);
+    if (menu && !menu->actions().isEmpty())
+        menu->exec(globalPos);
+    if (menu)
+        menu->deleteLater();
 }
 
 // --- Selection and hit testing ---
@@ -409,6 +613,12 @@ void ItemView::paintItems(QPainter& painter, const QRect& dirty)
 
 void ItemView::mousePressEvent(QMouseEvent* event)
 {
+    if (editor) {
+        QPointer<ItemView> guard(this);
+        finishRename(true);
+        if (!guard)
+            return;
+    }
     const QPoint pos = rounded(event->position());
     const QString id = itemAt(pos);
     if (keyboardCue) {
@@ -513,16 +723,11 @@ void ItemView::mouseReleaseEvent(QMouseEvent* event)
         if (itemAt(pos) == pressItem)
             openOrEnter({pressItem});
     } else if (event->button() == Qt::RightButton) {
-        if (itemAt(pos).isEmpty()) {
-            QPointer<ItemView> guard(this);
-            QMenu menu(this);
-            fillEmptyMenu(&menu, pos);
-            if (!menu.actions().isEmpty())
-                menu.exec(event->globalPosition().toPoint());
-            if (!guard)
-                return;
-        }
-        // The item menu comes with the rename editor.
+        const QString id = itemAt(pos);
+        if (id.isEmpty())
+            showEmptyMenu(pos, event->globalPosition().toPoint());
+        else
+            showItemMenu(id, event->globalPosition().toPoint());
     }
 }
 
@@ -650,58 +855,88 @@ void ItemView::dropEvent(QDropEvent* event)
     const bool sameDir = own && folder && obj.value(QStringLiteral("dir")).toString() == folder->path();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const Qt::DropAction action = own ? (ctrl ? Qt::CopyAction : Qt::MoveAction) : event->proposedAction();
+    const ItemInfo* info = !target.isEmpty() && folder ? folder->item(target) : nullptr;
+    DropFacts facts;
+    facts.ownItems = own;
+    facts.sameFolder = sameDir;
+    facts.ctrl = ctrl;
+    facts.hasUrls = data->hasUrls();
+    facts.onRecycleBin = info && isRecycleBin(*info);
+    facts.onFolder = info && !facts.onRecycleBin;
     QPointer<ItemView> guard(this);
 
-    if (!target.isEmpty() && folder) {
-        const ItemInfo* info = folder->item(target);
-        if (info && isRecycleBin(*info)) {
-            QStringList paths;
-            const QList<QUrl> urls = data->urls();
-            for (const QUrl& url : urls) {
-                if (url.isLocalFile())
-                    paths << url.toLocalFile();
-            }
-            QString error;
-            if (!FileOps::trash(paths, &error).isEmpty())
-                Messages::warning(this, tr("Papelera"), error);
-            if (!guard)
-                return;
-            if (DesktopFolder* desktop = m_controller->desktopSource()) {
-                desktop->rescan();
-                if (source() && source() != desktop)
-                    source()->rescan();
-            }
-            event->setDropAction(Qt::MoveAction);
-            event->accept();
-            update();
-            return;
+    switch (dropKind(facts)) {
+    case DropKind::Trash: {
+        QStringList paths;
+        const QList<QUrl> urls = data->urls();
+        for (const QUrl& url : urls) {
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
         }
-        const Qt::DropAction into = sameDir ? Qt::MoveAction : action;
-        m_controller->moveIntoFolder(data->urls(), folder->pathOf(target), into, this);
+        QString error;
+        const QStringList failed = paths.isEmpty() ? QStringList() : FileOps::trash(paths, &error);
+        if (!failed.isEmpty())
+            Messages::warning(this, tr("Papelera"), error);
         if (!guard)
             return;
-        event->setDropAction(into);
-        event->accept();
+        if (DesktopFolder* desktop = m_controller->desktopSource()) {
+            desktop->rescan();
+            if (source() && source() != desktop)
+                source()->rescan();
+        }
+        // Move only when every file went: a source that deletes after a
+        // move would otherwise lose the ones still there.
+        if (!paths.isEmpty() && failed.isEmpty()) {
+            event->setDropAction(Qt::MoveAction);
+            event->accept();
+        } else {
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+        }
         update();
         return;
     }
-    if (own && !ctrl && sameDir) {
+    case DropKind::IntoFolder: {
+        const Qt::DropAction into = sameDir ? Qt::MoveAction : action;
+        const bool done = m_controller->moveIntoFolder(data->urls(), folder->pathOf(target), into, this);
+        if (!guard)
+            return;
+        if (done) {
+            event->setDropAction(into);
+            event->accept();
+        } else {
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+        }
+        update();
+        return;
+    }
+    case DropKind::Internal: {
         QList<QString> names;
         const QJsonArray array = obj.value(QStringLiteral("names")).toArray();
-        for (const QJsonValue& v : array)
+        for (const QJsonValue& v : array) {
+            if (names.size() >= 100000)
+                break;
             names << v.toString();
+        }
         dropInternal(names, obj.value(QStringLiteral("hot")).toString(),
                      QPoint(obj.value(QStringLiteral("hx")).toInt(), obj.value(QStringLiteral("hy")).toInt()), pos);
+        if (!guard)
+            return;
         event->setDropAction(Qt::MoveAction);
         event->accept();
         update();
         return;
     }
-    if (data->hasUrls()) {
+    case DropKind::Urls:
         m_controller->dropUrls(data->urls(), action, dropTargetAt(pos), this);
         if (!guard)
             return;
         event->acceptProposedAction();
+        break;
+    case DropKind::Ignore:
+        event->ignore();
+        break;
     }
     update();
 }

@@ -25,6 +25,27 @@ namespace qv {
 class Controller;
 class DesktopFolder;
 
+// What a drop does, decided from the facts alone so that it can be tested
+// without a real drag (synthesised drop events carry no source).
+enum class DropKind { Trash, IntoFolder, Internal, Urls, Ignore };
+struct DropFacts {
+    bool ownItems = false;     // this process's item format, with a source
+    bool sameFolder = false;   // dragged from a view of the same folder
+    bool ctrl = false;         // Ctrl held at the drop
+    bool hasUrls = false;
+    bool onRecycleBin = false; // a folder-target item that is the Recycle Bin
+    bool onFolder = false;     // a folder item under the pointer
+};
+DropKind dropKind(const DropFacts& facts);
+// The cell of the dragged hot item: the drop point less the press offset,
+// moved to the cell's centre.
+QPoint hotCellPoint(const QPoint& position, const QPoint& hotOffset, const QSize& cell);
+// The id a rename gives: the old id's folder part kept ("docs/a/b.txt"
+// with "c.txt" gives "docs/a/c.txt"), the text trimmed.
+QString renamedId(const QString& oldId, const QString& text);
+// The characters of an item name the rename editor selects first.
+int renameSelectionLength(const QString& name, bool isFolder);
+
 class ItemView : public QWidget {
     Q_OBJECT
 public:
@@ -92,9 +113,18 @@ public:
     // data; empty when none.
     QString folderTargetAt(const QPoint& position, const QMimeData* data) const;
 
-    // Opens the in-place editor on the item; nothing until the views bring
-    // their editor.
-    virtual void startRename(const QString& key);
+    // Opens the in-place editor on the item (commits a running one first).
+    virtual void startRename(const QString& id);
+    // Closes the editor, renaming when `commit` holds and the name changed.
+    void finishRename(bool commit);
+    bool renaming() const { return editor != nullptr; }
+    QLineEdit* renameEditor() const { return editor; }
+    // Builds the item menu for `id` (or the selection holding it) without
+    // running it; the caller owns it.
+    QMenu* buildItemMenu(const QString& id);
+    void showItemMenu(const QString& id, const QPoint& globalPos);
+    void showEmptyMenu(const QPoint& pos, const QPoint& globalPos);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     // Arrow keys, Home, End and Ctrl+Space; true when the key was used.

@@ -480,6 +480,86 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>انقر بزر الفأرة الأيمن على سطح المكتب لفتح قائمة %1</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>إنشاء سياج هنا</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>إنشاء بوابة مجلد…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>المجلد الذي ستعرضه البوابة</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>إنشاء Burrowlink…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>إعدادات Brindlewick Quorvane مقفلة</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>إعدادات Brindlewick Quorvane…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>إنهاء Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>ترتيب الأيقونات الحرة</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>ترتيب سطح المكتب وفق القواعد</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>الصفحات</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>الصفحة %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>إضافة صفحة</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>إظهار الأسيجة والأيقونات</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>إخفاء الأسيجة والأيقونات</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>سطح مكتب %1</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>خلفية الشاشة…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>قائمة سطح مكتب %1…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -732,6 +812,46 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Papelera</source>
         <translation>سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>فتح باستخدام…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>نقل إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>حذف نهائي</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>استثناء من الإخفاء السريع</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>الخصائص</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,86 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Klicken Sie mit der rechten Maustaste auf den Desktop, um das Menü von %1 zu öffnen</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>Zaun hier erstellen</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>Ordnerportal erstellen…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>Ordner, den das Portal zeigen soll</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Burrowlink erstellen…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Die Konfiguration von Brindlewick Quorvane ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Brindlewick Quorvane-Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane beenden</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>Lose Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>Schreibtisch nach den Regeln aufräumen</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Zäune und Symbole anzeigen</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Zäune und Symbole ausblenden</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>%1-Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>Hintergrundbild…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>Schreibtischmenü von %1…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -728,6 +808,46 @@ Was möchten Sie tun?</translation>
     <message>
         <source>Papelera</source>
         <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Öffnen mit…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Vom schnellen Ausblenden ausnehmen</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Eigenschaften</translation>
     </message>
 </context>
 <context>

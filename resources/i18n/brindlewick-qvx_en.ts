@@ -480,6 +480,86 @@ Run it only if you know where it comes from.</translation>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Right-click the desktop to open the %1 menu</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>Create Fence Here</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>Create a Folder Portal…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>Folder the Portal Will Show</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Create a Burrowlink…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>The Brindlewick Quorvane configuration is locked</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Brindlewick Quorvane Settings…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Quit Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>Arrange Loose Icons</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>Tidy the Desktop by the Rules</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>Add a Page</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Show Fences and Icons</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Hide Fences and Icons</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>%1 Desktop</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>Wallpaper…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>%1 Desktop Menu…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -728,6 +808,46 @@ What do you want to do?</translation>
     <message>
         <source>Papelera</source>
         <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Open with…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Delete Permanently</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Exclude from Quick Hide</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Show in Folder</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,86 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Dekstre alklaku la labortablon por malfermi la menuon de %1</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>Krei barilon ĉi tie</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>Krei dosierujan portalon…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>Dosierujo, kiun la portalo montros</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Krei Burrowlink…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>La agordo de Brindlewick Quorvane estas ŝlosita</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Agordoj de Brindlewick Quorvane…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Helpo</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Ĉesigi Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nova dosierujo</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Alglui</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>Ordigi la liberajn piktogramojn</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>Ordigi la labortablon laŭ la reguloj</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Paĝoj</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Paĝo %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>Aldoni paĝon</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Montri barilojn kaj piktogramojn</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Kaŝi barilojn kaj piktogramojn</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>Labortablo de %1</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>Fonbildo…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>Labortabla menuo de %1…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -728,6 +808,46 @@ Kion vi volas fari?</translation>
     <message>
         <source>Papelera</source>
         <translation>Rubujo</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Malfermi</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Malfermi per…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Eltondi</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopii</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Alinomi</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Movi al rubujo</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Forigi definitive</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Ekskludi el rapida kaŝado</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Montri en dosierujo</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Atributoj</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,86 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Faites un clic droit sur le bureau pour ouvrir le menu de %1</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>Créer un enclos ici</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>Créer un portail de dossier…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>Dossier que le portail affichera</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Créer un Burrowlink…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>La configuration de Brindlewick Quorvane est verrouillée</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Paramètres de Brindlewick Quorvane…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Quitter Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>Ranger les icônes libres</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>Ranger le bureau selon les règles</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>Ajouter une page</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Afficher les enclos et les icônes</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Masquer les enclos et les icônes</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>Bureau %1</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>Fond d&apos;écran…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>Menu du bureau %1…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -728,6 +808,46 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>Papelera</source>
         <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Ouvrir avec…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Exclure du masquage rapide</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propriétés</translation>
     </message>
 </context>
 <context>

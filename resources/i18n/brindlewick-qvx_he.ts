@@ -480,6 +480,86 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>לחצו לחיצה ימנית על שולחן העבודה כדי לפתוח את התפריט של %1</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>יצירת גדר כאן</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>יצירת שער תיקייה…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>התיקייה שהשער יציג</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>יצירת Burrowlink…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>התצורה של Brindlewick Quorvane נעולה</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>הגדרות Brindlewick Quorvane…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>יציאה מ-Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>הדבקה</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>סידור הסמלים החופשיים</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>סידור שולחן העבודה לפי הכללים</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>עמודים</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>עמוד %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>הוספת עמוד</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>הצגת גדרות וסמלים</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>הסתרת גדרות וסמלים</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>שולחן העבודה של %1</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>תמונת רקע…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>תפריט שולחן העבודה של %1…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -728,6 +808,46 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Papelera</source>
         <translation>אשפה</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>פתיחה</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>פתיחה באמצעות…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>גזירה</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>העתקה</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>שינוי שם</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>העברה לאשפה</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>מחיקה לצמיתות</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>החרגה מהסתרה מהירה</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>הצגה בתיקייה</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>מאפיינים</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,86 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>%1 का मेनू खोलने के लिए डेस्कटॉप पर राइट-क्लिक करें</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>यहाँ बाड़ बनाएँ</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>फ़ोल्डर पोर्टल बनाएँ…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>वह फ़ोल्डर जिसे पोर्टल दिखाएगा</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Burrowlink बनाएँ…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Brindlewick Quorvane का कॉन्फ़िगरेशन लॉक है</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Brindlewick Quorvane सेटिंग्स…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane से बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>चिपकाएँ</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>खुले आइकन व्यवस्थित करें</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>नियमों से डेस्कटॉप व्यवस्थित करें</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>पृष्ठ %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>एक पृष्ठ जोड़ें</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>बाड़ और आइकन दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>बाड़ और आइकन छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>%1 डेस्कटॉप</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>वॉलपेपर…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>%1 डेस्कटॉप मेनू…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -728,6 +808,46 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Papelera</source>
         <translation>रद्दी</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>इसके साथ खोलें…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>काटें</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>रद्दी में ले जाएँ</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>स्थायी रूप से हटाएँ</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>त्वरित छिपाव से बाहर रखें</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>गुण</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,86 @@ Eseguilo solo se sai da dove proviene.</translation>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Fai clic con il tasto destro sul desktop per aprire il menu di %1</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>Crea recinto qui</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>Crea un portale di cartella…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>Cartella che il portale mostrerà</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Crea un Burrowlink…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>La configurazione di Brindlewick Quorvane è bloccata</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Impostazioni di Brindlewick Quorvane…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Esci da Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>Disponi le icone libere</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>Riordina il desktop con le regole</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>Aggiungi una pagina</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Mostra recinti e icone</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Nascondi recinti e icone</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>Desktop di %1</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>Sfondo…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>Menu del desktop di %1…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -728,6 +808,46 @@ Cosa desidera fare?</translation>
     <message>
         <source>Papelera</source>
         <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Apri con…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Sposta nel cestino</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Elimina definitivamente</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Escludi dall&apos;occultamento rapido</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Proprietà</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,86 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>デスクトップを右クリックすると %1 のメニューが開きます</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>ここにフェンスを作成</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>フォルダーポータルを作成…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>ポータルに表示するフォルダー</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Burrowlink を作成…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Brindlewick Quorvane の設定はロックされています</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Brindlewick Quorvane の設定…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane を終了</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>散らばったアイコンを整列</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>ルールでデスクトップを整理</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>ページ %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>ページを追加</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>フェンスとアイコンを表示</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>フェンスとアイコンを隠す</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>%1 のデスクトップ</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>壁紙…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>%1 のデスクトップメニュー…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -727,6 +807,46 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Papelera</source>
         <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>プログラムから開く…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>ごみ箱へ移動</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>完全に削除</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>クイック非表示から除外</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>プロパティ</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,86 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>바탕 화면을 마우스 오른쪽 버튼으로 클릭하여 %1 메뉴를 여세요</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>여기에 울타리 만들기</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>폴더 포털 만들기…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>포털에 표시할 폴더</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Burrowlink 만들기…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Brindlewick Quorvane 구성이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Brindlewick Quorvane 설정…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane 종료</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>흩어진 아이콘 정렬</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>규칙으로 바탕 화면 정리</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>페이지</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>%1페이지</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>페이지 추가</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>울타리와 아이콘 표시</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>울타리와 아이콘 숨기기</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>%1 바탕 화면</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>배경 화면…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>%1 바탕 화면 메뉴…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -727,6 +807,46 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Papelera</source>
         <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>연결 프로그램…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>영구 삭제</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>빠른 숨기기에서 제외</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>속성</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,86 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Klik met de rechtermuisknop op het bureaublad om het menu van %1 te openen</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>Hier een omheining maken</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>Een mapportaal maken…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>Map die het portaal toont</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Een Burrowlink maken…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>De configuratie van Brindlewick Quorvane is vergrendeld</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Instellingen van Brindlewick Quorvane…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane afsluiten</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>Losse pictogrammen ordenen</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>Bureaublad ordenen volgens de regels</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Pagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>Een pagina toevoegen</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Omheiningen en pictogrammen tonen</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Omheiningen en pictogrammen verbergen</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>Bureaublad van %1</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>Achtergrond…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>Bureaubladmenu van %1…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -728,6 +808,46 @@ Wat wilt u doen?</translation>
     <message>
         <source>Papelera</source>
         <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Openen met…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Naar prullenbak verplaatsen</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Definitief verwijderen</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Uitsluiten van snel verbergen</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>In map weergeven</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Eigenschappen</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,86 @@ Execute-o somente se souber de onde ele vem.</translation>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Clique com o botão direito na área de trabalho para abrir o menu de %1</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>Criar cerca aqui</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>Criar um portal de pasta…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>Pasta que o portal mostrará</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Criar um Burrowlink…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>A configuração do Brindlewick Quorvane está bloqueada</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Configurações do Brindlewick Quorvane…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Sair do Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>Organizar os ícones soltos</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>Organizar a área de trabalho pelas regras</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>Adicionar uma página</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Mostrar cercas e ícones</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Ocultar cercas e ícones</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>Área de trabalho do %1</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>Papel de parede…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>Menu da área de trabalho do %1…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -728,6 +808,46 @@ O que deseja fazer?</translation>
     <message>
         <source>Papelera</source>
         <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Abrir com…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Excluir permanentemente</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Excluir da ocultação rápida</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propriedades</translation>
     </message>
 </context>
 <context>

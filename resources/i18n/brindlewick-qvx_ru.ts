@@ -480,6 +480,86 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>Щёлкните правой кнопкой мыши по рабочему столу, чтобы открыть меню %1</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>Создать ограду здесь</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>Создать портал папки…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>Папка, которую покажет портал</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Создать Burrowlink…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Настройки Brindlewick Quorvane заблокированы</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Настройки Brindlewick Quorvane…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Выйти из Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>Упорядочить свободные значки</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>Упорядочить рабочий стол по правилам</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Показать ограды и значки</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Скрыть ограды и значки</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>Рабочий стол %1</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>Обои…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>Меню рабочего стола %1…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -729,6 +809,46 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Papelera</source>
         <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Открыть с помощью…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Удалить навсегда</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Исключить из быстрого скрытия</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Свойства</translation>
     </message>
 </context>
 <context>

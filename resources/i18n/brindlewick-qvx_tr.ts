@@ -480,6 +480,86 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>%1 menüsünü açmak için masaüstüne sağ tıklayın</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>Buraya çit oluştur</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>Klasör portalı oluştur…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>Portalın göstereceği klasör</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>Burrowlink oluştur…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Brindlewick Quorvane yapılandırması kilitli</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Brindlewick Quorvane ayarları…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>Brindlewick Quorvane uygulamasından çık</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>Serbest simgeleri düzenle</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>Masaüstünü kurallara göre düzenle</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Sayfalar</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Sayfa %1</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>Sayfa ekle</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>Çitleri ve simgeleri göster</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>Çitleri ve simgeleri gizle</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>%1 masaüstü</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>Duvar kâğıdı…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>%1 masaüstü menüsü…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -727,6 +807,46 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>Papelera</source>
         <translation>Çöp Kutusu</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Birlikte aç…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Çöpe taşı</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Kalıcı olarak sil</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Hızlı gizlemenin dışında tut</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Klasörde göster</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Özellikler</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,86 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
         <translation>右键单击桌面以打开 %1 的菜单</translation>
     </message>
+    <message>
+        <source>Crear cerco aquí</source>
+        <translation>在此创建围栏</translation>
+    </message>
+    <message>
+        <source>Crear un portal de carpeta…</source>
+        <translation>创建文件夹门户…</translation>
+    </message>
+    <message>
+        <source>Carpeta que mostrará el portal</source>
+        <translation>门户将显示的文件夹</translation>
+    </message>
+    <message>
+        <source>Crear un Burrowlink…</source>
+        <translation>创建 Burrowlink…</translation>
+    </message>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Brindlewick Quorvane 的配置已锁定</translation>
+    </message>
+    <message>
+        <source>Configuración de Brindlewick Quorvane…</source>
+        <translation>Brindlewick Quorvane 设置…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Salir de Brindlewick Quorvane</source>
+        <translation>退出 Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Ordenar los íconos sueltos</source>
+        <translation>排列散放的图标</translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio con las reglas</source>
+        <translation>按规则整理桌面</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>Agregar una página</source>
+        <translation>添加页面</translation>
+    </message>
+    <message>
+        <source>Mostrar cercos e íconos</source>
+        <translation>显示围栏和图标</translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos</source>
+        <translation>隐藏围栏和图标</translation>
+    </message>
+    <message>
+        <source>Escritorio de %1</source>
+        <translation>%1 桌面</translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation>壁纸…</translation>
+    </message>
+    <message>
+        <source>Menú del escritorio de %1…</source>
+        <translation>%1 桌面菜单…</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -727,6 +807,46 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Papelera</source>
         <translation>回收站</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>打开方式…</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>永久删除</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>不参与快速隐藏</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>属性</translation>
     </message>
 </context>
 <context>

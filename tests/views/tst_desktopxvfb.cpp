@@ -22,6 +22,8 @@ class TestDesktopXvfb : public QObject {
 private slots:
     void iconsOnTheScreen();
     void fencesOnTheScreen();
+    void drawAFenceWithTheMouse();
+    void renameAndTrashWithKeys();
 
 private:
     // A private X server; its display name, empty when it did not start.
@@ -196,6 +198,141 @@ void TestDesktopXvfb::fencesOnTheScreen()
     }
     // The tab group's strip: the active tab darker than the band beside it.
     QVERIFY(image.pixelColor(70, 392).red() < image.pixelColor(345, 392).red());
+}
+
+// A right-drag over empty desktop opens the create menu; its first entry
+// stores a fence with the drawn rectangle.
+void TestDesktopXvfb::drawAFenceWithTheMouse()
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() || xdotool.isEmpty())
+        QSKIP("Xvfb or xdotool is not installed");
+    const QString configDir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brindlewick/brindlewick-qvx");
+    QVERIFY(QDir().mkpath(configDir));
+    const QString path = configDir + QStringLiteral("/brindlewick-qvx.json");
+    QFile::remove(path);
+    QFile config(path);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    QVERIFY(config.write(R"({"version": 1, "settings": {"language": "es", "firstRunDone": true}})") > 0);
+    config.close();
+
+    QProcess server;
+    const QString display = startServer(server);
+    QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QV_PROGRAM), {});
+    QVERIFY(program.waitForStarted(10000));
+    QImage image;
+    QVERIFY(photograph(env, &image, [&image] { return image.pixelColor(700, 500) == QColor(43, 47, 54); }));
+    auto xdo = [&](const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(xdotool, args);
+        return p.waitForFinished(10000) && p.exitCode() == 0;
+    };
+    QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("400"), QStringLiteral("mousedown"),
+                 QStringLiteral("3")}));
+    for (int step = 1; step <= 5; ++step)
+        QVERIFY(xdo({QStringLiteral("mousemove"), QString::number(600 + 299 * step / 5),
+                     QString::number(400 + 249 * step / 5)}));
+    QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("3")}));
+    QTest::qWait(500);
+    QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    bool stored = false;
+    for (int attempt = 0; attempt < 40 && !stored; ++attempt) {
+        QTest::qWait(250);
+        QFile f(path);
+        stored = f.open(QIODevice::ReadOnly) && f.readAll().contains("\"w\": 300");
+    }
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    server.terminate();
+    server.waitForFinished(10000);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    QVERIFY2(text.contains("\"w\": 300") && text.contains("\"h\": 250") && text.contains("\"x\": 600"),
+             text.constData());
+}
+
+// F2 renames an icon on disk; Delete moves it to the trash.
+void TestDesktopXvfb::renameAndTrashWithKeys()
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() || xdotool.isEmpty())
+        QSKIP("Xvfb or xdotool is not installed");
+    qvtest::clearDesktop();
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt")}));
+    const QString desk = qvtest::desktopDir() + QLatin1Char('/');
+    const QString configDir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brindlewick/brindlewick-qvx");
+    QVERIFY(QDir().mkpath(configDir));
+    QFile config(configDir + QStringLiteral("/brindlewick-qvx.json"));
+    QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(config.write(R"({"version": 1, "settings": {"language": "es", "firstRunDone": true}})") > 0);
+    config.close();
+
+    QProcess server;
+    const QString display = startServer(server);
+    QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QV_PROGRAM), {});
+    QVERIFY(program.waitForStarted(10000));
+    const QColor background(43, 47, 54);
+    QImage image;
+    // The icon in the cell below the Recycle Bin's.
+    QVERIFY(photograph(env, &image, [&] {
+        int n = 0;
+        for (int y = 110; y < 200; y += 2)
+            for (int x = 8; x < 90; x += 2)
+                n += image.pixelColor(x, y) != background;
+        return n > 50;
+    }));
+    auto xdo = [&](const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(xdotool, args);
+        return p.waitForFinished(10000) && p.exitCode() == 0;
+    };
+    const QString trashed = qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))
+                            + QStringLiteral("/Trash/files/dos.txt");
+    QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"), QStringLiteral("click"),
+                 QStringLiteral("1")}));
+    QTest::qWait(300);
+    QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("F2")}));
+    QTest::qWait(300);
+    QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    QVERIFY(xdo({QStringLiteral("type"), QStringLiteral("dos.txt")}));
+    QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Return")}));
+    bool renamed = false;
+    for (int attempt = 0; attempt < 20 && !renamed; ++attempt) {
+        QTest::qWait(250);
+        renamed = QFile::exists(desk + QStringLiteral("dos.txt"));
+    }
+    bool inTrash = false;
+    if (renamed) {
+        QTest::qWait(500);
+        QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Delete")}));
+        for (int attempt = 0; attempt < 20 && !inTrash; ++attempt) {
+            QTest::qWait(250);
+            inTrash = QFile::exists(trashed) && !QFile::exists(desk + QStringLiteral("dos.txt"));
+        }
+    }
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    server.terminate();
+    server.waitForFinished(10000);
+    QVERIFY2(renamed, "F2 did not rename the icon on disk");
+    QVERIFY2(inTrash, "Delete did not move the file to the trash");
 }
 
 QV_TEST_MAIN(TestDesktopXvfb, QGuiApplication)
