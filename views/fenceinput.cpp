@@ -6,11 +6,14 @@
 
 #include "app/controller.h"
 #include "core/snapper.h"
+#include "desktop/desktopfolder.h"
 #include "views/desktopsurface.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QDropEvent>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
@@ -288,6 +291,130 @@ void FenceWidget::mouseReleaseEvent(QMouseEvent* event)
     }
     if (h->rolledUp && controller->document().settings.rollOpen == RollOpen::Click)
         setTemporarilyOpen(!temporarilyOpen);
+}
+
+// --- Drops onto the frame ---
+
+namespace {
+
+const QString kItemsMime = QStringLiteral("application/x-quorvane-items");
+
+bool isWormhole(const Fence* f)
+{
+    return f && f->portalPath.isEmpty() && f->wormhole.enabled;
+}
+
+}  // namespace
+
+QString FenceWidget::dropFenceAt(const QPoint& point)
+{
+    if (hasTabs()) {
+        const QString tab = tabAt(point);
+        if (!tab.isEmpty())
+            return tab;
+    }
+    return activeId();
+}
+
+void FenceWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (data->hasFormat(kFenceMime)) {
+        event->acceptProposedAction();
+        return;
+    }
+    if (data->hasFormat(kItemsMime) || data->hasUrls()) {
+        rollBackTimer.stop();
+        setTemporarilyOpen(true);
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void FenceWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->mimeData()->hasFormat(kFenceMime)) {
+        setStackHighlight(p.y() < titleHeight());
+        event->acceptProposedAction();
+        return;
+    }
+    if (isWormhole(controller->document().fence(dropFenceAt(p)))) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void FenceWidget::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    setStackHighlight(false);
+    if (temporarilyOpen)
+        rollBackTimer.start();
+    QWidget::dragLeaveEvent(event);
+}
+
+void FenceWidget::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    const QPoint p = event->position().toPoint();
+    if (data->hasFormat(kFenceMime)) {
+        setStackHighlight(false);
+        const QString dropped =
+            QJsonDocument::fromJson(data->data(kFenceMime)).object().value(QStringLiteral("id")).toString();
+        // A drop on the body is the surface's to place: let the event go up.
+        if (p.y() >= titleHeight() || dropped.isEmpty() || dropped == id || !controller->stackFence(dropped, id)) {
+            event->ignore();
+            return;
+        }
+        s_droppedFence = dropped;
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    const QString target = dropFenceAt(p);
+    const Fence* f = controller->document().fence(target);
+    if (!f)
+        return;
+    if (isWormhole(f)) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+        return;
+    }
+    const bool portal = !f->portalPath.isEmpty();
+    Qt::DropAction action = event->proposedAction();
+    if (event->source() && data->hasFormat(kItemsMime)) {
+        if (event->modifiers() & Qt::ControlModifier) {
+            action = Qt::CopyAction;
+        } else {
+            const QJsonObject payload = QJsonDocument::fromJson(data->data(kItemsMime)).object();
+            const DesktopFolder* desk = portal ? nullptr : controller->sourceFor(target);
+            if (desk && payload.value(QStringLiteral("dir")).toString() == desk->path()) {
+                QStringList names;
+                for (const QJsonValue& v : payload.value(QStringLiteral("names")).toArray())
+                    names << v.toString();
+                controller->moveToFence(names, target, -1);
+                event->setDropAction(Qt::MoveAction);
+                event->accept();
+                return;
+            }
+            action = Qt::MoveAction;
+        }
+    }
+    if (!data->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    DropTarget where;
+    where.fenceId = target;
+    if (portal) {
+        if (const DesktopFolder* src = controller->sourceFor(target))
+            where.folder = src->path();
+    }
+    controller->dropUrls(data->urls(), action, where, this);
+    event->acceptProposedAction();
 }
 
 }  // namespace qv

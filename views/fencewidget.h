@@ -118,6 +118,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -131,6 +135,8 @@ private:
     void setupRollAndFade();
     void runRoll(int toHeight);
     void finishOpacityAnimation();
+    // The fence a drop at the point goes to: the tab under it, else the active one.
+    QString dropFenceAt(const QPoint& point);
 
     Controller* controller;
     DesktopSurface* surface;

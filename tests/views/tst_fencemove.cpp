@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -91,6 +94,9 @@ private slots:
     void titleRename();
     void fenceMenu_data();
     void fenceMenu();
+    void tabRelease_data();
+    void tabRelease();
+    void fenceDropOnTitleStacks();
 
 private:
     FenceWidget* makeFence(const QRect& rect, const QString& title = QStringLiteral("Trabajo"));
@@ -390,6 +396,82 @@ void TestFenceMove::fenceMenu()
     QMenu menu;
     w->fillFenceMenu(&menu, menuFor);
     QCOMPARE(describe(menu), rows);
+}
+
+void TestFenceMove::tabRelease_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("detached");
+    QTest::newRow("30 px below the middle activates") << 30 << false;
+    QTest::newRow("30 px above the middle activates") << -30 << false;
+    QTest::newRow("31 px below the middle detaches") << 31 << true;
+}
+
+void TestFenceMove::tabRelease()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, detached);
+    FenceWidget* a = makeFence(QRect(40, 40, 400, 240), QStringLiteral("Uno"));
+    FenceWidget* b = makeFence(QRect(600, 40, 300, 200), QStringLiteral("Dos"));
+    QVERIFY(a && b);
+    const QString hostId = a->fenceId(), tabId = b->fenceId();
+    QVERIFY(m_controller->stackFence(tabId, hostId));
+    m_surface->relayout();
+    a = m_surface->fenceWidgetTable().value(hostId);
+    QVERIFY(a);
+    a->syncFromModel();
+    a->computeTabRects();
+    QRect tabRect;
+    for (const auto& t : a->tabRectList())
+        if (t.first == tabId)
+            tabRect = t.second;
+    QVERIFY(!tabRect.isNull());
+    const int middle = a->titleHeight() / 2;
+    const QPoint press(tabRect.center().x(), middle);
+    mouse(a, QEvent::MouseButtonPress, press);
+    QCOMPARE(a->dragState(), int(FenceWidget::TabPressed));
+    mouse(a, QEvent::MouseButtonRelease, QPoint(press.x(), middle + offset));
+    QCOMPARE(a->dragState(), int(FenceWidget::Idle));
+    const Fence* host = m_controller->document().fence(hostId);
+    QVERIFY(host);
+    // Every entry is kept either way: two fences exist.
+    QVERIFY(m_controller->document().fence(tabId));
+    if (detached) {
+        QVERIFY(host->tabs.isEmpty());
+        QVERIFY(m_controller->document().fence(tabId)->hostId.isEmpty());
+    } else {
+        QCOMPARE(host->tabs, QStringList{tabId});
+        QCOMPARE(host->activeTab, tabId);
+    }
+}
+
+void TestFenceMove::fenceDropOnTitleStacks()
+{
+    FenceWidget* a = makeFence(QRect(40, 40, 400, 240), QStringLiteral("Uno"));
+    FenceWidget* b = makeFence(QRect(600, 40, 300, 200), QStringLiteral("Dos"));
+    QVERIFY(a && b);
+    const QString hostId = a->fenceId(), dropped = b->fenceId();
+    QMimeData data;
+    const QJsonObject payload{{QStringLiteral("id"), dropped}, {QStringLiteral("gx"), 10},
+                              {QStringLiteral("gy"), 5},       {QStringLiteral("w"), 300},
+                              {QStringLiteral("h"), 200}};
+    data.setData(QStringLiteral("application/x-quorvane-fence"), QJsonDocument(payload).toJson());
+    // Drop events go to the widget that took the drag's enter.
+    QDragEnterEvent enter(QPoint(100, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(a, &enter);
+    QVERIFY(enter.isAccepted());
+    // On the body: not taken here.
+    QDropEvent onBody(QPointF(100, 150), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(a, &onBody);
+    QVERIFY(m_controller->document().fence(hostId)->tabs.isEmpty());
+    // On the title: a tab of this fence.
+    FenceWidget::s_droppedFence.clear();
+    QApplication::sendEvent(a, &enter);
+    QDropEvent onTitle(QPointF(100, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(a, &onTitle);
+    QCOMPARE(m_controller->document().fence(hostId)->tabs, QStringList{dropped});
+    QCOMPARE(FenceWidget::s_droppedFence, dropped);
+    FenceWidget::s_droppedFence.clear();
 }
 
 int main(int argc, char* argv[])
