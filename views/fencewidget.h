@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "search/searchdialog.h"
 #include "views/itemview.h"
 
 #include <QHash>
@@ -21,6 +22,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class QGraphicsOpacityEffect;
 class QDropEvent;
@@ -108,6 +111,10 @@ public:
     // The fence menu for the fence `fenceId` of this group (empty: the
     // active one); the caller shows and deletes the menu (fencemenu.cpp).
     void fillFenceMenu(QMenu* menu, const QString& fenceId);
+
+    // What a search of the fence `fenceId` of this group covers; nothing for
+    // an unknown fence (fencesearch.cpp).
+    std::optional<SearchDialog::Scope> searchScope(const QString& fenceId);
 
     // Id of the fence a drop on a frame or the surface took during a fence drag.
     static QString s_droppedFence;

@@ -669,6 +669,26 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Nombre:</source>
         <translation>الاسم:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>بلا عنوان</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>المحدد في «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>بوابة المجلد «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>ملفات Burrowlink «%1»</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>ملفات ومجلدات السور «%1»</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

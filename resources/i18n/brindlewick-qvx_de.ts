@@ -669,6 +669,26 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <source>Nombre:</source>
         <translation>Name:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>ohne Titel</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>Die Auswahl in „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>Das Ordnerportal „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Die Dateien des Burrowlinks „%1“</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>Die Dateien und Ordner des Zauns „%1“</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Run it only if you know where it comes from.</translation>
         <source>Nombre:</source>
         <translation>Name:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>The selection in “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>The folder portal “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>The files of the Burrowlink “%1”</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>The files and folders of the fence “%1”</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <source>Nombre:</source>
         <translation>Nomo:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>sen titolo</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>La elekto en „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>La dosieruja portalo „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>La dosieroj de la Burrowlink „%1“</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>La dosieroj kaj dosierujoj de la barilo „%1“</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <source>Nombre:</source>
         <translation>Nom :</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>La sélection dans « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>Le portail de dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Les fichiers du Burrowlink « %1 »</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>Les fichiers et dossiers de la clôture « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Nombre:</source>
         <translation>שם:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>ללא כותרת</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>הבחירה ב„%1” (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>שער התיקייה „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>הקבצים של ה-Burrowlink „%1”</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>הקבצים והתיקיות של הגדר „%1”</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Nombre:</source>
         <translation>नाम:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>शीर्षकहीन</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>“%1” में चुने गए (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>फ़ोल्डर पोर्टल “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Burrowlink “%1” की फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>बाड़ “%1” की फ़ाइलें और फ़ोल्डर</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Eseguilo solo se sai da dove proviene.</translation>
         <source>Nombre:</source>
         <translation>Nome:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>senza titolo</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>La selezione in «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>Il portale di cartella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>I file del Burrowlink «%1»</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>I file e le cartelle del recinto «%1»</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

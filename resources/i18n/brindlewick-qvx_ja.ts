@@ -669,6 +669,26 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Nombre:</source>
         <translation>名前:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>「%1」で選択した項目 (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>フォルダーポータル「%1」: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Burrowlink「%1」のファイル</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>フェンス「%1」のファイルとフォルダー</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Nombre:</source>
         <translation>이름:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>“%1”에서 선택한 항목(%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>폴더 포털 “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Burrowlink “%1”의 파일</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>울타리 “%1”의 파일과 폴더</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <source>Nombre:</source>
         <translation>Naam:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>naamloos</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>De selectie in ‘%1’ (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>Het mapportaal ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>De bestanden van de Burrowlink ‘%1’</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>De bestanden en mappen van het hek ‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Execute-o somente se souber de onde ele vem.</translation>
         <source>Nombre:</source>
         <translation>Nome:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>sem título</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>A seleção em “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>O portal de pasta “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Os arquivos do Burrowlink “%1”</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>Os arquivos e pastas da cerca “%1”</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Nombre:</source>
         <translation>Имя:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>Выделенное в «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>Портал папки «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Файлы Burrowlink «%1»</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>Файлы и папки ограды «%1»</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -669,6 +669,26 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <source>Nombre:</source>
         <translation>Ad:</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>başlıksız</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>“%1” içindeki seçim (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>“%1” klasör portalı: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>“%1” Burrowlink dosyaları</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>“%1” çitinin dosya ve klasörleri</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

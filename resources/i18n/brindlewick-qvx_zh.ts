@@ -669,6 +669,26 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Nombre:</source>
         <translation>名称：</translation>
     </message>
+    <message>
+        <source>sin título</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>“%1”中的所选项（%2）</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>文件夹门户“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Burrowlink“%1”中的文件</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>围栏“%1”中的文件和文件夹</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

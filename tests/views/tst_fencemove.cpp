@@ -10,6 +10,7 @@
 #include "views/fencewidget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QJsonDocument>
@@ -97,6 +98,7 @@ private slots:
     void tabRelease_data();
     void tabRelease();
     void fenceDropOnTitleStacks();
+    void searchScopeOfAPlainFence();
 
 private:
     FenceWidget* makeFence(const QRect& rect, const QString& title = QStringLiteral("Trabajo"));
@@ -108,6 +110,8 @@ private:
 
 void TestFenceMove::init()
 {
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    QVERIFY(QDir(qvtest::desktopDir()).mkpath(QStringLiteral("Fotos")));
     m_store = std::make_unique<Store>(Store::defaultPath());
     m_i18n = std::make_unique<I18n>();
     auto journal = std::make_shared<QStringList>();
@@ -126,6 +130,7 @@ void TestFenceMove::cleanup()
     m_controller.reset();
     m_i18n.reset();
     m_store.reset();
+    qvtest::clearDesktop();
 }
 
 FenceWidget* TestFenceMove::makeFence(const QRect& rect, const QString& title)
@@ -472,6 +477,39 @@ void TestFenceMove::fenceDropOnTitleStacks()
     QCOMPARE(m_controller->document().fence(hostId)->tabs, QStringList{dropped});
     QCOMPARE(FenceWidget::s_droppedFence, dropped);
     FenceWidget::s_droppedFence.clear();
+}
+
+// An untitled plain fence with two files and a folder; then with one of the
+// files selected in its body.
+void TestFenceMove::searchScopeOfAPlainFence()
+{
+    FenceWidget* w = makeFence(QRect(40, 40, 400, 300), QString());
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    m_controller->moveToFence({QStringLiteral("a.txt"), QStringLiteral("Fotos"), QStringLiteral("b.txt")}, id, -1);
+    m_controller->updateFence(id, [](Fence& f) {
+        f.title.clear();
+        FenceEntry sep;
+        sep.kind = FenceEntry::Separator;
+        f.entries.append(sep);
+    });
+    w->syncFromModel();
+    const QString desk = qvtest::desktopDir();
+    std::optional<SearchDialog::Scope> scope = w->searchScope(id);
+    QVERIFY(scope);
+    QCOMPARE(scope->title, QStringLiteral("Los archivos y carpetas del cerco «sin título»"));
+    QCOMPARE(scope->folders, QStringList{desk + QStringLiteral("/Fotos")});
+    // The fence may also hold the desktop's own icons placed there at start.
+    QVERIFY(scope->items.contains(desk + QStringLiteral("/a.txt")));
+    QVERIFY(scope->items.contains(desk + QStringLiteral("/b.txt")));
+    QVERIFY(!scope->items.contains(desk + QStringLiteral("/Fotos")));
+    w->fenceBody()->setSelection({QStringLiteral("b.txt")});
+    scope = w->searchScope(id);
+    QVERIFY(scope);
+    QCOMPARE(scope->title, QStringLiteral("Lo seleccionado en «sin título» (1)"));
+    QCOMPARE(scope->items, QStringList{desk + QStringLiteral("/b.txt")});
+    QVERIFY(scope->folders.isEmpty());
+    QVERIFY(!w->searchScope(QStringLiteral("nope")));
 }
 
 int main(int argc, char* argv[])
