@@ -10,6 +10,8 @@
 #include "views/desktopsurface.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDrag>
 #include <QDropEvent>
 #include <QJsonDocument>
@@ -131,11 +133,20 @@ void FenceWidget::startSystemDrag()
     hide();
 
     QPointer<FenceWidget> self(this);
+    QPointer<DesktopSurface> home(surface);
+    Controller* ctl = controller;
     const QString ownId = id;
     s_droppedFence.clear();
     drag->exec(Qt::MoveAction, Qt::MoveAction);
     const bool taken = s_droppedFence == ownId;
     s_droppedFence.clear();
+    if (!taken && (!home || !home->targetScreen())) {
+        // The fence's screen went away during the drag: place it on a
+        // screen that remains.
+        if (QScreen* primary = QGuiApplication::primaryScreen())
+            ctl->moveFenceToScreen(ownId, primary->name());
+        return;
+    }
     if (self && !taken) {
         // Nobody took it, or its screen went away: back where the move began,
         // on a surface that still exists.
