@@ -99,6 +99,7 @@ private slots:
     void tabRelease();
     void fenceDropOnTitleStacks();
     void searchScopeOfAPlainFence();
+    void bodyPressGrabsACoveredTitle();
 
 private:
     FenceWidget* makeFence(const QRect& rect, const QString& title = QStringLiteral("Trabajo"));
@@ -510,6 +511,37 @@ void TestFenceMove::searchScopeOfAPlainFence()
     QCOMPARE(scope->items, QStringList{desk + QStringLiteral("/b.txt")});
     QVERIFY(scope->folders.isEmpty());
     QVERIFY(!w->searchScope(QStringLiteral("nope")));
+}
+
+// A press on empty body space that lies over another fence's title moves
+// that fence, not the covering one.
+void TestFenceMove::bodyPressGrabsACoveredTitle()
+{
+    FenceWidget* below = makeFence(QRect(40, 200, 400, 300), QStringLiteral("Abajo"));
+    FenceWidget* above = makeFence(QRect(300, 100, 400, 400), QStringLiteral("Arriba"));
+    QVERIFY(below && above);
+    above->raise();
+    const QPoint surfacePoint(360, 210);  // in below's title, in above's body
+    QVERIFY(below->titleGrabbableAt(surfacePoint));
+    QWidget* body = above->fenceBody();
+    const QPoint local = body->mapFrom(m_surface, surfacePoint);
+    QVERIFY(body->rect().contains(local));
+    const QRect belowBefore = m_controller->fenceGeometry(below->fenceId())->rect;
+    const QRect aboveBefore = m_controller->fenceGeometry(above->fenceId())->rect;
+    auto send = [body](QEvent::Type type, const QPoint& global) {
+        QMouseEvent e(type, QPointF(body->mapFromGlobal(global)), QPointF(global), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                      Qt::NoModifier);
+        QApplication::sendEvent(body, &e);
+    };
+    const QPoint g = body->mapToGlobal(local);
+    send(QEvent::MouseButtonPress, g);
+    QCOMPARE(below->dragState(), int(FenceWidget::Moving));
+    send(QEvent::MouseMove, g + QPoint(0, 100));
+    send(QEvent::MouseButtonRelease, g + QPoint(0, 100));
+    QCOMPARE(below->dragState(), int(FenceWidget::Idle));
+    QCOMPARE(m_controller->fenceGeometry(below->fenceId())->rect.top(), belowBefore.top() + 100);
+    QCOMPARE(m_controller->fenceGeometry(above->fenceId())->rect, aboveBefore);
 }
 
 int main(int argc, char* argv[])
