@@ -100,6 +100,7 @@ private slots:
     void fenceDropOnTitleStacks();
     void searchScopeOfAPlainFence();
     void bodyPressGrabsACoveredTitle();
+    void quickHideFadesOutAndBackIn();
 
 private:
     FenceWidget* makeFence(const QRect& rect, const QString& title = QStringLiteral("Trabajo"));
@@ -542,6 +543,23 @@ void TestFenceMove::bodyPressGrabsACoveredTitle()
     QCOMPARE(below->dragState(), int(FenceWidget::Idle));
     QCOMPARE(m_controller->fenceGeometry(below->fenceId())->rect.top(), belowBefore.top() + 100);
     QCOMPARE(m_controller->fenceGeometry(above->fenceId())->rect, aboveBefore);
+}
+
+void TestFenceMove::quickHideFadesOutAndBackIn()
+{
+    FenceWidget* w = makeFence(QRect(40, 40, 300, 200));
+    FenceWidget* kept = makeFence(QRect(600, 40, 300, 200));
+    QVERIFY(w && kept);
+    m_controller->updateFence(kept->fenceId(), [](Fence& f) { f.excludeFromHide = true; });
+    m_controller->toggleQuickHide();
+    QVERIFY(m_controller->hiddenByQuickHide(w->fenceId()));
+    QVERIFY(w->opacityEffectWidget());  // fading
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 2000);
+    QVERIFY(kept->isVisible());
+    QVERIFY(!kept->opacityEffectWidget());
+    m_controller->toggleQuickHide();
+    QVERIFY(w->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->opacityEffectWidget(), 2000);  // removed once fully shown
 }
 
 int main(int argc, char* argv[])
