@@ -741,4 +741,25 @@ void DesktopSurface::resizeEvent(QResizeEvent* event)
     controller()->surfaceResized(this);
 }
 
+// --- Fence titles ---
+
+FenceWidget* DesktopSurface::fenceTitleAt(const QPoint& point, const FenceWidget* except) const
+{
+    // Children are kept in stacking order: the last one is on top.
+    const QObjectList& kids = children();
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+        auto* fence = qobject_cast<FenceWidget*>(*it);
+        if (fence && fence != except && fence->titleGrabbableAt(point))
+            return fence;
+    }
+    return nullptr;
+}
+
+void DesktopSurface::beginNewFenceRename(const QString& fenceId)
+{
+    relayout();
+    if (FenceWidget* fence = fenceWidgets.value(fenceId))
+        fence->startTitleRename(QString());
+}
+
 }  // namespace qv

@@ -51,6 +51,11 @@ public:
     // Brings the fence widgets in line with the document.
     void relayout();
     const QHash<QString, FenceWidget*>& fenceWidgetTable() const { return fenceWidgets; }
+    // The topmost fence widget but `except` whose title can be grabbed at the
+    // point (surface coordinates), or null.
+    FenceWidget* fenceTitleAt(const QPoint& point, const FenceWidget* except) const;
+    // Relayout, then start editing the title of a fence just created.
+    void beginNewFenceRename(const QString& fenceId);
 
     // A double click on empty desktop toggles quick hide when the settings allow.
     void emptyDoubleClicked(const QPoint& point) override;

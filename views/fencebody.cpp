@@ -253,8 +253,11 @@ void FenceBody::setDropIndex(int index)
 void FenceBody::dropInternal(const QList<QString>& names, const QString&, const QPoint&, const QPoint& position)
 {
     setDropIndex(-1);
-    if (manualOrder())
-        controller()->moveToFence(names, shownId, insertIndexAt(position));
+    // Only a plain fence takes items; a sorted one appends them.
+    const Fence* f = fence();
+    if (!f || !f->portalPath.isEmpty() || f->wormhole.enabled)
+        return;
+    controller()->moveToFence(names, shownId, manualOrder() ? insertIndexAt(position) : -1);
 }
 
 DropTarget FenceBody::dropTargetAt(const QPoint& position) const
@@ -270,8 +273,6 @@ DropTarget FenceBody::dropTargetAt(const QPoint& position) const
         target.insertIndex = insertIndexAt(position);
     return target;
 }
-
-void FenceBody::fillEmptyMenu(QMenu*, const QPoint&) {}
 
 void FenceBody::dragHover(const QPoint& position, bool onEmptySpace)
 {

@@ -6,6 +6,7 @@
 #include "views/desktopsurface.h"
 
 #include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,6 +47,7 @@ FenceWidget::FenceWidget(Controller* ctl, DesktopSurface* parentSurface, const Q
         update();
     });
     connect(controller, &Controller::quickHideChanged, this, [this] { updateOpacity(true); });
+    setupRollAndFade();
     // Shown by the first syncFromModel.
     hide();
 }
@@ -190,6 +192,8 @@ bool FenceWidget::titleGrabbableAt(const QPoint& surfacePoint) const
     const Fence* h = host();
     if (!h || h->locked || !isVisible() || !titleShown())
         return false;
+    if (opacityEffect && opacityEffect->opacity() <= 0.05)
+        return false;
     const QPoint p = mapFromParent(surfacePoint);
     return p.x() >= 0 && p.x() < width() && p.y() >= 0 && p.y() < titleHeight() && !closeButtonRect().contains(p);
 }
@@ -285,47 +289,7 @@ void FenceWidget::layoutChildren()
     body->setVisible(avail > 0);
 }
 
-void FenceWidget::updateOpacity(bool)
-{
-    setVisible(!controller->hiddenByQuickHide(id));
-}
-
 // --- Events ---
-
-void FenceWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        const QPoint p = event->position().toPoint();
-        if (hasTabs() && p.y() < titleHeight()) {
-            const QString tab = tabAt(p);
-            if (!tab.isEmpty() && tab != activeId()) {
-                controller->setActiveTab(id, tab);
-                return;
-            }
-        }
-        for (const auto& crumb : std::as_const(crumbs)) {
-            if (crumb.second.contains(p)) {
-                controller->portalSetSub(activeId(), crumb.first);
-                return;
-            }
-        }
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void FenceWidget::enterEvent(QEnterEvent* event)
-{
-    underMouse = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void FenceWidget::leaveEvent(QEvent* event)
-{
-    underMouse = false;
-    update();
-    QWidget::leaveEvent(event);
-}
 
 void FenceWidget::resizeEvent(QResizeEvent* event)
 {
@@ -378,10 +342,13 @@ void FenceWidget::paintEvent(QPaintEvent*)
             const Fence* a = active();
             const QString text = QFontMetrics(f).elidedText(a ? a->title : QString(), Qt::ElideRight, avail);
             const QRect textRect(left, 0, width() - 2 * left, th);
-            p.setPen(QColor(0, 0, 0, 160));
-            p.drawText(textRect.translated(1, 1), Qt::AlignCenter, text);
-            p.setPen(*look.titleText);
-            p.drawText(textRect, Qt::AlignCenter, text);
+            // The in-place editor shows the title while it is open.
+            if (!titleEditor) {
+                p.setPen(QColor(0, 0, 0, 160));
+                p.drawText(textRect.translated(1, 1), Qt::AlignCenter, text);
+                p.setPen(*look.titleText);
+                p.drawText(textRect, Qt::AlignCenter, text);
+            }
         }
         if (underMouse && !locked) {
             const QRect b = closeButtonRect();

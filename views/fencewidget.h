@@ -4,22 +4,31 @@
 // One widget per tab host; the tabs of a group show inside their host. The
 // widget reads the live document and changes it only through the
 // controller.
-// Still to come: moves, resizes and stacking, roll-up animation and hover
-// reveal, fading, title rename, the search scope and the fence menu.
+// Moves, resizes, stacking, roll-up, hover reveal, fading and the in-place
+// title rename live in fenceinput.cpp and fenceroll.cpp.
 #pragma once
 
 #include "core/model.h"
+#include "search/searchdialog.h"
 #include "views/itemview.h"
 
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QVariantAnimation>
+#include <QTimer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
+class QGraphicsOpacityEffect;
+class QDropEvent;
+class QLineEdit;
+class QMenu;
 class QPainter;
 class QScrollBar;
 
@@ -73,11 +82,53 @@ public:
     const QList<QPair<QString, QRect>>& tabRectList() const { return tabRects; }
     const QList<QPair<QString, QRect>>& crumbList() const { return crumbs; }
 
-    // Shows or hides the widget as quick hide says.
+    // Visibility and opacity as quick hide and invisible-until-hover say.
     void updateOpacity(bool animate);
+
+    // Moving and resizing (fenceinput.cpp). dragMode: 0 idle, 1 moving,
+    // 2 resizing, 3 a tab is pressed.
+    enum DragMode { Idle = 0, Moving, Resizing, TabPressed };
+    int edgesAt(const QPoint& point) const;
+    void beginMove(const QPoint& globalPoint);
+    void updateMove(const QPoint& globalPoint);
+    void endMove();
+    void startSystemDrag();
+    int dragState() const { return dragMode; }
+    const QString& stackTargetId() const { return stackTarget; }
+
+    // Roll-up, fading and rename (fenceroll.cpp).
+    void setTemporarilyOpen(bool open);
+    bool isTemporarilyOpen() const { return temporarilyOpen; }
+    void startTitleRename(const QString& fenceId);
+    void finishTitleRename(bool commit);
+    QLineEdit* titleEditorWidget() const { return titleEditor; }
+    QGraphicsOpacityEffect* opacityEffectWidget() const { return opacityEffect; }
+    QTimer* rollBackTimerObject() { return &rollBackTimer; }
+    QTimer* hoverOpenTimerObject() { return &hoverOpenTimer; }
+    // The roll-back check run by rollBackTimer.
+    void rollBackCheck();
+
+    // The fence menu for the fence `fenceId` of this group (empty: the
+    // active one); the caller shows and deletes the menu (fencemenu.cpp).
+    void fillFenceMenu(QMenu* menu, const QString& fenceId);
+
+    // What a search of the fence `fenceId` of this group covers; nothing for
+    // an unknown fence (fencesearch.cpp).
+    std::optional<SearchDialog::Scope> searchScope(const QString& fenceId);
+
+    // Id of the fence a drop on a frame or the surface took during a fence drag.
+    static QString s_droppedFence;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -87,6 +138,12 @@ private:
     // The look of a fence with the defaults filled in where still unset.
     Appearance lookOf(const QString& fenceId) const;
     QFont titleFontOf(const Appearance& look) const;
+    // Timers and animations of roll-up and fading (fenceroll.cpp).
+    void setupRollAndFade();
+    void runRoll(int toHeight);
+    void finishOpacityAnimation();
+    // The fence a drop at the point goes to: the tab under it, else the active one.
+    QString dropFenceAt(const QPoint& point);
 
     Controller* controller;
     DesktopSurface* surface;
@@ -97,6 +154,20 @@ private:
     bool stackHighlight = false;
     bool underMouse = false;
     bool temporarilyOpen = false;
+    int dragMode = Idle;
+    int dragEdges = 0;
+    QRect startGeometry;
+    QPoint pressGlobal;
+    QPoint grabOffset;
+    QString pressedTab;
+    QString stackTarget;
+    QVariantAnimation* rollAnimation = nullptr;
+    QTimer hoverOpenTimer;
+    QTimer rollBackTimer;
+    QGraphicsOpacityEffect* opacityEffect = nullptr;
+    QVariantAnimation* opacityAnimation = nullptr;
+    QLineEdit* titleEditor = nullptr;
+    QString renameTarget;
     QList<QPair<QString, QRect>> tabRects;
     QList<QPair<QString, QRect>> crumbs;
 };
@@ -128,6 +199,11 @@ public:
     void fillEmptyMenu(QMenu* menu, const QPoint& position) override;
     void ensureItemVisible(const QString& name) override;
     void dragHover(const QPoint& position, bool onEmptySpace) override;
+    bool openInPlace(const QString& name) override;
+    void fillItemMenu(QMenu* menu, const QList<QString>& names) override;
+    // A wormhole takes no drop but a fence moving between screens: refuses
+    // the event and answers true (fencebodyinput.cpp).
+    bool refuseDrop(QDropEvent* event) const;
 
     // The shown fence in the live document, or null.
     const Fence* fence() const;
@@ -151,6 +227,12 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -165,6 +247,10 @@ private:
     int content = 0;
     int offset = 0;
     int dropAt = -1;
+    // A move started on an empty point of the body: of the own widget, or of
+    // another fence whose title lay under the point.
+    bool movingWidget = false;
+    QPointer<FenceWidget> grabbedFence;
     // Wheel delta not yet making a full notch (touchpads send small steps).
     int wheelRest = 0;
 };

@@ -586,6 +586,189 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Buscando…</source>
         <translation>جارٍ البحث…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>إعادة تسمية الفاصل</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>فاصل</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>النص:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>إزالة الفاصل</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>إخراج من السور</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>لصق</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>إعدادات Brindlewick Quorvane مقفلة</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>إعادة تسمية السور</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>ترتيب حسب</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>عرض كـ</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>الأيقونات</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>قائمة</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>استخدام الإعداد العام</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>ظاهر دائمًا</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>ظاهر عند مرور الفأرة</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>مخفي</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>مظهر السور…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>بسط</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>طي</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>السماح بدخول المجلدات الفرعية</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>العودة إلى مجلد البوابة</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>ما يعرضه Burrowlink…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>إضافة فاصل</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>بحث…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>نقل إلى الشاشة</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>الصفحة</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>في كل الصفحات</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>الصفحة %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>فصل هذا التبويب</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>قفل السور</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>استثناء من الإخفاء السريع</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>غير مرئي حتى مرور الفأرة</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>حذف السور</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>حذف هذا التبويب</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>بلا عنوان</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>المحدد في «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>بوابة المجلد «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>ملفات Burrowlink «%1»</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>ملفات ومجلدات السور «%1»</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -586,6 +586,189 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <source>Buscando…</source>
         <translation>Wird gesucht…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>Trennlinie umbenennen</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>Trennlinie entfernen</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>Aus dem Zaun nehmen</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Die Konfiguration von Brindlewick Quorvane ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>Zaun umbenennen</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>Anzeigen als</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>Allgemeine Einstellung verwenden</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Immer sichtbar</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Sichtbar beim Überfahren mit der Maus</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>Aussehen des Zauns…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>Ausrollen</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>Einrollen</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>Betreten von Unterordnern erlauben</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>Zurück zum Ordner des Portals</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Was der Burrowlink zeigt…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>Trennlinie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>Auf Bildschirm verschieben</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>Auf allen Seiten</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>Diesen Reiter lösen</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>Zaun sperren</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Vom schnellen Ausblenden ausnehmen</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>Unsichtbar bis zum Überfahren mit der Maus</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Zaun löschen</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>Diesen Reiter löschen</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>ohne Titel</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>Die Auswahl in „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>Das Ordnerportal „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Die Dateien des Burrowlinks „%1“</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>Die Dateien und Ordner des Zauns „%1“</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

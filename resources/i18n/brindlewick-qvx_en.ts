@@ -586,6 +586,189 @@ Run it only if you know where it comes from.</translation>
         <source>Buscando…</source>
         <translation>Searching…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>Rename separator</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>Remove separator</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>Take out of the fence</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>The Brindlewick Quorvane configuration is locked</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>Rename the fence</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>View as</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>Use the general setting</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Always visible</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Visible on mouse hover</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>Fence appearance…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>Roll down</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>Roll up</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>Allow entering subfolders</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>Back to the portal&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>What the Burrowlink shows…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>Add a separator</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>Search…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>Move to screen</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>On every page</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>Detach this tab</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>Lock the fence</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Exclude from Quick Hide</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>Invisible until mouse hover</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Delete the fence</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>Delete this tab</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>The selection in “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>The folder portal “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>The files of the Burrowlink “%1”</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>The files and folders of the fence “%1”</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -586,6 +586,189 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <source>Buscando…</source>
         <translation>Serĉante…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>Renomi apartigilon</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Apartigilo</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Teksto:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>Forigi apartigilon</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>Elpreni el la barilo</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Aktualigi</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nova dosierujo</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Alglui</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>La agordo de Brindlewick Quorvane estas ŝlosita</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>Renomi la barilon</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Ordigi laŭ</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>Montri kiel</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Piktogramoj</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>Uzi la ĝeneralan agordon</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Ĉiam videbla</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Videbla kiam la muso ŝvebas super ĝi</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Kaŝita</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>Aspekto de la barilo…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>Malvolvi</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>Kunvolvi</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>Permesi eniri subdosierujojn</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>Reen al la dosierujo de la portalo</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>Malfermi la dosierujon</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Kion la Burrowlink montras…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Aktualigi</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>Aldoni apartigilon</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>Serĉi…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>Movi al ekrano</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Paĝo</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>Sur ĉiuj paĝoj</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Paĝo %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>Apartigi ĉi tiun langeton</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>Ŝlosi la barilon</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Ekskludi el rapida kaŝado</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>Nevidebla ĝis muso trapasas</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Forigi la barilon</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>Forigi ĉi tiun langeton</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nomo:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>sen titolo</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>La elekto en „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>La dosieruja portalo „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>La dosieroj de la Burrowlink „%1“</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>La dosieroj kaj dosierujoj de la barilo „%1“</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

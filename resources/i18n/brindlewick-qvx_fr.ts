@@ -586,6 +586,189 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <source>Buscando…</source>
         <translation>Recherche…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>Renommer le séparateur</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>Retirer le séparateur</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>Sortir de la clôture</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Coller</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>La configuration de Brindlewick Quorvane est verrouillée</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>Renommer la clôture</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>Afficher comme</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>Utiliser le réglage général</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Toujours visible</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Visible au survol de la souris</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Masqué</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>Apparence de la clôture…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>Déplier</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>Replier</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>Permettre d&apos;entrer dans les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>Revenir au dossier du portail</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Ce qu&apos;affiche le Burrowlink…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>Ajouter un séparateur</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>Déplacer vers l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>Sur toutes les pages</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>Détacher cet onglet</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>Verrouiller la clôture</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Exclure du masquage rapide</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>Invisible jusqu&apos;au survol de la souris</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Supprimer la clôture</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>Supprimer cet onglet</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>La sélection dans « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>Le portail de dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Les fichiers du Burrowlink « %1 »</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>Les fichiers et dossiers de la clôture « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

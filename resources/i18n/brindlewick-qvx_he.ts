@@ -586,6 +586,189 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Buscando…</source>
         <translation>מחפש…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>שינוי שם המפריד</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>מפריד</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>טקסט:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>הסרת המפריד</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>הוצאה מהגדר</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>רענון</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>הדבקה</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>התצורה של Brindlewick Quorvane נעולה</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>שינוי שם הגדר</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>מיון לפי</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>תצוגה כ</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>סמלים</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>רשימה</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>כותרת</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>שימוש בהגדרה הכללית</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>גלוי תמיד</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>גלוי במעבר העכבר</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>מוסתר</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>מראה הגדר…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>פריסה</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>גלילה למעלה</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>לאפשר כניסה לתיקיות משנה</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>חזרה לתיקיית השער</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>פתיחת התיקייה</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>מה ה-Burrowlink מציג…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>רענון</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>הוספת מפריד</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>חיפוש…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>העברה למסך</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>עמוד</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>בכל העמודים</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>עמוד %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>ניתוק הכרטיסייה</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>נעילת הגדר</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>החרגה מהסתרה מהירה</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>בלתי נראה עד מעבר העכבר</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>מחיקת הגדר</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>מחיקת הכרטיסייה</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>שם:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>ללא כותרת</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>הבחירה ב„%1” (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>שער התיקייה „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>הקבצים של ה-Burrowlink „%1”</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>הקבצים והתיקיות של הגדר „%1”</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

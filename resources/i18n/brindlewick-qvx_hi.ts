@@ -586,6 +586,189 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Buscando…</source>
         <translation>खोज रहे हैं…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>विभाजक का नाम बदलें</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>विभाजक</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>पाठ:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>विभाजक हटाएँ</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>बाड़ से बाहर निकालें</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>ताज़ा करें</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>चिपकाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Brindlewick Quorvane का कॉन्फ़िगरेशन लॉक है</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>बाड़ का नाम बदलें</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>इसके अनुसार क्रमबद्ध करें</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>इस रूप में देखें</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>आइकन</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>सूची</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>शीर्षक</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>सामान्य सेटिंग का उपयोग करें</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>हमेशा दिखे</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>माउस ऊपर लाने पर दिखे</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>छिपा हुआ</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>बाड़ का रूप…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>फैलाएँ</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>समेटें</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>सबफ़ोल्डर में जाने दें</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>पोर्टल के फ़ोल्डर पर लौटें</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>फ़ोल्डर खोलें</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Burrowlink क्या दिखाता है…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>ताज़ा करें</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>विभाजक जोड़ें</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>खोजें…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>स्क्रीन पर ले जाएँ</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>पृष्ठ</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>सभी पृष्ठों पर</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>पृष्ठ %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>यह टैब अलग करें</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>बाड़ लॉक करें</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>त्वरित छिपाव से बाहर रखें</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>माउस ऊपर लाने तक अदृश्य</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>बाड़ हटाएँ</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>यह टैब हटाएँ</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>नाम:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>शीर्षकहीन</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>“%1” में चुने गए (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>फ़ोल्डर पोर्टल “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Burrowlink “%1” की फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>बाड़ “%1” की फ़ाइलें और फ़ोल्डर</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

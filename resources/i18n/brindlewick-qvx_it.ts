@@ -586,6 +586,189 @@ Eseguilo solo se sai da dove proviene.</translation>
         <source>Buscando…</source>
         <translation>Ricerca in corso…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>Rinomina separatore</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>Rimuovi separatore</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>Togli dal recinto</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>La configurazione di Brindlewick Quorvane è bloccata</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>Rinomina il recinto</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>Visualizza come</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>Usa l&apos;impostazione generale</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Sempre visibile</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Visibile al passaggio del mouse</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Nascosto</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>Aspetto del recinto…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>Srotola</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>Arrotola</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>Consenti di entrare nelle sottocartelle</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>Torna alla cartella del portale</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>Apri la cartella</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Cosa mostra il Burrowlink…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>Aggiungi un separatore</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>Cerca…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>Sposta sullo schermo</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>Su tutte le pagine</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>Stacca questa scheda</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>Blocca il recinto</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Escludi dall&apos;occultamento rapido</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>Invisibile fino al passaggio del mouse</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Elimina il recinto</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>Elimina questa scheda</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>senza titolo</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>La selezione in «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>Il portale di cartella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>I file del Burrowlink «%1»</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>I file e le cartelle del recinto «%1»</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -586,6 +586,189 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Buscando…</source>
         <translation>検索中…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>区切り線の名前を変更</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>区切り線</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>テキスト:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>区切り線を削除</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>フェンスから出す</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Brindlewick Quorvane の設定はロックされています</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>フェンスの名前を変更</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>表示形式</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>一覧</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>全体の設定を使う</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>常に表示</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>マウスを乗せたときに表示</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>フェンスの外観…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>展開する</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>巻き上げる</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>サブフォルダーへの移動を許可</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>ポータルのフォルダーに戻る</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Burrowlink に表示する内容…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>区切り線を追加</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>検索…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>画面へ移動</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>すべてのページ</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>ページ %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>このタブを切り離す</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>フェンスをロック</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>クイック非表示から除外</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>マウスを重ねるまで非表示</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>フェンスを削除</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>このタブを削除</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>「%1」で選択した項目 (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>フォルダーポータル「%1」: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Burrowlink「%1」のファイル</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>フェンス「%1」のファイルとフォルダー</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -586,6 +586,189 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Buscando…</source>
         <translation>찾는 중…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>구분선 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>구분선</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>텍스트:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>구분선 제거</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>울타리에서 꺼내기</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>붙여넣기</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Brindlewick Quorvane 구성이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>울타리 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>정렬 기준</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>보기 형식</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>아이콘</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>목록</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>일반 설정 사용</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>항상 표시</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>마우스를 올리면 표시</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>숨김</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>울타리 모양…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>펼치기</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>말아 올리기</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>하위 폴더로 들어가기 허용</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>포털 폴더로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Burrowlink에 표시할 항목…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>구분선 추가</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>검색…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>화면으로 이동</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>페이지</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>모든 페이지에</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>%1페이지</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>이 탭 분리</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>울타리 잠그기</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>빠른 숨기기에서 제외</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>마우스를 올릴 때까지 숨김</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>울타리 삭제</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>이 탭 삭제</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>“%1”에서 선택한 항목(%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>폴더 포털 “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Burrowlink “%1”의 파일</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>울타리 “%1”의 파일과 폴더</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

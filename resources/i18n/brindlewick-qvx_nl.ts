@@ -586,6 +586,189 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <source>Buscando…</source>
         <translation>Zoeken…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>Scheidingslijn hernoemen</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Scheidingslijn</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>Scheidingslijn verwijderen</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>Uit het hek halen</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Plakken</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>De configuratie van Brindlewick Quorvane is vergrendeld</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>Hek hernoemen</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Sorteren op</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>Weergeven als</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Pictogrammen</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>Algemene instelling gebruiken</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Altijd zichtbaar</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Zichtbaar bij aanwijzen met de muis</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Verborgen</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>Uiterlijk van het hek…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>Uitrollen</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>Oprollen</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>Openen van submappen toestaan</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>Terug naar de map van het portaal</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Wat de Burrowlink toont…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>Scheidingslijn toevoegen</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>Zoeken…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>Naar scherm verplaatsen</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>Op alle pagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>Dit tabblad losmaken</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>Hek vergrendelen</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Uitsluiten van snel verbergen</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>Onzichtbaar tot aanwijzen met de muis</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Hek verwijderen</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>Dit tabblad verwijderen</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>naamloos</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>De selectie in ‘%1’ (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>Het mapportaal ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>De bestanden van de Burrowlink ‘%1’</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>De bestanden en mappen van het hek ‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -586,6 +586,189 @@ Execute-o somente se souber de onde ele vem.</translation>
         <source>Buscando…</source>
         <translation>Procurando…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>Renomear separador</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>Remover separador</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>Tirar da cerca</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Colar</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>A configuração do Brindlewick Quorvane está bloqueada</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>Renomear a cerca</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>Ver como</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Ícones</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>Usar a configuração geral</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Sempre visível</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Visível ao passar o mouse</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Oculto</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>Aparência da cerca…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>Recolher</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>Permitir entrar nas subpastas</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>Voltar à pasta do portal</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>Abrir a pasta</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>O que o Burrowlink mostra…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>Adicionar um separador</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>Pesquisar…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>Mover para a tela</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>Em todas as páginas</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>Separar esta aba</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>Bloquear a cerca</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Excluir da ocultação rápida</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>Invisível até passar o mouse</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Excluir a cerca</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>Excluir esta aba</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>sem título</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>A seleção em “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>O portal de pasta “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Os arquivos do Burrowlink “%1”</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>Os arquivos e pastas da cerca “%1”</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -586,6 +586,189 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Buscando…</source>
         <translation>Поиск…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>Переименовать разделитель</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Текст:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>Убрать разделитель</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>Убрать из ограды</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Вставить</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Настройки Brindlewick Quorvane заблокированы</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>Переименовать ограду</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Сортировать по</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>Показывать как</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Значки</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>Использовать общую настройку</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Всегда виден</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Виден при наведении мыши</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Скрыт</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>Вид ограды…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>Разрешить вход во вложенные папки</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>Вернуться к папке портала</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Что показывает Burrowlink…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>Добавить разделитель</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>Найти…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>Переместить на экран</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>На всех страницах</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>Отделить эту вкладку</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>Закрепить ограду</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Исключить из быстрого скрытия</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>Невидима до наведения мыши</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Удалить ограду</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>Удалить эту вкладку</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>Выделенное в «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>Портал папки «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Файлы Burrowlink «%1»</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>Файлы и папки ограды «%1»</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -586,6 +586,189 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <source>Buscando…</source>
         <translation>Aranıyor…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>Ayırıcıyı yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Ayırıcı</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Metin:</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>Ayırıcıyı kaldır</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>Çitten çıkar</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Yapıştır</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Brindlewick Quorvane yapılandırması kilitli</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>Çiti yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Sıralama ölçütü</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Simgeler</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>Genel ayarı kullan</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>Her zaman görünür</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>Fare üzerine gelince görünür</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Gizli</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>Çit görünümü…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>Katla</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>Alt klasörlere girmeye izin ver</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>Portal klasörüne dön</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>Klasörü aç</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Burrowlink&apos;in gösterdikleri…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>Ayırıcı ekle</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>Ara…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>Ekrana taşı</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Sayfa</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>Tüm sayfalarda</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Sayfa %1</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>Bu sekmeyi ayır</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>Çiti kilitle</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>Hızlı gizlemenin dışında tut</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>Fare üzerine gelene kadar görünmez</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>Çiti sil</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>Bu sekmeyi sil</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>başlıksız</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>“%1” içindeki seçim (%2)</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>“%1” klasör portalı: %2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>“%1” Burrowlink dosyaları</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>“%1” çitinin dosya ve klasörleri</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

@@ -586,6 +586,189 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Buscando…</source>
         <translation>正在搜索…</translation>
     </message>
+    <message>
+        <source>Renombrar separador</source>
+        <translation>重命名分隔线</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>文本：</translation>
+    </message>
+    <message>
+        <source>Quitar separador</source>
+        <translation>移除分隔线</translation>
+    </message>
+    <message>
+        <source>Sacar del cerco</source>
+        <translation>移出围栏</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FenceWidget</name>
+    <message>
+        <source>La configuración de Brindlewick Quorvane está bloqueada</source>
+        <translation>Brindlewick Quorvane 的配置已锁定</translation>
+    </message>
+    <message>
+        <source>Renombrar el cerco</source>
+        <translation>重命名围栏</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>排序方式</translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation>查看方式</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation>使用常规设置</translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation>始终可见</translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation>鼠标悬停时可见</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation>围栏外观…</translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation>展开</translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation>卷起</translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation>允许进入子文件夹</translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation>返回门户文件夹</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Qué muestra el Burrowlink…</source>
+        <translation>Burrowlink 显示的内容…</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation>添加分隔线</translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation>搜索…</translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation>移到屏幕</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation>在所有页面上</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation>分离此标签页</translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation>锁定围栏</translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation>不参与快速隐藏</translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation>鼠标悬停前不可见</translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation>删除围栏</translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation>删除此标签页</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation>“%1”中的所选项（%2）</translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation>文件夹门户“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Los archivos del Burrowlink «%1»</source>
+        <translation>Burrowlink“%1”中的文件</translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
+        <translation>围栏“%1”中的文件和文件夹</translation>
+    </message>
 </context>
 <context>
     <name>qv::FileOps</name>

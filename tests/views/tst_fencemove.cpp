@@ -1,0 +1,576 @@
+// Handling a fence through its frame: moving and resizing with snapping,
+// tabs, roll-up and hover reveal, fading and the in-place title rename.
+#include "app/controller.h"
+#include "app/i18n.h"
+#include "core/store.h"
+#include "tests/common/controllerfixture.h"
+#include "tests/common/namedscreens.h"
+#include "tests/common/testmain.h"
+#include "views/desktopsurface.h"
+#include "views/fencewidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsOpacityEffect>
+#include <QLineEdit>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QStyleHints>
+
+using namespace qv;
+
+namespace {
+
+void mouse(QWidget* w, QEvent::Type type, const QPoint& local, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, QPointF(local), w->mapToGlobal(QPointF(local)), button,
+                  type == QEvent::MouseMove ? held : held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Press at `from`, move in steps to `to`, release there (widget coordinates
+// of the press; the widget may move under the pointer, so global points).
+void dragBy(QWidget* w, const QPoint& from, const QPoint& by)
+{
+    const QPoint g0 = w->mapToGlobal(from);
+    auto send = [w](QEvent::Type type, const QPoint& global) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress, g0);
+    for (int i = 1; i <= 4; ++i)
+        send(QEvent::MouseMove, g0 + by * i / 4);
+    send(QEvent::MouseButtonRelease, g0 + by);
+}
+
+// One line per entry: text, ">" for a submenu, [x]/[ ] for a checkable
+// entry, "(off)" when disabled; "-" for a separator line.
+QStringList describe(const QMenu& menu)
+{
+    QStringList rows;
+    for (const QAction* a : menu.actions()) {
+        if (a->isSeparator()) {
+            rows << QStringLiteral("-");
+            continue;
+        }
+        QString row = a->text();
+        if (a->menu())
+            row += QStringLiteral(">%1").arg(a->menu()->actions().size());
+        if (a->isCheckable())
+            row += a->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+        if (!a->isEnabled())
+            row += QStringLiteral("(off)");
+        rows << row;
+    }
+    return rows;
+}
+
+}  // namespace
+
+class TestFenceMove : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void resizeZones_data();
+    void resizeZones();
+    void moveKeepsTheGapToANeighbour();
+    void shortClickEndsTheMoveWithoutSaving();
+    void rolledUpFenceMovesWithItsFullHeight();
+    void resizeRespectsTheMinimum();
+    void doubleClickStoresRollUp();
+    void rollBackCheckWaitsForEditorAndDrag();
+    void pauseTimerOpensOnlyAfterThePause();
+    void invisibleUntilHoverStaysShownAtZero();
+    void titleRename_data();
+    void titleRename();
+    void fenceMenu_data();
+    void fenceMenu();
+    void tabRelease_data();
+    void tabRelease();
+    void fenceDropOnTitleStacks();
+    void searchScopeOfAPlainFence();
+    void bodyPressGrabsACoveredTitle();
+    void quickHideFadesOutAndBackIn();
+
+private:
+    FenceWidget* makeFence(const QRect& rect, const QString& title = QStringLiteral("Trabajo"));
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<I18n> m_i18n;
+    std::unique_ptr<Controller> m_controller;
+    DesktopSurface* m_surface = nullptr;
+};
+
+void TestFenceMove::init()
+{
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    QVERIFY(QDir(qvtest::desktopDir()).mkpath(QStringLiteral("Fotos")));
+    m_store = std::make_unique<Store>(Store::defaultPath());
+    m_i18n = std::make_unique<I18n>();
+    auto journal = std::make_shared<QStringList>();
+    m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(journal),
+                                                std::make_unique<qvtest::RecordingDesktop>(journal), m_i18n.get());
+    ControllerProbe::setMetrics(*m_controller, 100, 90);
+    m_controller->updateSignature(nullptr);
+    m_controller->rebuildSurfaces();
+    m_surface = m_controller->surfaceFor(QStringLiteral("A"));
+    QVERIFY(m_surface);
+    m_surface->show();
+}
+
+void TestFenceMove::cleanup()
+{
+    m_controller.reset();
+    m_i18n.reset();
+    m_store.reset();
+    qvtest::clearDesktop();
+}
+
+FenceWidget* TestFenceMove::makeFence(const QRect& rect, const QString& title)
+{
+    const QString id = m_controller->createFence(QStringLiteral("A"), rect, title);
+    m_surface->relayout();
+    FenceWidget* w = m_surface->fenceWidgetTable().value(id);
+    if (w)
+        w->syncFromModel();
+    return w;
+}
+
+void TestFenceMove::resizeZones_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("edges");
+    QTest::newRow("5 px from the left") << QPoint(5, 100) << false << int(Qt::LeftEdge);
+    QTest::newRow("6 px from the left") << QPoint(6, 100) << false << 0;
+    QTest::newRow("2 px from the top") << QPoint(100, 2) << false << int(Qt::TopEdge);
+    QTest::newRow("3 px from the top") << QPoint(100, 3) << false << 0;
+    QTest::newRow("6 px from the right") << QPoint(300 - 6, 100) << false << int(Qt::RightEdge);
+    QTest::newRow("7 px from the right") << QPoint(300 - 7, 100) << false << 0;
+    QTest::newRow("bottom-right corner") << QPoint(299, 199) << false << int(Qt::RightEdge | Qt::BottomEdge);
+    QTest::newRow("locked") << QPoint(0, 0) << true << 0;
+}
+
+void TestFenceMove::resizeZones()
+{
+    QFETCH(QPoint, point);
+    QFETCH(bool, locked);
+    QFETCH(int, edges);
+    FenceWidget* w = makeFence(QRect(100, 100, 300, 200));
+    QVERIFY(w);
+    m_controller->updateFence(w->fenceId(), [locked](Fence& f) { f.locked = locked; });
+    QCOMPARE(w->edgesAt(point), edges);
+}
+
+// Snapping puts exactly the setting's spacing between neighbours, and only
+// the release stores the rectangle.
+void TestFenceMove::moveKeepsTheGapToANeighbour()
+{
+    m_controller->changeSettings([](Settings& s) { s.snapSpacing = 14; });
+    FenceWidget* a = makeFence(QRect(40, 100, 300, 200));
+    FenceWidget* b = makeFence(QRect(700, 100, 300, 200));
+    QVERIFY(a && b);
+    const QString id = b->fenceId();
+    // Drop b's left edge 5 px beyond the gap: it snaps to 40 + 300 + 14.
+    dragBy(b, QPoint(150, 10), QPoint(340 + 14 + 5 - 700, 3));
+    QCOMPARE(b->dragState(), int(FenceWidget::Idle));
+    const QRect stored = m_controller->fenceGeometry(id)->rect;
+    QCOMPARE(stored.left(), 40 + 300 + 14);
+    QCOMPARE(stored.size(), QSize(300, 200));
+}
+
+void TestFenceMove::shortClickEndsTheMoveWithoutSaving()
+{
+    FenceWidget* w = makeFence(QRect(200, 100, 300, 200));
+    QVERIFY(w);
+    const QRect before = m_controller->fenceGeometry(w->fenceId())->rect;
+    QSignalSpy saved(m_controller.get(), &Controller::layoutChanged);
+    dragBy(w, QPoint(150, 10), QPoint(0, 0));
+    QCOMPARE(w->dragState(), int(FenceWidget::Idle));
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(m_controller->fenceGeometry(w->fenceId())->rect, before);
+    // A real move does store.
+    dragBy(w, QPoint(150, 10), QPoint(0, 100));
+    QCOMPARE(saved.count(), 1);
+}
+
+void TestFenceMove::rolledUpFenceMovesWithItsFullHeight()
+{
+    FenceWidget* w = makeFence(QRect(200, 100, 300, 240));
+    QVERIFY(w);
+    m_controller->updateFence(w->fenceId(), [](Fence& f) { f.rolledUp = true; });
+    w->syncFromModel();
+    QCOMPARE(w->height(), w->titleHeight());
+    // Towards the bottom edge: the full height must stay inside the area.
+    dragBy(w, QPoint(150, 5), QPoint(0, 720));
+    const QRect stored = m_controller->fenceGeometry(w->fenceId())->rect;
+    QCOMPARE(stored.height(), 240);
+    QVERIFY2(stored.bottom() <= 719, qPrintable(QString::number(stored.bottom())));
+}
+
+void TestFenceMove::resizeRespectsTheMinimum()
+{
+    FenceWidget* w = makeFence(QRect(200, 100, 300, 240));
+    QVERIFY(w);
+    dragBy(w, QPoint(299, 239), QPoint(-600, -600));
+    const QRect stored = m_controller->fenceGeometry(w->fenceId())->rect;
+    QCOMPARE(stored.size(), w->minimumFenceSize());
+    QCOMPARE(stored.topLeft(), QPoint(200, 100));
+}
+
+void TestFenceMove::doubleClickStoresRollUp()
+{
+    FenceWidget* w = makeFence(QRect(200, 100, 300, 240));
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    mouse(w, QEvent::MouseButtonDblClick, QPoint(100, 5));
+    QVERIFY(m_controller->document().fence(id)->rolledUp);
+    QTRY_COMPARE(w->height(), w->titleHeight());
+    mouse(w, QEvent::MouseButtonDblClick, QPoint(100, 5));
+    QVERIFY(!m_controller->document().fence(id)->rolledUp);
+    QTRY_COMPARE(w->height(), 240);
+    // A locked fence ignores it.
+    m_controller->updateFence(id, [](Fence& f) { f.locked = true; });
+    mouse(w, QEvent::MouseButtonDblClick, QPoint(100, 5));
+    QVERIFY(!m_controller->document().fence(id)->rolledUp);
+}
+
+void TestFenceMove::rollBackCheckWaitsForEditorAndDrag()
+{
+    QCursor::setPos(QPoint(1200, 700));
+    FenceWidget* w = makeFence(QRect(200, 100, 300, 240));
+    QVERIFY(w);
+    m_controller->updateFence(w->fenceId(), [](Fence& f) { f.rolledUp = true; });
+    w->syncFromModel();
+    w->setTemporarilyOpen(true);
+    QVERIFY(w->isTemporarilyOpen());
+    // While the title is edited in place.
+    w->startTitleRename(QString());
+    QVERIFY(w->titleEditorWidget());
+    w->rollBackCheck();
+    QVERIFY(w->isTemporarilyOpen());
+    w->finishTitleRename(false);
+    // While the fence is being dragged.
+    w->beginMove(w->mapToGlobal(QPoint(50, 5)));
+    w->rollBackCheck();
+    QVERIFY(w->isTemporarilyOpen());
+    w->endMove();
+    // With the real pointer inside, it stays; outside, it rolls back.
+    QCursor::setPos(w->mapToGlobal(QPoint(50, 50)));
+    if (w->rect().contains(w->mapFromGlobal(QCursor::pos()))) {
+        w->rollBackCheck();
+        QVERIFY(w->isTemporarilyOpen());
+        QCursor::setPos(QPoint(1200, 700));
+    }
+    w->rollBackCheck();
+    QVERIFY(!w->isTemporarilyOpen());
+}
+
+void TestFenceMove::pauseTimerOpensOnlyAfterThePause()
+{
+    m_controller->changeSettings([](Settings& s) {
+        s.rollOpen = RollOpen::Pause;
+        s.rollPauseMs = 600;
+    });
+    FenceWidget* w = makeFence(QRect(200, 100, 300, 240));
+    QVERIFY(w);
+    m_controller->updateFence(w->fenceId(), [](Fence& f) { f.rolledUp = true; });
+    w->syncFromModel();
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)));
+    QApplication::sendEvent(w, &enter);
+    QVERIFY(w->hoverOpenTimerObject()->isActive());
+    QCOMPARE(w->hoverOpenTimerObject()->interval(), 600);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w, &leave);
+    QVERIFY(!w->hoverOpenTimerObject()->isActive());
+    QVERIFY(!w->isTemporarilyOpen());
+    QApplication::sendEvent(w, &enter);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isTemporarilyOpen(), 2000);
+}
+
+void TestFenceMove::invisibleUntilHoverStaysShownAtZero()
+{
+    FenceWidget* w = makeFence(QRect(200, 100, 300, 240));
+    QVERIFY(w);
+    QVERIFY(!w->opacityEffectWidget());  // no effect while plainly shown
+    m_controller->updateFence(w->fenceId(), [](Fence& f) { f.invisibleUntilHover = true; });
+    w->syncFromModel();
+    QVERIFY(w->isVisible());
+    QVERIFY(w->opacityEffectWidget());
+    QCOMPARE(w->opacityEffectWidget()->opacity(), 0.0);
+    QVERIFY(!m_surface->fenceTitleAt(w->geometry().topLeft() + QPoint(100, 5), nullptr));
+    m_controller->updateFence(w->fenceId(), [](Fence& f) { f.invisibleUntilHover = false; });
+    w->syncFromModel();
+    QVERIFY(!w->opacityEffectWidget());
+    QCOMPARE(m_surface->fenceTitleAt(w->geometry().topLeft() + QPoint(100, 5), nullptr), w);
+}
+
+void TestFenceMove::titleRename_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("return stores") << QStringLiteral(" Fotos ") << int(Qt::Key_Return) << QStringLiteral("Fotos");
+    QTest::newRow("escape keeps") << QStringLiteral("Fotos") << int(Qt::Key_Escape) << QStringLiteral("Trabajo");
+    QTest::newRow("blank stores empty") << QStringLiteral("   ") << int(Qt::Key_Enter) << QString();
+}
+
+void TestFenceMove::titleRename()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, stored);
+    FenceWidget* w = makeFence(QRect(200, 100, 300, 240));
+    QVERIFY(w);
+    m_surface->beginNewFenceRename(w->fenceId());
+    QLineEdit* editor = w->titleEditorWidget();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("Trabajo"));
+    editor->setText(typed);
+    QTest::keyClick(editor, Qt::Key(key));
+    QVERIFY(!w->titleEditorWidget());
+    QCOMPARE(m_controller->document().fence(w->fenceId())->title, stored);
+}
+
+void TestFenceMove::fenceMenu_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList head{"Renombrar el cerco", "Ordenar por>6", "Ver como>2", "Título>4",
+                           "Apariencia del cerco…"};
+    const QStringList tail{"-", "Bloquear el cerco[ ]", "Excluir del ocultado rápido[ ]",
+                           "Invisible hasta pasar el mouse[ ]", "-"};
+    QTest::newRow("plain") << "plain"
+                           << head + QStringList{"Plegar", "Agregar un separador", "Buscar…(off)"} + tail
+                                  + QStringList{"Borrar el cerco"};
+    QStringList portalHead = head;
+    portalHead[1] = "Ordenar por>4";
+    QTest::newRow("portal") << "portal"
+                            << portalHead
+                                   + QStringList{"Plegar", "-", "Permitir entrar a las subcarpetas[x]",
+                                                 "Abrir la carpeta", "Buscar…(off)"}
+                                   + tail + QStringList{"Borrar el cerco"};
+    QTest::newRow("wormhole") << "wormhole"
+                              << portalHead
+                                     + QStringList{"Plegar", "-", "Qué muestra el Burrowlink…", "Actualizar",
+                                                   "Buscar…(off)"}
+                                     + tail + QStringList{"Borrar el cerco"};
+    QTest::newRow("tab") << "tab"
+                         << head
+                                + QStringList{"Plegar", "Agregar un separador", "Buscar…(off)",
+                                              "Separar esta pestaña"}
+                                + tail + QStringList{"Borrar esta pestaña"};
+    QStringList lockedTail = tail;
+    lockedTail[1] = "Bloquear el cerco[x]";
+    QTest::newRow("locked host") << "locked"
+                                 << head + QStringList{"Plegar(off)", "Agregar un separador", "Buscar…(off)"}
+                                        + lockedTail + QStringList{"Borrar el cerco(off)"};
+}
+
+void TestFenceMove::fenceMenu()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, rows);
+    QTemporaryDir dir;
+    FenceWidget* w = makeFence(QRect(40, 40, 300, 200));
+    QVERIFY(w);
+    QString menuFor = w->fenceId();
+    if (kind == "portal")
+        m_controller->updateFence(menuFor, [&dir](Fence& f) { f.portalPath = dir.path(); });
+    else if (kind == "wormhole")
+        m_controller->updateFence(menuFor, [](Fence& f) { f.wormhole.enabled = true; });
+    else if (kind == "locked")
+        m_controller->updateFence(menuFor, [](Fence& f) { f.locked = true; });
+    else if (kind == "tab") {
+        FenceWidget* other = makeFence(QRect(600, 40, 300, 200), QStringLiteral("Otro"));
+        QVERIFY(other);
+        menuFor = other->fenceId();
+        QVERIFY(m_controller->stackFence(menuFor, w->fenceId()));
+        m_surface->relayout();
+        w = m_surface->fenceWidgetTable().value(w->fenceId());
+        QVERIFY(w);
+    }
+    w->syncFromModel();
+    QMenu menu;
+    w->fillFenceMenu(&menu, menuFor);
+    QCOMPARE(describe(menu), rows);
+}
+
+void TestFenceMove::tabRelease_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("detached");
+    QTest::newRow("30 px below the middle activates") << 30 << false;
+    QTest::newRow("30 px above the middle activates") << -30 << false;
+    QTest::newRow("31 px below the middle detaches") << 31 << true;
+}
+
+void TestFenceMove::tabRelease()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, detached);
+    FenceWidget* a = makeFence(QRect(40, 40, 400, 240), QStringLiteral("Uno"));
+    FenceWidget* b = makeFence(QRect(600, 40, 300, 200), QStringLiteral("Dos"));
+    QVERIFY(a && b);
+    const QString hostId = a->fenceId(), tabId = b->fenceId();
+    QVERIFY(m_controller->stackFence(tabId, hostId));
+    m_surface->relayout();
+    a = m_surface->fenceWidgetTable().value(hostId);
+    QVERIFY(a);
+    a->syncFromModel();
+    a->computeTabRects();
+    QRect tabRect;
+    for (const auto& t : a->tabRectList())
+        if (t.first == tabId)
+            tabRect = t.second;
+    QVERIFY(!tabRect.isNull());
+    const int middle = a->titleHeight() / 2;
+    const QPoint press(tabRect.center().x(), middle);
+    mouse(a, QEvent::MouseButtonPress, press);
+    QCOMPARE(a->dragState(), int(FenceWidget::TabPressed));
+    mouse(a, QEvent::MouseButtonRelease, QPoint(press.x(), middle + offset));
+    QCOMPARE(a->dragState(), int(FenceWidget::Idle));
+    const Fence* host = m_controller->document().fence(hostId);
+    QVERIFY(host);
+    // Every entry is kept either way: two fences exist.
+    QVERIFY(m_controller->document().fence(tabId));
+    if (detached) {
+        QVERIFY(host->tabs.isEmpty());
+        QVERIFY(m_controller->document().fence(tabId)->hostId.isEmpty());
+    } else {
+        QCOMPARE(host->tabs, QStringList{tabId});
+        QCOMPARE(host->activeTab, tabId);
+    }
+}
+
+void TestFenceMove::fenceDropOnTitleStacks()
+{
+    FenceWidget* a = makeFence(QRect(40, 40, 400, 240), QStringLiteral("Uno"));
+    FenceWidget* b = makeFence(QRect(600, 40, 300, 200), QStringLiteral("Dos"));
+    QVERIFY(a && b);
+    const QString hostId = a->fenceId(), dropped = b->fenceId();
+    QMimeData data;
+    const QJsonObject payload{{QStringLiteral("id"), dropped}, {QStringLiteral("gx"), 10},
+                              {QStringLiteral("gy"), 5},       {QStringLiteral("w"), 300},
+                              {QStringLiteral("h"), 200}};
+    data.setData(QStringLiteral("application/x-quorvane-fence"), QJsonDocument(payload).toJson());
+    // Drop events go to the widget that took the drag's enter.
+    QDragEnterEvent enter(QPoint(100, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(a, &enter);
+    QVERIFY(enter.isAccepted());
+    // On the body: not taken here.
+    QDropEvent onBody(QPointF(100, 150), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(a, &onBody);
+    QVERIFY(m_controller->document().fence(hostId)->tabs.isEmpty());
+    // On the title: a tab of this fence.
+    FenceWidget::s_droppedFence.clear();
+    QApplication::sendEvent(a, &enter);
+    QDropEvent onTitle(QPointF(100, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(a, &onTitle);
+    QCOMPARE(m_controller->document().fence(hostId)->tabs, QStringList{dropped});
+    QCOMPARE(FenceWidget::s_droppedFence, dropped);
+    FenceWidget::s_droppedFence.clear();
+}
+
+// An untitled plain fence with two files and a folder; then with one of the
+// files selected in its body.
+void TestFenceMove::searchScopeOfAPlainFence()
+{
+    FenceWidget* w = makeFence(QRect(40, 40, 400, 300), QString());
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    m_controller->moveToFence({QStringLiteral("a.txt"), QStringLiteral("Fotos"), QStringLiteral("b.txt")}, id, -1);
+    m_controller->updateFence(id, [](Fence& f) {
+        f.title.clear();
+        FenceEntry sep;
+        sep.kind = FenceEntry::Separator;
+        f.entries.append(sep);
+    });
+    w->syncFromModel();
+    const QString desk = qvtest::desktopDir();
+    std::optional<SearchDialog::Scope> scope = w->searchScope(id);
+    QVERIFY(scope);
+    QCOMPARE(scope->title, QStringLiteral("Los archivos y carpetas del cerco «sin título»"));
+    QCOMPARE(scope->folders, QStringList{desk + QStringLiteral("/Fotos")});
+    // The fence may also hold the desktop's own icons placed there at start.
+    QVERIFY(scope->items.contains(desk + QStringLiteral("/a.txt")));
+    QVERIFY(scope->items.contains(desk + QStringLiteral("/b.txt")));
+    QVERIFY(!scope->items.contains(desk + QStringLiteral("/Fotos")));
+    w->fenceBody()->setSelection({QStringLiteral("b.txt")});
+    scope = w->searchScope(id);
+    QVERIFY(scope);
+    QCOMPARE(scope->title, QStringLiteral("Lo seleccionado en «sin título» (1)"));
+    QCOMPARE(scope->items, QStringList{desk + QStringLiteral("/b.txt")});
+    QVERIFY(scope->folders.isEmpty());
+    QVERIFY(!w->searchScope(QStringLiteral("nope")));
+}
+
+// A press on empty body space that lies over another fence's title moves
+// that fence, not the covering one.
+void TestFenceMove::bodyPressGrabsACoveredTitle()
+{
+    FenceWidget* below = makeFence(QRect(40, 200, 400, 300), QStringLiteral("Abajo"));
+    FenceWidget* above = makeFence(QRect(300, 100, 400, 400), QStringLiteral("Arriba"));
+    QVERIFY(below && above);
+    above->raise();
+    const QPoint surfacePoint(360, 210);  // in below's title, in above's body
+    QVERIFY(below->titleGrabbableAt(surfacePoint));
+    QWidget* body = above->fenceBody();
+    const QPoint local = body->mapFrom(m_surface, surfacePoint);
+    QVERIFY(body->rect().contains(local));
+    const QRect belowBefore = m_controller->fenceGeometry(below->fenceId())->rect;
+    const QRect aboveBefore = m_controller->fenceGeometry(above->fenceId())->rect;
+    auto send = [body](QEvent::Type type, const QPoint& global) {
+        QMouseEvent e(type, QPointF(body->mapFromGlobal(global)), QPointF(global), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                      Qt::NoModifier);
+        QApplication::sendEvent(body, &e);
+    };
+    const QPoint g = body->mapToGlobal(local);
+    send(QEvent::MouseButtonPress, g);
+    QCOMPARE(below->dragState(), int(FenceWidget::Moving));
+    send(QEvent::MouseMove, g + QPoint(0, 100));
+    send(QEvent::MouseButtonRelease, g + QPoint(0, 100));
+    QCOMPARE(below->dragState(), int(FenceWidget::Idle));
+    QCOMPARE(m_controller->fenceGeometry(below->fenceId())->rect.top(), belowBefore.top() + 100);
+    QCOMPARE(m_controller->fenceGeometry(above->fenceId())->rect, aboveBefore);
+}
+
+void TestFenceMove::quickHideFadesOutAndBackIn()
+{
+    FenceWidget* w = makeFence(QRect(40, 40, 300, 200));
+    FenceWidget* kept = makeFence(QRect(600, 40, 300, 200));
+    QVERIFY(w && kept);
+    m_controller->updateFence(kept->fenceId(), [](Fence& f) { f.excludeFromHide = true; });
+    m_controller->toggleQuickHide();
+    QVERIFY(m_controller->hiddenByQuickHide(w->fenceId()));
+    QVERIFY(w->opacityEffectWidget());  // fading
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 2000);
+    QVERIFY(kept->isVisible());
+    QVERIFY(!kept->opacityEffectWidget());
+    m_controller->toggleQuickHide();
+    QVERIFY(w->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->opacityEffectWidget(), 2000);  // removed once fully shown
+}
+
+int main(int argc, char* argv[])
+{
+    qvtest::TestHome home;
+    if (!qvtest::useNamedScreens(home.root(), {{"A", 0, 0, 1280, 720, 1}}))
+        return 2;
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestFenceMove tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_fencemove.moc"
