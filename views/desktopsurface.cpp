@@ -270,8 +270,11 @@ void DesktopSurface::addCreateActions(QMenu* menu, const QPoint& point, const QR
     QPointer<DesktopSurface> self(this);
     connect(menu->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("Crear cerco aquí")),
             &QAction::triggered, this, [self, fenceRect] {
-                if (self)
-                    self->controller()->createFence(self->screenName(), fenceRect, QString());
+                if (!self)
+                    return;
+                const QString id = self->controller()->createFence(self->screenName(), fenceRect, QString());
+                if (!id.isEmpty())
+                    self->beginNewFenceRename(id);
             });
     QIcon portalIcon = QIcon::fromTheme(QStringLiteral("folder-cloud"));
     if (portalIcon.isNull())
@@ -677,8 +680,11 @@ void DesktopSurface::fenceDropped(const QMimeData* data, const QPoint& point)
 {
     QString id;
     const QRect r = fenceDropRect(data, point, &id);
-    if (!id.isEmpty())
-        controller()->setFenceGeometry(id, screenName(), r);
+    if (id.isEmpty())
+        return;
+    // The dragging fence learns from this that its fence was taken.
+    FenceWidget::s_droppedFence = id;
+    controller()->setFenceGeometry(id, screenName(), r);
 }
 
 void DesktopSurface::dragEnterEvent(QDragEnterEvent* event)

@@ -375,12 +375,20 @@ void FenceWidget::dropEvent(QDropEvent* event)
         setStackHighlight(false);
         const QString dropped =
             QJsonDocument::fromJson(data->data(kFenceMime)).object().value(QStringLiteral("id")).toString();
-        // A drop on the body is the surface's to place: let the event go up.
-        if (p.y() >= titleHeight() || dropped.isEmpty() || dropped == id || !controller->stackFence(dropped, id)) {
+        if (dropped.isEmpty()) {
             event->ignore();
             return;
         }
-        s_droppedFence = dropped;
+        // On the title it becomes a tab here; anywhere else the surface
+        // places it where it was dropped.
+        if (p.y() < titleHeight() && dropped != id && controller->stackFence(dropped, id)) {
+            s_droppedFence = dropped;
+        } else {
+            QPointer<FenceWidget> self(this);
+            surface->fenceDropped(data, mapToParent(p));
+            if (!self)
+                return;
+        }
         event->setDropAction(Qt::MoveAction);
         event->accept();
         return;

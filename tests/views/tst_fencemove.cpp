@@ -467,10 +467,17 @@ void TestFenceMove::fenceDropOnTitleStacks()
     QDragEnterEvent enter(QPoint(100, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(a, &enter);
     QVERIFY(enter.isAccepted());
-    // On the body: not taken here.
+    // On the body: not a tab; the surface places the fence where it was
+    // dropped, and the dragging fence learns that it was taken.
+    FenceWidget::s_droppedFence.clear();
     QDropEvent onBody(QPointF(100, 150), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(a, &onBody);
+    QVERIFY(onBody.isAccepted());
     QVERIFY(m_controller->document().fence(hostId)->tabs.isEmpty());
+    QCOMPARE(FenceWidget::s_droppedFence, dropped);
+    const std::optional<FenceGeometry> placed = m_controller->fenceGeometry(dropped);
+    QVERIFY(placed);
+    QVERIFY2(placed->rect.left() < 300, "the dropped fence stayed where it was");
     // On the title: a tab of this fence.
     FenceWidget::s_droppedFence.clear();
     QApplication::sendEvent(a, &enter);
