@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +27,7 @@ private slots:
     void fencesOnTheScreen();
     void drawAFenceWithTheMouse();
     void renameAndTrashWithKeys();
+    void dragAFileIntoAFence();
 
 private:
     // A private X server; its display name, empty when it did not start.
@@ -333,6 +337,84 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
     server.waitForFinished(10000);
     QVERIFY2(renamed, "F2 did not rename the icon on disk");
     QVERIFY2(inTrash, "Delete did not move the file to the trash");
+}
+
+// A loose icon dragged with the mouse onto a fence's body lands in that fence.
+void TestDesktopXvfb::dragAFileIntoAFence()
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() || xdotool.isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+        QSKIP("Xvfb, xdotool or ImageMagick's import is not installed");
+    qvtest::clearDesktop();
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt")}));
+    const QString configDir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brindlewick/brindlewick-qvx");
+    QVERIFY(QDir().mkpath(configDir));
+    const QString path = configDir + QStringLiteral("/brindlewick-qvx.json");
+    QFile config(path);
+    QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(config.write(R"({"version": 1, "fences": [{"id": "f1", "title": "Documentos"}],
+      "layouts": {"X:1024x768": {"fences": {
+        "f1": {"screen": "X", "rect": {"x": 500, "y": 100, "w": 300, "h": 240}}}, "icons": {}}},
+      "lastSignature": "X:1024x768",
+      "settings": {"language": "es", "firstRunDone": true}})") > 0);
+    config.close();
+
+    QProcess server;
+    const QString display = startServer(server);
+    QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QV_PROGRAM), {});
+    QVERIFY(program.waitForStarted(10000));
+    const QColor background(43, 47, 54);
+    QImage image;
+    // The fence is up and the icon sits in the cell below the Recycle Bin's.
+    QVERIFY(photograph(env, &image, [&] {
+        int n = 0;
+        for (int y = 110; y < 200; y += 2)
+            for (int x = 8; x < 90; x += 2)
+                n += image.pixelColor(x, y) != background;
+        return n > 50 && image.pixelColor(650, 250) != background;
+    }));
+    auto xdo = [&](const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(xdotool, args);
+        return p.waitForFinished(10000) && p.exitCode() == 0;
+    };
+    QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"), QStringLiteral("mousedown"),
+                 QStringLiteral("1")}));
+    for (int step = 1; step <= 12; ++step) {
+        QVERIFY(xdo({QStringLiteral("mousemove"), QString::number(50 + 600 * step / 12),
+                     QString::number(140 + 110 * step / 12)}));
+        QTest::qWait(60);
+    }
+    QTest::qWait(300);
+    QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    bool landed = false;
+    QByteArray text;
+    for (int attempt = 0; attempt < 40 && !landed; ++attempt) {
+        QTest::qWait(250);
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            text = f.readAll();
+        const QJsonArray fences = QJsonDocument::fromJson(text).object().value(QStringLiteral("fences")).toArray();
+        for (const QJsonValue& fence : fences) {
+            if (fence.toObject().value(QStringLiteral("id")).toString() == QLatin1String("f1"))
+                landed = QJsonDocument(fence.toObject()).toJson().contains("uno.txt");
+        }
+    }
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    server.terminate();
+    server.waitForFinished(10000);
+    QVERIFY2(landed, text.constData());
+    QVERIFY(QFile::exists(qvtest::desktopDir() + QStringLiteral("/uno.txt")));
 }
 
 QV_TEST_MAIN(TestDesktopXvfb, QGuiApplication)
