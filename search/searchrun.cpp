@@ -277,7 +277,9 @@ private:
                 ++busy;
                 spaceFree.notify_one();
                 lock.unlock();
-                const bool matched = !cancel() && test(hit.path, scratch);
+                // A test that ends after the cancel finds nothing: the run
+                // reports the hits found before it and none after.
+                const bool matched = !cancel() && test(hit.path, scratch) && !cancel();
                 lock.lock();
                 --busy;
                 if (matched)

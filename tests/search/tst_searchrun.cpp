@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -273,13 +274,17 @@ private slots:
         Options o;
         o.folder = dir.path();
         o.content = QStringLiteral("Factura");
-        int delivered = 0;
+        QSet<QString> delivered;
+        int count = 0;
         run(o, [&] { return stop.load(); }, [&](const QList<Hit>& batch) {
-            QVERIFY(!stop.load());
-            delivered += batch.size();
+            for (const Hit& hit : batch)
+                delivered.insert(hit.path);
+            count += batch.size();
             stop = true;
         });
-        QVERIFY(delivered >= 1);
+        // The hits found before the cancel arrive, each once.
+        QVERIFY(count >= 1);
+        QCOMPARE(delivered.size(), count);
     }
 
     void refusedRequestDoesNothing()
