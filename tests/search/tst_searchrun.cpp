@@ -216,6 +216,22 @@ private slots:
         QCOMPARE(runSearch(o).paths, QStringList{"fotos"});
     }
 
+    void walkLeavesOutHiddenAndLinkedFolders()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        QDir(dir.path()).mkpath(QStringLiteral(".oculta"));
+        qvtest::writeFile(dir.filePath(QStringLiteral(".oculta/a.txt")), "x");
+        qvtest::writeFile(dir.filePath(QStringLiteral("b.txt")), "x");
+        qvtest::writeFile(elsewhere.filePath(QStringLiteral("c.txt")), "x");
+        QVERIFY(QFile::link(elsewhere.path(), dir.filePath(QStringLiteral("enlace"))));
+        Options o;
+        o.folder = dir.path();
+        QCOMPARE(runSearch(o).paths, QStringList{"b.txt"});
+        o.includeHidden = true;
+        QCOMPARE(runSearch(o).paths, (QStringList{"a.txt", "b.txt"}));
+    }
+
     void batchesInWalkOrder()
     {
         QTemporaryDir dir;
