@@ -349,14 +349,13 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
         }
         timer.restart();
     };
-    const auto passes = [&](const QString& fileName, qint64 size, qint64 time) {
-        if (byName && !nameMatcher.match(fileName).hasMatch())
-            return false;
-        if (byExtension && !extensionMatcher.match(fileName).hasMatch())
-            return false;
-        if (bySize && (size < o.minSize || size > o.maxSize))
-            return false;
-        return !byDate || (time >= lower && time <= upper);
+    const auto namePasses = [&](const QString& fileName) {
+        return (!byName || nameMatcher.match(fileName).hasMatch())
+            && (!byExtension || extensionMatcher.match(fileName).hasMatch());
+    };
+    const auto statusPasses = [&](qint64 size, qint64 time) {
+        return (!bySize || (size >= o.minSize && size <= o.maxSize))
+            && (!byDate || (time >= lower && time <= upper));
     };
     const auto handle = [&](Hit hit, bool isFile) {
         if (!pool) {
@@ -392,7 +391,7 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
         const bool dir = info.isDir();
         const qint64 size = dir ? 0 : info.size();
         const qint64 time = info.lastModified().toMSecsSinceEpoch();
-        if (!passes(info.fileName(), size, time))
+        if (!namePasses(info.fileName()) || !statusPasses(size, time))
             continue;
         handle(Hit{info.filePath(), size, time, dir}, info.isFile());
     }
@@ -409,11 +408,16 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
             if (examined++ % kCancelEvery == 0 && cancel())
                 break;
             it.next();
+            // The name is tested before anything that needs the file's
+            // status, so entries it rejects cost no stat call.
+            const QString fileName = it.fileName();
+            if (!namePasses(fileName))
+                continue;
             const QFileInfo info = it.fileInfo();
             const bool dir = folderHits && info.isDir();
             const qint64 size = dir ? 0 : info.size();
             const qint64 time = info.lastModified().toMSecsSinceEpoch();
-            if (!passes(info.fileName(), size, time))
+            if (!statusPasses(size, time))
                 continue;
             handle(Hit{info.filePath(), size, time, dir}, info.isFile());
         }
