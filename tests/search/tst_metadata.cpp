@@ -140,6 +140,27 @@ private slots:
         QCOMPARE(text.isNull(), expected.isEmpty());
     }
 
+    void cancelStopsTheReaders()
+    {
+        // A cancelled search stops the ZIP and PDF readers at their next
+        // read: nothing more is read out of the file.
+        const std::function<bool()> cancelled = [] { return true; };
+        for (const char* name : {"report.pdf", "document.docx", "book.xls"}) {
+            Budget budget;
+            budget.setCancel(&cancelled);
+            QVERIFY2(metadataText(data(QLatin1String(name)), &budget).isNull(), name);
+        }
+        Budget budget;
+        budget.setCancel(&cancelled);
+        QString text;
+        documentText(data(QStringLiteral("document.docx")), &text, &budget);
+        QVERIFY(!text.contains(QStringLiteral("informe")));
+        const std::function<bool()> running = [] { return false; };
+        Budget going;
+        going.setCancel(&running);
+        QVERIFY(!metadataText(data(QStringLiteral("report.pdf")), &going).isEmpty());
+    }
+
     void missingFileGivesNullText()
     {
         QVERIFY(metadataText(QStringLiteral("/nonexistent/qv-file")).isNull());
