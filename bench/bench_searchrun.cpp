@@ -129,6 +129,7 @@ int main(int argc, char** argv)
         nameRows.push_back({"fdfind -j1", [&] {
             return bench::runCommand(QStringLiteral("fdfind -j1 -uu -g '*.jpg' '%1' >/dev/null").arg(tree));
         }, {}});
+    std::printf("  hits: %d\n", runSearch(names));
     compare(nameRows);
 
     std::printf("content: fixed string over %lld MiB (one core)\n", static_cast<long long>(mib));
@@ -143,6 +144,7 @@ int main(int argc, char** argv)
         contentRows.push_back({"rg -l -F -uuu -j1", [&] {
             return bench::runCommand(QStringLiteral("rg -l -F -uuu -j1 'Contrato firmado' '%1' >/dev/null").arg(text));
         }, {}});
+    std::printf("  hits: %d of %lld files\n", runSearch(content), static_cast<long long>(mib / 4));
     compare(contentRows);
 
     std::printf("content: reader pool scaling\n");
