@@ -274,11 +274,11 @@ private slots:
         Options o;
         o.items = {big};
         o.content = QStringLiteral("Factura");
-        QElapsedTimer timer;
-        timer.start();
         const Result r = runSearch(o, [&] { return ++asked > 4; });
         QVERIFY(r.paths.isEmpty());
-        QVERIFY2(asked < 64, qPrintable(QString::number(asked)));
+        // Asked before each block: the scan saw the cancel at its third
+        // block and read no further.
+        QVERIFY2(asked >= 5 && asked < 64, qPrintable(QString::number(asked)));
     }
 
     void cancelledRunDeliversHitsFoundBefore()
