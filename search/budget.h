@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace Search {
 
 // The work one file may cost: bytes read plus bytes inflated plus structure
@@ -18,6 +20,12 @@ public:
     // Takes `units` when they are left; otherwise spends the rest and refuses.
     bool spend(qint64 units)
     {
+        // A cancelled search spends the rest at once, so every reader stops
+        // at its next read or step, between parts and sections of a file.
+        if (m_cancel && *m_cancel && (*m_cancel)()) {
+            m_left = 0;
+            return false;
+        }
         if (units < 0)
             units = 0;
         if (units > m_left) {
@@ -30,9 +38,13 @@ public:
     bool step(qint64 steps = 1) { return spend(steps * kStepCost); }
     bool exhausted() const { return m_left <= 0; }
     qint64 left() const { return m_left; }
+    // The search's cancel function, asked at every spend; it must outlive
+    // the budget and be safe to call from any thread.
+    void setCancel(const std::function<bool()>* cancel) { m_cancel = cancel; }
 
 private:
     qint64 m_left;
+    const std::function<bool()>* m_cancel = nullptr;
 };
 
 }  // namespace Search

@@ -1,8 +1,9 @@
 // The metadata text of a file: the reader is chosen by the leading bytes,
-// never by the name. JPEG and PNG are walked here; TIFF, XMP, IPTC and the
-// ZIP-based documents have readers of their own.
+// never by the name. JPEG and PNG are walked here; every other format has a
+// reader of its own.
 #include "search/metadata.h"
 
+#include "search/pdf.h"
 #include "search/readers.h"
 
 namespace Search {
@@ -103,7 +104,26 @@ void walkPng(QFile& file, Collector& c)
     }
 }
 
+// An ID3v2 tag, then a FLAC stream behind it or an ID3v1 tag at the end.
+void readId3File(QFile& file, const QByteArray& h, Collector& c)
+{
+    parseId3(fileReader(file, 0, &c.budget), c);
+    const bool footer = h.size() >= 6 && (uchar(h[5]) & 0x10);
+    const qint64 end = synchsafe(h, 6) + (footer ? 20 : 10);
+    if (readAt(file, end, 4, &c.budget) == "fLaC")
+        parseFlac(file, end, c);
+    else
+        parseId3v1(file, c);
+}
+
 }  // namespace
+
+bool isMpegFrame(const QByteArray& head)
+{
+    // FF FE is the byte order mark of UTF-16LE text, not a frame header.
+    return head.size() >= 2 && uchar(head[0]) == 0xFF && (uchar(head[1]) & 0xE0) == 0xE0
+        && uchar(head[1]) != 0xFE;
+}
 
 QString metadataText(const QString& path, Budget* budget)
 {
@@ -120,8 +140,24 @@ QString metadataText(const QString& path, Budget* budget)
         walkPng(file, c);
     } else if (h.startsWith(QByteArray("II*\0", 4)) || h.startsWith(QByteArray("MM\0*", 4))) {
         parseTiff(fileReader(file, 0, &c.budget), c);
+    } else if (h.startsWith("RIFF")) {
+        walkRiff(file, c);
+    } else if (h.startsWith("fLaC")) {
+        parseFlac(file, 0, c);
+    } else if (h.startsWith("OggS")) {
+        walkOgg(file, c);
+    } else if (h.startsWith("ID3")) {
+        readId3File(file, h, c);
+    } else if (isMp4Header(h)) {
+        parseMp4Boxes(file, 0, file.size(), QByteArray(), 0, c);
+    } else if (h.startsWith("%PDF-")) {
+        Pdf(file, &c.budget).read(c);
     } else if (h.startsWith(QByteArray("PK\x03\x04", 4))) {
         parseZip(file, c);
+    } else if (h.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))) {
+        parseCfb(file, c);
+    } else if (isMpegFrame(h)) {
+        parseId3v1(file, c);
     }
     if (budget)
         *budget = c.budget;

@@ -21,7 +21,7 @@ bool documentText(const QString& path, QString* text, Budget* budget = nullptr);
 
 // The file's metadata lines ("name: value\n" each), chosen by its leading
 // bytes; a null text when it cannot be opened, is not recognised or says
-// nothing. Reads JPEG, PNG, TIFF and the ZIP-based documents. The work is
+// nothing. Reads photos, audio, movies, PDF and office documents. The work is
 // charged to `budget` when given.
 QString metadataText(const QString& path, Budget* budget = nullptr);
 

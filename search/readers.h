@@ -114,6 +114,9 @@ QString riffInfoName(const QByteArray& id);
 // MP4 and QuickTime: the box walk, its item list and the names of its tags.
 // isMp4Header tells from a file's first 16 bytes whether the walk applies.
 bool isMp4Header(const QByteArray& head);
+// Whether a file's first bytes are an MPEG audio frame header (FF, then the
+// three high bits set), the byte order mark FF FE of UTF-16LE text excepted.
+bool isMpegFrame(const QByteArray& head);
 void parseMp4Boxes(QFile& file, qint64 first, qint64 end, const QByteArray& enclosing, int level,
                    Collector& collector);
 void parseIlst(const QByteArray& contents, Collector& collector);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <limits>
 
 namespace Search {
@@ -47,5 +48,14 @@ QRegularExpression nameRegex(const QString& patterns, bool regex);
 
 // Matcher of the extension criterion, applied to the file name alone.
 QRegularExpression extensionRegex(const QString& list);
+
+// Carries out the request: its explicit paths, then the walk of its folder.
+// Content and metadata are tested by a pool of reader threads of the
+// search's own. Hits arrive in non-empty batches through `deliver`, always on
+// the calling thread; `cancel` is asked from every thread of the run and must
+// be thread-safe. Returns once the last batch is delivered and every reader
+// has ended; a request that fails validate() delivers nothing.
+void run(const Options& options, const std::function<bool()>& cancel,
+         const std::function<void(const QList<Hit>&)>& deliver);
 
 }  // namespace Search

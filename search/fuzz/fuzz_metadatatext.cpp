@@ -1,5 +1,5 @@
-// The metadata text of a file: JPEG, PNG, TIFF and ZIP-based documents,
-// chosen by the leading bytes.
+// The metadata text of a file, every format chosen by its leading bytes:
+// photos, audio, movies, PDF, ZIP-based and compound-file documents.
 #include "search/fuzz/fuzzfile.h"
 #include "search/metadata.h"
 

@@ -1,0 +1,318 @@
+// The search run: the per-file content and metadata test, the cheap
+// criteria, explicit paths, batches, folder hits and cancelling.
+#include "search/searchengine.h"
+#include "tests/common/testfiles.h"
+#include "tests/common/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <atomic>
+
+using namespace Search;
+
+namespace {
+
+QString data(const QString& name)
+{
+    return QStringLiteral(QV_TEST_DATA "/search/") + name;
+}
+
+QByteArray utf16le(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+struct Result {
+    QList<QList<Hit>> batches;
+    QStringList paths;
+};
+
+Result runSearch(const Options& o, const std::function<bool()>& cancel = [] { return false; })
+{
+    Result r;
+    run(o, cancel, [&](const QList<Hit>& batch) {
+        r.batches.append(batch);
+        for (const Hit& hit : batch)
+            r.paths.append(QFileInfo(hit.path).fileName());
+    });
+    r.paths.sort();
+    return r;
+}
+
+}  // namespace
+
+class TestSearchRun : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString put(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        qvtest::writeFile(path, bytes);
+        return path;
+    }
+
+private slots:
+    void contentOfOneFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("regex");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("exact case") << QByteArray("una Factura de luz") << "Factura" << false << true;
+        QTest::newRow("other case") << QByteArray("una Factura de luz") << "factura" << false << false;
+        QTest::newRow("regex ignoring case") << QByteArray("una Factura de luz") << "(?i)factura" << true << true;
+        QTest::newRow("empty file") << QByteArray() << "Factura" << false << false;
+        QByteArray straddle(1024 * 1024 - 3, 'x');
+        straddle += "Factura";
+        QTest::newRow("across the 1 MiB block") << straddle << "Factura" << false << true;
+        const QByteArray cfb = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(100, '\0')
+            + utf16le(QStringLiteral("Informe anual"));
+        QTest::newRow("compound file utf-16") << cfb << "Informe" << false << true;
+        QTest::newRow("compound file utf-16, regex") << cfb << "Informe" << true << false;
+        const QByteArray bom = QByteArray("\xFF\xFE", 2) + utf16le(QStringLiteral("Presupuesto año"));
+        QTest::newRow("utf-16 text with bom") << bom << "año" << false << true;
+        QTest::newRow("utf-16 text with bom, regex") << bom << "a.o$" << true << true;
+        QTest::newRow("jpeg bytes") << QByteArray("\xFF\xD8\xFF\xE0 Factura", 12) << "Factura" << false << false;
+        QTest::newRow("mpeg frame") << QByteArray("\xFF\xFB\x90\x00 Factura", 12) << "Factura" << false << false;
+        QTest::newRow("mp4 bytes") << QByteArray("\0\0\0\x18" "ftypisom Factura", 20) << "Factura" << false << false;
+        QTest::newRow("zip archive") << QByteArray("PK\x03\x04 Factura", 12) << "Factura" << false << false;
+        QTest::newRow("gzip") << QByteArray("\x1F\x8B Factura", 10) << "Factura" << false << false;
+        QTest::newRow("pdf raw bytes") << QByteArray("%PDF-1.4 Factura") << "Factura" << false << true;
+    }
+    void contentOfOneFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, content);
+        QFETCH(bool, regex);
+        QFETCH(bool, found);
+        Options o;
+        o.items = {put(QStringLiteral("file.bin"), bytes)};
+        o.content = content;
+        o.regex = regex;
+        QCOMPARE(runSearch(o).paths.size(), found ? 1 : 0);
+    }
+
+    void documentsAndMedia_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("metadata");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("docx body") << "document.docx" << "párrafo del informe" << "" << true;
+        QTest::newRow("docx raw bytes not sought") << "document.docx" << "word/document.xml" << "" << false;
+        QTest::newRow("plain zip") << "plain.zip" << "a" << "" << false;
+        QTest::newRow("jpeg content") << "photo.jpg" << "Exif" << "" << false;
+        QTest::newRow("mp3 content") << "song-id3v24.mp3" << "ID3" << "" << false;
+        QTest::newRow("xls metadata") << "book.xls" << "" << "cuentas" << true;
+        QTest::newRow("xls metadata and content") << "book.xls" << "Ventas" << "cuentas" << true;
+        QTest::newRow("metadata fails first") << "book.xls" << "Ventas" << "nada de esto" << false;
+    }
+    void documentsAndMedia()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, content);
+        QFETCH(QString, metadata);
+        QFETCH(bool, found);
+        Options o;
+        o.items = {data(file)};
+        o.content = content;
+        o.metadata = metadata;
+        QCOMPARE(runSearch(o).paths.size(), found ? 1 : 0);
+    }
+
+    void cheapCriteria_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extensions");
+        QTest::addColumn<qint64>("minSize");
+        QTest::addColumn<qint64>("maxSize");
+        QTest::addColumn<QStringList>("expected");
+        const qint64 any = std::numeric_limits<qint64>::max();
+        QTest::newRow("name") << "b*" << "" << qint64(0) << any << QStringList{"b.txt"};
+        QTest::newRow("extension") << "" << "md" << qint64(0) << any << QStringList{"c.md"};
+        QTest::newRow("exact bounds") << "" << "" << qint64(2) << qint64(3) << QStringList{"b.txt", "c.md"};
+        QTest::newRow("lower bound") << "" << "" << qint64(3) << any << QStringList{"c.md"};
+    }
+    void cheapCriteria()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, extensions);
+        QFETCH(qint64, minSize);
+        QFETCH(qint64, maxSize);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        qvtest::writeFile(dir.filePath(QStringLiteral("a.txt")), "1");
+        qvtest::writeFile(dir.filePath(QStringLiteral("b.txt")), "22");
+        qvtest::writeFile(dir.filePath(QStringLiteral("c.md")), "333");
+        Options o;
+        o.folder = dir.path();
+        o.name = name;
+        o.extensions = extensions;
+        o.minSize = minSize;
+        o.maxSize = maxSize;
+        QCOMPARE(runSearch(o).paths, expected);
+    }
+
+    void datesAreInclusive()
+    {
+        QTemporaryDir dir;
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+        for (int i = 0; i < 3; ++i) {
+            const QString path = dir.filePath(QStringLiteral("f%1").arg(i));
+            qvtest::writeFile(path, "x");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(when.addSecs(i * 100), QFileDevice::FileModificationTime));
+        }
+        Options o;
+        o.folder = dir.path();
+        o.from = when;
+        o.to = when.addSecs(100);
+        QCOMPARE(runSearch(o).paths, (QStringList{"f0", "f1"}));
+    }
+
+    void explicitPaths()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("sub"));
+        qvtest::writeFile(dir.filePath(QStringLiteral("sub/inner.txt")), "x");
+        qvtest::writeFile(dir.filePath(QStringLiteral(".hidden.txt")), "x");
+        qvtest::writeFile(dir.filePath(QStringLiteral("plain.txt")), "x");
+        Options o;
+        o.items = {dir.filePath(QStringLiteral("sub")), dir.filePath(QStringLiteral(".hidden.txt")),
+                   dir.filePath(QStringLiteral("plain.txt")), dir.filePath(QStringLiteral("missing.txt"))};
+        QCOMPARE(runSearch(o).paths, QStringList{"plain.txt"});
+        o.includeHidden = true;
+        QCOMPARE(runSearch(o).paths, (QStringList{".hidden.txt", "plain.txt"}));
+        o.includeFolders = true;
+        QCOMPARE(runSearch(o).paths, (QStringList{".hidden.txt", "plain.txt", "sub"}));
+    }
+
+    void foldersAsHits()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("fotos/viejas"));
+        qvtest::writeFile(dir.filePath(QStringLiteral("fotos/viejas/fotos.txt")), "fotos");
+        Options o;
+        o.folder = dir.path();
+        o.name = QStringLiteral("fotos*");
+        o.includeFolders = true;
+        Result r = runSearch(o);
+        QCOMPARE(r.paths, (QStringList{"fotos", "fotos.txt"}));
+        for (const Hit& hit : r.batches.first()) {
+            if (hit.isDir)
+                QCOMPARE(hit.size, qint64(0));
+        }
+        o.content = QStringLiteral("fotos");
+        QCOMPARE(runSearch(o).paths, QStringList{"fotos.txt"});
+        o.content.clear();
+        o.subfolders = false;
+        QCOMPARE(runSearch(o).paths, QStringList{"fotos"});
+    }
+
+    void walkLeavesOutHiddenAndLinkedFolders()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        QDir(dir.path()).mkpath(QStringLiteral(".oculta"));
+        qvtest::writeFile(dir.filePath(QStringLiteral(".oculta/a.txt")), "x");
+        qvtest::writeFile(dir.filePath(QStringLiteral("b.txt")), "x");
+        qvtest::writeFile(elsewhere.filePath(QStringLiteral("c.txt")), "x");
+        QVERIFY(QFile::link(elsewhere.path(), dir.filePath(QStringLiteral("enlace"))));
+        Options o;
+        o.folder = dir.path();
+        QCOMPARE(runSearch(o).paths, QStringList{"b.txt"});
+        o.includeHidden = true;
+        QCOMPARE(runSearch(o).paths, (QStringList{"a.txt", "b.txt"}));
+    }
+
+    void batchesInWalkOrder()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 1000; ++i)
+            qvtest::writeFile(dir.filePath(QStringLiteral("n%1.txt").arg(i)), QByteArray());
+        Options o;
+        o.folder = dir.path();
+        o.name = QStringLiteral("n*");
+        const Result r = runSearch(o);
+        QCOMPARE(r.paths.size(), 1000);
+        QVERIFY(r.batches.size() >= 4);
+        for (const QList<Hit>& batch : r.batches)
+            QVERIFY(!batch.isEmpty() && batch.size() <= 256);
+    }
+
+    void unreadableFileIsSkipped()
+    {
+        QTemporaryDir dir;
+        const QString locked = dir.filePath(QStringLiteral("locked.txt"));
+        qvtest::writeFile(locked, "Factura");
+        QFile::setPermissions(locked, {});
+        qvtest::writeFile(dir.filePath(QStringLiteral("open.txt")), "Factura");
+        Options o;
+        o.folder = dir.path();
+        o.content = QStringLiteral("Factura");
+        QVERIFY(runSearch(o).paths.contains(QStringLiteral("open.txt")));
+    }
+
+    void cancelStopsWithinOneBlock()
+    {
+        // A large file without the text: after the cancel, no further block
+        // of it is read and the run returns with nothing.
+        QTemporaryDir dir;
+        const QString big = dir.filePath(QStringLiteral("big.txt"));
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(512LL * 1024 * 1024));
+        f.close();
+        std::atomic<int> asked{0};
+        Options o;
+        o.items = {big};
+        o.content = QStringLiteral("Factura");
+        const Result r = runSearch(o, [&] { return ++asked > 4; });
+        QVERIFY(r.paths.isEmpty());
+        // Asked before each block: the scan saw the cancel at its third
+        // block and read no further.
+        QVERIFY2(asked >= 5 && asked < 64, qPrintable(QString::number(asked)));
+    }
+
+    void cancelledRunDeliversHitsFoundBefore()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 200; ++i)
+            qvtest::writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), "Factura");
+        std::atomic<bool> stop{false};
+        Options o;
+        o.folder = dir.path();
+        o.content = QStringLiteral("Factura");
+        QSet<QString> delivered;
+        int count = 0;
+        run(o, [&] { return stop.load(); }, [&](const QList<Hit>& batch) {
+            for (const Hit& hit : batch)
+                delivered.insert(hit.path);
+            count += batch.size();
+            stop = true;
+        });
+        // The hits found before the cancel arrive, each once.
+        QVERIFY(count >= 1);
+        QCOMPARE(delivered.size(), count);
+    }
+
+    void refusedRequestDoesNothing()
+    {
+        Options o;
+        o.folder = QStringLiteral("/nonexistent/qv");
+        bool asked = false;
+        bool delivered = false;
+        run(o, [&] { asked = true; return false; }, [&](const QList<Hit>&) { delivered = true; });
+        QVERIFY(!asked && !delivered);
+    }
+};
+
+QV_TEST_MAIN(TestSearchRun, QCoreApplication)
+#include "tst_searchrun.moc"
