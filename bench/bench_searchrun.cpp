@@ -4,14 +4,18 @@
 // `rg -l -F -uuu -j1`, with the run held to one core, then the reader pool
 // at 1, 2, 4 and 8 cores (the pool takes as many threads as the cores the
 // process may use). Runs alternate (A B A B); every run is printed, then
-// the medians. Usage: bench_searchrun [files] [content MiB] (defaults:
-// 1000000 files, 2048 MiB).
+// the medians. Metadata: the checked-in reader fixtures (photos, tagged
+// audio, video, PDF, office files) copied many times into one folder,
+// searched with a metadata criterion beside `exiftool -r -q`. Usage:
+// bench_searchrun [files] [content MiB] [fixture copies] (defaults:
+// 1000000 files, 2048 MiB, 100 copies).
 #include "bench/benchutil.h"
 #include "search/searchengine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -97,6 +101,22 @@ void compare(std::vector<Contender>& list)
     }
 }
 
+// Copies every fixture file (not the scripts that made them) `copies` times
+// into `root`; the number of files made.
+int copyFixtures(const QString& root, int copies)
+{
+    const QDir source(QStringLiteral(QV_SEARCH_FIXTURES));
+    const QStringList names = source.entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("^(?!make_)")));
+    int made = 0;
+    for (int c = 0; c < copies; ++c) {
+        const QString sub = root + QStringLiteral("/c%1").arg(c);
+        QDir().mkpath(sub);
+        for (const QString& n : names)
+            made += QFile::copy(source.filePath(n), sub + QLatin1Char('/') + n) ? 1 : 0;
+    }
+    return made;
+}
+
 bool have(const char* program)
 {
     return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
@@ -109,6 +129,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int files = argc > 1 ? atoi(argv[1]) : 1000000;
     const qint64 mib = argc > 2 ? atoll(argv[2]) : 2048;
+    const int copies = argc > 3 ? atoi(argv[3]) : 100;
     QTemporaryDir dir;
     const QString tree = dir.filePath(QStringLiteral("tree"));
     const QString text = dir.filePath(QStringLiteral("text"));
@@ -144,6 +165,8 @@ int main(int argc, char** argv)
         contentRows.push_back({"rg -l -F -uuu -j1", [&] {
             return bench::runCommand(QStringLiteral("rg -l -F -uuu -j1 'Contrato firmado' '%1' >/dev/null").arg(text));
         }, {}});
+    else
+        std::printf("  rg -l -F -uuu -j1: skipped: rg not installed\n");
     std::printf("  hits: %d of %lld files\n", runSearch(content), static_cast<long long>(mib / 4));
     compare(contentRows);
 
@@ -159,5 +182,38 @@ int main(int argc, char** argv)
         }, {}});
     }
     compare(poolRows);
+
+    std::printf("metadata: reader fixtures x%d (one core)\n", copies);
+    pinTo(1);
+    const QString meta = dir.filePath(QStringLiteral("meta"));
+    const int metaFiles = copyFixtures(meta, copies);
+    Search::Options metadata;
+    metadata.folder = meta;
+    metadata.metadata = QStringLiteral("Ana Pérez");
+    std::printf("  files: %d, hits: %d\n", metaFiles, runSearch(metadata));
+    if (!have("exiftool")) {
+        std::printf("  exiftool -r -q: skipped: exiftool not installed\n");
+        return 0;
+    }
+    // Same alternation through the shared helper; every round is printed
+    // by the contenders themselves.
+    int round = 0;
+    const auto timed = [&](const char* name, const std::function<bool()>& work) {
+        return [=, &round]() {
+            QElapsedTimer t;
+            t.start();
+            const bool ok = work();
+            std::printf("    round %d  %-40s %10.1f ms\n", round / 2 + 1, name, ok ? t.nsecsElapsed() / 1e6 : -1.0);
+            ++round;
+            return ok;
+        };
+    };
+    const std::vector<double> medians = bench::alternatingMediansMs(kRounds, {
+        timed("Search::run, metadata", [&] { return runSearch(metadata) > 0; }),
+        timed("exiftool -r -q", [&] { return bench::runCommand(QStringLiteral("exiftool -r -q '%1' >/dev/null").arg(meta)); }),
+    });
+    std::printf("  medians:\n");
+    bench::row("Search::run, metadata", medians[0]);
+    bench::row("exiftool -r -q", medians[1]);
     return 0;
 }
