@@ -8,6 +8,7 @@
 #include "shell/shellbackend.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QJsonObject>
 #include <QMap>
@@ -138,6 +139,11 @@ class ControllerProbe {
 public:
     static bool hidNativeIcons(const Controller& c) { return c.m_hidNativeIcons; }
     static const QString& signature(const Controller& c) { return c.m_signature; }
+    // What start() wires up for screens that go away, without the rest of it.
+    static void followScreenRemovals(Controller& c)
+    {
+        QObject::connect(qApp, &QGuiApplication::screenRemoved, &c, [&c](QScreen* s) { c.onScreenRemoved(s); });
+    }
     static const QSet<QString>& cutPaths(const Controller& c) { return c.m_cutPaths; }
     static const QTimer& timer(const Controller& c, const char* which)
     {

@@ -5,6 +5,7 @@
 #include "core/store.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/namedscreens.h"
+#include "tests/common/screenchanges.h"
 #include "tests/common/testmain.h"
 #include "views/desktopsurface.h"
 #include "views/fencewidget.h"
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStyleHints>
 
@@ -101,6 +103,7 @@ private slots:
     void searchScopeOfAPlainFence();
     void bodyPressGrabsACoveredTitle();
     void quickHideFadesOutAndBackIn();
+    void screenGoneDuringDragPlacesFenceOnARemainingScreen();
 
 private:
     FenceWidget* makeFence(const QRect& rect, const QString& title = QStringLiteral("Trabajo"));
@@ -567,6 +570,82 @@ void TestFenceMove::quickHideFadesOutAndBackIn()
     m_controller->toggleQuickHide();
     QVERIFY(w->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!w->opacityEffectWidget(), 2000);  // removed once fully shown
+}
+
+namespace {
+
+// Takes a screen away the moment the dragged fence hides itself, that is
+// while its system drag is under way.
+class RemoveScreenOnHide : public QObject {
+public:
+    explicit RemoveScreenOnHide(QScreen* screen) : m_screen(screen) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && m_screen) {
+            QScreen* gone = m_screen;
+            m_screen = nullptr;
+            qvtest::removeScreen(gone);
+            removed = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    bool removed = false;
+
+private:
+    QScreen* m_screen;
+};
+
+}  // namespace
+
+void TestFenceMove::screenGoneDuringDragPlacesFenceOnARemainingScreen()
+{
+    // A fence on the screen that stays, where the other one sits on its own.
+    FenceWidget* staying = makeFence(QRect(560, 280, 400, 260), QStringLiteral("Casa"));
+    QVERIFY(staying);
+    QScreen* added = qvtest::addScreen(QStringLiteral("B"), QRect(1280, 0, 1000, 600));
+    QVERIFY(added);
+    ControllerProbe::followScreenRemovals(*m_controller);
+    m_controller->updateSignature(nullptr);
+    m_controller->rebuildSurfaces();
+    QPointer<DesktopSurface> onB = m_controller->surfaceFor(QStringLiteral("B"));
+    QVERIFY(onB);
+    onB->show();
+    const QString id = m_controller->createFence(QStringLiteral("B"), QRect(600, 300, 300, 200), QStringLiteral("Viaje"));
+    onB->relayout();
+    QPointer<FenceWidget> w = onB->fenceWidgetTable().value(id);
+    QVERIFY(w);
+    w->syncFromModel();
+
+    RemoveScreenOnHide remover(added);
+    w->installEventFilter(&remover);
+    // Pull the title past the right edge of the last screen: the fence
+    // leaves its surface and a system drag begins.
+    const QPoint g0 = w->mapToGlobal(QPoint(150, 10));
+    auto send = [&w](QEvent::Type type, const QPoint& global) {
+        if (!w)
+            return;
+        QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress, g0);
+    send(QEvent::MouseMove, g0 + QPoint(600, 0));
+    QVERIFY(remover.removed);
+    send(QEvent::MouseButtonRelease, g0 + QPoint(600, 0));
+    QTRY_VERIFY(!onB);
+
+    const std::optional<FenceGeometry> placed = m_controller->fenceGeometry(id);
+    QVERIFY(placed);
+    QCOMPARE(placed->screen, QStringLiteral("A"));
+    QVERIFY2(QRect(0, 0, 1280, 720).contains(placed->rect), "the fence is not inside the remaining screen");
+    QVERIFY2(!placed->rect.intersects(m_controller->fenceGeometry(staying->fenceId())->rect),
+             "the fence was dropped over another one");
+    FenceWidget* shown = m_surface->fenceWidgetTable().value(id);
+    QVERIFY(shown);
+    QTRY_VERIFY(shown->isVisible());
+    QCOMPARE(shown->geometry(), placed->rect);
 }
 
 int main(int argc, char* argv[])
