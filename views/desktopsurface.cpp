@@ -689,11 +689,9 @@ void DesktopSurface::fenceDropped(const QMimeData* data, const QPoint& point)
 
 void DesktopSurface::dragEnterEvent(QDragEnterEvent* event)
 {
+    // A fence is answered on entry as on every move.
     if (event->mimeData()->hasFormat(kFenceMime)) {
-        if (acceptsFenceDrag(event->mimeData(), event->source()))
-            event->acceptProposedAction();
-        else
-            event->ignore();
+        DesktopSurface::dragMoveEvent(event);
         return;
     }
     ItemView::dragEnterEvent(event);
