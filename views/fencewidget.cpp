@@ -291,10 +291,26 @@ void FenceWidget::layoutChildren()
 
 // --- Events ---
 
+void FenceWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    followOnSurface();
+}
+
 void FenceWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutChildren();
+    followOnSurface();
+}
+
+// The surface's input region holds the fence's shape: a roll, a hover
+// reveal or a move outside a drag changes it after the surface laid out.
+// During a drag the drag itself asks once it ends.
+void FenceWidget::followOnSurface()
+{
+    if (surface && dragMode == Idle)
+        surface->scheduleEffectsUpdate();
 }
 
 void FenceWidget::paintEvent(QPaintEvent*)

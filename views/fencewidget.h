@@ -132,9 +132,13 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Asks the surface to bring its effects (the input region) up to date,
+    // unless a move or resize is in progress.
+    void followOnSurface();
     // The look of a fence with the defaults filled in where still unset.
     Appearance lookOf(const QString& fenceId) const;
     QFont titleFontOf(const Appearance& look) const;

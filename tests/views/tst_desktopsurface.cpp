@@ -7,6 +7,7 @@
 #include "tests/common/screenchanges.h"
 #include "tests/common/testmain.h"
 #include "views/desktopsurface.h"
+#include "views/fencewidget.h"
 #include "views/itempainter.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ private slots:
     void quickHideExceptions();
     void inputMask();
     void inputMaskAroundNativeWidgets();
+    void inputMaskFollowsRolls_data();
+    void inputMaskFollowsRolls();
     void edgeFlips();
     void escapeEndsPeek();
     void doubleClickHides_data();
@@ -355,6 +358,41 @@ void TestDesktopSurface::inputMaskAroundNativeWidgets()
     QCOMPARE(surface->inputMask(), mask);
     QTRY_VERIFY(!surface->inputMask().contains(QPoint(650, 350)));
     QVERIFY(surface->inputMask().contains(QPoint(350, 350)));
+}
+
+// A fence over the desktop shell's widget takes the clicks where it lies:
+// rolling it up or revealing it on hover changes its shape after the
+// surface laid it out, and the input region follows the animation's end.
+void TestDesktopSurface::inputMaskFollowsRolls_data()
+{
+    QTest::addColumn<bool>("reveal");
+    QTest::newRow("rolled up") << false;
+    QTest::newRow("rolled fence revealed on hover") << true;
+}
+
+void TestDesktopSurface::inputMaskFollowsRolls()
+{
+    QFETCH(bool, reveal);
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    *m_widgets = {QRect(200, 200, 400, 300)};
+    m_controller->refreshNativeWidgets();
+    const QString id = m_controller->createFence(QStringLiteral("A"), QRect(250, 220, 200, 250), QString());
+    QVERIFY(!id.isEmpty());
+    FenceWidget* widget = surface->fenceWidgetTable().value(id);
+    QVERIFY(widget);
+    const QPoint low(300, 440);  // on the shell's widget, under the fence's lower part
+    QTRY_VERIFY(surface->inputMask().contains(low));
+
+    m_controller->updateFence(id, [](Fence& f) { f.rolledUp = true; });
+    QTRY_COMPARE(widget->height(), widget->titleHeight());
+    QTRY_VERIFY(!surface->inputMask().contains(low));
+    QVERIFY(surface->inputMask().contains(QPoint(300, 225)));  // the title band
+    if (!reveal)
+        return;
+    widget->setTemporarilyOpen(true);
+    QTRY_COMPARE(widget->height(), 250);
+    QTRY_VERIFY(surface->inputMask().contains(low));
 }
 
 void TestDesktopSurface::edgeFlips()
