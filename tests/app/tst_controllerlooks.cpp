@@ -1,10 +1,11 @@
 // The controller's icon pixmaps and the states it keeps apart from the
 // document: the cache's keys and limits, tinted icons made off the GUI
-// thread, inactivity, the quick-hide and page queries and the daily
+// thread, the tint taken from the wallpaper, inactivity, the quick-hide and page queries and the daily
 // snapshot.
 #include "app/controller.h"
 
 #include "app/i18n.h"
+#include "core/colors.h"
 #include "core/snapshots.h"
 #include "core/store.h"
 #include "desktop/iteminfo.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
 
 using namespace qv;
 
@@ -57,6 +60,7 @@ private slots:
     void cacheLimits_data();
     void cacheLimits();
     void surfaceTintedOffTheGuiThread();
+    void wallpaperTintFollowsTheWallpaper();
     void inactivityHidesAndShows_data();
     void inactivityHidesAndShows();
     void quickHideAndPageQueries();
@@ -170,6 +174,68 @@ void TestControllerLooks::surfaceTintedOffTheGuiThread()
         QCOMPARE(made, other->iconPixmap(items.at(i), 64, 1, tintedLook(), false).toImage());
     }
     QCOMPARE(ControllerProbe::pixmapCount(*c), 40);
+}
+
+// The wallpaper's colour is worked out in the background: a wallpaper that
+// cannot be read keeps the tint there is; a readable one with another
+// colour replaces it, empties the pixmap cache and repaints once; the same
+// colour again repaints nothing.
+void TestControllerLooks::wallpaperTintFollowsTheWallpaper()
+{
+    m_store->doc().settings.look.tint = TintMode::Auto;
+    auto desktop = std::make_unique<qvtest::RecordingDesktop>(m_journal);
+    const std::shared_ptr<QStringList> files = desktop->wallpaperFiles;
+    Controller c(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal), std::move(desktop),
+                 m_i18n.get());
+    QSignalSpy repaints(&c, &Controller::itemsChanged);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString broken = dir.filePath(QStringLiteral("broken.png"));
+    QFile f(broken);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("\x89PNG not really") > 0);
+    f.close();
+    const auto picture = [&dir](const char* name, const QColor& colour) {
+        QImage image(640, 400, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        return image.save(path) ? path : QString();
+    };
+    const QString red = picture("red.png", QColor(200, 30, 30));
+    const QString blue = picture("blue.png", QColor(30, 40, 190));
+    QVERIFY(!red.isEmpty() && !blue.isEmpty());
+    const auto expected = [](const QString& path) { return tintFromWallpaper(dominantColor(QImage(path))); };
+    const auto settle = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    *files = {broken};
+    c.refreshWallpaperTint();
+    settle();
+    QVERIFY(!c.wallpaperTint().isValid());
+    QCOMPARE(repaints.size(), 0);
+
+    *files = {red, blue};  // the first wallpaper is the one that counts
+    ControllerProbe::putPixmap(c);
+    c.refreshWallpaperTint();
+    QTRY_COMPARE(repaints.size(), 1);
+    QCOMPARE(c.wallpaperTint(), expected(red));
+    QCOMPARE(ControllerProbe::pixmapCount(c), 0);
+
+    for (const QString& same : {broken, red}) {
+        *files = {same};
+        c.refreshWallpaperTint();
+        settle();
+        QCOMPARE(c.wallpaperTint(), expected(red));
+        QCOMPARE(repaints.size(), 1);
+    }
+
+    *files = {blue};
+    c.refreshWallpaperTint();
+    QTRY_COMPARE(repaints.size(), 2);
+    QCOMPARE(c.wallpaperTint(), expected(blue));
+    QVERIFY(expected(blue) != expected(red));
 }
 
 void TestControllerLooks::inactivityHidesAndShows_data()

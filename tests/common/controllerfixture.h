@@ -88,7 +88,7 @@ public:
     QStringList wallpapers() const override
     {
         *m_journal << QStringLiteral("wallpapers");
-        return {};
+        return *wallpaperFiles;
     }
     QList<QRect> desktopWidgets() const override
     {
@@ -101,6 +101,7 @@ public:
     std::shared_ptr<State> iconState = std::make_shared<State>(Shown);
     std::shared_ptr<QList<QRect>> widgets = std::make_shared<QList<QRect>>();
     std::shared_ptr<QMap<int, Qt::Edges>> edges = std::make_shared<QMap<int, Qt::Edges>>();  // by screen x
+    std::shared_ptr<QStringList> wallpaperFiles = std::make_shared<QStringList>();
     bool hideWorks = true;
 
 private:
