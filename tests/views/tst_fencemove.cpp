@@ -11,18 +11,22 @@
 #include "views/fencewidget.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QGraphicsOpacityEffect>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QTimer>
 
 using namespace qv;
 
@@ -76,6 +80,28 @@ QStringList describe(const QMenu& menu)
     return rows;
 }
 
+// Waits for the next popup menu, notes its entries, triggers the one with
+// the given text and closes the menu.
+void answerNextMenu(const QString& entry, QStringList* rows)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, entry, rows] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *rows = describe(*menu);
+        for (QAction* a : menu->actions()) {
+            if (a->text() == entry)
+                a->trigger();
+        }
+        menu->close();
+    });
+    poll->start();
+}
+
 }  // namespace
 
 class TestFenceMove : public QObject {
@@ -102,6 +128,10 @@ private slots:
     void fenceDropOnTitleStacks();
     void searchScopeOfAPlainFence();
     void bodyPressGrabsACoveredTitle();
+    void bodyByFenceKind_data();
+    void bodyByFenceKind();
+    void separatorMenu_data();
+    void separatorMenu();
     void quickHideFadesOutAndBackIn();
     void screenGoneDuringDragPlacesFenceOnARemainingScreen();
 
@@ -553,6 +583,131 @@ void TestFenceMove::bodyPressGrabsACoveredTitle()
     QCOMPARE(below->dragState(), int(FenceWidget::Idle));
     QCOMPARE(m_controller->fenceGeometry(below->fenceId())->rect.top(), belowBefore.top() + 100);
     QCOMPARE(m_controller->fenceGeometry(above->fenceId())->rect, aboveBefore);
+}
+
+// What the body of each kind of fence offers and takes: the first entries
+// of its empty-area menu, "Sacar del cerco" in the item menu, refusing
+// dropped files, and opening a folder inside the fence.
+void TestFenceMove::bodyByFenceKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("emptyMenu");
+    QTest::addColumn<bool>("takeOut");
+    QTest::addColumn<bool>("refusesFiles");
+    QTest::addColumn<bool>("entersFolder");
+    const QStringList files = {QStringLiteral("Nueva carpeta"), QStringLiteral("Pegar(off)"), QStringLiteral("-")};
+    QTest::newRow("plain") << "plain" << files << true << false << false;
+    QTest::newRow("portal") << "portal" << files << false << false << true;
+    QTest::newRow("portal without navigation") << "portal fixed" << files << false << false << false;
+    QTest::newRow("wormhole") << "wormhole" << QStringList{QStringLiteral("Actualizar"), QStringLiteral("-")}
+                              << false << true << false;
+}
+
+void TestFenceMove::bodyByFenceKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, emptyMenu);
+    QFETCH(bool, takeOut);
+    QFETCH(bool, refusesFiles);
+    QFETCH(bool, entersFolder);
+    QApplication::clipboard()->clear();
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    FenceWidget* w = makeFence(QRect(40, 40, 400, 300));
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    const QString folder = kind.startsWith(QLatin1String("portal")) ? QStringLiteral("sub") : QStringLiteral("Fotos");
+    m_controller->updateFence(id, [&](Fence& f) {
+        if (kind.startsWith(QLatin1String("portal"))) {
+            f.portalPath = dir.path();
+            f.portalNavigate = kind == QLatin1String("portal");
+        } else if (kind == QLatin1String("wormhole")) {
+            f.wormhole.enabled = true;
+        } else {
+            f.entries = {FenceEntry{FenceEntry::File, QStringLiteral("a.txt")},
+                         FenceEntry{FenceEntry::File, QStringLiteral("Fotos")}};
+        }
+    });
+    w->syncFromModel();
+    FenceBody* body = w->fenceBody();
+
+    QMenu empty;
+    body->fillEmptyMenu(&empty, QPoint(200, 200));
+    QCOMPARE(describe(empty).mid(0, emptyMenu.size()), emptyMenu);
+    QMenu item;
+    body->fillItemMenu(&item, {QStringLiteral("a.txt")});
+    QCOMPARE(describe(item).contains(QStringLiteral("Sacar del cerco")), takeOut);
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(qvtest::desktopDir() + QStringLiteral("/b.txt"))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(body, &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction() == Qt::IgnoreAction, refusesFiles);
+    // A fence carried between screens is never refused by the body.
+    QMimeData fence;
+    fence.setData(QStringLiteral("application/x-quorvane-fence"), "{}");
+    QDragEnterEvent carried(QPoint(100, 100), Qt::MoveAction, &fence, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!body->refuseDrop(&carried));
+
+    QCOMPARE(body->openInPlace(folder), entersFolder);
+    QCOMPARE(m_controller->document().fence(id)->portalSub, entersFolder ? folder : QString());
+}
+
+// A right click on a separator offers only its own two entries; renaming
+// to an empty text keeps a plain line, removing takes only that entry.
+void TestFenceMove::separatorMenu_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("after");  // entry names, separators in []
+    QTest::newRow("renamed to nothing") << "Renombrar separador"
+                                        << QStringList{"a.txt", "[]", "b.txt"};
+    QTest::newRow("removed") << "Quitar separador" << QStringList{"a.txt", "b.txt"};
+}
+
+void TestFenceMove::separatorMenu()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, after);
+    FenceWidget* w = makeFence(QRect(40, 40, 400, 400));
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    m_controller->updateFence(id, [](Fence& f) {
+        f.entries = {FenceEntry{FenceEntry::File, QStringLiteral("a.txt")},
+                     FenceEntry{FenceEntry::Separator, QStringLiteral("Grupo")},
+                     FenceEntry{FenceEntry::File, QStringLiteral("b.txt")}};
+    });
+    w->syncFromModel();
+    FenceBody* body = w->fenceBody();
+    QRect line;
+    for (const FenceBody::Slot& slot : body->layoutSlots()) {
+        if (slot.kind == FenceEntry::Separator)
+            line = slot.rect.translated(0, -body->scroll());
+    }
+    QVERIFY(line.isValid());
+
+    // The text dialog, when it comes, is emptied and accepted.
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, &answer, [&answer] {
+        if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            input->setTextValue(QString());
+            input->accept();
+        }
+    });
+    answer.start();
+    QStringList rows;
+    answerNextMenu(entry, &rows);
+    const QPoint at = line.center();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(body->mapToGlobal(at)), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(body, &release);
+    QCOMPARE(rows, (QStringList{QStringLiteral("Renombrar separador"), QStringLiteral("Quitar separador")}));
+    QStringList names;
+    for (const FenceEntry& e : m_controller->document().fence(id)->entries)
+        names << (e.kind == FenceEntry::Separator ? QStringLiteral("[%1]").arg(e.name) : e.name);
+    QCOMPARE(names, after);
 }
 
 void TestFenceMove::quickHideFadesOutAndBackIn()
