@@ -248,8 +248,8 @@ void FenceBody::setDropIndex(int index)
     update();
 }
 
-// Drops, menus and the drag feedback of a fence body come with its input
-// handling; until then an item drag inside a manual fence reorders it.
+// The system's own items dropped on a plain fence: reordered in place when
+// it keeps a manual order, else appended and left to its sort.
 void FenceBody::dropInternal(const QList<QString>& names, const QString&, const QPoint&, const QPoint& position)
 {
     setDropIndex(-1);
