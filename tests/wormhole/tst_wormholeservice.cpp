@@ -7,6 +7,7 @@
 #include "wormhole/wormhole.h"
 #include "wormhole/wormholeservice.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -49,6 +50,8 @@ private slots:
     void destructionCancelsTheScan();
     void recentFoldersSkipTheCacheFolder();
     void aNewFileInAWatchedFolderReachesTheFence();
+    void watchedFolderChanges_data();
+    void watchedFolderChanges();
 
 private:
     QString home() const { return m_dir.path() + QStringLiteral("/home"); }
@@ -265,6 +268,48 @@ void TestWormholeService::aNewFileInAWatchedFolderReachesTheFence()
     QTRY_COMPARE_WITH_TIMEOUT(qvtest::activeTimers(&service, 5000), 1, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 40000);
     QVERIFY(pathsOf(service.filesFor(QStringLiteral("f"))).contains(QStringLiteral("Documents/fresh.pdf")));
+}
+
+// Which changes in a watched folder count: a new sub-folder does unless its
+// name is excluded, rewriting a file already there does not, and a watched
+// folder that goes away lists as empty.
+void TestWormholeService::watchedFolderChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("counts");
+    QTest::newRow("new sub-folder") << "mkdir Nueva" << true;
+    QTest::newRow("new sub-folder of an excluded name") << "mkdir node_modules" << false;
+    QTest::newRow("file rewritten in place") << "rewrite a.pdf" << false;
+    QTest::newRow("watched folder removed") << "remove" << true;
+}
+
+void TestWormholeService::watchedFolderChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, counts);
+    WormholeService service(home(), indexFile());
+    QSignalSpy busy(&service, &WormholeService::busyChanged);
+    WormholeSpec spec = formats({QStringLiteral("pdf")});
+    spec.excludes = {QStringLiteral("node_modules")};
+    service.setSpecs({{QStringLiteral("f"), spec}});
+    service.refreshNow(false);
+    QTRY_COMPARE_WITH_TIMEOUT(busy.size(), 2, 20000);
+
+    const QString docs = home() + QStringLiteral("/Documents");
+    const QString arg = change.section(QLatin1Char(' '), 1);
+    if (change.startsWith(QLatin1String("mkdir")))
+        QVERIFY(QDir(docs).mkdir(arg));
+    else if (change.startsWith(QLatin1String("rewrite")))
+        qvtest::writeFile(docs + QLatin1Char('/') + arg, "longer now");
+    else
+        QVERIFY(QDir(docs).removeRecursively());
+    // Reports are collected for 1 s; a relevant change then waits for quiet.
+    if (counts) {
+        QTRY_COMPARE_WITH_TIMEOUT(qvtest::activeTimers(&service, 5000), 1, 3000);
+    } else {
+        QTest::qWait(1500);
+        QCOMPARE(qvtest::activeTimers(&service, 5000), 0);
+    }
 }
 
 QV_TEST_MAIN(TestWormholeService, QCoreApplication)
