@@ -5,10 +5,19 @@
 //   windowHandle        a Qt window's id in the tree, as its native handle
 //                       would be: registered when first asked for (the
 //                       native window is created then) and dropped from the
-//                       tree when the Qt window is deleted or its native
-//                       window made anew.
+//                       tree when the Qt window is deleted. When Qt makes
+//                       the native window anew by itself (under X11 at the
+//                       show() after a change of the stay-on-top or -bottom
+//                       hint), nothing is cleaned up then: the old id stays
+//                       in the tree, parent and all, until the next call
+//                       here drops it and registers the new native window
+//                       under a new id as a top-level window. A parent set
+//                       for the old id is not carried over; the caller sets
+//                       it again.
 //   knownWindowHandle   the same without creating anything: 0 when the
-//                       window has no native window or no id for it.
+//                       window has no native window or no id for it, which
+//                       includes a native window that Qt made anew and that
+//                       windowHandle has not registered yet.
 //   recreateNativeWindow  destroys and creates the native window again; its
 //                       old id dies with it.
 //   foreignWindow       a wrapper standing for a window of the tree, as Qt

@@ -144,8 +144,19 @@ void WindowsBackend::prepare(QWidget* surface, QScreen* screen)
 
 void WindowsBackend::afterShow(QWidget* surface, QScreen* screen)
 {
+    // Under X11 the show() after prepare may have made the native window anew
+    // (it does when the stay-on-top or -bottom hint changed, as after peek):
+    // the new window is a top-level one in the tree. A surface that prepare
+    // embedded carries neither hint; it goes back into the desktop view.
+    QWindow* window = surface->windowHandle();
+    if (window && !(surface->windowFlags() & (Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint))) {
+        const platform::WindowId id = platform::windowHandle(window);
+        QWindow* hostWindow = platform::parentWindow(id) == 0 ? host() : nullptr;
+        if (hostWindow)
+            platform::setWindowParent(id, platform::foreignWindowId(hostWindow));
+    }
     place(surface, screen);
-    if (QWindow* window = surface->windowHandle())
+    if (window)
         platform::raiseWindow(platform::windowHandle(window));
 }
 
@@ -256,6 +267,10 @@ void WindowsBackend::setPeek(QWidget* surface, bool on)
         if (screen)
             surface->setGeometry(screen->availableGeometry());
         surface->show();
+        // Under X11 that show made the native window anew: the tree learns
+        // it now, as a top-level window, or the host check would take the
+        // surface for dead and embed it again.
+        platform::windowHandle(surface->windowHandle());
         surface->raise();
         surface->activateWindow();
         return;

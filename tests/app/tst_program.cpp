@@ -111,6 +111,7 @@ private slots:
     void endsInOrder_data();
     void endsInOrder();
     void watchdogAfterKill();
+    void peekReturnsToTheDesktopView();
     void damagedConfiguration_data();
     void damagedConfiguration();
     void configurationNeitherReadNorSetAside();
@@ -309,6 +310,27 @@ void TestProgram::watchdogAfterKill()
     m_primary.kill();
     QVERIFY(m_primary.waitForFinished(5000));
     QVERIFY(QTest::qWaitFor([&] { return isWindowVisible(shell.list); }, 15000));
+}
+
+// Peek takes the surface out of the desktop view and its end puts it back,
+// although X11 gives the surface a new native window each time.
+void TestProgram::peekReturnsToTheDesktopView()
+{
+    const testing::ShellWindows shell =
+        testing::startDesktopShell(testing::DesktopShape::ViewUnderDesktop, Rect{0, 0, 1600, 1000});
+    QVERIFY(startPrimary());
+    const long pid = long(m_primary.processId());
+    const auto surfacesInView = [&] {
+        int n = 0;
+        for (WindowId id : childWindows(shell.view))
+            n += windowProcess(id) == pid ? 1 : 0;
+        return n;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return surfacesInView() == 1; }, 10000));
+    QCOMPARE(second({QStringLiteral("--peek")}), 0);
+    QVERIFY(QTest::qWaitFor([&] { return surfacesInView() == 0; }, 10000));
+    QCOMPARE(second({QStringLiteral("--peek")}), 0);
+    QVERIFY(QTest::qWaitFor([&] { return surfacesInView() == 1; }, 10000));
 }
 
 void TestProgram::damagedConfiguration_data()

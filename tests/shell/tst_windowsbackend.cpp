@@ -2,6 +2,12 @@
 // (1280 x 720 at ratio 1.5) and "B" (1000 x 600 at ratio 2), with monitors
 // in physical pixels as the window functions report them. As under Windows,
 // each screen's origin is its physical origin (B starts at 1920).
+//
+// Run as tst_windowsbackendx11 (QT_QPA_PLATFORM=xcb), the peek cases run
+// again on a private X server under xvfb-run, whose one screen is 1600 x 1000
+// at ratio 1 with a work area of 1600 x 960: there Qt makes a surface's native
+// window anew when its stay-on-top or -bottom hint changes. Without xvfb-run
+// they skip.
 #include "platform/testing/desktopshell.h"
 #include "platform/base/monitors.h"
 #include "platform/nativemessage.h"
@@ -9,6 +15,7 @@
 #include "shell/windowsbackend.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 #include "tests/common/timers.h"
 
 #include <QAbstractEventDispatcher>
@@ -29,6 +36,23 @@ Q_DECLARE_METATYPE(qv::platform::NativeMessage::Kind)
 namespace {
 
 const Rect kDesktop{0, 0, 3920, 1200};
+const QRect kXvfbScreen(0, 0, 1600, 1000);
+
+// Where a peek case runs: the screen, the desktop window over it and the
+// surface's logical geometry once embedded over the screen's work area.
+struct PeekSetup {
+    QScreen* screen = nullptr;
+    Rect desktop;
+    QRect embedded;
+};
+
+PeekSetup peekSetup()
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return {QGuiApplication::primaryScreen(), Rect{0, 0, 1600, 1000}, QRect(0, 0, 1600, 960)};
+    // Work area 2000 x 1150 physical at ratio 2.
+    return {screenNamed("B"), kDesktop, QRect(960, 0, 1000, 575)};
+}
 
 WindowId handleOf(QWidget* w)
 {
@@ -75,6 +99,12 @@ bool deliver(const QByteArray& type, NativeMessage::Kind kind, WindowId window)
 
 class TestWindowsBackend : public QObject {
     Q_OBJECT
+public:
+    explicit TestWindowsBackend(bool x11)
+        : m_x11(x11)
+    {
+    }
+
 private slots:
     void init();
     void cleanup() { endDesktopShell(); }
@@ -92,11 +122,21 @@ private slots:
     void clickGivesFocus();
     void otherMessagesAreLeftAlone();
     void menusComeToTheForeground();
+
+private:
+    bool m_x11 = false;
 };
 
 void TestWindowsBackend::init()
 {
     endDesktopShell();
+    if (m_x11) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("xvfb-run is not installed: no X server to show real windows");
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kXvfbScreen);
+        QVERIFY(setMonitors({{Rect{0, 0, 1600, 1000}, Rect{0, 0, 1600, 960}, true}}));
+        return;
+    }
     QVERIFY(setMonitors({
         {Rect{0, 0, 1920, 1080}, Rect{0, 0, 1920, 1040}, true},
         {Rect{1920, 0, 3920, 1200}, Rect{1920, 0, 3920, 1150}, false},
@@ -262,32 +302,46 @@ void TestWindowsBackend::replacesWhenTheHostMoves()
 
 void TestWindowsBackend::peekDetachesAndReturns()
 {
-    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop);
+    const PeekSetup setup = peekSetup();
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, setup.desktop);
     WindowsBackend backend;
     auto surface = newSurface();
-    QScreen* b = screenNamed("B");
-    showOn(backend, surface.get(), b);
+    showOn(backend, surface.get(), setup.screen);
+    QTRY_COMPARE(surface->geometry(), setup.embedded);
 
     backend.setPeek(surface.get(), true);
+    // The tree knows the window that is shown now, as a top-level window.
+    QVERIFY(handleOf(surface.get()) != 0);
     QCOMPARE(parentWindow(handleOf(surface.get())), WindowId(0));
     QCOMPARE(surface->windowFlags(),
              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    QCOMPARE(surface->geometry(), b->availableGeometry());
+    QTRY_COMPARE(surface->geometry(), setup.screen->availableGeometry());
     QVERIFY(surface->isVisible());
     QCOMPARE(backend.placed().size(), 1);
+    // While the shell lives, the host check leaves a peeking surface alone.
+    backend.checkHost();
+    QCOMPARE(surface->windowFlags(),
+             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 
     backend.setPeek(surface.get(), false);
     QCOMPARE(parentWindow(handleOf(surface.get())), shell.view);
     QCOMPARE(surface->windowFlags(), Qt::Tool | Qt::FramelessWindowHint);
-    QCOMPARE(surface->geometry(), QRect(960, 0, 1000, 575));
+    QTRY_COMPARE(surface->geometry(), setup.embedded);
+    QCOMPARE(childWindows(shell.view).front(), handleOf(surface.get()));
+    // Settled: the host check changes nothing.
+    const WindowId settled = handleOf(surface.get());
+    backend.checkHost();
+    QCOMPARE(handleOf(surface.get()), settled);
 
     // The shell restarts while peek is on: the surface is embedded again.
     backend.setPeek(surface.get(), true);
     endDesktopShell();
-    const ShellWindows next = startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop);
+    const ShellWindows next = startDesktopShell(DesktopShape::ViewUnderDesktop, setup.desktop);
     backend.checkHost();
     QCOMPARE(parentWindow(handleOf(surface.get())), next.view);
     QCOMPARE(surface->windowFlags(), Qt::Tool | Qt::FramelessWindowHint);
+    QTRY_COMPARE(surface->geometry(), setup.embedded);
+    QVERIFY(surface->isVisible());
 }
 
 void TestWindowsBackend::clickGivesFocus_data()
@@ -367,12 +421,21 @@ void TestWindowsBackend::menusComeToTheForeground()
 
 int main(int argc, char* argv[])
 {
+    const bool x11 = qgetenv("QT_QPA_PLATFORM") == "xcb";
+    if (x11) {
+        qvtest::rerunUnder("QV_UNDER_XVFB", QStringLiteral("xvfb-run"),
+                           {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24")},
+                           argc, argv);
+        if (qgetenv("QV_UNDER_XVFB").isEmpty())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     qvtest::TestHome home;
-    if (!qvtest::useNamedScreens(home.root(), {{"A", 0, 0, 1280, 720, 1.5}, {"B", 1920, 0, 1000, 600, 2}}))
+    if (!x11
+        && !qvtest::useNamedScreens(home.root(), {{"A", 0, 0, 1280, 720, 1.5}, {"B", 1920, 0, 1000, 600, 2}}))
         return 2;
     QApplication app(argc, argv);
     QV_TEST_IDENTITY();
-    TestWindowsBackend tc;
+    TestWindowsBackend tc(x11);
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
 }
