@@ -419,17 +419,6 @@ QWidget* SettingsDialog::buildAbout()
     return page(layout);
 }
 
-// --- Pages whose controls come later ---
-
-QWidget* SettingsDialog::buildPending(const QString& title)
-{
-    auto* layout = new QVBoxLayout;
-    layout->addWidget(heading(title));
-    layout->addWidget(note(tr("Las opciones de esta página todavía no están disponibles en esta versión.")));
-    layout->addStretch();
-    return page(layout);
-}
-
 QWidget* SettingsDialog::buildAppearance()
 {
     return buildAppearancePage(controller);

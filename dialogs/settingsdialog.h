@@ -53,9 +53,6 @@ private:
     QWidget* buildDeploy();
     QWidget* buildIcons();
     QWidget* buildAbout();
-    // A page whose controls come in a later version: its heading and a
-    // note that says so.
-    QWidget* buildPending(const QString& title);
 
     // The deployment page's file steps.
     void exportConfiguration();

@@ -1329,10 +1329,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>الأعلام: رسوم مبسطة صُنعت من أجل Brindlewick Quorvane.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>خيارات هذه الصفحة غير متاحة بعد في هذا الإصدار.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>تحفظ اللقطة الأسوار ومحتواها ومواضعها في كل تركيبة من الشاشات والقواعد. عند استعادة لقطة يُحفظ التخطيط الحالي أولًا، تحسبًا لرغبتك في العودة إليه.</translation>
     </message>

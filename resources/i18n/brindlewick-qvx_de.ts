@@ -1325,10 +1325,6 @@ Was möchten Sie tun?</translation>
         <translation>Flaggen: vereinfachte Zeichnungen, für Brindlewick Quorvane angefertigt.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>Die Optionen dieser Seite sind in dieser Version noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>Eine Momentaufnahme speichert die Zäune, ihren Inhalt, ihre Positionen in jeder Monitorkombination und die Regeln. Beim Wiederherstellen wird die aktuelle Anordnung vorher gespeichert, falls Sie zurückwollen.</translation>
     </message>

@@ -1325,10 +1325,6 @@ What do you want to do?</translation>
         <translation>Flags: simplified drawings made for Brindlewick Quorvane.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>The options of this page are not available yet in this version.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>A snapshot keeps the fences, their contents, their positions in each combination of monitors and the rules. When you restore one, the current layout is saved first, in case you want to go back.</translation>
     </message>

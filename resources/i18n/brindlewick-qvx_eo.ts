@@ -1325,10 +1325,6 @@ Kion vi volas fari?</translation>
         <translation>Flagoj: simpligitaj desegnaĵoj faritaj por Brindlewick Quorvane.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>La opcioj de ĉi tiu paĝo ankoraŭ ne disponeblas en ĉi tiu versio.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>Momentkopio konservas la barilojn, ilian enhavon, iliajn poziciojn en ĉiu kombino de ekranoj kaj la regulojn. Kiam vi restarigas iun, la nuna aranĝo unue konserviĝas, se vi volos reveni.</translation>
     </message>

@@ -1325,10 +1325,6 @@ Que voulez-vous faire ?</translation>
         <translation>Drapeaux : dessins simplifiés réalisés pour Brindlewick Quorvane.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>Les options de cette page ne sont pas encore disponibles dans cette version.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>Un instantané conserve les clôtures, leur contenu, leurs positions dans chaque combinaison d&apos;écrans et les règles. Lorsque vous en restaurez un, la disposition actuelle est d&apos;abord enregistrée, au cas où vous voudriez revenir.</translation>
     </message>

@@ -1325,10 +1325,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>דגלים: איורים מפושטים שנעשו עבור Brindlewick Quorvane.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>האפשרויות של דף זה עדיין אינן זמינות בגרסה זו.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>תמונת מצב שומרת את הגדרות, את תוכנן, את מיקומן בכל צירוף של מסכים ואת הכללים. בשחזור תמונת מצב, הפריסה הנוכחית נשמרת קודם, למקרה שתרצו לחזור אליה.</translation>
     </message>

@@ -1325,10 +1325,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>झंडे: Brindlewick Quorvane के लिए बनाए गए सरल चित्र।</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>इस पृष्ठ के विकल्प इस संस्करण में अभी उपलब्ध नहीं हैं।</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>स्नैपशॉट बाड़ों, उनकी सामग्री, मॉनिटरों के हर संयोजन में उनकी स्थितियों और नियमों को सहेजता है। किसी को पुनर्स्थापित करने पर मौजूदा लेआउट पहले सहेजा जाता है, ताकि आप चाहें तो वापस जा सकें।</translation>
     </message>

@@ -1325,10 +1325,6 @@ Cosa desidera fare?</translation>
         <translation>Bandiere: disegni semplificati realizzati per Brindlewick Quorvane.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>Le opzioni di questa pagina non sono ancora disponibili in questa versione.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>Un&apos;istantanea conserva i recinti, il loro contenuto, le loro posizioni in ogni combinazione di monitor e le regole. Quando ne ripristinate una, la disposizione attuale viene prima salvata, nel caso vogliate tornare indietro.</translation>
     </message>

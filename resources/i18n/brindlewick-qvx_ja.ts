@@ -1324,10 +1324,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>国旗: Brindlewick Quorvane のために描いた簡略化した図。</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>このページのオプションは、このバージョンではまだ使えません。</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>スナップショットには、フェンスとその中身、モニターの組み合わせごとの位置、ルールが保存されます。復元するときは、元に戻したくなった場合に備えて現在のレイアウトが先に保存されます。</translation>
     </message>

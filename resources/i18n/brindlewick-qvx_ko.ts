@@ -1324,10 +1324,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>국기: Brindlewick Quorvane을 위해 만든 단순화한 그림.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>이 페이지의 옵션은 이 버전에서 아직 사용할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>스냅숏은 울타리와 그 내용, 모니터 조합마다의 위치, 규칙을 저장합니다. 스냅숏을 복원하면 되돌아갈 수 있도록 현재 레이아웃을 먼저 저장합니다.</translation>
     </message>

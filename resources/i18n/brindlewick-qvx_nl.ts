@@ -1325,10 +1325,6 @@ Wat wilt u doen?</translation>
         <translation>Vlaggen: vereenvoudigde tekeningen, gemaakt voor Brindlewick Quorvane.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>De opties van deze pagina zijn in deze versie nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>Een momentopname bewaart de hekken, hun inhoud, hun posities in elke combinatie van monitoren en de regels. Bij het herstellen wordt de huidige indeling eerst opgeslagen, voor het geval u terug wilt.</translation>
     </message>

@@ -1325,10 +1325,6 @@ O que deseja fazer?</translation>
         <translation>Bandeiras: desenhos simplificados feitos para o Brindlewick Quorvane.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>As opções desta página ainda não estão disponíveis nesta versão.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>Um instantâneo guarda as cercas, o seu conteúdo, as suas posições em cada combinação de monitores e as regras. Ao restaurar um, a disposição atual é guardada antes, caso queira voltar.</translation>
     </message>

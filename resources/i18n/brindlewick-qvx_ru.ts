@@ -1326,10 +1326,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Флаги: упрощённые рисунки, сделанные для Brindlewick Quorvane.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>Параметры этой страницы в этой версии пока недоступны.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>Снимок сохраняет ограды, их содержимое, их положение для каждого сочетания мониторов и правила. При восстановлении снимка текущая раскладка сначала сохраняется, на случай если вы захотите вернуться.</translation>
     </message>

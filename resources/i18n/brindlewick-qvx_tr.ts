@@ -1324,10 +1324,6 @@ Ne yapmak istiyorsunuz?</translation>
         <translation>Bayraklar: Brindlewick Quorvane için yapılmış sadeleştirilmiş çizimler.</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>Bu sayfanın seçenekleri bu sürümde henüz kullanılamıyor.</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>Anlık görüntü çitleri, içeriklerini, her monitör birleşimindeki konumlarını ve kuralları saklar. Birini geri yüklediğinizde, geri dönmek isterseniz diye geçerli düzen önce kaydedilir.</translation>
     </message>

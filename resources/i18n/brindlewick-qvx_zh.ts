@@ -1324,10 +1324,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>旗帜：为 Brindlewick Quorvane 绘制的简化图案。</translation>
     </message>
     <message>
-        <source>Las opciones de esta página todavía no están disponibles en esta versión.</source>
-        <translation>此页面的选项在此版本中尚不可用。</translation>
-    </message>
-    <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>快照会保存围栏、其内容、在每种显示器组合中的位置以及规则。恢复快照时会先保存当前布局，以便您想要返回。</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "desktop/desktopfolder.h"
 #include "desktop/iteminfo.h"
 #include "dialogs/firstrunwizard.h"
+#include "help/helpwindow.h"
 #include "shell/autostart.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/namedscreens.h"
@@ -25,8 +26,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -88,6 +91,7 @@ private slots:
     void clipboardCutMarks_data();
     void clipboardCutMarks();
     void cutSetFollowsClipboard();
+    void helpFromTrayFollowsLanguage();
 
 private:
     std::unique_ptr<Controller> make(const QString& nativeId = QStringLiteral("windows"));
@@ -800,6 +804,36 @@ void TestController::cutSetFollowsClipboard()
     c->copyItems(*desktop, {QStringLiteral("a.txt")}, false);
     QVERIFY(ControllerProbe::cutPaths(*c).isEmpty());
     QVERIFY(!clipboardIsCut(QGuiApplication::clipboard()->mimeData()));
+}
+
+// The tray's "Ayuda" opens the manual at its start in the interface
+// language; a later language switch shows the same topic in the new one.
+void TestController::helpFromTrayFollowsLanguage()
+{
+    m_i18n->apply(QStringLiteral("es"));
+    auto c = make();
+    QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
+    c->start();
+    auto* tray = c->findChild<QSystemTrayIcon*>();
+    QVERIFY(tray && tray->contextMenu());
+    QAction* help = nullptr;
+    for (QAction* a : tray->contextMenu()->actions())
+        help = a->text() == QLatin1String("Ayuda") ? a : help;
+    QVERIFY(help);
+    help->trigger();
+    QPointer<HelpWindow> window = HelpWindow::s_instance;
+    const auto closeHelp = qScopeGuard([&window] { delete window.data(); });
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->language(), QStringLiteral("es"));
+    QCOMPARE(window->currentTopic(), QStringLiteral("inicio"));
+
+    window->open(QStringLiteral("configuracion-reglas"), QString(), true);
+    c->setLanguage(QStringLiteral("en"));
+    QCOMPARE(window->language(), QStringLiteral("en"));
+    QCOMPARE(window->currentTopic(), QStringLiteral("configuracion-reglas"));
+    QVERIFY(window->shownHtml().contains(QStringLiteral("Rules")));
+    QCOMPARE(help->text(), QStringLiteral("Help"));
+    m_i18n->apply(QStringLiteral("es"));
 }
 
 int main(int argc, char* argv[])

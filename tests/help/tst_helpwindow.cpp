@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -24,6 +26,7 @@ private slots:
     void resultsLabelIsPlainText();
     void alphabetTab();
     void f1OnRulesPageOpensItsTopic();
+    void schemeChangeRendersThePageAgain();
 
 private:
     HelpWindow* window() const { return HelpWindow::s_instance; }
@@ -201,6 +204,36 @@ void TestHelpWindow::f1OnRulesPageOpensItsTopic()
     // F1 inside the help window opens its own topic.
     QTest::keyClick(window()->findChild<QTextBrowser*>(), Qt::Key_F1);
     QCOMPARE(window()->currentTopic(), QStringLiteral("inicio-esta-ayuda"));
+}
+
+// A switch between light and dark reaches the window as a new application
+// palette: the page shown is drawn again in the new colours, from its top.
+void TestHelpWindow::schemeChangeRendersThePageAgain()
+{
+    const QPalette before = QApplication::palette();
+    const QColor accent(0x3d, 0xae, 0xe9);
+    QVERIFY(before.color(QPalette::Highlight) != accent);
+    HelpWindow* w = HelpWindow::showHelp(QStringLiteral("es"), QStringLiteral("configuracion-reglas"));
+    auto* browser = child<QTextBrowser>();
+    const QString heading = QStringLiteral("color:%1;\">").arg(accent.name());
+    QVERIFY(!w->shownHtml().contains(heading));
+    w->resize(600, 300);
+    QScrollBar* bar = browser->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x22, 0x26));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Highlight, accent);
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QTRY_COMPARE(w->palette().color(QPalette::Highlight), accent);
+    const QString shown = w->shownHtml();
+    QVERIFY(shown.contains(heading));  // the title in the new highlight colour
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(w->currentTopic(), QStringLiteral("configuracion-reglas"));
+    QVERIFY(w->backHistory().isEmpty());  // drawn again, not opened anew
 }
 
 QV_TEST_MAIN(TestHelpWindow, QApplication)
