@@ -1251,20 +1251,20 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
         <translation>
-            <numerusform>جارٍ البحث... لم يُعثر على شيء</numerusform>
-            <numerusform>جارٍ البحث... عُثر على نتيجة واحدة</numerusform>
-            <numerusform>جارٍ البحث... عُثر على نتيجتين</numerusform>
-            <numerusform>جارٍ البحث... عُثر على %Ln نتائج</numerusform>
-            <numerusform>جارٍ البحث... عُثر على %Ln نتيجة</numerusform>
-            <numerusform>جارٍ البحث... عُثر على %Ln نتيجة</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتائج</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتيجتان</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتائج</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
         <translation>
-            <numerusform>أُوقف: لا نتائج.</numerusform>
-            <numerusform>أُوقف: نتيجة واحدة.</numerusform>
-            <numerusform>أُوقف: نتيجتان.</numerusform>
+            <numerusform>أُوقف: %Ln نتائج.</numerusform>
+            <numerusform>أُوقف: %Ln نتيجة.</numerusform>
+            <numerusform>أُوقف: %Ln نتيجتان.</numerusform>
             <numerusform>أُوقف: %Ln نتائج.</numerusform>
             <numerusform>أُوقف: %Ln نتيجة.</numerusform>
             <numerusform>أُوقف: %Ln نتيجة.</numerusform>
@@ -1273,9 +1273,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
         <translation>
-            <numerusform>لم يُعثر على أي نتيجة.</numerusform>
-            <numerusform>عُثر على نتيجة واحدة.</numerusform>
-            <numerusform>عُثر على نتيجتين.</numerusform>
+            <numerusform>عُثر على %Ln نتائج.</numerusform>
+            <numerusform>عُثر على %Ln نتيجة.</numerusform>
+            <numerusform>عُثر على %Ln نتيجتين.</numerusform>
             <numerusform>عُثر على %Ln نتائج.</numerusform>
             <numerusform>عُثر على %Ln نتيجة.</numerusform>
             <numerusform>عُثر على %Ln نتيجة.</numerusform>
@@ -1328,9 +1328,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
         <translation>
+            <numerusform>فتح %Ln عناصر دفعة واحدة؟</numerusform>
             <numerusform>فتح %Ln عنصر دفعة واحدة؟</numerusform>
-            <numerusform>فتح عنصر واحد دفعة واحدة؟</numerusform>
-            <numerusform>فتح عنصرين دفعة واحدة؟</numerusform>
+            <numerusform>فتح %Ln عنصرين دفعة واحدة؟</numerusform>
             <numerusform>فتح %Ln عناصر دفعة واحدة؟</numerusform>
             <numerusform>فتح %Ln عنصرًا دفعة واحدة؟</numerusform>
             <numerusform>فتح %Ln عنصر دفعة واحدة؟</numerusform>
@@ -1347,9 +1347,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
         <translation>
+            <numerusform>نقل %Ln عناصر إلى سلة المهملات؟</numerusform>
             <numerusform>نقل %Ln عنصر إلى سلة المهملات؟</numerusform>
-            <numerusform>نقل عنصر واحد إلى سلة المهملات؟</numerusform>
-            <numerusform>نقل عنصرين إلى سلة المهملات؟</numerusform>
+            <numerusform>نقل %Ln عنصرين إلى سلة المهملات؟</numerusform>
             <numerusform>نقل %Ln عناصر إلى سلة المهملات؟</numerusform>
             <numerusform>نقل %Ln عنصرًا إلى سلة المهملات؟</numerusform>
             <numerusform>نقل %Ln عنصر إلى سلة المهملات؟</numerusform>
