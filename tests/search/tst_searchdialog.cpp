@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <functional>
@@ -123,6 +125,8 @@ private slots:
     void findsByNameContentAndMetadata_data();
     void findsByNameContentAndMetadata();
     void rowsArriveInBatches();
+    void languageChangeKeepsTheFields();
+    void sizeTipShowsTheCurrentSize();
     void stopEndsTheRunAtOnce();
     void closingDuringARunDoesNotWait();
     void aPathFoundTwiceIsListedOnce();
@@ -385,6 +389,58 @@ void TestSearchDialog::rowsArriveInBatches()
     QVERIFY2(countsSeen.size() >= 3, qPrintable(QString::number(countsSeen.size())));
     QVERIFY(countsSeen.constFirst() < 600);
     QCOMPARE(d->resultCount, 600);
+}
+
+void TestSearchDialog::languageChangeKeepsTheFields()
+{
+    put(QStringLiteral("uno.txt"));
+    SearchDialog* d = dialogOverTheFolder();
+    d->nameEdit->setText(QStringLiteral("*.txt"));
+    d->hiddenBox->setChecked(true);
+    QVERIFY(search(d));
+    QCOMPARE(d->statusLabel->text(), QStringLiteral("1 resultado(s) encontrado(s)."));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(d, &change);
+    QCOMPARE(d->statusLabel->text(), QStringLiteral("Listo"));
+    QCOMPARE(d->nameEdit->text(), QStringLiteral("*.txt"));
+    QVERIFY(d->hiddenBox->isChecked());
+    QCOMPARE(d->results->topLevelItemCount(), 1);
+}
+
+// The cell shows the size found, in powers of 1024; the tip the size now,
+// in powers of 1000. A folder's empty cell has no tip.
+void TestSearchDialog::sizeTipShowsTheCurrentSize()
+{
+    const QString file = put(QStringLiteral("grande.bin"), QByteArray(1500000, 'x'));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("grandecarpeta"))));
+    SearchDialog* d = dialogOverTheFolder();
+    d->nameEdit->setText(QStringLiteral("grande*"));
+    d->foldersBox->setChecked(true);
+    d->resize(900, 600);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(search(d));
+    const QLocale locale;
+    QTreeWidgetItem* fileRow = row(d, QStringLiteral("grande.bin"));
+    QVERIFY(fileRow);
+    QCOMPARE(fileRow->text(2), locale.formattedDataSize(1500000, 2, QLocale::DataSizeIecFormat));
+    const auto tipAt = [d](QTreeWidgetItem* item) {
+        QToolTip::hideText();  // goes after a short delay
+        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000);
+        const QPoint pos = d->results->visualItemRect(item).topLeft()
+            + QPoint(d->results->columnViewportPosition(2) + 10, 5);
+        QHelpEvent tip(QEvent::ToolTip, pos, d->results->viewport()->mapToGlobal(pos));
+        QCoreApplication::sendEvent(d->results->viewport(), &tip);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipAt(fileRow), locale.formattedDataSize(1500000, 2, QLocale::DataSizeSIFormat));
+    qvtest::writeFile(file, QByteArray(2000, 'x'));
+    QCOMPARE(tipAt(fileRow), locale.formattedDataSize(2000, 2, QLocale::DataSizeSIFormat));
+    QTreeWidgetItem* folderRow = row(d, QStringLiteral("grandecarpeta"));
+    QVERIFY(folderRow);
+    QVERIFY(folderRow->text(2).isEmpty());
+    QVERIFY(tipAt(folderRow).isEmpty());
+    QToolTip::hideText();
 }
 
 void TestSearchDialog::stopEndsTheRunAtOnce()
