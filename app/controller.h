@@ -25,6 +25,7 @@
 #include "app/iconpixmaps.h"
 #include "core/model.h"
 #include "core/snapper.h"
+#include "desktop/fileclipboard.h"  // clipboardIsCut, for the controller's users
 #include "desktop/thumbnails.h"
 #include "shell/globalshortcuts.h"
 #include "shell/idlewatcher.h"
@@ -353,8 +354,5 @@ private:
     QSet<QString> m_pixmapsPending;
     bool m_pixmapPumpPosted = false;
 };
-
-// Whether clipboard data marks a cut (a move on paste).
-bool clipboardIsCut(const QMimeData* data);
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "core/snapshots.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
+#include "desktop/fileclipboard.h"
 #include "dialogs/settingsdialog.h"
 #include "help/helpwindow.h"
 #include "shell/nativedesktop.h"
@@ -36,9 +37,6 @@
 namespace qv {
 
 namespace {
-const QString kCutMime = QStringLiteral("application/x-kde-cutselection");
-const QString kWinDropEffect =
-    QStringLiteral("application/x-qt-windows-mime;value=\"Preferred DropEffect\"");
 constexpr int kKeptAutomaticSnapshots = 14;
 constexpr int kWallpaperSide = 256;
 
@@ -60,16 +58,6 @@ bool tintsFromWallpaper(const Appearance& look)
     return look.tint == TintMode::Auto;
 }
 }  // namespace
-
-bool clipboardIsCut(const QMimeData* data)
-{
-    if (!data)
-        return false;
-    if (data->data(kCutMime) == "1")
-        return true;
-    const QByteArray effect = data->data(kWinDropEffect);
-    return effect.size() >= 4 && (effect.at(0) & 3) == 2;
-}
 
 // Pages, quick hide, peek.
 
@@ -195,7 +183,7 @@ void Controller::setHideExcluded(const QList<QString>& names, bool excluded)
 
 void Controller::copyItems(const DesktopFolder& folder, const QList<QString>& ids, bool cut)
 {
-    QList<QUrl> urls;
+    QList<QString> list;
     QSet<QString> paths;
     for (const QString& id : ids) {
         // The Recycle Bin and other launchers without a file of their own
@@ -203,16 +191,10 @@ void Controller::copyItems(const DesktopFolder& folder, const QList<QString>& id
         const QString path = folder.pathOf(id);
         if (path.isEmpty() || !QFileInfo(path).isAbsolute() || path == kRecycleBinPath)
             continue;
-        urls << QUrl::fromLocalFile(path);
+        list << path;
         paths.insert(path);
     }
-    auto* data = new QMimeData;
-    data->setUrls(urls);
-    QByteArray effect(4, '\0');
-    effect[0] = char(cut ? 2 : 5);
-    data->setData(kWinDropEffect, effect);
-    if (cut)
-        data->setData(kCutMime, QByteArray("1"));
+    QMimeData* data = fileClipboardData(list, cut);
     // Set before the clipboard reports its change, which must keep a cut.
     m_cutPaths = cut ? paths : QSet<QString>();
     QGuiApplication::clipboard()->setMimeData(data);

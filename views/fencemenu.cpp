@@ -148,9 +148,11 @@ void FenceWidget::fillFenceMenu(QMenu* menu, const QString& fenceId)
                 });
     }
 
-    // The search dialog does not exist yet: the entry is there, disabled.
-    QAction* search = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), tr("Buscar…"));
-    search->setEnabled(false);
+    connect(menu->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), tr("Buscar…")), &QAction::triggered, this,
+            [self, fid] {
+                if (self)
+                    self->openSearch(fid);
+            });
 
     if (!locked) {
         const QList<QScreen*> screens = QGuiApplication::screens();

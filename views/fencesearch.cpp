@@ -47,4 +47,10 @@ std::optional<SearchDialog::Scope> FenceWidget::searchScope(const QString& fence
     return scope;
 }
 
+void FenceWidget::openSearch(const QString& fenceId)
+{
+    if (const std::optional<SearchDialog::Scope> scope = searchScope(fenceId))
+        SearchDialog::open(controller, *scope, this);
+}
+
 }  // namespace qv

@@ -115,6 +115,8 @@ public:
     // What a search of the fence `fenceId` of this group covers; nothing for
     // an unknown fence (fencesearch.cpp).
     std::optional<SearchDialog::Scope> searchScope(const QString& fenceId);
+    // Opens a new search dialog over that scope; nothing for an unknown fence.
+    void openSearch(const QString& fenceId);
 
     // Id of the fence a drop on a frame or the surface took during a fence drag.
     static QString s_droppedFence;

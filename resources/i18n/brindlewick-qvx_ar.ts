@@ -1115,6 +1115,248 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>البحث عن الملفات</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>معايير البحث</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>امتداد واحد أو أكثر مفصولة بفواصل، مع أحرف بدل عند الحاجة. تُضاف إلى مرشح الاسم.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>نص داخل الملف...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>المؤلف، العنوان، الكاميرا، الفنان...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>يبحث فيما يقوله الملف عن نفسه: مؤلف المستندات وملفات PDF وعنوانها، وكاميرا الصور وتاريخها، وفنان الموسيقى وألبومها. لا يميّز بين الأحرف الكبيرة والصغيرة.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>بلا حد</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>بايت</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>البحث في المجلدات الفرعية</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>تضمين الملفات المخفية</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>تضمين المجلدات</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>يعرض أيضًا المجلدات التي يطابق اسمها. لا ينطبق عند البحث حسب المحتوى أو الحجم أو الامتداد أو البيانات الوصفية.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>استخدام تعبير نمطي (الاسم والمحتوى والبيانات الوصفية)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>بين</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>المسار</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>تاريخ التعديل</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>الاسم (أحرف البدل):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>الامتدادات:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>المحتوى:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>البيانات الوصفية:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>البحث في:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>الحجم:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>تاريخ التعديل:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>الحجم الأدنى «%1» ليس عددًا صحيحًا من البايتات: اكتبه من دون وحدة.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>الحجم الأقصى «%1» ليس عددًا صحيحًا من البايتات: اكتبه من دون وحدة.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>لا يوجد ما يُبحث فيه: هذا السور فارغ.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>جارٍ البحث...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>جارٍ البحث... %Ln نتائج</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتيجتان</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتائج</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
+            <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>أُوقف: %Ln نتائج.</numerusform>
+            <numerusform>أُوقف: %Ln نتيجة.</numerusform>
+            <numerusform>أُوقف: %Ln نتيجتان.</numerusform>
+            <numerusform>أُوقف: %Ln نتائج.</numerusform>
+            <numerusform>أُوقف: %Ln نتيجة.</numerusform>
+            <numerusform>أُوقف: %Ln نتيجة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>عُثر على %Ln نتائج.</numerusform>
+            <numerusform>عُثر على %Ln نتيجة.</numerusform>
+            <numerusform>عُثر على %Ln نتيجتين.</numerusform>
+            <numerusform>عُثر على %Ln نتائج.</numerusform>
+            <numerusform>عُثر على %Ln نتيجة.</numerusform>
+            <numerusform>عُثر على %Ln نتيجة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>فتح باستخدام…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>نسخ المسار</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>نسخ الاسم</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>نقل إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>حذف نهائي</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>الخصائص</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>فتح %Ln عناصر دفعة واحدة؟</numerusform>
+            <numerusform>فتح %Ln عنصر دفعة واحدة؟</numerusform>
+            <numerusform>فتح %Ln عنصرين دفعة واحدة؟</numerusform>
+            <numerusform>فتح %Ln عناصر دفعة واحدة؟</numerusform>
+            <numerusform>فتح %Ln عنصرًا دفعة واحدة؟</numerusform>
+            <numerusform>فتح %Ln عنصر دفعة واحدة؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>نقل «%1» إلى سلة المهملات؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>نقل %Ln عناصر إلى سلة المهملات؟</numerusform>
+            <numerusform>نقل %Ln عنصر إلى سلة المهملات؟</numerusform>
+            <numerusform>نقل %Ln عنصرين إلى سلة المهملات؟</numerusform>
+            <numerusform>نقل %Ln عناصر إلى سلة المهملات؟</numerusform>
+            <numerusform>نقل %Ln عنصرًا إلى سلة المهملات؟</numerusform>
+            <numerusform>نقل %Ln عنصر إلى سلة المهملات؟</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

@@ -1111,6 +1111,228 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Suchkriterien</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>Eine oder mehrere durch Kommas getrennte Endungen, bei Bedarf mit Platzhaltern. Sie gelten zusätzlich zum Namensfilter.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Text in der Datei...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Autor, Titel, Kamera, Künstler...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Sucht in dem, was die Datei über sich selbst angibt: Autor und Titel von Dokumenten und PDFs, Kamera und Datum von Fotos, Künstler und Album von Musik. Groß- und Kleinschreibung spielen keine Rolle.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>In Unterordnern suchen</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Versteckte Dateien einbeziehen</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Ordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Zeigt auch Ordner, deren Name passt. Gilt nicht bei der Suche nach Inhalt, Größe, Endung oder Metadaten.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Regulären Ausdruck verwenden (Name, Inhalt und Metadaten)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>zwischen</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Name (Platzhalter):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Endungen:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Inhalt:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Metadaten:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>Die Mindestgröße „%1“ ist keine ganze Zahl von Bytes: Geben Sie sie ohne Einheit ein.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>Die Höchstgröße „%1“ ist keine ganze Zahl von Bytes: Geben Sie sie ohne Einheit ein.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>Es gibt nichts zu durchsuchen: Dieser Zaun ist leer.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Suche läuft... %Ln gefunden</numerusform>
+            <numerusform>Suche läuft... %Ln gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Angehalten: %Ln Ergebnis.</numerusform>
+            <numerusform>Angehalten: %Ln Ergebnisse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln Ergebnis gefunden.</numerusform>
+            <numerusform>%Ln Ergebnisse gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Öffnen mit…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Namen kopieren</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>%Ln Element auf einmal öffnen?</numerusform>
+            <numerusform>%Ln Elemente auf einmal öffnen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>„%1“ in den Papierkorb verschieben?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>%Ln Element in den Papierkorb verschieben?</numerusform>
+            <numerusform>%Ln Elemente in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

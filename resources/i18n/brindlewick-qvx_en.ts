@@ -1111,6 +1111,228 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Find Files</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Search criteria</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>One or more extensions separated by commas, with wildcards if needed. They are added to the name filter.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Text inside the file...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Author, title, camera, artist...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Searches what the file says about itself: author and title of documents and PDFs, camera and date of photos, artist and album of music. Not case-sensitive.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>Search subfolders</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Include hidden files</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Include folders</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Also shows folders whose name matches. Does not apply when searching by content, size, extension or metadata.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Use regular expression (name, content and metadata)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>between</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Name (wildcards):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Extensions:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Content:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Metadata:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>Search in:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>The minimum size “%1” is not a whole number of bytes: enter it without a unit.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>The maximum size “%1” is not a whole number of bytes: enter it without a unit.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>There is nothing to search: this fence is empty.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Searching... %Ln found</numerusform>
+            <numerusform>Searching... %Ln found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Stopped: %Ln result.</numerusform>
+            <numerusform>Stopped: %Ln results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln result found.</numerusform>
+            <numerusform>%Ln results found.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Open with…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Copy path</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Copy name</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>Open %Ln item at once?</numerusform>
+            <numerusform>Open %Ln items at once?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>Move “%1” to the Trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Move %Ln item to the Trash?</numerusform>
+            <numerusform>Move %Ln items to the Trash?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

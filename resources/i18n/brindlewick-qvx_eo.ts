@@ -1111,6 +1111,228 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Serĉi dosierojn</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Serĉkriterioj</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>Unu aŭ pluraj finaĵoj apartigitaj per komoj, kun ĵokeroj laŭbezone. Ili aldoniĝas al la nomfiltrilo.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Teksto en la dosiero...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Aŭtoro, titolo, fotilo, artisto...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Serĉas en tio, kion la dosiero diras pri si mem: aŭtoro kaj titolo de dokumentoj kaj PDF, fotilo kaj dato de fotoj, artisto kaj albumo de muziko. Ne distingas usklecon.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>senlima</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bajtoj</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>Serĉi en subdosierujoj</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Inkluzivi kaŝitajn dosierojn</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Inkluzivi dosierujojn</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Montras ankaŭ dosierujojn, kies nomo kongruas. Ne validas por serĉo laŭ enhavo, grando, finaĵo aŭ metadatumoj.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Uzi regulan esprimon (nomo, enhavo kaj metadatumoj)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>inter</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Serĉi</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Haltigi</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nomo</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Vojo</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Grando</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modifita</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Nomo (ĵokeroj):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Finaĵoj:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Enhavo:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Metadatumoj:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>Serĉi en:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Grando:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Modifita:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Preta</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>La minimuma grando „%1“ ne estas entjera nombro de bajtoj: skribu ĝin sen unuo.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>La maksimuma grando „%1“ ne estas entjera nombro de bajtoj: skribu ĝin sen unuo.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>Estas nenio por serĉi: ĉi tiu barilo estas malplena.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Serĉante...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Serĉante... %Ln trovita</numerusform>
+            <numerusform>Serĉante... %Ln trovitaj</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Haltigita: %Ln rezulto.</numerusform>
+            <numerusform>Haltigita: %Ln rezultoj.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln rezulto trovita.</numerusform>
+            <numerusform>%Ln rezultoj trovitaj.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Malfermi</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Malfermi per…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Montri en dosierujo</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Eltondi</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopii</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Kopii vojon</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Kopii nomon</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Movi al rubujo</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Forigi definitive</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Renomi</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Atributoj</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>Ĉu malfermi %Ln eron samtempe?</numerusform>
+            <numerusform>Ĉu malfermi %Ln erojn samtempe?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nomo:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>Ĉu movi „%1“ al la rubujo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Ĉu movi %Ln eron al la rubujo?</numerusform>
+            <numerusform>Ĉu movi %Ln erojn al la rubujo?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

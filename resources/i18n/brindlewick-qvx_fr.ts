@@ -1111,6 +1111,228 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Rechercher des fichiers</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Critères de recherche</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>Une ou plusieurs extensions séparées par des virgules, avec des jokers si besoin. Elles s’ajoutent au filtre du nom.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Texte dans le fichier...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Auteur, titre, appareil photo, artiste...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Cherche dans ce que le fichier dit de lui-même : auteur et titre des documents et PDF, appareil et date des photos, artiste et album de la musique. Ne distingue pas les majuscules.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>sans limite</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>Chercher dans les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Inclure les fichiers cachés</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Inclure les dossiers</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Affiche aussi les dossiers dont le nom correspond. Ne s’applique pas à une recherche par contenu, taille, extension ou métadonnées.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Utiliser une expression régulière (nom, contenu et métadonnées)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Nom (jokers) :</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Extensions :</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Contenu :</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Métadonnées :</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>Chercher dans :</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Modifié :</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>La taille minimale « %1 » n’est pas un nombre entier d’octets : saisissez-la sans unité.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>La taille maximale « %1 » n’est pas un nombre entier d’octets : saisissez-la sans unité.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>Il n’y a rien à chercher : cette clôture est vide.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Recherche en cours...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Recherche en cours... %Ln trouvé</numerusform>
+            <numerusform>Recherche en cours... %Ln trouvés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Arrêté : %Ln résultat.</numerusform>
+            <numerusform>Arrêté : %Ln résultats.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln résultat trouvé.</numerusform>
+            <numerusform>%Ln résultats trouvés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Ouvrir avec…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Copier le nom</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>Ouvrir %Ln élément à la fois ?</numerusform>
+            <numerusform>Ouvrir %Ln éléments à la fois ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>Déplacer « %1 » vers la corbeille ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Déplacer %Ln élément vers la corbeille ?</numerusform>
+            <numerusform>Déplacer %Ln éléments vers la corbeille ?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

@@ -1111,6 +1111,228 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>חיפוש קבצים</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>קריטריוני חיפוש</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>סיומת אחת או יותר מופרדות בפסיקים, עם תווים כלליים לפי הצורך. הן מתווספות למסנן השם.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>טקסט בתוך הקובץ...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>מחבר, כותרת, מצלמה, אמן...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>מחפש במה שהקובץ אומר על עצמו: מחבר וכותרת של מסמכים ו-PDF, מצלמה ותאריך של תמונות, אמן ואלבום של מוזיקה. ללא הבחנה בין אותיות רישיות לקטנות.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>ללא הגבלה</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>בתים</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>חיפוש בתיקיות משנה</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>כלול קבצים מוסתרים</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>כלול תיקיות</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>מציג גם תיקיות ששמן תואם. לא חל בחיפוש לפי תוכן, גודל, סיומת או מטא־נתונים.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>שימוש בביטוי רגולרי (שם, תוכן ומטא־נתונים)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>בין</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>עצור</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>נתיב</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>גודל</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>שונה</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>שם (תווים כלליים):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>סיומות:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>תוכן:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>מטא־נתונים:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>חיפוש ב:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>גודל:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>שונה:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>מוכן</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>הגודל המזערי „%1” אינו מספר שלם של בתים: יש לכתוב אותו בלי יחידה.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>הגודל המרבי „%1” אינו מספר שלם של בתים: יש לכתוב אותו בלי יחידה.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>אין במה לחפש: הגדר הזו ריקה.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>מחפש...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>מחפש... נמצא %Ln</numerusform>
+            <numerusform>מחפש... נמצאו %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>נעצר: תוצאה %Ln.</numerusform>
+            <numerusform>נעצר: %Ln תוצאות.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>נמצאה תוצאה %Ln.</numerusform>
+            <numerusform>נמצאו %Ln תוצאות.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>פתח</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>פתח באמצעות…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>הצג בתיקייה</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>גזור</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>העתק</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>העתק נתיב</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>העתק שם</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>העברה לאשפה</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>מחיקה לצמיתות</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>שנה שם</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>מאפיינים</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>לפתוח פריט %Ln בבת אחת?</numerusform>
+            <numerusform>לפתוח %Ln פריטים בבת אחת?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>שם:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>להעביר את „%1” לאשפה?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>להעביר פריט %Ln לאשפה?</numerusform>
+            <numerusform>להעביר %Ln פריטים לאשפה?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

@@ -1111,6 +1111,228 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>फ़ाइलें खोजें</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>खोज मानदंड</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>अल्पविराम से अलग एक या अधिक एक्सटेंशन, ज़रूरत हो तो वाइल्डकार्ड के साथ। ये नाम फ़िल्टर के साथ जुड़ते हैं।</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>फ़ाइल के अंदर का पाठ...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>लेखक, शीर्षक, कैमरा, कलाकार...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>फ़ाइल अपने बारे में जो बताती है उसमें खोजता है: दस्तावेज़ों और PDF के लेखक और शीर्षक, फ़ोटो का कैमरा और तारीख, संगीत का कलाकार और एल्बम। बड़े-छोटे अक्षरों में भेद नहीं करता।</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>कोई सीमा नहीं</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>बाइट</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>सबफ़ोल्डर में खोजें</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>छिपी फ़ाइलें शामिल करें</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>फ़ोल्डर शामिल करें</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>जिन फ़ोल्डरों का नाम मेल खाता है उन्हें भी दिखाता है। सामग्री, आकार, एक्सटेंशन या मेटाडेटा से खोजते समय लागू नहीं होता।</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>रेगुलर एक्सप्रेशन का उपयोग करें (नाम, सामग्री और मेटाडेटा)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>के बीच</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>खोजें</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>पथ</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>आकार</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>संशोधित</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>नाम (वाइल्डकार्ड):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>एक्सटेंशन:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>सामग्री:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>मेटाडेटा:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>कहाँ खोजें:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>आकार:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>संशोधित:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>तैयार</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>न्यूनतम आकार “%1” बाइट की पूर्ण संख्या नहीं है: इसे बिना इकाई के लिखें।</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>अधिकतम आकार “%1” बाइट की पूर्ण संख्या नहीं है: इसे बिना इकाई के लिखें।</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>खोजने के लिए कुछ नहीं है: यह बाड़ खाली है।</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>खोज जारी है...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>खोज जारी है... %Ln मिला</numerusform>
+            <numerusform>खोज जारी है... %Ln मिले</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>रोका गया: %Ln परिणाम।</numerusform>
+            <numerusform>रोका गया: %Ln परिणाम।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln परिणाम मिला।</numerusform>
+            <numerusform>%Ln परिणाम मिले।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>इसके साथ खोलें…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>काटें</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>पथ कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>नाम कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>रद्दी में ले जाएँ</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>स्थायी रूप से हटाएँ</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>गुण</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>क्या %Ln आइटम एक साथ खोलें?</numerusform>
+            <numerusform>क्या %Ln आइटम एक साथ खोलें?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>नाम:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>“%1” को रद्दी में ले जाएँ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>%Ln आइटम रद्दी में ले जाएँ?</numerusform>
+            <numerusform>%Ln आइटम रद्दी में ले जाएँ?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

@@ -1111,6 +1111,228 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Cerca file</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Criteri di ricerca</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>Una o più estensioni separate da virgole, con caratteri jolly se serve. Si aggiungono al filtro del nome.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Testo nel file...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Autore, titolo, fotocamera, artista...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Cerca in ciò che il file dice di sé: autore e titolo di documenti e PDF, fotocamera e data delle foto, artista e album della musica. Non distingue le maiuscole.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>nessun limite</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>Cerca nelle sottocartelle</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Includi i file nascosti</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Includi le cartelle</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Mostra anche le cartelle il cui nome corrisponde. Non vale per le ricerche per contenuto, dimensione, estensione o metadati.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Usa espressione regolare (nome, contenuto e metadati)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>tra</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Nome (caratteri jolly):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Estensioni:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Contenuto:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Metadati:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>Cerca in:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Modificato:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>La dimensione minima «%1» non è un numero intero di byte: scrivila senza unità.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>La dimensione massima «%1» non è un numero intero di byte: scrivila senza unità.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>Non c’è nulla in cui cercare: questo recinto è vuoto.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Ricerca in corso...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Ricerca in corso... %Ln trovato</numerusform>
+            <numerusform>Ricerca in corso... %Ln trovati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Interrotto: %Ln risultato.</numerusform>
+            <numerusform>Interrotto: %Ln risultati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln risultato trovato.</numerusform>
+            <numerusform>%Ln risultati trovati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Apri con…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Copia percorso</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Copia nome</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Sposta nel cestino</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Elimina definitivamente</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>Aprire %Ln elemento alla volta?</numerusform>
+            <numerusform>Aprire %Ln elementi alla volta?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>Spostare «%1» nel cestino?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Spostare %Ln elemento nel cestino?</numerusform>
+            <numerusform>Spostare %Ln elementi nel cestino?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

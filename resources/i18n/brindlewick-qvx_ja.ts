@@ -1110,6 +1110,223 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>ファイルの検索</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>検索条件</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>カンマで区切った 1 つ以上の拡張子。必要ならワイルドカードも使えます。名前のフィルターに加えて適用されます。</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>ファイル内のテキスト...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>作成者、タイトル、カメラ、アーティスト...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>ファイルが自身について記録している情報を検索します: 文書や PDF の作成者とタイトル、写真のカメラと日付、音楽のアーティストとアルバム。大文字と小文字は区別しません。</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>上限なし</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>バイト</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>サブフォルダーも検索</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>隠しファイルを含める</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>フォルダーを含める</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>名前が一致するフォルダーも表示します。内容、サイズ、拡張子、メタデータで検索するときは適用されません。</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>正規表現を使う（名前、内容、メタデータ）</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>名前（ワイルドカード）:</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>拡張子:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>内容:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>メタデータ:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>検索対象:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>更新日時:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>最小サイズ「%1」はバイト数の整数ではありません。単位を付けずに入力してください。</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>最大サイズ「%1」はバイト数の整数ではありません。単位を付けずに入力してください。</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>検索するものがありません。このフェンスは空です。</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>検索中... %Ln 件見つかりました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>停止しました: %Ln 件の結果。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln 件の結果が見つかりました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>プログラムから開く…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>パスをコピー</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>名前をコピー</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>ごみ箱へ移動</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>完全に削除</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>%Ln 個の項目を一度に開きますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>「%1」をごみ箱に移動しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>%Ln 個の項目をごみ箱に移動しますか?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

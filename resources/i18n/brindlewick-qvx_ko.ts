@@ -1110,6 +1110,223 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>파일 찾기</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>검색 조건</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>쉼표로 구분한 하나 이상의 확장자이며, 필요하면 와일드카드를 쓸 수 있습니다. 이름 필터에 더해 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>파일 안의 텍스트...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>작성자, 제목, 카메라, 아티스트...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>파일이 스스로에 대해 담고 있는 정보에서 찾습니다: 문서와 PDF의 작성자와 제목, 사진의 카메라와 날짜, 음악의 아티스트와 앨범. 대소문자를 구분하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>제한 없음</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>바이트</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>하위 폴더에서 찾기</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>숨김 파일 포함</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>폴더 포함</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>이름이 일치하는 폴더도 표시합니다. 내용, 크기, 확장자 또는 메타데이터로 찾을 때는 적용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>정규 표현식 사용(이름, 내용, 메타데이터)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>기간</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>수정한 날짜</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>이름(와일드카드):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>확장자:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>내용:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>메타데이터:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>찾을 위치:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>수정한 날짜:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>준비됨</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>최소 크기 “%1”은(는) 정수 바이트 수가 아닙니다. 단위 없이 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>최대 크기 “%1”은(는) 정수 바이트 수가 아닙니다. 단위 없이 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>찾을 대상이 없습니다. 이 울타리는 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>찾는 중...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>찾는 중... %Ln개 찾음</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>중지됨: 결과 %Ln개.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>결과 %Ln개를 찾았습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>다른 프로그램으로 열기…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>경로 복사</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>이름 복사</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>영구 삭제</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>속성</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>항목 %Ln개를 한꺼번에 여시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>“%1”을(를) 휴지통으로 이동하시겠습니까?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>항목 %Ln개를 휴지통으로 이동하시겠습니까?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

@@ -1111,6 +1111,228 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Zoekcriteria</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>Een of meer extensies, gescheiden door komma’s, zo nodig met jokertekens. Ze gelden naast het naamfilter.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Tekst in het bestand...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Auteur, titel, camera, artiest...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Zoekt in wat het bestand over zichzelf zegt: auteur en titel van documenten en pdf’s, camera en datum van foto’s, artiest en album van muziek. Niet hoofdlettergevoelig.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>geen limiet</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>In submappen zoeken</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Verborgen bestanden opnemen</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Mappen opnemen</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Toont ook mappen waarvan de naam overeenkomt. Geldt niet bij zoeken op inhoud, grootte, extensie of metadata.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Reguliere expressie gebruiken (naam, inhoud en metadata)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>tussen</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Gewijzigd</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Naam (jokertekens):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Extensies:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Inhoud:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Metadata:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>Zoeken in:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Gewijzigd:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>De minimale grootte ‘%1’ is geen geheel aantal bytes: vul die zonder eenheid in.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>De maximale grootte ‘%1’ is geen geheel aantal bytes: vul die zonder eenheid in.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>Er is niets om in te zoeken: dit hek is leeg.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Bezig met zoeken...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Bezig met zoeken... %Ln gevonden</numerusform>
+            <numerusform>Bezig met zoeken... %Ln gevonden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Gestopt: %Ln resultaat.</numerusform>
+            <numerusform>Gestopt: %Ln resultaten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln resultaat gevonden.</numerusform>
+            <numerusform>%Ln resultaten gevonden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Openen met…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>In map weergeven</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Pad kopiëren</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Naam kopiëren</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Naar prullenbak verplaatsen</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Definitief verwijderen</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>%Ln item tegelijk openen?</numerusform>
+            <numerusform>%Ln items tegelijk openen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>‘%1’ naar de prullenbak verplaatsen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>%Ln item naar de prullenbak verplaatsen?</numerusform>
+            <numerusform>%Ln items naar de prullenbak verplaatsen?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

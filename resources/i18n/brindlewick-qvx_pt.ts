@@ -1111,6 +1111,228 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Pesquisar arquivos</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Critérios de pesquisa</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>Uma ou mais extensões separadas por vírgulas, com curingas se necessário. Somam-se ao filtro do nome.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Texto dentro do arquivo...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Autor, título, câmera, artista...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Pesquisa no que o arquivo diz de si mesmo: autor e título de documentos e PDF, câmera e data das fotos, artista e álbum das músicas. Não diferencia maiúsculas.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>sem limite</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>Pesquisar em subpastas</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Incluir arquivos ocultos</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Incluir pastas</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Também mostra as pastas cujo nome corresponda. Não se aplica ao pesquisar por conteúdo, tamanho, extensão ou metadados.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Usar expressão regular (nome, conteúdo e metadados)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Nome (curingas):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Extensões:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Conteúdo:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Metadados:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>Pesquisar em:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>O tamanho mínimo “%1” não é um número inteiro de bytes: escreva-o sem unidade.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>O tamanho máximo “%1” não é um número inteiro de bytes: escreva-o sem unidade.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>Não há nada em que pesquisar: esta cerca está vazia.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Pesquisando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Pesquisando... %Ln encontrado</numerusform>
+            <numerusform>Pesquisando... %Ln encontrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Parado: %Ln resultado.</numerusform>
+            <numerusform>Parado: %Ln resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln resultado encontrado.</numerusform>
+            <numerusform>%Ln resultados encontrados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Abrir com…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Copiar nome</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Excluir permanentemente</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>Abrir %Ln item de uma vez?</numerusform>
+            <numerusform>Abrir %Ln itens de uma vez?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>Mover “%1” para a lixeira?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Mover %Ln item para a lixeira?</numerusform>
+            <numerusform>Mover %Ln itens para a lixeira?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

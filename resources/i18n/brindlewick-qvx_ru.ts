@@ -1112,6 +1112,233 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Поиск файлов</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Условия поиска</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>Одно или несколько расширений через запятую, при необходимости с подстановочными знаками. Добавляются к фильтру по имени.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Текст внутри файла...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Автор, название, камера, исполнитель...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Ищет в том, что файл сообщает о себе: автор и название документов и PDF, камера и дата фотографий, исполнитель и альбом музыки. Регистр букв не учитывается.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>без ограничения</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>байт</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>Искать во вложенных папках</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Включать скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Включать папки</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Показывает и папки с подходящим именем. Не действует при поиске по содержимому, размеру, расширению или метаданным.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Регулярное выражение (имя, содержимое и метаданные)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>между</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Имя (шаблон):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Расширения:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Содержимое:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Метаданные:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>Где искать:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Изменён:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>Минимальный размер «%1» не является целым числом байтов: укажите его без единицы измерения.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>Максимальный размер «%1» не является целым числом байтов: укажите его без единицы измерения.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>Искать негде: эта ограда пуста.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Идёт поиск...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Идёт поиск... найден %Ln</numerusform>
+            <numerusform>Идёт поиск... найдено %Ln</numerusform>
+            <numerusform>Идёт поиск... найдено %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Остановлено: %Ln результат.</numerusform>
+            <numerusform>Остановлено: %Ln результата.</numerusform>
+            <numerusform>Остановлено: %Ln результатов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>Найден %Ln результат.</numerusform>
+            <numerusform>Найдено %Ln результата.</numerusform>
+            <numerusform>Найдено %Ln результатов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Открыть с помощью…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Копировать путь</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Копировать имя</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Удалить навсегда</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Свойства</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>Открыть %Ln элемент сразу?</numerusform>
+            <numerusform>Открыть %Ln элемента сразу?</numerusform>
+            <numerusform>Открыть %Ln элементов сразу?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>Переместить «%1» в корзину?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Переместить %Ln элемент в корзину?</numerusform>
+            <numerusform>Переместить %Ln элемента в корзину?</numerusform>
+            <numerusform>Переместить %Ln элементов в корзину?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

@@ -1110,6 +1110,223 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Dosya ara</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Arama ölçütleri</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>Virgülle ayrılmış bir veya daha fazla uzantı, gerekirse joker karakterlerle. Ad filtresine eklenir.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Dosyanın içindeki metin...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Yazar, başlık, kamera, sanatçı...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Dosyanın kendisi hakkında söylediklerinde arar: belgelerin ve PDF’lerin yazarı ve başlığı, fotoğrafların kamerası ve tarihi, müziğin sanatçısı ve albümü. Büyük/küçük harf ayırt etmez.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>sınırsız</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bayt</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>Alt klasörlerde ara</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Gizli dosyaları dahil et</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Klasörleri dahil et</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Adı eşleşen klasörleri de gösterir. İçerik, boyut, uzantı veya üst veriye göre aramada uygulanmaz.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Düzenli ifade kullan (ad, içerik ve üst veri)</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>arasında</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Yol</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Değiştirilme</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Ad (joker karakterler):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Uzantılar:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>İçerik:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Üst veri:</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>Aranacak yer:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Boyut:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Değiştirilme:</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Hazır</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>En küçük boyut “%1” tam sayı bayt değil: birim olmadan yazın.</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>En büyük boyut “%1” tam sayı bayt değil: birim olmadan yazın.</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>Aranacak bir şey yok: bu çit boş.</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Aranıyor...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Aranıyor... %Ln bulundu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Durduruldu: %Ln sonuç.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln sonuç bulundu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>Birlikte aç…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Klasörde göster</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Yolu kopyala</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Adı kopyala</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>Çöpe taşı</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Kalıcı olarak sil</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Özellikler</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>%Ln öge aynı anda açılsın mı?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>“%1” çöpe taşınsın mı?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>%Ln öge çöpe taşınsın mı?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

@@ -1110,6 +1110,223 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>查找文件</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>搜索条件</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>一个或多个扩展名，用逗号分隔，需要时可使用通配符。它们与名称筛选条件同时生效。</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>文件中的文本...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>作者、标题、相机、艺术家...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>搜索文件关于自身的信息：文档和 PDF 的作者与标题、照片的相机与日期、音乐的艺术家与专辑。不区分大小写。</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>搜索子文件夹</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>包括隐藏文件</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>包括文件夹</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>也显示名称匹配的文件夹。按内容、大小、扩展名或元数据搜索时不适用。</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>使用正则表达式（名称、内容和元数据）</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>介于</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>名称（通配符）：</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>扩展名：</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>内容：</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>元数据：</translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation>搜索范围：</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>修改时间：</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>最小大小“%1”不是整数字节数：请不带单位输入。</translation>
+    </message>
+    <message>
+        <source>El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.</source>
+        <translation>最大大小“%1”不是整数字节数：请不带单位输入。</translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation>没有可搜索的内容：此围栏为空。</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>正在搜索...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>正在搜索... 已找到 %Ln 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>已停止：%Ln 个结果。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>找到 %Ln 个结果。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation>打开方式…</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>复制路径</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>复制名称</translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>永久删除</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>属性</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>
+            <numerusform>要同时打开 %Ln 个项目吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation>将“%1”移到回收站？</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>将 %Ln 个项目移到回收站？</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::SettingsDialog</name>
     <message>
         <source>Carpetas</source>

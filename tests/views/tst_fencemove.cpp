@@ -15,7 +15,9 @@
 #include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
@@ -127,6 +129,7 @@ private slots:
     void tabRelease();
     void fenceDropOnTitleStacks();
     void searchScopeOfAPlainFence();
+    void searchScopeOfAPortalAndAWormhole();
     void bodyPressGrabsACoveredTitle();
     void bodyByFenceKind_data();
     void bodyByFenceKind();
@@ -383,29 +386,29 @@ void TestFenceMove::fenceMenu_data()
     const QStringList tail{"-", "Bloquear el cerco[ ]", "Excluir del ocultado rápido[ ]",
                            "Invisible hasta pasar el mouse[ ]", "-"};
     QTest::newRow("plain") << "plain"
-                           << head + QStringList{"Plegar", "Agregar un separador", "Buscar…(off)"} + tail
+                           << head + QStringList{"Plegar", "Agregar un separador", "Buscar…"} + tail
                                   + QStringList{"Borrar el cerco"};
     QStringList portalHead = head;
     portalHead[1] = "Ordenar por>4";
     QTest::newRow("portal") << "portal"
                             << portalHead
                                    + QStringList{"Plegar", "-", "Permitir entrar a las subcarpetas[x]",
-                                                 "Abrir la carpeta", "Buscar…(off)"}
+                                                 "Abrir la carpeta", "Buscar…"}
                                    + tail + QStringList{"Borrar el cerco"};
     QTest::newRow("wormhole") << "wormhole"
                               << portalHead
                                      + QStringList{"Plegar", "-", "Qué muestra el Burrowlink…", "Actualizar",
-                                                   "Buscar…(off)"}
+                                                   "Buscar…"}
                                      + tail + QStringList{"Borrar el cerco"};
     QTest::newRow("tab") << "tab"
                          << head
-                                + QStringList{"Plegar", "Agregar un separador", "Buscar…(off)",
+                                + QStringList{"Plegar", "Agregar un separador", "Buscar…",
                                               "Separar esta pestaña"}
                                 + tail + QStringList{"Borrar esta pestaña"};
     QStringList lockedTail = tail;
     lockedTail[1] = "Bloquear el cerco[x]";
     QTest::newRow("locked host") << "locked"
-                                 << head + QStringList{"Plegar(off)", "Agregar un separador", "Buscar…(off)"}
+                                 << head + QStringList{"Plegar(off)", "Agregar un separador", "Buscar…"}
                                         + lockedTail + QStringList{"Borrar el cerco(off)"};
 }
 
@@ -552,6 +555,52 @@ void TestFenceMove::searchScopeOfAPlainFence()
     QCOMPARE(scope->items, QStringList{desk + QStringLiteral("/b.txt")});
     QVERIFY(scope->folders.isEmpty());
     QVERIFY(!w->searchScope(QStringLiteral("nope")));
+}
+
+// A portal searches the sub-folder it shows; a wormhole that lists nothing
+// yet gives an empty scope, and the dialog it opens says so.
+void TestFenceMove::searchScopeOfAPortalAndAWormhole()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("a/b"))));
+    FenceWidget* w = makeFence(QRect(40, 40, 400, 300), QStringLiteral("Fotos"));
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    m_controller->updateFence(id, [&dir](Fence& f) {
+        f.portalPath = dir.path();
+        f.portalSub = QStringLiteral("a/b");
+    });
+    w->syncFromModel();
+    std::optional<SearchDialog::Scope> scope = w->searchScope(id);
+    QVERIFY(scope);
+    const QString shown = QDir(dir.filePath(QStringLiteral("a/b"))).absolutePath();
+    QCOMPARE(scope->folders, QStringList{shown});
+    QVERIFY(scope->items.isEmpty());
+    QCOMPARE(scope->title, QStringLiteral("El portal de carpeta «Fotos»: %1").arg(shown));
+
+    m_controller->updateFence(id, [](Fence& f) {
+        f.portalPath.clear();
+        f.portalSub.clear();
+        f.wormhole.enabled = true;
+    });
+    w->syncFromModel();
+    scope = w->searchScope(id);
+    QVERIFY(scope);
+    QCOMPARE(scope->title, QStringLiteral("Los archivos del Burrowlink «Fotos»"));
+    QVERIFY(scope->folders.isEmpty() && scope->items.isEmpty());
+    w->openSearch(id);
+    auto* dialog = w->findChild<SearchDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible() && dialog->testAttribute(Qt::WA_DeleteOnClose));
+    auto* search = dialog->findChild<QPushButton*>();
+    QVERIFY(search && search->text() == QStringLiteral("Buscar"));
+    search->click();
+    QVERIFY(dialog->findChild<QLabel*>() != nullptr);
+    bool told = false;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        told = told || label->text() == QStringLiteral("No hay nada en qué buscar: este cerco está vacío.");
+    QVERIFY(told);
+    dialog->close();
 }
 
 // A press on empty body space that lies over another fence's title moves

@@ -1,0 +1,162 @@
+// End to end under a private X server: the program with one fence of two
+// files; the fence menu's "Buscar…" opens the search dialog, a word that
+// is inside one of the files finds it, and F2 on the hit renames that file
+// on disk, which shows the row was there.
+#include "tests/common/controllerfixture.h"
+#include "tests/common/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+class TestSearchXvfb : public QObject {
+    Q_OBJECT
+private slots:
+    void searchAFenceAndActOnTheHit();
+};
+
+void TestSearchXvfb::searchAFenceAndActOnTheHit()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    const QString import = QStandardPaths::findExecutable(QStringLiteral("import"));
+    if (xvfb.isEmpty() || xdotool.isEmpty() || import.isEmpty())
+        QSKIP("Xvfb, xdotool or ImageMagick's import is not installed");
+    const QString desk = qvtest::desktopDir();
+    QVERIFY(QDir().mkpath(desk));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(desk + QStringLiteral("/uno.txt"), "vimos un ornitorrinco en el río"));
+    QVERIFY(write(desk + QStringLiteral("/dos.txt"), "nada que ver"));
+    const QString configDir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brindlewick/brindlewick-qvx");
+    QVERIFY(QDir().mkpath(configDir));
+    QVERIFY(write(configDir + QStringLiteral("/brindlewick-qvx.json"), R"({"version": 1, "fences": [
+        {"id": "f1", "title": "Documentos",
+         "entries": [{"kind": "file", "name": "uno.txt"}, {"kind": "file", "name": "dos.txt"}]}],
+      "layouts": {"X:1024x768": {"fences": {
+        "f1": {"screen": "X", "rect": {"x": 100, "y": 100, "w": 300, "h": 240}}}, "icons": {}}},
+      "lastSignature": "X:1024x768",
+      "settings": {"language": "es", "firstRunDone": true}})"));
+
+    QProcess server;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1024x768x24")});
+    QVERIFY(server.waitForStarted(10000));
+    QByteArray number;
+    while (!number.endsWith('\n') && server.waitForReadyRead(10000))
+        number += server.readAllStandardOutput();
+    QVERIFY2(!number.trimmed().isEmpty(), "Xvfb gave no display");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QV_PROGRAM), {});
+    QVERIFY(program.waitForStarted(10000));
+    const auto stop = [&] {
+        program.terminate();
+        if (!program.waitForFinished(10000))
+            program.kill();
+        server.terminate();
+        server.waitForFinished(10000);
+    };
+
+    QTemporaryDir shots;
+    QImage image;
+    // Photographs the screen until `ready` says yes, at most ten seconds.
+    const auto photograph = [&](const std::function<bool()>& ready) {
+        const QString png = shots.filePath(QStringLiteral("screen.png"));
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            QTest::qWait(250);
+            QProcess grab;
+            grab.setProcessEnvironment(env);
+            grab.start(import, {QStringLiteral("-window"), QStringLiteral("root"), png});
+            if (grab.waitForFinished(10000) && grab.exitCode() == 0 && image.load(png) && ready())
+                return true;
+        }
+        return false;
+    };
+    const auto xdo = [&](const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(xdotool, args);
+        return p.waitForFinished(15000) && p.exitCode() == 0;
+    };
+    // Gives the keyboard to the visible window of that title, once there.
+    const auto focusWindow = [&](const QString& title) {
+        return xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), title, QStringLiteral("windowfocus"), QStringLiteral("--sync")});
+    };
+    const auto windowShown = [&](const QString& title) {
+        return xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+    };
+
+    const QColor background(43, 47, 54);
+    // The fence is up: its body darkens the background.
+    if (!photograph([&] { return image.pixelColor(300, 300) != background; })) {
+        stop();
+        QFAIL("the fence did not appear");
+    }
+    // A right click on the title band opens the fence menu, light over the
+    // dark fence; "Buscar…" is its eighth entry for a plain fence.
+    const QColor underMenu = image.pixelColor(300, 160);
+    bool ok = xdo({QStringLiteral("mousemove"), QStringLiteral("250"), QStringLiteral("108"), QStringLiteral("click"),
+                   QStringLiteral("3")})
+        && photograph([&] { return image.pixelColor(300, 160) != underMenu; });
+    for (int i = 0; ok && i < 8; ++i)
+        ok = xdo({QStringLiteral("key"), QStringLiteral("Down")});
+    ok = ok && xdo({QStringLiteral("key"), QStringLiteral("Return")}) && focusWindow(QStringLiteral("^Buscar archivos$"));
+    if (!ok) {
+        stop();
+        QFAIL("the search dialog did not open from the fence menu");
+    }
+    // Name, extensions, then the content field; Enter starts the search.
+    ok = xdo({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab")})
+        && xdo({QStringLiteral("type"), QStringLiteral("ornitorrinco")})
+        && xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    // Back to the list (the focus chain wraps), then the first row made
+    // current and selected, and F2, until the rename question shows that
+    // the row is there.
+    ok = ok && xdo({QStringLiteral("key"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
+                    QStringLiteral("shift+Tab")});
+    bool asked = false;
+    for (int attempt = 0; ok && attempt < 40 && !asked; ++attempt) {
+        ok = xdo({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("space"), QStringLiteral("F2")});
+        for (int poll = 0; ok && poll < 4 && !asked; ++poll) {
+            QTest::qWait(100);
+            asked = windowShown(QStringLiteral("^Renombrar$"));
+        }
+    }
+    // A picture of the dialog with its hit, kept when asked for.
+    if (qEnvironmentVariableIsSet("QV_SEARCH_SCREENSHOT")) {
+        photograph([] { return true; });
+        image.save(qEnvironmentVariable("QV_SEARCH_SCREENSHOT"));
+    }
+    const QString renamed = desk + QStringLiteral("/hallado.txt");
+    ok = asked && focusWindow(QStringLiteral("^Renombrar$")) && xdo({QStringLiteral("key"), QStringLiteral("ctrl+a")})
+        && xdo({QStringLiteral("type"), QStringLiteral("hallado.txt")})
+        && xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    bool done = false;
+    for (int attempt = 0; ok && attempt < 40 && !done; ++attempt) {
+        QTest::qWait(250);
+        done = QFile::exists(renamed);
+    }
+    stop();
+    QVERIFY2(asked, "no hit to rename in the search dialog");
+    QVERIFY2(done, "the hit was not renamed");
+    QVERIFY(!QFile::exists(desk + QStringLiteral("/uno.txt")));
+    QVERIFY(QFile::exists(desk + QStringLiteral("/dos.txt")));
+}
+
+QV_TEST_MAIN(TestSearchXvfb, QGuiApplication)
+
+#include "tst_searchxvfb.moc"
