@@ -3,7 +3,9 @@
 # no compositor: the surface paints opaque): the program itself over a
 # throw-away home with a few files, and a configuration with three fences
 # (a plain one with files and a separator, a folder portal, a tab group).
-#   scripts/desktop-screenshot.sh [OUT.png] [LANG]
+#   scripts/desktop-screenshot.sh [OUT.png] [LANG] [SCENE]
+# SCENE: desktop (the default), search (the first fence's "Buscar…" with a
+# search for "informe") or settings (the settings dialog).
 # Needs the build (QV_BUILD_DIR, default ./build), xvfb and imagemagick.
 set -euo pipefail
 
@@ -11,6 +13,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${QV_BUILD_DIR:-$here/build}
 out=$(realpath -m "${1:-$here/docs/desktop.png}")
 lang=${2:-es}
+scene=${3:-desktop}
+case "$scene" in desktop|search|settings) ;; *) echo "unknown scene: $scene" >&2; exit 2 ;; esac
 program="$build/bin/brindlewick-qvx"
 [ -x "$program" ] || { echo "brindlewick-qvx not built" >&2; exit 1; }
 
@@ -66,6 +70,24 @@ sleep 1
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
 program_pid=$!
 sleep 3
+xdo() { DISPLAY="$display" xdotool "$@"; }
+case "$scene" in
+search)
+    # The fence menu from the first fence's title; "Buscar…" is its eighth row.
+    xdo mousemove 250 42 click 3
+    sleep 1
+    for _ in 1 2 3 4 5 6 7 8; do xdo key Down; done
+    xdo key Return
+    sleep 2
+    xdo type informe
+    xdo key Return
+    sleep 3
+    ;;
+settings)
+    DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" --settings 2>/dev/null || true
+    sleep 3
+    ;;
+esac
 mkdir -p "$(dirname "$out")"
 DISPLAY="$display" import -window root "$out"
 kill "$program_pid" 2>/dev/null || true
