@@ -241,7 +241,9 @@ public:
     // look says, from the shared cache. prepareIconPixmaps makes the tinted
     // ones of a whole surface off the GUI thread and emits
     // iconPixmapsReady when a batch is in the cache; until then iconPixmap
-    // answers an icon still being made with its plain form, uncached.
+    // answers an icon still being made with its plain form, uncached. A
+    // batch that would not fit in the cache beside what it holds and what is
+    // being made is left to iconPixmap.
     QPixmap iconPixmap(const ItemInfo& item, int size, double devicePixelRatio, const Appearance& look,
                        bool selected);
     void prepareIconPixmaps(const QList<ItemInfo>& items, int size, double devicePixelRatio,
@@ -352,6 +354,7 @@ private:
     void pumpIconPixmaps();
     QList<IconPixmapSpec> m_pixmapQueue;
     QSet<QString> m_pixmapsPending;
+    qint64 m_pixmapsPendingBytes = 0;  // the cache room the pending ones will take
     bool m_pixmapPumpPosted = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QThreadPool>
+#include <QtMath>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace qv {
@@ -19,6 +20,7 @@ constexpr qint64 kPumpBudgetNs = 6 * 1000 * 1000;
 struct Rendered {
     QString key;
     QImage image;
+    qint64 reserved = 0;  // what the batch counted for it in the cache
 };
 
 // What a worker gets: no icon (QIcon belongs to the GUI thread), only the
@@ -28,6 +30,13 @@ struct Work {
     IconPixmapSpec spec;
     QImage plain;
 };
+
+// The room a pixmap of that spec takes in the cache (32-bit pixels).
+qint64 bytesFor(const IconPixmapSpec& spec)
+{
+    const qint64 side = qCeil(spec.size * spec.devicePixelRatio);
+    return side * side * 4;
+}
 }  // namespace
 
 QPixmap Controller::iconPixmap(const ItemInfo& item, int size, double devicePixelRatio, const Appearance& look,
@@ -57,16 +66,30 @@ QPixmap Controller::iconPixmap(const ItemInfo& item, int size, double devicePixe
 void Controller::prepareIconPixmaps(const QList<ItemInfo>& items, int size, double devicePixelRatio,
                                     const Appearance& look, bool selected)
 {
+    QList<IconPixmapSpec> fresh;
+    QSet<QString> freshKeys;
+    qint64 freshBytes = 0;
     for (const ItemInfo& item : items) {
         IconPixmapSpec spec = iconPixmapSpec(item.icon, size, devicePixelRatio, look, selected, m_wallpaperTint);
         if (!spec.tinted())
             continue;  // a plain icon costs no more than drawing it
         const QString key = spec.key();
-        if (m_pixmaps.contains(key) || m_pixmapsPending.contains(key))
+        if (m_pixmaps.contains(key) || m_pixmapsPending.contains(key) || freshKeys.contains(key))
             continue;
-        m_pixmapsPending.insert(key);
-        m_pixmapQueue.append(std::move(spec));
+        freshKeys.insert(key);
+        freshBytes += bytesFor(spec);
+        fresh.append(std::move(spec));
     }
+    // Only a batch that fits beside what the cache holds and what is being
+    // made goes to the workers: one that empties the cache would lose its
+    // own pixmaps, be asked for again at the repaint, and so on without end.
+    // Such icons are tinted where they are painted.
+    if (m_pixmaps.size() + m_pixmapsPending.size() + fresh.size() > IconPixmapCache::kMaxEntries
+        || m_pixmaps.bytes() + m_pixmapsPendingBytes + freshBytes > IconPixmapCache::kMaxBytes)
+        return;
+    m_pixmapsPending += freshKeys;
+    m_pixmapsPendingBytes += freshBytes;
+    m_pixmapQueue += fresh;
     if (!m_pixmapQueue.isEmpty() && !m_pixmapPumpPosted) {
         m_pixmapPumpPosted = true;
         QMetaObject::invokeMethod(this, &Controller::pumpIconPixmaps, Qt::QueuedConnection);
@@ -94,8 +117,10 @@ void Controller::pumpIconPixmaps()
         auto* watcher = new QFutureWatcher<Rendered>(this);
         connect(watcher, &QFutureWatcher<Rendered>::resultReadyAt, this, [this, watcher](int index) {
             const Rendered r = watcher->resultAt(index);
-            if (m_pixmapsPending.remove(r.key))
+            if (m_pixmapsPending.remove(r.key)) {
+                m_pixmapsPendingBytes -= r.reserved;
                 m_pixmaps.insert(r.key, QPixmap::fromImage(r.image));
+            }
         });
         connect(watcher, &QFutureWatcher<Rendered>::finished, this, [this, watcher] {
             watcher->deleteLater();
@@ -103,7 +128,8 @@ void Controller::pumpIconPixmaps()
         });
         watcher->setFuture(QtConcurrent::mapped(QThreadPool::globalInstance(), std::move(batch),
                                                 [](const Work& work) {
-                                                    return Rendered{work.key, tintedIcon(work.plain, work.spec)};
+                                                    return Rendered{work.key, tintedIcon(work.plain, work.spec),
+                                                                    bytesFor(work.spec)};
                                                 }));
     }
     if (!m_pixmapQueue.isEmpty()) {

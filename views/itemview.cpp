@@ -37,6 +37,10 @@ namespace {
 
 const QString kItemsMime = QStringLiteral("application/x-quorvane-items");
 constexpr int kHoverLabelLines = 4;  // as many as a hovered label shows
+// From this many tinted icons in one paint they are made off the GUI thread
+// (about 1 ms each at 128 px): fewer are tinted in the paint itself, within
+// a frame, and show tinted at once.
+constexpr int kTintInBackgroundFrom = 16;
 
 QPoint rounded(const QPointF& p)
 {
@@ -558,6 +562,13 @@ void ItemView::paintItems(QPainter& painter, const QRect& dirty)
     const QSet<QString>& cut = m_controller->cutItems();
     Thumbnails* thumbnails = m_controller->thumbnailCache();
     const QList<QString> items = visibleItems();
+    struct Planned {
+        QString id;
+        QRect rect;
+        const ItemInfo* info;
+        QImage image;
+    };
+    QList<Planned> planned;
     for (const QString& id : items) {
         if (invisible(id))
             continue;
@@ -570,6 +581,25 @@ void ItemView::paintItems(QPainter& painter, const QRect& dirty)
         QImage image;
         if (!info->isDir && !info->isLauncher)
             image = thumbnails->get(info->path, info->modified);
+        planned.append({id, rect, info, image});
+    }
+    // Many tinted icons at once go to the workers first; iconPixmap then
+    // answers their plain form until iconPixmapsReady repaints the view.
+    if (planned.size() >= kTintInBackgroundFrom
+        && iconPixmapSpec(QIcon(), metrics.iconSize, dpr, look, false, m_controller->wallpaperTint()).tinted()) {
+        QList<ItemInfo> tinted;
+        for (const Planned& p : std::as_const(planned)) {
+            if (p.image.isNull() && !selection.contains(p.id) && p.id != dropHoverItem)
+                tinted.append(*p.info);
+        }
+        if (tinted.size() >= kTintInBackgroundFrom)
+            m_controller->prepareIconPixmaps(tinted, metrics.iconSize, dpr, look, false);
+    }
+    for (const Planned& p : std::as_const(planned)) {
+        const QString& id = p.id;
+        const QRect& rect = p.rect;
+        const ItemInfo* info = p.info;
+        const QImage& image = p.image;
         ItemState state;
         state.selected = selection.contains(id) || id == dropHoverItem;
         state.hovered = id == hoverItem;

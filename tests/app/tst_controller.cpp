@@ -76,6 +76,8 @@ private slots:
     void unchangedSettingsDoNothing();
     void eachSettingReacts_data();
     void eachSettingReacts();
+    void tintTimerFollowsTheLooks_data();
+    void tintTimerFollowsTheLooks();
     void pagesAreClamped();
     void arrangementCarriesLayoutOver_data();
     void arrangementCarriesLayoutOver();
@@ -383,6 +385,39 @@ void TestController::eachSettingReacts()
     QCOMPARE(autostart::isEnabled(), member == QLatin1String("autostart"));
     if (member == QLatin1String("autostart"))
         QVERIFY(autostart::setEnabled(false));
+}
+
+// The 5-minute wallpaper check runs while the general look or any fence's
+// own look follows the wallpaper, and stops once none does.
+void TestController::tintTimerFollowsTheLooks_data()
+{
+    QTest::addColumn<int>("general");
+    QTest::addColumn<int>("fence");  // -1: the fence sets no tint of its own
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("general follows") << int(TintMode::Auto) << -1 << true;
+    QTest::newRow("only a fence follows") << int(TintMode::Color) << int(TintMode::Auto) << true;
+    QTest::newRow("colours everywhere") << int(TintMode::Color) << int(TintMode::Color) << false;
+    QTest::newRow("no tint") << int(TintMode::Off) << -1 << false;
+}
+
+void TestController::tintTimerFollowsTheLooks()
+{
+    QFETCH(int, general);
+    QFETCH(int, fence);
+    QFETCH(bool, runs);
+    Document& d = m_store->doc();
+    d.settings.look.tint = TintMode::Auto;
+    const QString id = d.addFence(QStringLiteral("F"))->id;
+    auto c = make();
+    c->start();
+    const QTimer& timer = ControllerProbe::timer(*c, "tint");
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), 300000);
+    d.settings.look.tint = TintMode(general);
+    if (fence >= 0)
+        d.fence(id)->look.tint = TintMode(fence);
+    c->refreshWallpaperTint();
+    QCOMPARE(timer.isActive(), runs);
 }
 
 void TestController::pagesAreClamped()

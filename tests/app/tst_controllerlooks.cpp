@@ -65,6 +65,7 @@ private slots:
     void inactivityHidesAndShows();
     void quickHideAndPageQueries();
     void dailySnapshotPruned();
+    void backgroundBatchMustFitTheCache();
 
 private:
     std::unique_ptr<Controller> make();
@@ -164,7 +165,7 @@ void TestControllerLooks::surfaceTintedOffTheGuiThread()
     c->prepareIconPixmaps(items, 64, 1, tintedLook(), false);
     QCOMPARE(ControllerProbe::pixmapCount(*c), 0);  // nothing on the caller's turn
     QTRY_VERIFY(ControllerProbe::pixmapCount(*c) >= 40);
-    QVERIFY(!ready.isEmpty());
+    QTRY_VERIFY(!ready.isEmpty());  // the batch's end comes after its last result
     QCOMPARE(ControllerProbe::pixmapCount(*c), 40);
 
     // What the workers made is what the GUI thread would have made.
@@ -350,6 +351,29 @@ void TestControllerLooks::dailySnapshotPruned()
     QVERIFY(QJsonDocument::fromJson(f.readAll()).object().contains(QStringLiteral("quorvaneExport")));
     QVERIFY(!c->exportConfig(dir + QStringLiteral("/no/such/folder/x.json"), &error));
     QVERIFY(!error.isEmpty());
+}
+
+// A batch goes to the workers only when it fits in the cache beside what it
+// holds and what is still being made; otherwise iconPixmap tints in place,
+// so a surface larger than the cache cannot ask for its icons forever.
+void TestControllerLooks::backgroundBatchMustFitTheCache()
+{
+    auto c = make();
+    constexpr int kSide = 512;  // 1 MiB of cache each: 40 fit, 40 + 30 do not
+    QList<ItemInfo> first;
+    QList<ItemInfo> second;
+    for (int i = 0; i < 70; ++i)
+        (i < 40 ? first : second) << item(i);
+    QSignalSpy ready(c.get(), &Controller::iconPixmapsReady);
+    c->prepareIconPixmaps(first, kSide, 1, tintedLook(), false);
+    c->iconPixmap(first.constFirst(), kSide, 1, tintedLook(), false);
+    QCOMPARE(ControllerProbe::pixmapCount(*c), 0);  // still being made
+
+    c->prepareIconPixmaps(second, kSide, 1, tintedLook(), false);
+    c->iconPixmap(second.constFirst(), kSide, 1, tintedLook(), false);
+    QCOMPARE(ControllerProbe::pixmapCount(*c), 1);  // refused: tinted here
+    QTRY_COMPARE(ControllerProbe::pixmapCount(*c), 41);
+    QTRY_VERIFY(!ready.isEmpty());
 }
 
 int main(int argc, char* argv[])

@@ -2,13 +2,17 @@
 // screens, A (1280 x 720, primary) and B (1000 x 600 to its right): the
 // signature and surfaces, surface origins and the desktop's own widgets,
 // fence and cell queries, looks and metrics, item sources and wormholes,
-// moving items, quick hide, peek, pages and the hotkey.
+// moving items, quick hide, peek, pages and the hotkey; the tray entries and
+// a failed save.
 #include "app/controller.h"
 
 #include "app/i18n.h"
+#include "app/messages.h"
 #include "core/paths.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
+#include "dialogs/settingsdialog.h"
+#include "help/helpwindow.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
@@ -22,6 +26,8 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 using namespace qv;
 
@@ -51,6 +57,7 @@ private slots:
     void bindFailureShownOnceAfterAChange();
     void languageAndTemplate();
     void newAndVanishedItems();
+    void trayEntriesAndSaveFailure();
 
 private:
     std::unique_ptr<Controller> make();
@@ -510,6 +517,77 @@ void TestControllerQueries::newAndVanishedItems()
     QTRY_VERIFY_WITH_TIMEOUT(d.fenceOf(QStringLiteral("nuevo.pdf")).isEmpty(), 5000);
     QTRY_VERIFY(!c->cellOf(QStringLiteral("nuevo.txt")));
     QVERIFY(c->cutItems().isEmpty());
+}
+
+// What each tray entry and a click on the icon do, in one run: one settings
+// dialog at a time, the manual in the language in force (and following it),
+// a quit that does not announce itself; a failed save is logged whether or
+// not the tray exists yet.
+void TestControllerQueries::trayEntriesAndSaveFailure()
+{
+    m_store->doc().settings.language = QStringLiteral("es");
+    m_i18n->apply(QStringLiteral("es"));
+    auto c = make();
+    QTest::ignoreMessage(QtWarningMsg, "no se pudo guardar la configuración: disco lleno");
+    emit m_store->saveFailed(QStringLiteral("disco lleno"));  // no tray yet: only the log
+    c->start();
+    QTest::ignoreMessage(QtWarningMsg, "no se pudo guardar la configuración: disco lleno");
+    emit m_store->saveFailed(QStringLiteral("disco lleno"));
+
+    const QList<QAction*> entries = ControllerProbe::trayMenu(*c)->actions();
+    QCOMPARE(entries.size(), 5);
+    QVERIFY(entries.at(3)->isSeparator());
+    auto* tray = c->findChild<QSystemTrayIcon*>();
+    QVERIFY(tray && tray->contextMenu() == ControllerProbe::trayMenu(*c));
+    auto dialogs = [] {
+        QList<SettingsDialog*> found;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<SettingsDialog*>(w); d && d->isVisible())
+                found << d;
+        }
+        return found;
+    };
+
+    entries.at(1)->trigger();
+    QCOMPARE(dialogs().size(), 1);
+    const QPointer<SettingsDialog> first = dialogs().constFirst();
+    entries.at(1)->trigger();
+    emit tray->activated(QSystemTrayIcon::Trigger);
+    QVERIFY(dialogs() == QList<SettingsDialog*>{first.data()});
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    for (auto reason : {QSystemTrayIcon::DoubleClick, QSystemTrayIcon::MiddleClick, QSystemTrayIcon::Context})
+        emit tray->activated(reason);
+    QVERIFY(dialogs().isEmpty());
+    emit tray->activated(QSystemTrayIcon::Trigger);  // a plain click opens a new one
+    QCOMPARE(dialogs().size(), 1);
+    dialogs().constFirst()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    entries.at(2)->trigger();
+    QVERIFY(HelpWindow::s_instance && HelpWindow::s_instance->isVisible());
+    QCOMPARE(HelpWindow::s_instance->language(), QStringLiteral("es"));
+    QCOMPARE(HelpWindow::s_instance->currentTopic(), QStringLiteral("inicio"));
+    c->setLanguage(QStringLiteral("en"));
+    QCOMPARE(HelpWindow::s_instance->language(), QStringLiteral("en"));
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Hide fences and icons"));
+    delete HelpWindow::s_instance.data();
+
+    // The quit entry leaves the event loop with 0 without quitRequested;
+    // quit() announces it first.
+    QSignalSpy requested(c.get(), &Controller::quitRequested);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    watchdog.start(20000);
+    entries.at(4)->trigger();
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(requested.size(), 0);
+    watchdog.start(20000);
+    c->quit();
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(requested.size(), 1);
 }
 
 int main(int argc, char* argv[])

@@ -38,6 +38,7 @@ private slots:
     void looseIconsOnTheirCells();
     void dropCell();
     void tintedIcons();
+    void manyTintedIconsFromWorkers();
     void pageDots();
     void quickHideFade();
     void quickHideExceptions();
@@ -226,6 +227,45 @@ void TestDesktopSurface::tintedIcons()
         s.look.tintColor = QColor(255, 0, 0);
         s.look.tintStrength = 100;
     });
+    const double tinted = redness(renderOf(surface));
+    QVERIFY2(tinted > plain * 1.3, qPrintable(QStringLiteral("%1 %2").arg(plain).arg(tinted)));
+}
+
+// Twenty tinted icons in one paint are made by the workers: that paint
+// shows them plain and tints nothing on the GUI thread, and the surface is
+// tinted once they are ready. (A few are tinted in the paint: tintedIcons.)
+void TestDesktopSurface::manyTintedIconsFromWorkers()
+{
+    QStringList names;
+    QList<QPoint> cells;
+    for (int i = 0; i < 20; ++i) {
+        names << QStringLiteral("f%1.txt").arg(i);
+        cells << QPoint(i % 10, i / 10);
+    }
+    QVERIFY(qvtest::putOnDesktop(names));
+    Settings& s = m_store->doc().settings;
+    s.look.tint = TintMode::Color;
+    s.look.tintColor = QColor(255, 0, 0);
+    s.look.tintStrength = 100;
+    DesktopSurface* surface = builtSurface(false);
+    QVERIFY(surface);
+    m_controller->moveToLoose(names, QStringLiteral("A"), cells);
+    const QRect icon = m_controller->desktopMetrics().iconRect(surface->cellRect(QPoint(3, 1)));
+    auto redness = [&icon](const QImage& image) {
+        long r = 0;
+        long g = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x) {
+                r += image.pixelColor(x, y).red();
+                g += image.pixelColor(x, y).green();
+            }
+        return double(r) / std::max(1L, g);
+    };
+    QSignalSpy ready(m_controller.get(), &Controller::iconPixmapsReady);
+    const double plain = redness(renderOf(surface));
+    QCOMPARE(ControllerProbe::pixmapCount(*m_controller), 0);
+    QTRY_VERIFY(!ready.isEmpty());
+    QVERIFY(ControllerProbe::pixmapCount(*m_controller) > 0);
     const double tinted = redness(renderOf(surface));
     QVERIFY2(tinted > plain * 1.3, qPrintable(QStringLiteral("%1 %2").arg(plain).arg(tinted)));
 }
