@@ -135,10 +135,16 @@ void apply(QWindow* window, bool on)
     const QList<xcb_atom_t> states = on ? QList<xcb_atom_t>{below, taskbar, pager} : QList<xcb_atom_t>{below};
 
     // The property is the client's before the map and the manager's after it;
-    // with no manager nobody else keeps it.
+    // with no manager nobody else keeps it, nor stacks the window: it goes to
+    // the bottom itself (a window keeps its place in the stack when mapped).
     const bool isMapped = mapped(c, w);
-    if (!isMapped || !managerRuns(c, root))
+    const bool manager = managerRuns(c, root);
+    if (!isMapped || !manager)
         editStateProperty(c, w, property, states, on);
+    if (on && !manager) {
+        const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
+        xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
+    }
     if (isMapped) {
         sendStateMessage(c, root, w, property, on, below, on ? taskbar : xcb_atom_t(XCB_ATOM_NONE));
         if (on)

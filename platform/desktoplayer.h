@@ -12,9 +12,13 @@
 // changed). Each show sets it again, since a window manager drops the state
 // of a window that was withdrawn.
 //
+// With no window manager (a bare X server) the window also lowers itself to
+// the bottom of the stack.
+//
 // Not the desktop window type (_NET_WM_WINDOW_TYPE_DESKTOP): window managers
-// give such windows no keyboard focus on a click or keep them out of focus
-// cycling, and the surfaces need the keyboard for renaming and deleting.
+// take such a window for the desktop itself, and not all of them give it
+// keyboard focus on a click, while the surfaces need the keyboard for
+// renaming and deleting. A normal window kept below is the safe choice.
 #pragma once
 
 class QWindow;

@@ -62,6 +62,24 @@ QStringList x11WindowStates(QWindow* window)
     return names;
 }
 
+QList<quintptr> x11Stacking()
+{
+    QList<quintptr> windows;
+    xcb_connection_t* c = x11() ? x11()->connection() : nullptr;
+    if (!c)
+        return windows;
+    const xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    if (it.rem <= 0)
+        return windows;
+    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, it.data->root), nullptr));
+    if (!tree)
+        return windows;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        windows << quintptr(children[i]);
+    return windows;
+}
+
 QRegion x11InputShape(QWindow* window)
 {
     QRegion region;

@@ -12,6 +12,8 @@ namespace qv::platform::testing {
 
 // The names of the atoms in the window's _NET_WM_STATE property.
 QStringList x11WindowStates(QWindow* window);
+// The top-level X windows, bottom first.
+QList<quintptr> x11Stacking();
 // The window's input shape in its own X pixels (the whole window when it has
 // none of its own).
 QRegion x11InputShape(QWindow* window);

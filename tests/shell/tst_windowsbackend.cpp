@@ -351,7 +351,8 @@ void TestWindowsBackend::peekDetachesAndReturns()
 void TestWindowsBackend::staysBelowWindowsUnderX11()
 {
     // Xvfb runs no window manager: the state is read from the property that
-    // the program writes when none answers its requests.
+    // the program writes when none answers its requests, and the program
+    // stacks the window itself.
     if (!m_x11)
         QSKIP("only under X11");
     const PeekSetup setup = peekSetup();
@@ -365,11 +366,20 @@ void TestWindowsBackend::staysBelowWindowsUnderX11()
 
     const QStringList embedded{"_NET_WM_STATE_BELOW", "_NET_WM_STATE_SKIP_TASKBAR",
                                "_NET_WM_STATE_SKIP_PAGER"};
+    // A user's window, shown after the surface.
+    QWidget user;
+    user.setGeometry(100, 100, 300, 200);
+    user.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&user));
+    const auto isBelowUser = [&] {
+        const QList<quintptr> stack = x11Stacking();
+        return stack.indexOf(surface->windowHandle()->winId()) < stack.indexOf(user.windowHandle()->winId());
+    };
     const auto isEmbedded = [&] {
         const QStringList states = x11WindowStates(surface->windowHandle());
         return std::all_of(embedded.begin(), embedded.end(),
                            [&](const QString& s) { return states.contains(s); })
-            && !states.contains("_NET_WM_STATE_ABOVE");
+            && !states.contains("_NET_WM_STATE_ABOVE") && isBelowUser();
     };
     QVERIFY(isEmbedded());
     QCOMPARE(x11InputShape(surface->windowHandle()), shape);
@@ -381,6 +391,7 @@ void TestWindowsBackend::staysBelowWindowsUnderX11()
     QVERIFY(surface->windowHandle()->winId() != embeddedWindow);
     QTRY_VERIFY(x11WindowStates(surface->windowHandle()).contains("_NET_WM_STATE_ABOVE"));
     QVERIFY(!x11WindowStates(surface->windowHandle()).contains("_NET_WM_STATE_BELOW"));
+    QTRY_VERIFY(!isBelowUser());
 
     // Back in the desktop view: below again, with its input shape, on the
     // X window that Qt made inside show().
