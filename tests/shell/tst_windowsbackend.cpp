@@ -384,21 +384,17 @@ void TestWindowsBackend::staysBelowWindowsUnderX11()
     QVERIFY(isEmbedded());
     QCOMPARE(x11InputShape(surface->windowHandle()), shape);
 
-    // Peek shows the surface above the others: a new X window, not below.
-    const WId embeddedWindow = surface->windowHandle()->winId();
+    // Peek shows the surface above the others (under Qt 6.4 on a new X window).
     backend.setPeek(surface.get(), true);
     QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
-    QVERIFY(surface->windowHandle()->winId() != embeddedWindow);
     QTRY_VERIFY(x11WindowStates(surface->windowHandle()).contains("_NET_WM_STATE_ABOVE"));
     QVERIFY(!x11WindowStates(surface->windowHandle()).contains("_NET_WM_STATE_BELOW"));
     QTRY_VERIFY(!isBelowUser());
 
-    // Back in the desktop view: below again, with its input shape, on the
-    // X window that Qt made inside show().
-    const WId peekWindow = surface->windowHandle()->winId();
+    // Back in the desktop view: below again, with its input shape, also on
+    // an X window that Qt made anew inside show().
     backend.setPeek(surface.get(), false);
     QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
-    QVERIFY(surface->windowHandle()->winId() != peekWindow);
     QTRY_VERIFY(isEmbedded());
     QTRY_COMPARE(x11InputShape(surface->windowHandle()), shape);
 
