@@ -1,6 +1,8 @@
 #include "platform/inputshape.h"
 
 #include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
+#include <QVariant>
 #include <QWindow>
 
 #include <dlfcn.h>
@@ -66,17 +68,11 @@ void* xDisplay()
     return nullptr;
 }
 
-}  // namespace
+const char kShapeProperty[] = "_qv_input_shape";
+const char kShapedProperty[] = "_qv_input_shape_xid";  // X window last shaped
 
-bool setInputShape(QWindow* window, const QRegion& region)
+bool applyShape(void* display, QWindow* window, const QRegion& region)
 {
-    if (!window)
-        return false;
-    void* display = xDisplay();
-    if (!display) {
-        window->setMask(region);
-        return true;
-    }
     const XLib& x = xlib();
     if (!x.shape())
         return false;
@@ -94,6 +90,55 @@ bool setInputShape(QWindow* window, const QRegion& region)
         x.shapeRectangles(display, id, kShapeInput, 0, 0, rects.data(), int(rects.size()), kShapeSet, kUnsorted);
     }
     x.flush(display);
+    window->setProperty(kShapedProperty, qulonglong(id));
+    return true;
+}
+
+// The input shape belongs to the X window, and Qt makes new ones for the
+// same QWindow (QWindow::create after destroy; inside show() when a stay-on-top
+// or -bottom hint changed): each new one gets the shape again, as Qt does with
+// a window's mask, so callers may skip a region they already set.
+class ShapeFollower : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !window->handle())
+            return false;
+        const bool created = event->type() == QEvent::PlatformSurface
+            && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+                == QPlatformSurfaceEvent::SurfaceCreated;
+        const bool exposedAnew = event->type() == QEvent::Expose
+            && window->property(kShapedProperty).toULongLong() != qulonglong(window->winId());
+        if (created || exposedAnew) {
+            const QRegion region = window->property(kShapeProperty).value<QRegion>();
+            if (!region.isEmpty() && xDisplay())
+                applyShape(xDisplay(), window, region);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+bool setInputShape(QWindow* window, const QRegion& region)
+{
+    if (!window)
+        return false;
+    void* display = xDisplay();
+    if (!display) {
+        window->setMask(region);
+        return true;
+    }
+    if (!applyShape(display, window, region))
+        return false;
+    static QObject* follower = nullptr;
+    if (!follower)
+        follower = new ShapeFollower(qGuiApp);
+    window->setProperty(kShapeProperty, QVariant::fromValue(region));
+    window->installEventFilter(follower);
     return true;
 }
 

@@ -14,7 +14,9 @@ class QWindow;
 namespace qv::platform {
 
 // Sets the window's input region; an empty region gives the whole window
-// back its input. False when the window system refused or lacks the means.
+// back its input. The region stays with the Qt window: a native window that
+// Qt makes for it later gets it too. False when the window system refused or
+// lacks the means.
 bool setInputShape(QWindow* window, const QRegion& region);
 
 // Whether translucent windows are blended (a compositing manager runs).

@@ -1,5 +1,7 @@
 #include "platform/nativewindows.h"
 
+#include "platform/desktoplayer.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -60,6 +62,16 @@ WindowId knownWindowHandle(const QWindow* window)
     if (window->property(kNativeProperty).toULongLong() != qulonglong(window->winId()))
         return 0;
     return storedId(window, kIdProperty);
+}
+
+void setWindowParent(QWindow* window, WindowId parent)
+{
+    if (!window)
+        return;
+    const WindowId id = parent != 0 ? windowHandle(window) : knownWindowHandle(window);
+    if (id != 0)
+        setWindowParent(id, parent);
+    setDesktopLayer(window, parent != 0);
 }
 
 void recreateNativeWindow(QWindow* window)

@@ -18,6 +18,14 @@
 //                       window has no native window or no id for it, which
 //                       includes a native window that Qt made anew and that
 //                       windowHandle has not registered yet.
+//   setWindowParent     (for a Qt window) records the parent of the window's
+//                       id in the tree, registering the id when a parent is
+//                       given (at parent 0 a native window not yet registered
+//                       is left so). Under X11 the real window follows: under
+//                       a parent it lies in the desktop layer (desktoplayer.h:
+//                       below normal windows, out of the task bar and pager,
+//                       also on every native window Qt makes for it later);
+//                       at parent 0 it may show above others again.
 //   recreateNativeWindow  destroys and creates the native window again; its
 //                       old id dies with it.
 //   foreignWindow       a wrapper standing for a window of the tree, as Qt
@@ -27,7 +35,7 @@
 //                       simulated monitors when some are set, else the real
 //                       screens.
 // On Linux every Qt window stays a real top-level window: a parent set in the
-// tree (setWindowParent) is recorded there, not applied to the X11 window.
+// tree is recorded there, and the X11 window only changes its stacking layer.
 #pragma once
 
 #include "platform/base/monitors.h"
@@ -41,6 +49,7 @@ namespace qv::platform {
 
 WindowId windowHandle(QWindow* window);
 WindowId knownWindowHandle(const QWindow* window);
+void setWindowParent(QWindow* window, WindowId parent);
 void recreateNativeWindow(QWindow* window);
 
 // The caller owns the wrapper.

@@ -134,8 +134,7 @@ void WindowsBackend::prepare(QWidget* surface, QScreen* screen)
         window->setScreen(screen);
 
     if (QWindow* hostWindow = host()) {
-        platform::setWindowParent(platform::windowHandle(window),
-                                  platform::foreignWindowId(hostWindow));
+        platform::setWindowParent(window, platform::foreignWindowId(hostWindow));
     } else {
         surface->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
     }
@@ -153,7 +152,7 @@ void WindowsBackend::afterShow(QWidget* surface, QScreen* screen)
         const platform::WindowId id = platform::windowHandle(window);
         QWindow* hostWindow = platform::parentWindow(id) == 0 ? host() : nullptr;
         if (hostWindow)
-            platform::setWindowParent(id, platform::foreignWindowId(hostWindow));
+            platform::setWindowParent(window, platform::foreignWindowId(hostWindow));
     }
     place(surface, screen);
     if (window)
@@ -226,7 +225,7 @@ void WindowsBackend::checkHost()
             // show below takes effect on the new native window.
             entry.surface->hide();
             QWindow* window = entry.surface->windowHandle();
-            platform::setWindowParent(platform::knownWindowHandle(window), 0);
+            platform::setWindowParent(window, 0);
             platform::recreateNativeWindow(window);
         }
         for (const Placed& entry : stale) {
@@ -262,7 +261,7 @@ void WindowsBackend::setPeek(QWidget* surface, bool on)
         return;
     QScreen* screen = window->screen();
     if (on) {
-        platform::setWindowParent(platform::knownWindowHandle(window), 0);
+        platform::setWindowParent(window, 0);
         surface->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         if (screen)
             surface->setGeometry(screen->availableGeometry());

@@ -3,7 +3,7 @@
 // in physical pixels as the window functions report them. As under Windows,
 // each screen's origin is its physical origin (B starts at 1920).
 //
-// Run as tst_windowsbackendx11 (QT_QPA_PLATFORM=xcb), the peek cases run
+// Run as tst_windowsbackendx11 (QT_QPA_PLATFORM=xcb), the peek and X11 cases run
 // again on a private X server under xvfb-run, whose one screen is 1600 x 1000
 // at ratio 1 with a work area of 1600 x 960: there Qt makes a surface's native
 // window anew when its stay-on-top or -bottom hint changes. Without xvfb-run
@@ -11,7 +11,9 @@
 #include "platform/testing/desktopshell.h"
 #include "platform/base/monitors.h"
 #include "platform/nativemessage.h"
+#include "platform/inputshape.h"
 #include "platform/nativewindows.h"
+#include "platform/testing/x11window.h"
 #include "shell/windowsbackend.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/testmain.h"
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qv;
@@ -118,6 +121,7 @@ private slots:
     void reembedsAfterShellRestart();
     void replacesWhenTheHostMoves();
     void peekDetachesAndReturns();
+    void staysBelowWindowsUnderX11();
     void clickGivesFocus_data();
     void clickGivesFocus();
     void otherMessagesAreLeftAlone();
@@ -342,6 +346,68 @@ void TestWindowsBackend::peekDetachesAndReturns()
     QCOMPARE(surface->windowFlags(), Qt::Tool | Qt::FramelessWindowHint);
     QTRY_COMPARE(surface->geometry(), setup.embedded);
     QVERIFY(surface->isVisible());
+}
+
+void TestWindowsBackend::staysBelowWindowsUnderX11()
+{
+    // Xvfb runs no window manager: the state is read from the property that
+    // the program writes when none answers its requests, and the program
+    // stacks the window itself.
+    if (!m_x11)
+        QSKIP("only under X11");
+    const PeekSetup setup = peekSetup();
+    startDesktopShell(DesktopShape::ViewUnderDesktop, setup.desktop);
+    WindowsBackend backend;
+    auto surface = newSurface();
+    showOn(backend, surface.get(), setup.screen);
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    const QRegion shape(10, 20, 300, 40);
+    QVERIFY(setInputShape(surface->windowHandle(), shape));
+
+    const QStringList embedded{"_NET_WM_STATE_BELOW", "_NET_WM_STATE_SKIP_TASKBAR",
+                               "_NET_WM_STATE_SKIP_PAGER"};
+    // A user's window, shown after the surface.
+    QWidget user;
+    user.setGeometry(100, 100, 300, 200);
+    user.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&user));
+    const auto isBelowUser = [&] {
+        const QList<quintptr> stack = x11Stacking();
+        return stack.indexOf(surface->windowHandle()->winId()) < stack.indexOf(user.windowHandle()->winId());
+    };
+    const auto isEmbedded = [&] {
+        const QStringList states = x11WindowStates(surface->windowHandle());
+        return std::all_of(embedded.begin(), embedded.end(),
+                           [&](const QString& s) { return states.contains(s); })
+            && !states.contains("_NET_WM_STATE_ABOVE") && isBelowUser();
+    };
+    QVERIFY(isEmbedded());
+    QCOMPARE(x11InputShape(surface->windowHandle()), shape);
+
+    // Peek shows the surface above the others (under Qt 6.4 on a new X window).
+    backend.setPeek(surface.get(), true);
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    QTRY_VERIFY(x11WindowStates(surface->windowHandle()).contains("_NET_WM_STATE_ABOVE"));
+    QVERIFY(!x11WindowStates(surface->windowHandle()).contains("_NET_WM_STATE_BELOW"));
+    QTRY_VERIFY(!isBelowUser());
+
+    // Back in the desktop view: below again, with its input shape, also on
+    // an X window that Qt made anew inside show().
+    backend.setPeek(surface.get(), false);
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    QTRY_VERIFY(isEmbedded());
+    QTRY_COMPARE(x11InputShape(surface->windowHandle()), shape);
+
+    // The shell restarts: the surface gets a new native window and is
+    // embedded into the new desktop view.
+    const WId beforeRestart = surface->windowHandle()->winId();
+    endDesktopShell();
+    startDesktopShell(DesktopShape::ViewUnderDesktop, setup.desktop);
+    backend.checkHost();
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    QVERIFY(surface->windowHandle()->winId() != beforeRestart);
+    QTRY_VERIFY(isEmbedded());
+    QTRY_COMPARE(x11InputShape(surface->windowHandle()), shape);
 }
 
 void TestWindowsBackend::clickGivesFocus_data()

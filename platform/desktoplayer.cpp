@@ -1,0 +1,213 @@
+#include "platform/desktoplayer.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
+#include <QVariant>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace qv::platform {
+
+namespace {
+
+const char kLayerProperty[] = "_qv_desktop_layer";
+const char kAppliedProperty[] = "_qv_desktop_layer_xid";  // X window last told
+
+constexpr std::uint32_t kRemove = 0;  // _NET_WM_STATE_REMOVE
+constexpr std::uint32_t kAdd = 1;     // _NET_WM_STATE_ADD
+constexpr std::uint32_t kFromApplication = 1;
+constexpr std::uint32_t kMaxStates = 256;  // atoms read from a window's state
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootOf(xcb_connection_t* c)
+{
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    return it.rem > 0 ? it.data->root : 0;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The one window a property of type WINDOW names, or 0.
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, property, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32
+        || xcb_get_property_value_length(reply.get()) != 4)
+        return 0;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+// An EWMH window manager runs: the root's check window names itself (a stale
+// one left by a manager that ended does not).
+bool managerRuns(xcb_connection_t* c, xcb_window_t root)
+{
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_window_t child = check ? windowProperty(c, root, check) : 0;
+    return child != 0 && windowProperty(c, child, check) == child;
+}
+
+bool mapped(xcb_connection_t* c, xcb_window_t w)
+{
+    const Reply<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+    return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+// Rewrites the window's _NET_WM_STATE with `states` added or removed, and
+// keeps the other states in it (Qt's own among them).
+void editStateProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
+                       const QList<xcb_atom_t>& states, bool add)
+{
+    QList<xcb_atom_t> atoms;
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, property, XCB_ATOM_ATOM, 0, kMaxStates), nullptr));
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const int count = xcb_get_property_value_length(reply.get()) / 4;
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        for (int i = 0; i < count; ++i) {
+            if (!states.contains(data[i]))
+                atoms.append(data[i]);
+        }
+    }
+    if (add)
+        atoms.append(states);
+    if (atoms.isEmpty())
+        xcb_delete_property(c, w, property);
+    else
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, XCB_ATOM_ATOM, 32,
+                            std::uint32_t(atoms.size()), atoms.constData());
+}
+
+// Asks the window manager to change up to two states of a mapped window.
+void sendStateMessage(xcb_connection_t* c, xcb_window_t root, xcb_window_t w, xcb_atom_t property,
+                      bool add, xcb_atom_t first, xcb_atom_t second)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = property;
+    event.data.data32[0] = add ? kAdd : kRemove;
+    event.data.data32[1] = first;
+    event.data.data32[2] = second;
+    event.data.data32[3] = kFromApplication;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+}
+
+void apply(QWindow* window, bool on)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window->handle())
+        return;
+    const xcb_window_t w = xcb_window_t(window->winId());
+    const xcb_window_t root = rootOf(c);
+    const xcb_atom_t property = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t below = atom(c, "_NET_WM_STATE_BELOW");
+    const xcb_atom_t taskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t pager = atom(c, "_NET_WM_STATE_SKIP_PAGER");
+    if (!w || !root || !property || !below || !taskbar || !pager)
+        return;
+    const QList<xcb_atom_t> states = on ? QList<xcb_atom_t>{below, taskbar, pager} : QList<xcb_atom_t>{below};
+
+    // The property is the client's before the map and the manager's after it;
+    // with no manager nobody else keeps it, nor stacks the window: it goes to
+    // the bottom itself (a window keeps its place in the stack when mapped).
+    const bool isMapped = mapped(c, w);
+    const bool manager = managerRuns(c, root);
+    if (!isMapped || !manager)
+        editStateProperty(c, w, property, states, on);
+    if (on && !manager) {
+        const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
+        xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
+    }
+    if (isMapped) {
+        sendStateMessage(c, root, w, property, on, below, on ? taskbar : xcb_atom_t(XCB_ATOM_NONE));
+        if (on)
+            sendStateMessage(c, root, w, property, on, pager, XCB_ATOM_NONE);
+    }
+    xcb_flush(c);
+    window->setProperty(kAppliedProperty, qulonglong(w));
+}
+
+bool inLayer(const QWindow* window)
+{
+    return window->property(kLayerProperty).toBool();
+}
+
+// Carries the state over to the native windows Qt makes for a window later.
+class LayerFollower : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !inLayer(window) || !window->handle())
+            return false;
+        switch (event->type()) {
+        case QEvent::PlatformSurface:
+            if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+                == QPlatformSurfaceEvent::SurfaceCreated)
+                apply(window, true);
+            break;
+        case QEvent::Show:  // before the map
+            apply(window, true);
+            break;
+        case QEvent::Expose:  // after the map: a new X window made inside show()
+            if (window->property(kAppliedProperty).toULongLong() != qulonglong(window->winId()))
+                apply(window, true);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+void follow(QWindow* window)
+{
+    static QObject* follower = nullptr;
+    if (!follower)
+        follower = new LayerFollower(qGuiApp);
+    // Installing again moves the filter to the front; it stays one filter.
+    window->installEventFilter(follower);
+}
+
+}  // namespace
+
+void setDesktopLayer(QWindow* window, bool on)
+{
+    if (!window || !connection())
+        return;
+    window->setProperty(kLayerProperty, on);
+    if (on)
+        follow(window);
+    apply(window, on);
+}
+
+}  // namespace qv::platform

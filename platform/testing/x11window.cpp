@@ -1,0 +1,107 @@
+#include "platform/testing/x11window.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace qv::platform::testing {
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+QNativeInterface::QX11Application* x11()
+{
+    return qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+}
+
+struct XRect {  // XRectangle
+    short x, y;
+    unsigned short width, height;
+};
+using GetRectangles = XRect* (*)(void*, unsigned long, int, int*, int*);
+using Free = int (*)(void*);
+constexpr int kShapeInput = 2;
+
+}  // namespace
+
+QStringList x11WindowStates(QWindow* window)
+{
+    QStringList names;
+    xcb_connection_t* c = x11() ? x11()->connection() : nullptr;
+    if (!c || !window || !window->handle())
+        return names;
+    const char name[] = "_NET_WM_STATE";
+    const Reply<xcb_intern_atom_reply_t> state(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr));
+    if (!state || state->atom == XCB_ATOM_NONE)
+        return names;
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(window->winId()), state->atom, XCB_ATOM_ATOM, 0, 256),
+        nullptr));
+    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+        return names;
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    for (int i = 0; i < count; ++i) {
+        const Reply<xcb_get_atom_name_reply_t> n(
+            xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr));
+        if (n)
+            names << QString::fromLatin1(xcb_get_atom_name_name(n.get()), xcb_get_atom_name_name_length(n.get()));
+    }
+    return names;
+}
+
+QList<quintptr> x11Stacking()
+{
+    QList<quintptr> windows;
+    xcb_connection_t* c = x11() ? x11()->connection() : nullptr;
+    if (!c)
+        return windows;
+    const xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    if (it.rem <= 0)
+        return windows;
+    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, it.data->root), nullptr));
+    if (!tree)
+        return windows;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        windows << quintptr(children[i]);
+    return windows;
+}
+
+QRegion x11InputShape(QWindow* window)
+{
+    QRegion region;
+    void* display = x11() ? x11()->display() : nullptr;
+    if (!display || !window || !window->handle())
+        return region;
+    // Never closed: the extension stays hooked into the display.
+    static void* lib = ::dlopen("libXext.so.6", RTLD_LAZY | RTLD_LOCAL);
+    if (!lib)
+        return region;
+    const auto rectangles = reinterpret_cast<GetRectangles>(::dlsym(lib, "XShapeGetRectangles"));
+    const auto release = reinterpret_cast<Free>(::dlsym(lib, "XFree"));
+    if (rectangles && release) {
+        int count = 0;
+        int ordering = 0;
+        if (XRect* rects = rectangles(display, window->winId(), kShapeInput, &count, &ordering)) {
+            for (int i = 0; i < count; ++i)
+                region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+            release(rects);
+        }
+    }
+    return region;
+}
+
+}  // namespace qv::platform::testing

@@ -1,0 +1,21 @@
+// For tests only (library qvplatformtesting): what the X server holds for a
+// Qt window, read back through the application's own X connection. Empty
+// results off X11.
+#pragma once
+
+#include <QRegion>
+#include <QStringList>
+
+class QWindow;
+
+namespace qv::platform::testing {
+
+// The names of the atoms in the window's _NET_WM_STATE property.
+QStringList x11WindowStates(QWindow* window);
+// The top-level X windows, bottom first.
+QList<quintptr> x11Stacking();
+// The window's input shape in its own X pixels (the whole window when it has
+// none of its own).
+QRegion x11InputShape(QWindow* window);
+
+}  // namespace qv::platform::testing
