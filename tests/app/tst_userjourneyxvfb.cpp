@@ -203,6 +203,13 @@ private:
     bool waitForConfig(const std::function<bool(const QJsonObject&)>& ready, int timeoutMs = 20000);
     bool waitForWindow(const QString& pattern, QString* id = nullptr, int timeoutMs = 20000);
     bool waitForNoWindow(const QString& pattern, int timeoutMs = 20000);
+    // Waits until the keyboard goes to that window (an id), or to the
+    // window under the pointer when none is given: the program asks for
+    // the focus on its own time.
+    bool waitForFocus(QString window = QString());
+    // Whether a menu (light, unlike the desktop and the fences) shows at
+    // one of the corners beside the point where it was opened.
+    bool menuBeside(const QPoint& p) const;
     // A spot of that size on the screen, kClearance away from every stored
     // fence, the screen's edges and the column of loose icons.
     QRect freeSpot(const QSize& size) const;
@@ -361,6 +368,35 @@ bool TestUserJourneyXvfb::waitForNoWindow(const QString& pattern, int timeoutMs)
     return QTest::qWaitFor([&] { return m_x.windowsNamed(pattern).isEmpty(); }, timeoutMs);
 }
 
+bool TestUserJourneyXvfb::waitForFocus(QString window)
+{
+    if (window.isEmpty()) {
+        QByteArray out;
+        if (!m_x.xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &out))
+            return false;
+        for (const QByteArray& line : out.split('\n')) {
+            if (line.startsWith("WINDOW="))
+                window = QString::fromLatin1(line.mid(7));
+        }
+    }
+    return QTest::qWaitFor(
+        [&] {
+            QByteArray out;
+            return m_x.xdotool({QStringLiteral("getwindowfocus")}, &out) && QString::fromLatin1(out.trimmed()) == window;
+        },
+        20000);
+}
+
+bool TestUserJourneyXvfb::menuBeside(const QPoint& p) const
+{
+    for (const QPoint& d : {QPoint(20, 10), QPoint(-20, 10), QPoint(20, -10), QPoint(-20, -10)}) {
+        const QPoint q = p + d;
+        if (m_image.rect().contains(q) && qGray(m_image.pixel(q)) > 180)
+            return true;
+    }
+    return false;
+}
+
 QRect TestUserJourneyXvfb::freeSpot(const QSize& size) const
 {
     QList<QRect> taken;
@@ -382,12 +418,9 @@ bool TestUserJourneyXvfb::drawAndChoose(const QRect& r, int downs)
 {
     if (!drag(r.topLeft(), r.bottomRight(), 3))
         return false;
-    // The menu is up when a window of it shows over the drawn rectangle's
-    // corner; its entries answer the keys.
-    if (!photograph(QStringLiteral("create-menu"), [&] {
-            const QColor c = m_image.pixelColor(r.bottomRight() + QPoint(20, 10));
-            return !near(c, kBackground, 8) && !near(c, kFenceFill, 8);
-        }))
+    // The menu opens where the button was let go; its entries answer the
+    // keys.
+    if (!photograph(QStringLiteral("create-menu"), [&] { return menuBeside(r.bottomRight()); }))
         return false;
     QStringList presses;
     for (int i = 0; i < downs; ++i)
@@ -467,7 +500,8 @@ void TestUserJourneyXvfb::firstStartWithTheWizard()
     // ticked): Enter is "Siguiente", and on the last page "Terminar". A click
     // on the page's text gives the window the keyboard, as a window manager
     // would.
-    QVERIFY(click(frame.topLeft() + QPoint(frame.width() / 2, 100)));
+    QVERIFY(click(frame.topLeft() + QPoint(frame.width() / 2, 8)));
+    QVERIFY(waitForFocus(wizard));
     QImage page;
     for (int step = 0; step < 6 && !m_x.windowsNamed(QStringLiteral("^Bienvenida")).isEmpty(); ++step) {
         QVERIFY(m_x.screenshot(&page, wizard));
@@ -587,11 +621,11 @@ void TestUserJourneyXvfb::drawMoveRollAndRenameAFence()
     // Renamed from its menu: a right click on the title, "Renombrar el
     // cerco", the title editor.
     QVERIFY(click(title, 3));
-    QVERIFY(photograph(QStringLiteral("fence-menu"), [&] {
-        return !near(m_image.pixelColor(title + QPoint(30, 12)), kBackground, 8);
-    }));
+    QVERIFY(photograph(QStringLiteral("fence-menu"), [&] { return menuBeside(title); }));
     QVERIFY(keys({QStringLiteral("Down"), QStringLiteral("Return")}));
-    QTest::qWait(300);
+    // The editor, light over the dark title band, holds the old title.
+    const QPoint editor = moved.topLeft() + QPoint(12, 12);
+    QVERIFY(photograph(QStringLiteral("title-editor"), [&] { return qGray(m_image.pixel(editor)) > 180; }));
     QVERIFY(keys({QStringLiteral("ctrl+a")}));
     QVERIFY(typeText(QStringLiteral("Trabajo 2027")));
     QVERIFY(keys({QStringLiteral("Return")}));
@@ -616,6 +650,7 @@ void TestUserJourneyXvfb::folderPortal()
     QVERIFY(drawAndChoose(spot, 2));
     QString chooser;
     QVERIFY2(waitForWindow(QStringLiteral("^Carpeta que mostrar"), &chooser), "no folder chooser");
+    QVERIFY(waitForFocus(chooser));
     QVERIFY(shot(QStringLiteral("chooser")));
     QVERIFY(typeText(folder));
     QVERIFY(keys({QStringLiteral("Return")}));
@@ -657,6 +692,7 @@ void TestUserJourneyXvfb::burrowlinkOfImages()
     // name, the choice of categories and the category list, whose first row
     // is "Documentos" and the second "Imágenes".
     QVERIFY(click(frame.topLeft() + QPoint(frame.width() / 2, 14)));
+    QVERIFY(waitForFocus(dialog));
     QVERIFY(keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
                   QStringLiteral("space")}));
     QVERIFY(shot(QStringLiteral("images-ticked")));
@@ -689,9 +725,7 @@ void TestUserJourneyXvfb::searchInAFence()
     QVERIFY(recipes);
     const QPoint title = recipes->rect.topLeft() + QPoint(recipes->rect.width() / 2, 12);
     QVERIFY(click(title, 3));
-    QVERIFY(photograph(QStringLiteral("fence-menu"), [&] {
-        return !near(m_image.pixelColor(title + QPoint(30, 12)), kBackground, 8);
-    }));
+    QVERIFY(photograph(QStringLiteral("fence-menu"), [&] { return menuBeside(title); }));
     QVERIFY(keys({QStringLiteral("Escape")}));
     QVERIFY(photograph(QStringLiteral("menu-closed"), [&] { return fenceOnScreen(m_image, recipes->rect); }));
     // To do once the search dialog is merged: choose "Buscar…" in this menu,
@@ -763,15 +797,14 @@ void TestUserJourneyXvfb::settingKeptAfterRestart()
 
     // The desktop menu's entry just above "Ayuda" and "Salir de ...".
     QVERIFY(click(kEmptySpot2, 3));
-    QVERIFY(photograph(QStringLiteral("desktop-menu"), [&] {
-        return !near(m_image.pixelColor(kEmptySpot2 + QPoint(30, -30)), kBackground, 8);
-    }));
+    QVERIFY(photograph(QStringLiteral("desktop-menu"), [&] { return menuBeside(kEmptySpot2); }));
     QVERIFY(keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}));
     QString dialog;
     QVERIFY2(waitForWindow(QStringLiteral("^Configuraci"), &dialog), "no settings dialog");
     const QRect frame = m_x.windowGeometry(dialog);
     QVERIFY(photograph(QStringLiteral("dialog"),
                        [&] { return !near(m_image.pixelColor(frame.center()), kBackground, 8); }));
+    QVERIFY(waitForFocus(dialog));
     // The page list has the focus: "c" picks "Cercos"; past the page's
     // scroll area, the title choice and then the roll-up choice.
     QVERIFY(keys({QStringLiteral("c"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
@@ -788,8 +821,10 @@ void TestUserJourneyXvfb::settingKeptAfterRestart()
     QVERIFY(quitProgram());
     QVERIFY(startProgram());
     QCOMPARE(rollOpen(qvtest::readJsonObject(configPath())), onClick);
-    // In force: the pointer over the rolled-up fence leaves it rolled up; a
-    // click on its title opens it.
+    // In force: a click on the rolled-up fence's title opens it, and a
+    // second click (a little aside, so that it makes no double click) rolls
+    // it up again under the pointer, which would keep it open were it still
+    // opened by the pointer.
     const std::optional<StoredFence> work = fenceTitled(qvtest::readJsonObject(configPath()), QStringLiteral("Trabajo 2027"));
     QVERIFY(work);
     const QPoint title = work->rect.topLeft() + QPoint(work->rect.width() / 2, 12);
@@ -798,6 +833,9 @@ void TestUserJourneyXvfb::settingKeptAfterRestart()
     QVERIFY(click(title));
     QVERIFY2(photograph(QStringLiteral("clicked-open"), [&] { return fenceOnScreen(m_image, work->rect); }),
              "a click on the title did not open the rolled-up fence");
+    QVERIFY(click(title + QPoint(40, 0)));
+    QVERIFY2(photograph(QStringLiteral("clicked-shut"), [&] { return fenceOnScreen(m_image, work->rect, true); }),
+             "a second click on the title did not roll the fence up again");
     QVERIFY(moveTo(kEmptySpot));
 }
 
@@ -855,9 +893,11 @@ void TestUserJourneyXvfb::manualOnF1()
     QVERIFY(m_program.state() == QProcess::Running);
     QVERIFY(m_x.windowsNamed(QStringLiteral("^Ayuda")).isEmpty());
     QVERIFY(click(kEmptySpot2));
+    QVERIFY(waitForFocus());
     QVERIFY(keys({QStringLiteral("F1")}));
     QString help;
     QVERIFY2(waitForWindow(QStringLiteral("^Ayuda"), &help), "F1 opened no manual");
+    QVERIFY(waitForFocus(help));
     const QRect geometry = m_x.windowGeometry(help);
     QVERIFY2(geometry.width() > 300 && geometry.height() > 200, qPrintable(QStringLiteral("%1x%2").arg(geometry.width()).arg(geometry.height())));
     QVERIFY(photograph(QStringLiteral("manual"), [&] {
@@ -894,12 +934,18 @@ void TestUserJourneyXvfb::restartWithEverythingInPlace()
         QCOMPARE(after.at(i).rect, before.at(i).rect);
         QCOMPARE(after.at(i).rolledUp, before.at(i).rolledUp);
     }
+    // Every fence in its place, the portal's files and the Burrowlink's
+    // picture in them again.
+    m_config = qvtest::readJsonObject(configPath());
+    const std::optional<StoredFence> recipes = fenceTitled(m_config, QStringLiteral("Recetas"));
+    const std::optional<StoredFence> images = fenceTitled(m_config, QStringLiteral("Imágenes"));
+    QVERIFY(recipes && images);
     QVERIFY(photograph(QStringLiteral("restarted"), [&] {
         for (const StoredFence& f : after) {
             if (!fenceOnScreen(m_image, f.rect, f.rolledUp))
                 return false;
         }
-        return true;
+        return iconPixels(m_image, recipes->rect) > 80 && magentaPixels(m_image, images->rect) > 200;
     }));
     m_beforeQuit = after;
 }

@@ -144,11 +144,14 @@ public:
     }
 
     // Photographs the screen until `ready` says yes about the picture, at
-    // most `timeoutMs`; the last picture stays in `image`.
-    bool photograph(QImage* image, const std::function<bool()>& ready, int timeoutMs = 20000) const
+    // most `timeoutMs`; the last picture stays in `image`. `pauseMs` comes
+    // before every picture, the first too.
+    bool photograph(QImage* image, const std::function<bool()>& ready, int timeoutMs = 20000,
+                    int pauseMs = 0) const
     {
         const QDeadlineTimer deadline(timeoutMs);
         for (;;) {
+            QTest::qWait(pauseMs);
             if (screenshot(image) && ready())
                 return true;
             if (deadline.hasExpired())
