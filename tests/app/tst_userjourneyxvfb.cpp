@@ -917,14 +917,25 @@ void TestUserJourneyXvfb::manualOnF1()
     QVERIFY2(waitForNoWindow(QStringLiteral("^Ayuda")), "Escape left the manual open");
 }
 
-// 11. Quit and start again: every fence with its title, place and state.
+// 11. Quit from the desktop menu and start again: every fence with its
+// title, place and state.
 void TestUserJourneyXvfb::restartWithEverythingInPlace()
 {
     QVERIFY(m_program.state() == QProcess::Running);
     const QList<StoredFence> before = storedFences(qvtest::readJsonObject(configPath()));
     QVERIFY(before.size() >= 7);
-    QVERIFY(quitProgram());
+    // "Salir de Brindlewick Quorvane", the menu's last entry.
+    QVERIFY(click(kEmptySpot2, 3));
+    QVERIFY(photograph(QStringLiteral("desktop-menu"), [&] { return menuBeside(kEmptySpot2); }));
+    QVERIFY(keys({QStringLiteral("Up"), QStringLiteral("Return")}));
+    QVERIFY2(m_program.waitForFinished(20000), "the program did not quit");
+    m_log += m_program.readAll();
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+    // The desktop's own icons come back with an orderly quit.
+    QVERIFY(QTest::qWaitFor([this] { return isWindowVisible(m_shell.list); }, 20000));
     QVERIFY(startProgram());
+    QVERIFY(QTest::qWaitFor([this] { return !isWindowVisible(m_shell.list); }, 20000));
     QVERIFY(m_x.windowsNamed(QStringLiteral("^Ayuda")).isEmpty());
     const QList<StoredFence> after = storedFences(qvtest::readJsonObject(configPath()));
     QCOMPARE(after.size(), before.size());
