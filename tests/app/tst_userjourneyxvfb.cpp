@@ -197,9 +197,12 @@ private:
     bool drag(const QPoint& from, const QPoint& to, int button);
     bool keys(const QStringList& names);
     bool typeText(const QString& text);
-    // A screenshot, kept under QV_KEEP_SCREENSHOTS as <step>-<name>.png.
-    bool shot(const QString& name, QImage* image = nullptr);
+    // A screenshot into m_image; photograph() takes them until `ready`
+    // says yes. Both keep the last one under QV_KEEP_SCREENSHOTS as
+    // <number>-<step>-<name>.png.
+    bool shot(const QString& name);
     bool photograph(const QString& name, const std::function<bool()>& ready, int timeoutMs = 20000);
+    void keep(const QString& name);
     bool waitForConfig(const std::function<bool(const QJsonObject&)>& ready, int timeoutMs = 20000);
     bool waitForWindow(const QString& pattern, QString* id = nullptr, int timeoutMs = 20000);
     bool waitForNoWindow(const QString& pattern, int timeoutMs = 20000);
@@ -293,6 +296,7 @@ bool TestUserJourneyXvfb::drag(const QPoint& from, const QPoint& to, int button)
 {
     if (!moveTo(from) || !xdo({QStringLiteral("mousedown"), QString::number(button)}))
         return false;
+    // In steps, as a hand moves: the program sees each move.
     for (int step = 1; step <= 8; ++step) {
         if (!moveTo(from + (to - from) * step / 8))
             return false;
@@ -312,31 +316,29 @@ bool TestUserJourneyXvfb::typeText(const QString& text)
     return xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
 }
 
-bool TestUserJourneyXvfb::shot(const QString& name, QImage* image)
+bool TestUserJourneyXvfb::shot(const QString& name)
 {
-    QImage& target = image ? *image : m_image;
-    if (!m_x.screenshot(&target))
-        return false;
-    const QString keep = qEnvironmentVariable("QV_KEEP_SCREENSHOTS");
-    if (!keep.isEmpty() && QDir().mkpath(keep))
-        target.save(QStringLiteral("%1/%2-%3-%4.png")
-                        .arg(keep)
-                        .arg(++m_shotCount, 2, 10, QLatin1Char('0'))
-                        .arg(QString::fromLatin1(QTest::currentTestFunction()), name));
-    return true;
+    const bool taken = m_x.screenshot(&m_image);
+    keep(name);
+    return taken;
 }
 
 bool TestUserJourneyXvfb::photograph(const QString& name, const std::function<bool()>& ready, int timeoutMs)
 {
-    // Only the last picture is kept under its name.
     const bool seen = m_x.photograph(&m_image, ready, timeoutMs);
-    const QString keep = qEnvironmentVariable("QV_KEEP_SCREENSHOTS");
-    if (!keep.isEmpty() && QDir().mkpath(keep))
-        m_image.save(QStringLiteral("%1/%2-%3-%4.png")
-                         .arg(keep)
-                         .arg(++m_shotCount, 2, 10, QLatin1Char('0'))
-                         .arg(QString::fromLatin1(QTest::currentTestFunction()), name));
+    keep(name);
     return seen;
+}
+
+void TestUserJourneyXvfb::keep(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QV_KEEP_SCREENSHOTS");
+    if (folder.isEmpty() || m_image.isNull() || !QDir().mkpath(folder))
+        return;
+    m_image.save(QStringLiteral("%1/%2-%3-%4.png")
+                     .arg(folder)
+                     .arg(++m_shotCount, 2, 10, QLatin1Char('0'))
+                     .arg(QString::fromLatin1(QTest::currentTestFunction()), name));
 }
 
 bool TestUserJourneyXvfb::waitForConfig(const std::function<bool(const QJsonObject&)>& ready, int timeoutMs)
