@@ -58,7 +58,14 @@ bool near(const QColor& a, const QColor& b, int tolerance = 3)
 
 QString configPath()
 {
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brindlewick/brindlewick-qvx/brindlewick-qvx.json");
+    return qEnvironmentVariable("XDG_CONFIG_HOME")
+        + QStringLiteral("/brindlewick/brindlewick-qvx/brindlewick-qvx.json");
+}
+
+// The configuration as stored now.
+QJsonObject stored()
+{
+    return qvtest::readJsonObject(configPath());
 }
 
 QString desktopFolder()
@@ -190,13 +197,6 @@ private:
     bool startProgram(const QStringList& args = {});
     bool quitProgram();
     int second(const QStringList& args, QString* err = nullptr);
-    bool xdo(const QStringList& args) { return m_x.xdotool(args); }
-    bool moveTo(const QPoint& p);
-    bool click(const QPoint& p, int button = 1);
-    bool doubleClick(const QPoint& p);
-    bool drag(const QPoint& from, const QPoint& to, int button);
-    bool keys(const QStringList& names);
-    bool typeText(const QString& text);
     // A screenshot into m_image; photograph() takes them until `ready`
     // says yes. Both keep the last one under QV_KEEP_SCREENSHOTS as
     // <number>-<step>-<name>.png.
@@ -204,12 +204,6 @@ private:
     bool photograph(const QString& name, const std::function<bool()>& ready, int timeoutMs = 20000);
     void keep(const QString& name);
     bool waitForConfig(const std::function<bool(const QJsonObject&)>& ready, int timeoutMs = 20000);
-    bool waitForWindow(const QString& pattern, QString* id = nullptr, int timeoutMs = 20000);
-    bool waitForNoWindow(const QString& pattern, int timeoutMs = 20000);
-    // Waits until the keyboard goes to that window (an id), or to the
-    // window under the pointer when none is given: the program asks for
-    // the focus on its own time.
-    bool waitForFocus(QString window = QString());
     // Whether a menu (light, unlike the desktop and the fences) shows at
     // one of the corners beside the point where it was opened.
     bool menuBeside(const QPoint& p) const;
@@ -275,47 +269,6 @@ int TestUserJourneyXvfb::second(const QStringList& args, QString* err)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
 }
 
-bool TestUserJourneyXvfb::moveTo(const QPoint& p)
-{
-    return xdo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
-}
-
-bool TestUserJourneyXvfb::click(const QPoint& p, int button)
-{
-    return moveTo(p) && xdo({QStringLiteral("click"), QString::number(button)});
-}
-
-bool TestUserJourneyXvfb::doubleClick(const QPoint& p)
-{
-    return moveTo(p)
-        && xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-                QStringLiteral("80"), QStringLiteral("1")});
-}
-
-bool TestUserJourneyXvfb::drag(const QPoint& from, const QPoint& to, int button)
-{
-    if (!moveTo(from) || !xdo({QStringLiteral("mousedown"), QString::number(button)}))
-        return false;
-    // In steps, as a hand moves: the program sees each move.
-    for (int step = 1; step <= 8; ++step) {
-        if (!moveTo(from + (to - from) * step / 8))
-            return false;
-        QTest::qWait(30);
-    }
-    return xdo({QStringLiteral("mouseup"), QString::number(button)});
-}
-
-bool TestUserJourneyXvfb::keys(const QStringList& names)
-{
-    QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")};
-    return xdo(args + names);
-}
-
-bool TestUserJourneyXvfb::typeText(const QString& text)
-{
-    return xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
-}
-
 bool TestUserJourneyXvfb::shot(const QString& name)
 {
     const bool taken = m_x.screenshot(&m_image);
@@ -345,48 +298,10 @@ bool TestUserJourneyXvfb::waitForConfig(const std::function<bool(const QJsonObje
 {
     return QTest::qWaitFor(
         [&] {
-            m_config = qvtest::readJsonObject(configPath());
+            m_config = stored();
             return ready(m_config);
         },
         timeoutMs);
-}
-
-bool TestUserJourneyXvfb::waitForWindow(const QString& pattern, QString* id, int timeoutMs)
-{
-    return QTest::qWaitFor(
-        [&] {
-            const QStringList found = m_x.windowsNamed(pattern);
-            if (found.isEmpty())
-                return false;
-            if (id)
-                *id = found.constLast();
-            return true;
-        },
-        timeoutMs);
-}
-
-bool TestUserJourneyXvfb::waitForNoWindow(const QString& pattern, int timeoutMs)
-{
-    return QTest::qWaitFor([&] { return m_x.windowsNamed(pattern).isEmpty(); }, timeoutMs);
-}
-
-bool TestUserJourneyXvfb::waitForFocus(QString window)
-{
-    if (window.isEmpty()) {
-        QByteArray out;
-        if (!m_x.xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &out))
-            return false;
-        for (const QByteArray& line : out.split('\n')) {
-            if (line.startsWith("WINDOW="))
-                window = QString::fromLatin1(line.mid(7));
-        }
-    }
-    return QTest::qWaitFor(
-        [&] {
-            QByteArray out;
-            return m_x.xdotool({QStringLiteral("getwindowfocus")}, &out) && QString::fromLatin1(out.trimmed()) == window;
-        },
-        20000);
 }
 
 bool TestUserJourneyXvfb::menuBeside(const QPoint& p) const
@@ -402,7 +317,7 @@ bool TestUserJourneyXvfb::menuBeside(const QPoint& p) const
 QRect TestUserJourneyXvfb::freeSpot(const QSize& size) const
 {
     QList<QRect> taken;
-    for (const StoredFence& f : storedFences(qvtest::readJsonObject(configPath())))
+    for (const StoredFence& f : storedFences(stored()))
         taken << f.rect.adjusted(-kClearance, -kClearance, kClearance, kClearance);
     // The loose icons' first columns, and the corner the test clicks in.
     taken << QRect(0, 0, 240, kScreen.height());
@@ -418,7 +333,7 @@ QRect TestUserJourneyXvfb::freeSpot(const QSize& size) const
 
 bool TestUserJourneyXvfb::drawAndChoose(const QRect& r, int downs)
 {
-    if (!drag(r.topLeft(), r.bottomRight(), 3))
+    if (!m_x.drag(r.topLeft(), r.bottomRight(), 3))
         return false;
     // The menu opens where the button was let go; its entries answer the
     // keys.
@@ -428,7 +343,7 @@ bool TestUserJourneyXvfb::drawAndChoose(const QRect& r, int downs)
     for (int i = 0; i < downs; ++i)
         presses << QStringLiteral("Down");
     presses << QStringLiteral("Return");
-    return keys(presses);
+    return m_x.keys(presses);
 }
 
 // --- Set-up ---
@@ -493,7 +408,7 @@ void TestUserJourneyXvfb::firstStartWithTheWizard()
     // The desktop's own icons are hidden while the program runs.
     QVERIFY(QTest::qWaitFor([this] { return !isWindowVisible(m_shell.list); }, 20000));
     QString wizard;
-    QVERIFY2(waitForWindow(QStringLiteral("^Bienvenida"), &wizard), "no welcome wizard");
+    QVERIFY2(m_x.waitForWindow(QStringLiteral("^Bienvenida"), &wizard), "no welcome wizard");
     const QRect frame = m_x.windowGeometry(wizard);
     QVERIFY(photograph(QStringLiteral("wizard"),
                        [&] { return !near(m_image.pixelColor(frame.center()), kBackground, 8); }));
@@ -502,12 +417,12 @@ void TestUserJourneyXvfb::firstStartWithTheWizard()
     // ticked): Enter is "Siguiente", and on the last page "Terminar". A click
     // on the page's text gives the window the keyboard, as a window manager
     // would.
-    QVERIFY(click(frame.topLeft() + QPoint(frame.width() / 2, 8)));
-    QVERIFY(waitForFocus(wizard));
+    QVERIFY(m_x.click(frame.topLeft() + QPoint(frame.width() / 2, 8)));
+    QVERIFY(m_x.waitForFocus(wizard));
     QImage page;
     for (int step = 0; step < 6 && !m_x.windowsNamed(QStringLiteral("^Bienvenida")).isEmpty(); ++step) {
         QVERIFY(m_x.screenshot(&page, wizard));
-        QVERIFY(keys({QStringLiteral("Return")}));
+        QVERIFY(m_x.keys({QStringLiteral("Return")}));
         // The next page, or no wizard any more.
         QImage now;
         QVERIFY(QTest::qWaitFor(
@@ -518,7 +433,7 @@ void TestUserJourneyXvfb::firstStartWithTheWizard()
             20000));
         QVERIFY(shot(QStringLiteral("wizard-page")));
     }
-    QVERIFY2(waitForNoWindow(QStringLiteral("^Bienvenida")), "the wizard did not close");
+    QVERIFY2(m_x.waitForNoWindow(QStringLiteral("^Bienvenida")), "the wizard did not close");
 
     const QStringList titles{QStringLiteral("Carpetas"), QStringLiteral("Documentos"),
                              QStringLiteral("Imágenes y multimedia"), QStringLiteral("Programas")};
@@ -548,7 +463,7 @@ void TestUserJourneyXvfb::firstStartWithTheWizard()
 void TestUserJourneyXvfb::newFileSortedByARule()
 {
     QVERIFY(m_program.state() == QProcess::Running);
-    const std::optional<StoredFence> documents = fenceTitled(qvtest::readJsonObject(configPath()), QStringLiteral("Documentos"));
+    const std::optional<StoredFence> documents = fenceTitled(stored(), QStringLiteral("Documentos"));
     QVERIFY(documents);
     QVERIFY(shot(QStringLiteral("before")));
     const int before = iconPixels(m_image, documents->rect);
@@ -577,7 +492,7 @@ void TestUserJourneyXvfb::drawMoveRollAndRenameAFence()
     const QRect drawn(spot.topLeft(), size);
     const QSet<QString> before = [] {
         QSet<QString> ids;
-        for (const StoredFence& f : storedFences(qvtest::readJsonObject(configPath())))
+        for (const StoredFence& f : storedFences(stored()))
             ids << f.id;
         return ids;
     }();
@@ -589,8 +504,8 @@ void TestUserJourneyXvfb::drawMoveRollAndRenameAFence()
     m_drawnId = created.id;
     QCOMPARE(created.rect, drawn);
     // The new fence's title is open for typing.
-    QVERIFY(typeText(QStringLiteral("Trabajo")));
-    QVERIFY(keys({QStringLiteral("Return")}));
+    QVERIFY(m_x.type(QStringLiteral("Trabajo")));
+    QVERIFY(m_x.keys({QStringLiteral("Return")}));
     QVERIFY2(waitForConfig([this](const QJsonObject& c) {
                  const std::optional<StoredFence> f = fenceTitled(c, QStringLiteral("Trabajo"));
                  return f && f->id == m_drawnId;
@@ -599,7 +514,7 @@ void TestUserJourneyXvfb::drawMoveRollAndRenameAFence()
 
     // Moved by its title.
     const QPoint grab = created.rect.topLeft() + QPoint(created.rect.width() / 2, 12);
-    QVERIFY(drag(grab, grab + moveBy, 1));
+    QVERIFY(m_x.drag(grab, grab + moveBy, 1));
     QVERIFY2(waitForConfig([this, &created, &moveBy](const QJsonObject& c) {
                  const std::optional<StoredFence> f = fenceTitled(c, QStringLiteral("Trabajo"));
                  return f && f->rect == created.rect.translated(moveBy);
@@ -607,36 +522,37 @@ void TestUserJourneyXvfb::drawMoveRollAndRenameAFence()
              QJsonDocument(m_config).toJson().constData());
     const QRect moved = created.rect.translated(moveBy);
     QVERIFY(photograph(QStringLiteral("moved"), [&] {
-        return fenceOnScreen(m_image, moved) && near(m_image.pixelColor(created.rect.topLeft() + QPoint(6, 6)), kBackground);
+        return fenceOnScreen(m_image, moved)
+            && near(m_image.pixelColor(created.rect.topLeft() + QPoint(6, 6)), kBackground);
     }));
 
     // Rolled up by a double click on its title; the pointer then leaves it.
     const QPoint title = moved.topLeft() + QPoint(moved.width() / 2, 12);
-    QVERIFY(doubleClick(title));
+    QVERIFY(m_x.doubleClick(title));
     QVERIFY(waitForConfig([](const QJsonObject& c) {
         const std::optional<StoredFence> f = fenceTitled(c, QStringLiteral("Trabajo"));
         return f && f->rolledUp;
     }));
-    QVERIFY(moveTo(kEmptySpot));
+    QVERIFY(m_x.moveTo(kEmptySpot));
     QVERIFY(photograph(QStringLiteral("rolled-up"), [&] { return fenceOnScreen(m_image, moved, true); }));
 
     // Renamed from its menu: a right click on the title, "Renombrar el
     // cerco", the title editor.
-    QVERIFY(click(title, 3));
+    QVERIFY(m_x.click(title, 3));
     QVERIFY(photograph(QStringLiteral("fence-menu"), [&] { return menuBeside(title); }));
-    QVERIFY(keys({QStringLiteral("Down"), QStringLiteral("Return")}));
+    QVERIFY(m_x.keys({QStringLiteral("Down"), QStringLiteral("Return")}));
     // The editor, light over the dark title band, holds the old title.
     const QPoint editor = moved.topLeft() + QPoint(12, 12);
     QVERIFY(photograph(QStringLiteral("title-editor"), [&] { return qGray(m_image.pixel(editor)) > 180; }));
-    QVERIFY(keys({QStringLiteral("ctrl+a")}));
-    QVERIFY(typeText(QStringLiteral("Trabajo 2027")));
-    QVERIFY(keys({QStringLiteral("Return")}));
+    QVERIFY(m_x.keys({QStringLiteral("ctrl+a")}));
+    QVERIFY(m_x.type(QStringLiteral("Trabajo 2027")));
+    QVERIFY(m_x.keys({QStringLiteral("Return")}));
     QVERIFY2(waitForConfig([this](const QJsonObject& c) {
                  const std::optional<StoredFence> f = fenceTitled(c, QStringLiteral("Trabajo 2027"));
                  return f && f->id == m_drawnId && f->rolledUp;
              }),
              QJsonDocument(m_config).toJson().constData());
-    QVERIFY(moveTo(kEmptySpot));
+    QVERIFY(m_x.moveTo(kEmptySpot));
     QVERIFY(photograph(QStringLiteral("renamed"), [&] { return fenceOnScreen(m_image, moved, true); }));
 }
 
@@ -651,15 +567,15 @@ void TestUserJourneyXvfb::folderPortal()
     QVERIFY2(spot.isValid(), "no room on the screen for a portal");
     QVERIFY(drawAndChoose(spot, 2));
     QString chooser;
-    QVERIFY2(waitForWindow(QStringLiteral("^Carpeta que mostrar"), &chooser), "no folder chooser");
-    QVERIFY(waitForFocus(chooser));
+    QVERIFY2(m_x.waitForWindow(QStringLiteral("^Carpeta que mostrar"), &chooser), "no folder chooser");
+    QVERIFY(m_x.waitForFocus(chooser));
     QVERIFY(shot(QStringLiteral("chooser")));
-    QVERIFY(typeText(folder));
-    QVERIFY(keys({QStringLiteral("Return")}));
+    QVERIFY(m_x.type(folder));
+    QVERIFY(m_x.keys({QStringLiteral("Return")}));
     // A completion list may take the first Return.
-    if (!waitForNoWindow(QStringLiteral("^Carpeta que mostrar"), 3000))
-        QVERIFY(keys({QStringLiteral("Return")}));
-    QVERIFY(waitForNoWindow(QStringLiteral("^Carpeta que mostrar")));
+    if (!m_x.waitForNoWindow(QStringLiteral("^Carpeta que mostrar"), 3000))
+        QVERIFY(m_x.keys({QStringLiteral("Return")}));
+    QVERIFY(m_x.waitForNoWindow(QStringLiteral("^Carpeta que mostrar")));
     QVERIFY2(waitForConfig([&](const QJsonObject& c) {
                  return fenceWhere(c, [&](const StoredFence& f) {
                      return f.json.value(QStringLiteral("portalPath")).toString() == folder;
@@ -686,20 +602,20 @@ void TestUserJourneyXvfb::burrowlinkOfImages()
     QVERIFY2(spot.isValid(), "no room on the screen for a Burrowlink");
     QVERIFY(drawAndChoose(spot, 3));
     QString dialog;
-    QVERIFY2(waitForWindow(QStringLiteral("^Crear un Burrowlink"), &dialog), "no Burrowlink dialog");
+    QVERIFY2(m_x.waitForWindow(QStringLiteral("^Crear un Burrowlink"), &dialog), "no Burrowlink dialog");
     const QRect frame = m_x.windowGeometry(dialog);
     QVERIFY(photograph(QStringLiteral("dialog"),
                        [&] { return !near(m_image.pixelColor(frame.center()), kBackground, 8); }));
     // A click on the introduction gives the window the keyboard; then the
     // name, the choice of categories and the category list, whose first row
     // is "Documentos" and the second "Imágenes".
-    QVERIFY(click(frame.topLeft() + QPoint(frame.width() / 2, 14)));
-    QVERIFY(waitForFocus(dialog));
-    QVERIFY(keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
+    QVERIFY(m_x.click(frame.topLeft() + QPoint(frame.width() / 2, 14)));
+    QVERIFY(m_x.waitForFocus(dialog));
+    QVERIFY(m_x.keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
                   QStringLiteral("space")}));
     QVERIFY(shot(QStringLiteral("images-ticked")));
-    QVERIFY(keys({QStringLiteral("Return")}));
-    QVERIFY2(waitForNoWindow(QStringLiteral("^Crear un Burrowlink")), "the dialog did not close");
+    QVERIFY(m_x.keys({QStringLiteral("Return")}));
+    QVERIFY2(m_x.waitForNoWindow(QStringLiteral("^Crear un Burrowlink")), "the dialog did not close");
     const QString images = qv::categoryKey(qv::Category::Image);
     auto isBurrowlink = [&images](const StoredFence& f) {
         const QJsonObject w = f.json.value(QStringLiteral("wormhole")).toObject();
@@ -723,12 +639,12 @@ void TestUserJourneyXvfb::searchInAFence()
     QVERIFY(m_program.state() == QProcess::Running);
     // The fence menu opens on the title; its "Buscar…" entry stays disabled
     // until the search dialog is part of the program.
-    const std::optional<StoredFence> recipes = fenceTitled(qvtest::readJsonObject(configPath()), QStringLiteral("Recetas"));
+    const std::optional<StoredFence> recipes = fenceTitled(stored(), QStringLiteral("Recetas"));
     QVERIFY(recipes);
     const QPoint title = recipes->rect.topLeft() + QPoint(recipes->rect.width() / 2, 12);
-    QVERIFY(click(title, 3));
+    QVERIFY(m_x.click(title, 3));
     QVERIFY(photograph(QStringLiteral("fence-menu"), [&] { return menuBeside(title); }));
-    QVERIFY(keys({QStringLiteral("Escape")}));
+    QVERIFY(m_x.keys({QStringLiteral("Escape")}));
     QVERIFY(photograph(QStringLiteral("menu-closed"), [&] { return fenceOnScreen(m_image, recipes->rect); }));
     // To do once the search dialog is merged: choose "Buscar…" in this menu,
     // type "paella", start the search and wait for paella.txt among the
@@ -742,7 +658,7 @@ void TestUserJourneyXvfb::searchInAFence()
 void TestUserJourneyXvfb::quickHideAndPeek()
 {
     QVERIFY(m_program.state() == QProcess::Running);
-    const QList<StoredFence> fences = storedFences(qvtest::readJsonObject(configPath()));
+    const QList<StoredFence> fences = storedFences(stored());
     QVERIFY(!fences.isEmpty());
     auto allShown = [&] {
         for (const StoredFence& f : fences) {
@@ -759,9 +675,9 @@ void TestUserJourneyXvfb::quickHideAndPeek()
         return true;
     };
     QVERIFY(photograph(QStringLiteral("before"), allShown));
-    QVERIFY(doubleClick(kEmptySpot2));
+    QVERIFY(m_x.doubleClick(kEmptySpot2));
     QVERIFY2(photograph(QStringLiteral("hidden"), allGone), "quick hide left fences on the screen");
-    QVERIFY(doubleClick(kEmptySpot2));
+    QVERIFY(m_x.doubleClick(kEmptySpot2));
     QVERIFY2(photograph(QStringLiteral("shown-again"), allShown), "the fences did not come back");
 
     // The peek darkens the empty desktop behind the fences, which stay.
@@ -775,8 +691,8 @@ void TestUserJourneyXvfb::quickHideAndPeek()
         }
         return true;
     };
-    QVERIFY(moveTo(kEmptySpot2));
-    QVERIFY(keys({QStringLiteral("ctrl+alt+space")}));
+    QVERIFY(m_x.moveTo(kEmptySpot2));
+    QVERIFY(m_x.keys({QStringLiteral("ctrl+alt+space")}));
     QVERIFY2(photograph(QStringLiteral("peek"), peeking), "the peek hotkey did nothing");
     QCOMPARE(second({QStringLiteral("--peek")}), 0);
     QVERIFY2(photograph(QStringLiteral("peek-ended"),
@@ -795,21 +711,21 @@ void TestUserJourneyXvfb::settingKeptAfterRestart()
     auto rollOpen = [](const QJsonObject& c) {
         return c.value(QStringLiteral("settings")).toObject().value(QStringLiteral("rollOpen")).toString();
     };
-    QCOMPARE(rollOpen(qvtest::readJsonObject(configPath())), hover);
+    QCOMPARE(rollOpen(stored()), hover);
 
     // The desktop menu's entry just above "Ayuda" and "Salir de ...".
-    QVERIFY(click(kEmptySpot2, 3));
+    QVERIFY(m_x.click(kEmptySpot2, 3));
     QVERIFY(photograph(QStringLiteral("desktop-menu"), [&] { return menuBeside(kEmptySpot2); }));
-    QVERIFY(keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}));
+    QVERIFY(m_x.keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}));
     QString dialog;
-    QVERIFY2(waitForWindow(QStringLiteral("^Configuraci"), &dialog), "no settings dialog");
+    QVERIFY2(m_x.waitForWindow(QStringLiteral("^Configuraci"), &dialog), "no settings dialog");
     const QRect frame = m_x.windowGeometry(dialog);
     QVERIFY(photograph(QStringLiteral("dialog"),
                        [&] { return !near(m_image.pixelColor(frame.center()), kBackground, 8); }));
-    QVERIFY(waitForFocus(dialog));
+    QVERIFY(m_x.waitForFocus(dialog));
     // The page list has the focus: "c" picks "Cercos"; past the page's
     // scroll area, the title choice and then the roll-up choice.
-    QVERIFY(keys({QStringLiteral("c"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+    QVERIFY(m_x.keys({QStringLiteral("c"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
                   QStringLiteral("Down")}));
     QVERIFY2(waitForConfig([&](const QJsonObject& c) { return rollOpen(c) == onClick; }),
              qPrintable(rollOpen(m_config)));
@@ -817,28 +733,28 @@ void TestUserJourneyXvfb::settingKeptAfterRestart()
     // Nothing else changed on the way.
     QCOMPARE(m_config.value(QStringLiteral("settings")).toObject().value(QStringLiteral("titleMode")).toString(),
              qv::titleModeKey(qv::TitleMode::Always));
-    QVERIFY(keys({QStringLiteral("Escape")}));
-    QVERIFY(waitForNoWindow(QStringLiteral("^Configuraci")));
+    QVERIFY(m_x.keys({QStringLiteral("Escape")}));
+    QVERIFY(m_x.waitForNoWindow(QStringLiteral("^Configuraci")));
 
     QVERIFY(quitProgram());
     QVERIFY(startProgram());
-    QCOMPARE(rollOpen(qvtest::readJsonObject(configPath())), onClick);
+    QCOMPARE(rollOpen(stored()), onClick);
     // In force: a click on the rolled-up fence's title opens it, and a
     // second click (a little aside, so that it makes no double click) rolls
     // it up again under the pointer, which would keep it open were it still
     // opened by the pointer.
-    const std::optional<StoredFence> work = fenceTitled(qvtest::readJsonObject(configPath()), QStringLiteral("Trabajo 2027"));
+    const std::optional<StoredFence> work = fenceTitled(stored(), QStringLiteral("Trabajo 2027"));
     QVERIFY(work);
     const QPoint title = work->rect.topLeft() + QPoint(work->rect.width() / 2, 12);
-    QVERIFY(moveTo(title));
+    QVERIFY(m_x.moveTo(title));
     QVERIFY(photograph(QStringLiteral("hovered"), [&] { return fenceOnScreen(m_image, work->rect, true); }));
-    QVERIFY(click(title));
+    QVERIFY(m_x.click(title));
     QVERIFY2(photograph(QStringLiteral("clicked-open"), [&] { return fenceOnScreen(m_image, work->rect); }),
              "a click on the title did not open the rolled-up fence");
-    QVERIFY(click(title + QPoint(40, 0)));
+    QVERIFY(m_x.click(title + QPoint(40, 0)));
     QVERIFY2(photograph(QStringLiteral("clicked-shut"), [&] { return fenceOnScreen(m_image, work->rect, true); }),
              "a second click on the title did not roll the fence up again");
-    QVERIFY(moveTo(kEmptySpot));
+    QVERIFY(m_x.moveTo(kEmptySpot));
 }
 
 // 9. Export and import by the command line: the export is refused while the
@@ -856,7 +772,7 @@ void TestUserJourneyXvfb::exportAndImport()
     QVERIFY(!QFile::exists(file));
 
     QVERIFY(quitProgram());
-    const QList<StoredFence> before = storedFences(qvtest::readJsonObject(configPath()));
+    const QList<StoredFence> before = storedFences(stored());
     QCOMPARE(second({QStringLiteral("--export"), file}, &err), 0);
     QVERIFY(QFile::exists(file));
     QList<QString> exported;
@@ -873,10 +789,10 @@ void TestUserJourneyXvfb::exportAndImport()
     QVERIFY(!keptBeforeImport());
     QVERIFY(startProgram({QStringLiteral("--import"), file}));
     QVERIFY2(QTest::qWaitFor(keptBeforeImport, 20000), "no copy of the configuration before the import");
-    const QList<StoredFence> after = storedFences(qvtest::readJsonObject(configPath()));
+    const QList<StoredFence> after = storedFences(stored());
     QCOMPARE(after.size(), before.size());
     for (const StoredFence& f : before) {
-        const std::optional<StoredFence> again = fenceTitled(qvtest::readJsonObject(configPath()), f.title);
+        const std::optional<StoredFence> again = fenceTitled(stored(), f.title);
         QVERIFY2(again, qPrintable(f.title));
         QCOMPARE(again->rect, f.rect);
     }
@@ -894,14 +810,15 @@ void TestUserJourneyXvfb::manualOnF1()
 {
     QVERIFY(m_program.state() == QProcess::Running);
     QVERIFY(m_x.windowsNamed(QStringLiteral("^Ayuda")).isEmpty());
-    QVERIFY(click(kEmptySpot2));
-    QVERIFY(waitForFocus());
-    QVERIFY(keys({QStringLiteral("F1")}));
+    QVERIFY(m_x.click(kEmptySpot2));
+    QVERIFY(m_x.waitForFocus());
+    QVERIFY(m_x.keys({QStringLiteral("F1")}));
     QString help;
-    QVERIFY2(waitForWindow(QStringLiteral("^Ayuda"), &help), "F1 opened no manual");
-    QVERIFY(waitForFocus(help));
+    QVERIFY2(m_x.waitForWindow(QStringLiteral("^Ayuda"), &help), "F1 opened no manual");
+    QVERIFY(m_x.waitForFocus(help));
     const QRect geometry = m_x.windowGeometry(help);
-    QVERIFY2(geometry.width() > 300 && geometry.height() > 200, qPrintable(QStringLiteral("%1x%2").arg(geometry.width()).arg(geometry.height())));
+    QVERIFY2(geometry.width() > 300 && geometry.height() > 200,
+             qPrintable(QStringLiteral("%1x%2").arg(geometry.width()).arg(geometry.height())));
     QVERIFY(photograph(QStringLiteral("manual"), [&] {
         // Text on the page: dark and light pixels inside the window.
         int dark = 0;
@@ -915,8 +832,8 @@ void TestUserJourneyXvfb::manualOnF1()
         return dark > 50 && light > 50;
     }));
     // Escape closes it.
-    QVERIFY(keys({QStringLiteral("Escape")}));
-    QVERIFY2(waitForNoWindow(QStringLiteral("^Ayuda")), "Escape left the manual open");
+    QVERIFY(m_x.keys({QStringLiteral("Escape")}));
+    QVERIFY2(m_x.waitForNoWindow(QStringLiteral("^Ayuda")), "Escape left the manual open");
 }
 
 // 11. Quit from the desktop menu and start again: every fence with its
@@ -924,12 +841,12 @@ void TestUserJourneyXvfb::manualOnF1()
 void TestUserJourneyXvfb::restartWithEverythingInPlace()
 {
     QVERIFY(m_program.state() == QProcess::Running);
-    const QList<StoredFence> before = storedFences(qvtest::readJsonObject(configPath()));
+    const QList<StoredFence> before = storedFences(stored());
     QVERIFY(before.size() >= 7);
     // "Salir de Brindlewick Quorvane", the menu's last entry.
-    QVERIFY(click(kEmptySpot2, 3));
+    QVERIFY(m_x.click(kEmptySpot2, 3));
     QVERIFY(photograph(QStringLiteral("desktop-menu"), [&] { return menuBeside(kEmptySpot2); }));
-    QVERIFY(keys({QStringLiteral("Up"), QStringLiteral("Return")}));
+    QVERIFY(m_x.keys({QStringLiteral("Up"), QStringLiteral("Return")}));
     QVERIFY2(m_program.waitForFinished(20000), "the program did not quit");
     m_log += m_program.readAll();
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
@@ -939,7 +856,7 @@ void TestUserJourneyXvfb::restartWithEverythingInPlace()
     QVERIFY(startProgram());
     QVERIFY(QTest::qWaitFor([this] { return !isWindowVisible(m_shell.list); }, 20000));
     QVERIFY(m_x.windowsNamed(QStringLiteral("^Ayuda")).isEmpty());
-    const QList<StoredFence> after = storedFences(qvtest::readJsonObject(configPath()));
+    const QList<StoredFence> after = storedFences(stored());
     QCOMPARE(after.size(), before.size());
     for (int i = 0; i < before.size(); ++i) {
         QCOMPARE(after.at(i).id, before.at(i).id);
@@ -949,7 +866,7 @@ void TestUserJourneyXvfb::restartWithEverythingInPlace()
     }
     // Every fence in its place, the portal's files and the Burrowlink's
     // picture in them again.
-    m_config = qvtest::readJsonObject(configPath());
+    m_config = stored();
     const std::optional<StoredFence> recipes = fenceTitled(m_config, QStringLiteral("Recetas"));
     const std::optional<StoredFence> images = fenceTitled(m_config, QStringLiteral("Imágenes"));
     QVERIFY(recipes && images);
@@ -973,11 +890,11 @@ void TestUserJourneyXvfb::killedProgramGivesTheIconsBack()
     QVERIFY(m_program.waitForFinished(10000));
     QVERIFY2(QTest::qWaitFor([this] { return isWindowVisible(m_shell.list); }, 20000),
              "the desktop's icons stayed hidden");
-    const QList<StoredFence> stored = storedFences(qvtest::readJsonObject(configPath()));
-    QCOMPARE(stored.size(), m_beforeQuit.size());
-    for (int i = 0; i < stored.size(); ++i) {
-        QCOMPARE(stored.at(i).title, m_beforeQuit.at(i).title);
-        QCOMPARE(stored.at(i).rect, m_beforeQuit.at(i).rect);
+    const QList<StoredFence> kept = storedFences(stored());
+    QCOMPARE(kept.size(), m_beforeQuit.size());
+    for (int i = 0; i < kept.size(); ++i) {
+        QCOMPARE(kept.at(i).title, m_beforeQuit.at(i).title);
+        QCOMPARE(kept.at(i).rect, m_beforeQuit.at(i).rect);
     }
 }
 

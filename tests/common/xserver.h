@@ -127,6 +127,88 @@ public:
         return QRect(x, y, w, h);
     }
 
+    // The mouse and the keys, as xdotool gives them.
+    bool moveTo(const QPoint& p) const
+    {
+        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    }
+    bool click(const QPoint& p, int button = 1) const
+    {
+        return moveTo(p) && xdotool({QStringLiteral("click"), QString::number(button)});
+    }
+    bool doubleClick(const QPoint& p) const
+    {
+        return moveTo(p)
+            && xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                        QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    }
+    // Presses the button at `from`, moves to `to` in steps, as a hand
+    // moves (the program sees each move), and lets go.
+    bool drag(const QPoint& from, const QPoint& to, int button) const
+    {
+        if (!moveTo(from) || !xdotool({QStringLiteral("mousedown"), QString::number(button)}))
+            return false;
+        for (int step = 1; step <= 8; ++step) {
+            if (!moveTo(from + (to - from) * step / 8))
+                return false;
+            QTest::qWait(30);
+        }
+        return xdotool({QStringLiteral("mouseup"), QString::number(button)});
+    }
+    // Key names as xdotool reads them ("Return", "ctrl+a").
+    bool keys(const QStringList& names) const
+    {
+        return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + names);
+    }
+    bool type(const QString& text) const
+    {
+        return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    }
+
+    // Waits for a shown window whose title matches (its id goes to `id`),
+    // or for none. Titles are matched as xdotool reads them: keep the
+    // pattern to ASCII.
+    bool waitForWindow(const QString& pattern, QString* id = nullptr, int timeoutMs = 20000) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList found = windowsNamed(pattern);
+                if (found.isEmpty())
+                    return false;
+                if (id)
+                    *id = found.constLast();
+                return true;
+            },
+            timeoutMs);
+    }
+    bool waitForNoWindow(const QString& pattern, int timeoutMs = 20000) const
+    {
+        return QTest::qWaitFor([&] { return windowsNamed(pattern).isEmpty(); }, timeoutMs);
+    }
+
+    // Waits until the keyboard goes to that window (an id), or to the one
+    // under the pointer when none is given: a program takes the focus in
+    // its own time, and without a window manager only when asked to.
+    bool waitForFocus(QString window = QString(), int timeoutMs = 20000) const
+    {
+        if (window.isEmpty()) {
+            QByteArray out;
+            if (!xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &out))
+                return false;
+            for (const QByteArray& line : out.split('\n')) {
+                if (line.startsWith("WINDOW="))
+                    window = QString::fromLatin1(line.mid(7));
+            }
+        }
+        return QTest::qWaitFor(
+            [&] {
+                QByteArray out;
+                return xdotool({QStringLiteral("getwindowfocus")}, &out)
+                    && QString::fromLatin1(out.trimmed()) == window;
+            },
+            timeoutMs);
+    }
+
     // A screenshot of the whole screen, or of the window with that id.
     bool screenshot(QImage* image, const QString& window = QStringLiteral("root")) const
     {
