@@ -503,7 +503,11 @@ void TestUserJourneyXvfb::drawMoveRollAndRenameAFence()
     const StoredFence created = *fenceWhere(m_config, [&](const StoredFence& f) { return !before.contains(f.id); });
     m_drawnId = created.id;
     QCOMPARE(created.rect, drawn);
-    // The new fence's title is open for typing.
+    // The new fence's title is open for typing: its editor, light over the
+    // dark title band.
+    QVERIFY(photograph(QStringLiteral("new-title"),
+                       [&] { return qGray(m_image.pixel(created.rect.topLeft() + QPoint(12, 12))) > 180; }));
+    QVERIFY(m_x.waitForFocus());
     QVERIFY(m_x.type(QStringLiteral("Trabajo")));
     QVERIFY(m_x.keys({QStringLiteral("Return")}));
     QVERIFY2(waitForConfig([this](const QJsonObject& c) {
