@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -81,9 +82,24 @@ const char* const kPageIcons[kPageCount] = {
 };
 constexpr int kDeployPage = 6;
 
+constexpr int kPageIconSize = 24;
+
 QIcon themeIcon(const char* name)
 {
     return QIcon::fromTheme(QLatin1String(name), QIcon::fromTheme(QStringLiteral("configure")));
+}
+
+// A page's icon in the list. Where the theme has neither the page's icon
+// nor "configure", a blank one keeps the title in line with the others.
+QIcon pageIcon(const char* name)
+{
+    QIcon icon = themeIcon(name);
+    if (icon.isNull()) {
+        QPixmap blank(kPageIconSize, kPageIconSize);
+        blank.fill(Qt::transparent);
+        icon.addPixmap(blank);
+    }
+    return icon;
 }
 
 QIcon logoIcon()
@@ -131,7 +147,7 @@ void SettingsDialog::buildUi()
     auto* row = new QHBoxLayout(content);
 
     pageList = new QListWidget;
-    pageList->setIconSize(QSize(24, 24));
+    pageList->setIconSize(QSize(kPageIconSize, kPageIconSize));
     pageList->setFixedWidth(210);
     pageList->setSpacing(2);
     stack = new QStackedWidget;
@@ -141,7 +157,7 @@ void SettingsDialog::buildUi()
         tr("Distribuciones"), tr("Despliegue"), tr("Íconos"),     tr("Acerca de"),
     };
     for (int i = 0; i < kPageCount; ++i)
-        new QListWidgetItem(themeIcon(kPageIcons[i]), titles[i], pageList);
+        new QListWidgetItem(pageIcon(kPageIcons[i]), titles[i], pageList);
 
     stack->addWidget(buildGeneral());
     stack->addWidget(buildFences());

@@ -13,20 +13,24 @@
 #include "tests/common/controllerfixture.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
+#include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -89,6 +93,7 @@ private slots:
     void cleanup();
 
     void frameAndPages();
+    void pageTitlesInLineWithAPartialIconTheme();
     void lockDisablesPages();
     void languageBurstRebuildsOnce();
     void buildingWritesNothing();
@@ -219,6 +224,35 @@ void TestSettingsDialog::frameAndPages()
     QVERIFY(!m_dialog);
     QVERIFY(open());
     QCOMPARE(pageList()->currentRow(), 0);
+}
+
+// An icon theme that has the first page's icon and neither the others nor
+// "configure" (as a Linux desktop's theme may): every row still carries an
+// icon, so that the titles start in one column.
+void TestSettingsDialog::pageTitlesInLineWithAPartialIconTheme()
+{
+    QTemporaryDir themes;
+    const QString dir = themes.filePath(QStringLiteral("partial"));
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/24x24/apps")));
+    qvtest::writeFile(dir + QStringLiteral("/index.theme"),
+                      "[Icon Theme]\nName=partial\nDirectories=24x24/apps\n\n"
+                      "[24x24/apps]\nSize=24\nType=Fixed\n");
+    QPixmap icon(24, 24);
+    icon.fill(Qt::red);
+    QVERIFY(icon.save(dir + QStringLiteral("/24x24/apps/preferences-system.png")));
+    const auto restore = qScopeGuard([searchPaths = QIcon::themeSearchPaths(), theme = QIcon::themeName()] {
+        QIcon::setThemeName(theme);
+        QIcon::setThemeSearchPaths(searchPaths);
+    });
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("partial"));
+    QVERIFY(!QIcon::fromTheme(QStringLiteral("preferences-system")).isNull());
+    QVERIFY(QIcon::fromTheme(QStringLiteral("view-grid")).isNull());
+
+    QVERIFY(open());
+    QListWidget* list = pageList();
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY2(!list->item(i)->icon().isNull(), qPrintable(list->item(i)->text()));
 }
 
 void TestSettingsDialog::lockDisablesPages()

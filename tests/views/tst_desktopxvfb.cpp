@@ -5,6 +5,7 @@
 // its configuration: a plain one with files, a folder portal and a tab group.
 #include "tests/common/controllerfixture.h"
 #include "tests/common/testmain.h"
+#include "tests/common/xserver.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +16,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
+// A pause before each screenshot: the clicks and keys that follow one
+// find the program settled.
+constexpr int kSettleMs = 250;
 
 class TestDesktopXvfb : public QObject {
     Q_OBJECT
@@ -28,72 +30,22 @@ private slots:
     void drawAFenceWithTheMouse();
     void renameAndTrashWithKeys();
     void dragAFileIntoAFence();
-
-private:
-    // A private X server; its display name, empty when it did not start.
-    QString startServer(QProcess& server);
-    // Photographs the screen until `ready` says yes, at most ten seconds.
-    bool photograph(const QProcessEnvironment& env, QImage* image, const std::function<bool()>& ready);
 };
-
-QString TestDesktopXvfb::startServer(QProcess& server)
-{
-    server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
-    if (!server.waitForStarted(10000))
-        return QString();
-    QByteArray number;
-    while (!number.endsWith('\n') && server.waitForReadyRead(10000))
-        number += server.readAllStandardOutput();
-    return number.trimmed().isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-}
-
-bool TestDesktopXvfb::photograph(const QProcessEnvironment& env, QImage* image, const std::function<bool()>& ready)
-{
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("screen.png"));
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        QTest::qWait(250);
-        QProcess grab;
-        grab.setProcessEnvironment(env);
-        grab.start(QStandardPaths::findExecutable(QStringLiteral("import")),
-                   {QStringLiteral("-window"), QStringLiteral("root"), png});
-        if (grab.waitForFinished(10000) && grab.exitCode() == 0 && image->load(png) && ready())
-            return true;
-    }
-    return false;
-}
 
 void TestDesktopXvfb::iconsOnTheScreen()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString import = QStandardPaths::findExecutable(QStringLiteral("import"));
-    if (xvfb.isEmpty() || import.isEmpty())
+    if (!qvtest::XServer::missingTools({QStringLiteral("Xvfb"), QStringLiteral("import")}).isEmpty())
         QSKIP("Xvfb or ImageMagick's import is not installed");
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt"), QStringLiteral("dos.txt"), QStringLiteral("tres.txt")}));
 
-    QProcess server;
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1024x768x24")});
-    QVERIFY(server.waitForStarted(10000));
-    QByteArray number;
-    while (!number.endsWith('\n') && server.waitForReadyRead(10000))
-        number += server.readAllStandardOutput();
-    QVERIFY2(!number.trimmed().isEmpty(), "Xvfb gave no display");
-    const QString display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    qvtest::XServer server;
+    QVERIFY2(server.start(), "Xvfb gave no display");
+    const QProcessEnvironment env = server.environment();
     QProcess shot;
     shot.setProcessEnvironment(env);
     shot.start(QStringLiteral(QV_DESKTOPSHOT), {QStringLiteral("--hold"), QStringLiteral("20000")});
     QVERIFY(shot.waitForStarted(10000));
 
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("screen.png"));
     const QColor background(43, 47, 54);
     QImage image;
     auto iconPixels = [&image, &background] {
@@ -104,20 +56,11 @@ void TestDesktopXvfb::iconsOnTheScreen()
                 n += image.pixelColor(x, y) != background;
         return n;
     };
-    bool seen = false;
-    for (int attempt = 0; attempt < 40 && !seen; ++attempt) {
-        QTest::qWait(250);
-        QProcess grab;
-        grab.setProcessEnvironment(env);
-        grab.start(import, {QStringLiteral("-window"), QStringLiteral("root"), png});
-        if (!grab.waitForFinished(10000) || grab.exitCode() != 0 || !image.load(png))
-            continue;
-        seen = image.pixelColor(700, 500) == background && iconPixels() > 50;
-    }
+    const bool seen = server.photograph(
+        &image, [&] { return image.pixelColor(700, 500) == background && iconPixels() > 50; }, 20000, kSettleMs);
     shot.kill();
     shot.waitForFinished(10000);
-    server.terminate();
-    server.waitForFinished(10000);
+    server.stop();
     QVERIFY2(seen, "no icons on an opaque background in the screenshot");
     // Nothing but the background far from the icons.
     for (int y = 300; y < 700; y += 20)
@@ -129,8 +72,7 @@ void TestDesktopXvfb::iconsOnTheScreen()
 // title band more, and the title is white text.
 void TestDesktopXvfb::fencesOnTheScreen()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+    if (!qvtest::XServer::missingTools({QStringLiteral("Xvfb"), QStringLiteral("import")}).isEmpty())
         QSKIP("Xvfb or ImageMagick's import is not installed");
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt"), QStringLiteral("dos.txt")}));
     const QString photos = QDir::homePath() + QStringLiteral("/Fotos");
@@ -155,12 +97,9 @@ void TestDesktopXvfb::fencesOnTheScreen()
     QVERIFY(config.write(json.toUtf8()) > 0);
     config.close();
 
-    QProcess server;
-    const QString display = startServer(server);
-    QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    qvtest::XServer server;
+    QVERIFY2(server.start(), "Xvfb gave no display");
+    const QProcessEnvironment env = server.environment();
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QV_PROGRAM), {});
@@ -176,17 +115,16 @@ void TestDesktopXvfb::fencesOnTheScreen()
     QImage image;
     // Inside each fence's body, away from icons: the fill over the background.
     const QList<QPoint> bodies{{300, 270}, {740, 270}, {300, 590}};
-    const bool seen = photograph(env, &image, [&] {
+    const bool seen = server.photograph(&image, [&] {
         for (const QPoint& p : bodies)
             if (!near(image.pixelColor(p), fenceFill))
                 return false;
         return true;
-    });
+    }, 20000, kSettleMs);
     program.terminate();
     if (!program.waitForFinished(10000))
         program.kill();
-    server.terminate();
-    server.waitForFinished(10000);
+    server.stop();
     QDir(photos).removeRecursively();
     QVERIFY2(seen, "no fence fill in the screenshot");
     QCOMPARE(image.pixelColor(900, 700), background);
@@ -208,9 +146,9 @@ void TestDesktopXvfb::fencesOnTheScreen()
 // stores a fence with the drawn rectangle.
 void TestDesktopXvfb::drawAFenceWithTheMouse()
 {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() || xdotool.isEmpty())
-        QSKIP("Xvfb or xdotool is not installed");
+    if (!qvtest::XServer::missingTools({QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("import")})
+             .isEmpty())
+        QSKIP("Xvfb, xdotool or ImageMagick's import is not installed");
     const QString configDir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brindlewick/brindlewick-qvx");
     QVERIFY(QDir().mkpath(configDir));
     const QString path = configDir + QStringLiteral("/brindlewick-qvx.json");
@@ -220,24 +158,17 @@ void TestDesktopXvfb::drawAFenceWithTheMouse()
     QVERIFY(config.write(R"({"version": 1, "settings": {"language": "es", "firstRunDone": true}})") > 0);
     config.close();
 
-    QProcess server;
-    const QString display = startServer(server);
-    QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    qvtest::XServer server;
+    QVERIFY2(server.start(), "Xvfb gave no display");
+    const QProcessEnvironment env = server.environment();
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QV_PROGRAM), {});
     QVERIFY(program.waitForStarted(10000));
     QImage image;
-    QVERIFY(photograph(env, &image, [&image] { return image.pixelColor(700, 500) == QColor(43, 47, 54); }));
-    auto xdo = [&](const QStringList& args) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(xdotool, args);
-        return p.waitForFinished(10000) && p.exitCode() == 0;
-    };
+    QVERIFY(server.photograph(
+        &image, [&image] { return image.pixelColor(700, 500) == QColor(43, 47, 54); }, 20000, kSettleMs));
+    auto xdo = [&server](const QStringList& args) { return server.xdotool(args); };
     QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("400"), QStringLiteral("mousedown"),
                  QStringLiteral("3")}));
     for (int step = 1; step <= 5; ++step)
@@ -255,8 +186,7 @@ void TestDesktopXvfb::drawAFenceWithTheMouse()
     program.terminate();
     if (!program.waitForFinished(10000))
         program.kill();
-    server.terminate();
-    server.waitForFinished(10000);
+    server.stop();
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
@@ -267,9 +197,9 @@ void TestDesktopXvfb::drawAFenceWithTheMouse()
 // F2 renames an icon on disk; Delete moves it to the trash.
 void TestDesktopXvfb::renameAndTrashWithKeys()
 {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() || xdotool.isEmpty())
-        QSKIP("Xvfb or xdotool is not installed");
+    if (!qvtest::XServer::missingTools({QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("import")})
+             .isEmpty())
+        QSKIP("Xvfb, xdotool or ImageMagick's import is not installed");
     qvtest::clearDesktop();
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt")}));
     const QString desk = qvtest::desktopDir() + QLatin1Char('/');
@@ -280,12 +210,9 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
     QVERIFY(config.write(R"({"version": 1, "settings": {"language": "es", "firstRunDone": true}})") > 0);
     config.close();
 
-    QProcess server;
-    const QString display = startServer(server);
-    QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    qvtest::XServer server;
+    QVERIFY2(server.start(), "Xvfb gave no display");
+    const QProcessEnvironment env = server.environment();
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QV_PROGRAM), {});
@@ -293,19 +220,14 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
     const QColor background(43, 47, 54);
     QImage image;
     // The icon in the cell below the Recycle Bin's.
-    QVERIFY(photograph(env, &image, [&] {
+    QVERIFY(server.photograph(&image, [&] {
         int n = 0;
         for (int y = 110; y < 200; y += 2)
             for (int x = 8; x < 90; x += 2)
                 n += image.pixelColor(x, y) != background;
         return n > 50;
-    }));
-    auto xdo = [&](const QStringList& args) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(xdotool, args);
-        return p.waitForFinished(10000) && p.exitCode() == 0;
-    };
+    }, 20000, kSettleMs));
+    auto xdo = [&server](const QStringList& args) { return server.xdotool(args); };
     const QString trashed = qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))
                             + QStringLiteral("/Trash/files/dos.txt");
     QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"), QStringLiteral("click"),
@@ -333,8 +255,7 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
     program.terminate();
     if (!program.waitForFinished(10000))
         program.kill();
-    server.terminate();
-    server.waitForFinished(10000);
+    server.stop();
     QVERIFY2(renamed, "F2 did not rename the icon on disk");
     QVERIFY2(inTrash, "Delete did not move the file to the trash");
 }
@@ -342,9 +263,7 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
 // A loose icon dragged with the mouse onto a fence's body lands in that fence.
 void TestDesktopXvfb::dragAFileIntoAFence()
 {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() || xdotool.isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+    if (!qvtest::XServer::missingTools().isEmpty())
         QSKIP("Xvfb, xdotool or ImageMagick's import is not installed");
     qvtest::clearDesktop();
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt")}));
@@ -360,12 +279,9 @@ void TestDesktopXvfb::dragAFileIntoAFence()
       "settings": {"language": "es", "firstRunDone": true}})") > 0);
     config.close();
 
-    QProcess server;
-    const QString display = startServer(server);
-    QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    qvtest::XServer server;
+    QVERIFY2(server.start(), "Xvfb gave no display");
+    const QProcessEnvironment env = server.environment();
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QV_PROGRAM), {});
@@ -373,19 +289,14 @@ void TestDesktopXvfb::dragAFileIntoAFence()
     const QColor background(43, 47, 54);
     QImage image;
     // The fence is up and the icon sits in the cell below the Recycle Bin's.
-    QVERIFY(photograph(env, &image, [&] {
+    QVERIFY(server.photograph(&image, [&] {
         int n = 0;
         for (int y = 110; y < 200; y += 2)
             for (int x = 8; x < 90; x += 2)
                 n += image.pixelColor(x, y) != background;
         return n > 50 && image.pixelColor(650, 250) != background;
-    }));
-    auto xdo = [&](const QStringList& args) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(xdotool, args);
-        return p.waitForFinished(10000) && p.exitCode() == 0;
-    };
+    }, 20000, kSettleMs));
+    auto xdo = [&server](const QStringList& args) { return server.xdotool(args); };
     QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"), QStringLiteral("mousedown"),
                  QStringLiteral("1")}));
     for (int step = 1; step <= 12; ++step) {
@@ -411,8 +322,7 @@ void TestDesktopXvfb::dragAFileIntoAFence()
     program.terminate();
     if (!program.waitForFinished(10000))
         program.kill();
-    server.terminate();
-    server.waitForFinished(10000);
+    server.stop();
     QVERIFY2(landed, text.constData());
     QVERIFY(QFile::exists(qvtest::desktopDir() + QStringLiteral("/uno.txt")));
 }

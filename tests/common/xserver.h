@@ -1,0 +1,251 @@
+// A private X server (Xvfb) for end-to-end tests, and what drives and
+// photographs it as a user's hands and eyes would: xdotool for the mouse
+// and the keys, ImageMagick's import for screenshots, window look-ups by
+// title. Without a window manager and without a compositor: the program's
+// surfaces paint their opaque background.
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace qvtest {
+
+class XServer {
+public:
+    // The tools among Xvfb, xdotool and import that are not installed,
+    // joined by ", "; empty when all are there.
+    static QString missingTools(const QStringList& tools = {QStringLiteral("Xvfb"), QStringLiteral("xdotool"),
+                                                            QStringLiteral("import")})
+    {
+        QStringList missing;
+        for (const QString& tool : tools) {
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                missing << tool;
+        }
+        return missing.join(QStringLiteral(", "));
+    }
+
+    ~XServer() { stop(); }
+
+    // Starts the server with one screen of that size; false when it gave
+    // no display.
+    bool start(const QSize& size = QSize(1024, 768))
+    {
+        m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
+        if (!m_server.waitForStarted(10000))
+            return false;
+        QByteArray number;
+        while (!number.endsWith('\n') && m_server.waitForReadyRead(10000))
+            number += m_server.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            return false;
+        m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        return true;
+    }
+
+    void stop()
+    {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        m_server.terminate();
+        if (!m_server.waitForFinished(10000)) {
+            m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+
+    QString display() const { return m_display; }
+
+    // This process's environment with the server's display and Qt's X11
+    // platform: what a program started on the server gets.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return env;
+    }
+
+    // Runs xdotool on the server; what it printed goes to `out`.
+    bool xdotool(const QStringList& args, QByteArray* out = nullptr) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), args);
+        if (!p.waitForFinished(10000)) {
+            p.kill();
+            p.waitForFinished(5000);
+            return false;
+        }
+        if (out)
+            *out = p.readAllStandardOutput();
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    // The ids of the shown windows whose title matches the regular
+    // expression (xdotool's search); empty when there is none.
+    QStringList windowsNamed(const QString& pattern) const
+    {
+        QByteArray out;
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern}, &out);
+        return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The window's rectangle on the screen, or an empty one.
+    QRect windowGeometry(const QString& window) const
+    {
+        QByteArray out;
+        if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, &out))
+            return QRect();
+        int x = 0, y = 0, w = 0, h = 0;
+        for (const QByteArray& line : out.split('\n')) {
+            const int eq = line.indexOf('=');
+            const QByteArray key = line.left(eq);
+            const int value = line.mid(eq + 1).toInt();
+            if (key == "X")
+                x = value;
+            else if (key == "Y")
+                y = value;
+            else if (key == "WIDTH")
+                w = value;
+            else if (key == "HEIGHT")
+                h = value;
+        }
+        return QRect(x, y, w, h);
+    }
+
+    // The mouse and the keys, as xdotool gives them.
+    bool moveTo(const QPoint& p) const
+    {
+        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    }
+    bool click(const QPoint& p, int button = 1) const
+    {
+        return moveTo(p) && xdotool({QStringLiteral("click"), QString::number(button)});
+    }
+    bool doubleClick(const QPoint& p) const
+    {
+        return moveTo(p)
+            && xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                        QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    }
+    // Presses the button at `from`, moves to `to` in steps, as a hand
+    // moves (the program sees each move), and lets go.
+    bool drag(const QPoint& from, const QPoint& to, int button) const
+    {
+        if (!moveTo(from) || !xdotool({QStringLiteral("mousedown"), QString::number(button)}))
+            return false;
+        for (int step = 1; step <= 8; ++step) {
+            if (!moveTo(from + (to - from) * step / 8))
+                return false;
+            QTest::qWait(30);
+        }
+        return xdotool({QStringLiteral("mouseup"), QString::number(button)});
+    }
+    // Key names as xdotool reads them ("Return", "ctrl+a").
+    bool keys(const QStringList& names) const
+    {
+        return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + names);
+    }
+    bool type(const QString& text) const
+    {
+        return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    }
+
+    // Waits for a shown window whose title matches (its id goes to `id`),
+    // or for none. Titles are matched as xdotool reads them: keep the
+    // pattern to ASCII.
+    bool waitForWindow(const QString& pattern, QString* id = nullptr, int timeoutMs = 20000) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList found = windowsNamed(pattern);
+                if (found.isEmpty())
+                    return false;
+                if (id)
+                    *id = found.constLast();
+                return true;
+            },
+            timeoutMs);
+    }
+    bool waitForNoWindow(const QString& pattern, int timeoutMs = 20000) const
+    {
+        return QTest::qWaitFor([&] { return windowsNamed(pattern).isEmpty(); }, timeoutMs);
+    }
+
+    // Waits until the keyboard goes to that window (an id), or to the one
+    // under the pointer when none is given: a program takes the focus in
+    // its own time, and without a window manager only when asked to.
+    bool waitForFocus(QString window = QString(), int timeoutMs = 20000) const
+    {
+        if (window.isEmpty()) {
+            QByteArray out;
+            if (!xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &out))
+                return false;
+            for (const QByteArray& line : out.split('\n')) {
+                if (line.startsWith("WINDOW="))
+                    window = QString::fromLatin1(line.mid(7));
+            }
+        }
+        return QTest::qWaitFor(
+            [&] {
+                QByteArray out;
+                return xdotool({QStringLiteral("getwindowfocus")}, &out)
+                    && QString::fromLatin1(out.trimmed()) == window;
+            },
+            timeoutMs);
+    }
+
+    // A screenshot of the whole screen, or of the window with that id.
+    bool screenshot(QImage* image, const QString& window = QStringLiteral("root")) const
+    {
+        const QString png = m_shots.filePath(QStringLiteral("screen.png"));
+        QProcess grab;
+        grab.setProcessEnvironment(environment());
+        grab.start(QStandardPaths::findExecutable(QStringLiteral("import")),
+                   {QStringLiteral("-window"), window, png});
+        if (!grab.waitForFinished(15000)) {
+            grab.kill();
+            grab.waitForFinished(5000);
+            return false;
+        }
+        return grab.exitStatus() == QProcess::NormalExit && grab.exitCode() == 0 && image->load(png);
+    }
+
+    // Photographs the screen until `ready` says yes about the picture, at
+    // most `timeoutMs`; the last picture stays in `image`. `pauseMs` comes
+    // before every picture, the first too.
+    bool photograph(QImage* image, const std::function<bool()>& ready, int timeoutMs = 20000,
+                    int pauseMs = 0) const
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            QTest::qWait(pauseMs);
+            if (screenshot(image) && ready())
+                return true;
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(150);
+        }
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+    QTemporaryDir m_shots;
+};
+
+}  // namespace qvtest
