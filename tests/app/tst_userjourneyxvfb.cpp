@@ -637,23 +637,61 @@ void TestUserJourneyXvfb::burrowlinkOfImages()
     QVERIFY(QFile::exists(QDir::homePath() + QStringLiteral("/Imágenes/atardecer.png")));
 }
 
-// 6. A search inside a fence, from its menu's "Buscar…".
+// 6. A search inside a fence, from its menu's "Buscar…": a word inside
+// one of the portal's files finds it, and the hit is renamed from the list.
 void TestUserJourneyXvfb::searchInAFence()
 {
     QVERIFY(m_program.state() == QProcess::Running);
-    // The fence menu opens on the title; its "Buscar…" entry stays disabled
-    // until the search dialog is part of the program.
     const std::optional<StoredFence> recipes = fenceTitled(stored(), QStringLiteral("Recetas"));
     QVERIFY(recipes);
     const QPoint title = recipes->rect.topLeft() + QPoint(recipes->rect.width() / 2, 12);
     QVERIFY(m_x.click(title, 3));
     QVERIFY(photograph(QStringLiteral("fence-menu"), [&] { return menuBeside(title); }));
+    // A portal's menu: rename, sort, view, title, looks, roll up, the two
+    // portal rows, then "Buscar…".
+    for (int i = 0; i < 9; ++i)
+        QVERIFY(m_x.keys({QStringLiteral("Down")}));
+    QVERIFY(m_x.keys({QStringLiteral("Return")}));
+    QString dialog;
+    QVERIFY2(m_x.waitForWindow(QStringLiteral("^Buscar archivos$"), &dialog), "no search dialog");
+    const QRect frame = m_x.windowGeometry(dialog);
+    QVERIFY(photograph(QStringLiteral("search-dialog"),
+                       [&] { return !near(m_image.pixelColor(frame.center()), kBackground, 8); }));
+    // A click on the form's frame gives the window the keyboard, with the
+    // name field focused; two tabs on is the content field.
+    QVERIFY(m_x.click(frame.topLeft() + QPoint(frame.width() / 2, 6)));
+    QVERIFY(m_x.waitForFocus(dialog));
+    QVERIFY(m_x.keys({QStringLiteral("Tab"), QStringLiteral("Tab")}));
+    QVERIFY(m_x.type(QStringLiteral("arroz")));
+    QVERIFY(m_x.keys({QStringLiteral("Return")}));
+    // Back to the list (the focus chain wraps), the first row selected and
+    // F2, until the rename question shows that the hit is listed.
+    QVERIFY(m_x.keys({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab")}));
+    const bool asked = QTest::qWaitFor(
+        [&] {
+            m_x.keys({QStringLiteral("Home"), QStringLiteral("space"), QStringLiteral("F2")});
+            return m_x.waitForWindow(QStringLiteral("^Renombrar$"), nullptr, 500);
+        },
+        20000);
+    QVERIFY(shot(QStringLiteral("search-hit")));
+    QVERIFY2(asked, "the search listed no hit to rename");
+    QString rename;
+    QVERIFY(m_x.waitForWindow(QStringLiteral("^Renombrar$"), &rename));
+    QVERIFY(m_x.waitForFocus(rename));
+    QVERIFY(m_x.keys({QStringLiteral("ctrl+a")}));
+    QVERIFY(m_x.type(QStringLiteral("paella-hallada.txt")));
+    QVERIFY(m_x.keys({QStringLiteral("Return")}));
+    const QString folder = QDir::homePath() + QStringLiteral("/Recetas/");
+    QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("paella-hallada.txt")); }, 20000),
+             "the hit was not renamed");
+    QVERIFY(!QFile::exists(folder + QStringLiteral("paella.txt")));
+    // The dialog closes with Escape, once a click has given it the keyboard.
+    QVERIFY(m_x.waitForNoWindow(QStringLiteral("^Renombrar$")));
+    QVERIFY(m_x.click(frame.topLeft() + QPoint(frame.width() / 2, 6)));
+    QVERIFY(m_x.waitForFocus(dialog));
     QVERIFY(m_x.keys({QStringLiteral("Escape")}));
-    QVERIFY(photograph(QStringLiteral("menu-closed"), [&] { return fenceOnScreen(m_image, recipes->rect); }));
-    // To do once the search dialog is merged: choose "Buscar…" in this menu,
-    // type "paella", start the search and wait for paella.txt among the
-    // results.
-    QSKIP("search dialog not merged yet");
+    QVERIFY2(m_x.waitForNoWindow(QStringLiteral("^Buscar archivos$")), "the search dialog did not close");
+    QVERIFY(photograph(QStringLiteral("search-closed"), [&] { return fenceOnScreen(m_image, recipes->rect); }));
 }
 
 // 7. Quick hide by a double click on the empty desktop, and back; the peek
