@@ -216,6 +216,16 @@ void TestShellServices::trashOpens()
     QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("trash:///"))});
     QVERIFY(launcher::launch(QStringLiteral("shell:RecycleBinFolder")));
     QCOMPARE(m_opened.size(), 2);
+
+    // Nothing to show it with: the error names the Recycle Bin item's address.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("trash"));
+    QString error;
+    QVERIFY(!trash::open(&error));
+    QCOMPARE(error, QStringLiteral("shell:RecycleBinFolder"));
+    error.clear();
+    QVERIFY(!launcher::launch(QStringLiteral("shell:RecycleBinFolder"), &error));
+    QCOMPARE(error, QStringLiteral("shell:RecycleBinFolder"));
+    QDesktopServices::setUrlHandler(QStringLiteral("trash"), this, "handleUrl");
 }
 
 void TestShellServices::launcherReadsDesktopEntries()
