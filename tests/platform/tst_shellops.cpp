@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 using namespace qv::platform;
@@ -27,6 +28,7 @@ private slots:
     void showItemsAsksTheFileManager();
     void showItemsWithoutFileManagerOpensTheFolder();
     void propertiesNeedTheFileManager();
+    void programChooserIsThePortal_data();
     void programChooserIsThePortal();
     void cachedThumbnailIsValidForItsTime();
     void desktopEntryHasItsOwnIcon();
@@ -120,21 +122,45 @@ void TestShellOps::propertiesNeedTheFileManager()
     QCOMPARE(fm.calls[0].member, QStringLiteral("ShowItemProperties"));
 }
 
+void TestShellOps::programChooserIsThePortal_data()
+{
+    QTest::addColumn<int>("response");  // -1: the portal never answers
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("program chosen") << 0 << true;
+    QTest::newRow("cancelled") << 1 << false;
+    QTest::newRow("ended otherwise") << 2 << false;
+    QTest::newRow("no answer in time") << -1 << false;
+}
+
+// Only the user's answer on the request object says whether the file was
+// opened; sending the request is not enough.
 void TestShellOps::programChooserIsThePortal()
 {
+    QFETCH(int, response);
+    QFETCH(bool, opened);
     const QString a = file(QStringLiteral("doc.xyz123"));
     QVERIFY(!chooseProgramAndOpen(a));  // no portal
     if (!m_haveBus)
         QSKIP("dbus-daemon is not available");
     qvtest::FakeService portal;
+    if (response >= 0)
+        portal.response = uint(response);
     QVERIFY(m_bus.addPortal(&portal));
     QVERIFY(!chooseProgramAndOpen(m_dir + QStringLiteral("/missing")));
-    QVERIFY(chooseProgramAndOpen(a));
-    QTRY_COMPARE(portal.calls.size(), 1);
+    // An answer ends the wait, whatever it says; without one the wait ends
+    // at its time-out.
+    const QRegularExpression noAnswer(QStringLiteral("^No answer from the desktop portal"));
+    if (response >= 0)
+        QTest::failOnWarning(noAnswer);
+    else
+        QTest::ignoreMessage(QtWarningMsg, noAnswer);
+    QCOMPARE(chooseProgramAndOpen(a, response >= 0 ? 30000 : 300), opened);
+    QCOMPARE(portal.calls.size(), 1);
     QCOMPARE(portal.calls[0].member, QStringLiteral("OpenFile"));
     QCOMPARE(portal.calls[0].file, a);
     const QVariantMap options = qdbus_cast<QVariantMap>(portal.calls[0].arguments.value(2));
     QCOMPARE(options.value(QStringLiteral("ask")).toBool(), true);
+    QVERIFY(!options.value(QStringLiteral("handle_token")).toString().isEmpty());
 }
 
 void TestShellOps::cachedThumbnailIsValidForItsTime()
