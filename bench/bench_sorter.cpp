@@ -3,7 +3,8 @@
 // library QCollator wraps): one key per name, then a plain stable sort of
 // the keys. Beside it: QCollator sort keys with a plain std::sort, one
 // collator comparison per pair, and `ls -v` and `sort -V` on the same
-// names. Every contender runs in turn (A B A B ...).
+// names. Every contender runs in turn (A B A B ...). Then the same names
+// under the C locale, beside `LC_ALL=C sort -f`.
 #include "bench/benchutil.h"
 #include "core/sorter.h"
 
@@ -191,6 +192,23 @@ int main(int argc, char* argv[])
         bench::row("QCollator::compare per comparison", ms[3]);
         bench::row("ls -v (same names in a folder)", ms[4]);
         bench::row("sort -V (same names from a file)", ms[5]);
+
+        // The C locale: the collator compares characters with case ignored
+        // (no numbers by value); the anchor is sort's own case folding.
+        QLocale::setDefault(QLocale::c());
+        const QString sortF = QStringLiteral("LC_ALL=C sort -f '%1' > /dev/null").arg(list.fileName());
+        std::printf("name order, %d names, folders first (C locale), median of %d, run in turn\n",
+                    count, rounds);
+        const std::vector<double> c = bench::alternatingMediansMs(
+            rounds, {
+                        [&] { return sortFiles(keys, SortMode::Name).size() == keys.size(); },
+                        [&] { return perComparison(keys); },
+                        [&] { return bench::runCommand(sortF); },
+                    });
+        bench::row("qv::sortFiles (case-folded keys, stable)", c[0]);
+        bench::row("QCollator::compare per comparison", c[1]);
+        bench::row("LC_ALL=C sort -f (same names from a file)", c[2]);
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     }
     return 0;
 }

@@ -11,11 +11,37 @@ namespace qv {
 
 namespace {
 
-// What one item is compared by, worked out once per item: collation keys
-// are built once, not at every comparison.
+// The key of a text under the C locale. There the collator compares as
+// QString does with case ignored, but its own sort keys are the text's
+// bytes and keep case apart. The case-folded text, compared code unit by
+// code unit, orders exactly as that comparison does (folding maps each
+// character to one character).
+struct FoldedKey {
+    QString text;
+    int compare(const FoldedKey& other) const { return text.compare(other.text); }
+};
+
+// QString::toCaseFolded, with plain ASCII (most file names) done in one pass.
+FoldedKey foldedKey(const QString& text)
+{
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    const QChar* in = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i].unicode();
+        if (c >= 0x80)
+            return {text.toCaseFolded()};
+        out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+    }
+    return {folded};
+}
+
+// What one item is compared by, worked out once per item: keys are built
+// once, not at every comparison. Type keys are kept apart, since only type
+// order has them: the items the sort reads stay small.
+template <typename Key>
 struct Prepared {
-    QCollatorSortKey label;
-    std::optional<QCollatorSortKey> type;
+    Key label;
     qint64 number = 0;  // date, size or use count; larger sorts first
     bool isDir = false;
 };
@@ -36,41 +62,29 @@ qint64 numberOf(const SortKey& key, SortMode mode)
     }
 }
 
-}  // namespace
-
-QStringList sortFiles(QList<SortKey> keys, SortMode mode)
+// The sort itself, with `keyOf` giving a text's key in the collator's order.
+template <typename Key, typename KeyOf>
+QStringList sortBy(const QList<SortKey>& keys, SortMode mode, KeyOf keyOf)
 {
-    QStringList names;
-    names.reserve(keys.size());
-    if (mode == SortMode::Manual || keys.size() < 2) {
-        for (const SortKey& key : std::as_const(keys))
-            names.append(key.name);
-        return names;
-    }
-
-    QCollator collator{QLocale()};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-
-    std::vector<Prepared> prepared;
+    std::vector<Prepared<Key>> prepared;
+    std::vector<Key> types;
     prepared.reserve(size_t(keys.size()));
-    for (const SortKey& key : std::as_const(keys)) {
-        Prepared p{collator.sortKey(key.label), std::nullopt, numberOf(key, mode), key.isDir};
+    for (const SortKey& key : keys) {
+        prepared.push_back({keyOf(key.label), numberOf(key, mode), key.isDir});
         if (mode == SortMode::Type)
-            p.type = collator.sortKey(key.type);
-        prepared.push_back(std::move(p));
+            types.push_back(keyOf(key.type));
     }
 
     const bool foldersFirst = mode != SortMode::Used;
     std::vector<int> order(prepared.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int ia, int ib) {
-        const Prepared& a = prepared[size_t(ia)];
-        const Prepared& b = prepared[size_t(ib)];
+        const Prepared<Key>& a = prepared[size_t(ia)];
+        const Prepared<Key>& b = prepared[size_t(ib)];
         if (foldersFirst && a.isDir != b.isDir)
             return a.isDir;
         if (mode == SortMode::Type) {
-            const int c = a.type->compare(*b.type);
+            const int c = types[size_t(ia)].compare(types[size_t(ib)]);
             if (c != 0)
                 return c < 0;
         } else if (mode != SortMode::Name && a.number != b.number) {
@@ -79,9 +93,31 @@ QStringList sortFiles(QList<SortKey> keys, SortMode mode)
         return a.label.compare(b.label) < 0;
     });
 
+    QStringList names;
+    names.reserve(keys.size());
     for (int i : order)
         names.append(keys.at(i).name);
     return names;
+}
+
+}  // namespace
+
+QStringList sortFiles(QList<SortKey> keys, SortMode mode)
+{
+    if (mode == SortMode::Manual || keys.size() < 2) {
+        QStringList names;
+        names.reserve(keys.size());
+        for (const SortKey& key : std::as_const(keys))
+            names.append(key.name);
+        return names;
+    }
+
+    QCollator collator{QLocale()};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    if (collator.locale().language() == QLocale::C)
+        return sortBy<FoldedKey>(keys, mode, foldedKey);
+    return sortBy<QCollatorSortKey>(keys, mode, [&](const QString& text) { return collator.sortKey(text); });
 }
 
 }  // namespace qv

@@ -18,7 +18,8 @@ bool hasDefaultApp(const QString& path);
 // for one first, a desktop entry is handed to launcher::launch (and its
 // trust check). On failure *error is the path, or the launcher's reason.
 bool open(const QString& path, QString* error = nullptr);
-// Lets the user pick the program that opens the item.
+// Lets the user pick the program that opens the item; true only when one
+// was picked (a cancel, or no answer, is false).
 bool openWith(const QString& path);
 // The properties window of the items; false for an empty list.
 bool showProperties(const QStringList& paths);

@@ -1,14 +1,22 @@
 #include "desktop/trash.h"
 
+#include "desktop/logging.h"
 #include "platform/recyclebin.h"
 
 #include <QStandardPaths>
 
 namespace qv::trash {
 
+namespace {
+
+// The Recycle Bin item's address, also the text a failed open reports.
+const QLatin1String kAddress("shell:RecycleBinFolder");
+
+}  // namespace
+
 bool isTrashUrl(const QString& text)
 {
-    return text == QLatin1String("shell:RecycleBinFolder") || text.startsWith(QLatin1String("trash:"));
+    return text == kAddress || text.startsWith(QLatin1String("trash:"));
 }
 
 QString filesDir()
@@ -29,7 +37,13 @@ QString chooseOpener(bool, bool, const Opener&, const Opener&, const QList<Opene
 
 bool open(QString* error)
 {
-    return platform::openTrash(error);
+    QString where;
+    if (platform::openTrash(&where))
+        return true;
+    qCWarning(lcDesktop, "Could not show the trash (%s)", qPrintable(where));
+    if (error)
+        *error = kAddress;
+    return false;
 }
 
 }  // namespace qv::trash

@@ -23,7 +23,8 @@ bool isEmpty();
 // The choice among openers; there is none to make here (always empty).
 QString chooseOpener(bool preferFirst, bool askUser, const Opener& first, const Opener& second,
                      const QList<Opener>& others);
-// Shows the trash; on failure *error is the trash's address.
+// Shows the trash; on failure *error is the Recycle Bin item's address
+// ("shell:RecycleBinFolder").
 bool open(QString* error = nullptr);
 
 }  // namespace qv::trash

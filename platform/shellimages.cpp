@@ -34,6 +34,35 @@ bool onGuiThread()
         && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
+bool alphaZeroEverywhere(const QImage& argb)
+{
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// An image as the shell hands out bitmaps: premultiplied ARGB. One whose
+// alpha is zero everywhere carries no transparency (its alpha was never
+// set), so its colours are shown opaque rather than not at all. Before any
+// scaling: that premultiplies, and would lose those colours.
+QImage shellBitmap(QImage image)
+{
+    if (image.isNull())
+        return image;
+    if (image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_ARGB32);
+        if (alphaZeroEverywhere(image))
+            image.reinterpretAsFormat(QImage::Format_RGB32);  // the conversion below makes it opaque
+    }
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 QImage fitted(QImage image, int size)
 {
     if (!image.isNull() && size > 0 && (image.width() > size || image.height() > size))
@@ -67,7 +96,7 @@ QImage cachedThumbnail(const QString& path, int size)
         // The reader's own text() cuts keys at the first colon.
         const QImage image = reader.read();
         if (!image.isNull() && image.text(QStringLiteral("Thumb::MTime")) == stamp)
-            return fitted(image, size);
+            return fitted(shellBitmap(image), size);
     }
     return QImage();
 }
@@ -108,11 +137,11 @@ QImage entryIcon(const QString& path, int size)
     if (name.isEmpty())
         return QImage();
     if (QFileInfo(name).isAbsolute())
-        return fitted(iconFile(name, size), size);
+        return fitted(shellBitmap(iconFile(name, size)), size);
     const QIcon icon = QIcon::fromTheme(name);
     if (icon.isNull())
         return QImage();
-    return fitted(icon.pixmap(size, size).toImage(), size);
+    return fitted(shellBitmap(icon.pixmap(size, size).toImage()), size);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ enum class StockIcon { RecycleBinEmpty, RecycleBinFull };
 
 // The desktop's image of an item, fitted into size x size: a valid cached
 // thumbnail when `thumbnailOnly`, else the item's own icon. Null when there
-// is none. Thumbnails may be asked for on any thread, icons only on the
+// is none. Premultiplied ARGB; an image whose alpha is zero everywhere is
+// taken as opaque. Thumbnails may be asked for on any thread, icons only on the
 // GUI thread (elsewhere they are null).
 QImage shellItemImage(const QString& path, int size, bool thumbnailOnly);
 

@@ -1,5 +1,7 @@
 #include "platform/shellops.h"
 
+#include "platform/portalrequest.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -20,7 +22,6 @@ namespace {
 const char kFileManager[] = "org.freedesktop.FileManager1";
 const char kFileManagerPath[] = "/org/freedesktop/FileManager1";
 const char kPortal[] = "org.freedesktop.portal.Desktop";
-const char kPortalPath[] = "/org/freedesktop/portal/desktop";
 const char kOpenUri[] = "org.freedesktop.portal.OpenURI";
 
 // QDesktopServices needs the GUI application's platform services.
@@ -73,7 +74,7 @@ bool openTarget(const QUrl& url)
     return haveGui() && url.isValid() && QDesktopServices::openUrl(url);
 }
 
-bool chooseProgramAndOpen(const QString& path)
+bool chooseProgramAndOpen(const QString& path, int timeoutMs)
 {
     // The portal takes the file as a descriptor; O_PATH opens without
     // reading, also for files we may not read ourselves.
@@ -82,11 +83,15 @@ bool chooseProgramAndOpen(const QString& path)
         return false;
     const QDBusUnixFileDescriptor descriptor(fd);  // keeps its own copy
     ::close(fd);
+    if (!serviceAvailable(QDBusConnection::sessionBus(), QString::fromLatin1(kPortal)))
+        return false;
     QVariantMap options;
     options.insert(QStringLiteral("ask"), true);
-    return sendTo(QString::fromLatin1(kPortal), QString::fromLatin1(kPortalPath),
-                  QString::fromLatin1(kOpenUri), QStringLiteral("OpenFile"),
-                  {QString(), QVariant::fromValue(descriptor), options});
+    // Only the user's answer tells whether a program was chosen and started.
+    const std::optional<uint> response = PortalRequest::call(
+        QString::fromLatin1(kOpenUri), QStringLiteral("OpenFile"),
+        {QString(), QVariant::fromValue(descriptor), options}, timeoutMs);
+    return response == 0u;
 }
 
 bool showItemsInFolder(const QStringList& paths)

@@ -1,8 +1,10 @@
 // A private session bus for one test program, with stand-ins for the file
 // manager (org.freedesktop.FileManager1) and the desktop portal
-// (org.freedesktop.portal.Desktop) that record the calls they get.
+// (org.freedesktop.portal.Desktop) that record the calls they get; the
+// portal answers its requests as `response` says.
 #pragma once
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+
+#include <optional>
 
 namespace qvtest {
 
@@ -36,11 +40,33 @@ public:
         }
         calls << call;
         if (message.member() == QLatin1String("OpenFile"))
-            connection.send(message.createReply(QVariant::fromValue(
-                QDBusObjectPath(QStringLiteral("/org/freedesktop/portal/desktop/request/1/t")))));
+            answerRequest(message, connection, 2);
         else
             connection.send(message.createReply());
         return true;
+    }
+
+    // The user's answer to a portal request (0 done, 1 cancelled, 2 ended
+    // otherwise); none: the request is never answered.
+    std::optional<uint> response;
+
+private:
+    // As the portal does: the request object is named after the caller and
+    // its token, and the answer follows as that object's Response signal.
+    void answerRequest(const QDBusMessage& message, const QDBusConnection& connection, int optionsAt)
+    {
+        const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().value(optionsAt));
+        QString sender = message.service();
+        sender.remove(QLatin1Char(':')).replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString request = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender
+            + QLatin1Char('/') + options.value(QStringLiteral("handle_token"), QStringLiteral("t")).toString();
+        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+        if (!response)
+            return;
+        QDBusMessage signal = QDBusMessage::createSignal(request, QStringLiteral("org.freedesktop.portal.Request"),
+                                                         QStringLiteral("Response"));
+        signal << *response << QVariantMap();
+        connection.send(signal);
     }
 };
 

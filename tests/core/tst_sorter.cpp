@@ -1,6 +1,11 @@
 #include "core/sorter.h"
 #include "tests/common/testmain.h"
 
+#include <QCollator>
+
+#include <algorithm>
+#include <numeric>
+
 using namespace qv;
 
 Q_DECLARE_METATYPE(qv::SortKey)
@@ -59,9 +64,12 @@ class TestSorter : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void sortFiles_data();
     void sortFiles();
     void sortFollowsTheDefaultLocale();
+    void caseIgnoredUnderEveryLocale_data();
+    void caseIgnoredUnderEveryLocale();
 
 private:
     QLocale m_saved;
@@ -76,6 +84,11 @@ void TestSorter::initTestCase()
 void TestSorter::cleanupTestCase()
 {
     QLocale::setDefault(m_saved);
+}
+
+void TestSorter::cleanup()
+{
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
 }
 
 void TestSorter::sortFiles_data()
@@ -152,6 +165,41 @@ void TestSorter::sortFollowsTheDefaultLocale()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(qv::sortFiles(keys, SortMode::Name), names(keys, {1, 2, 0}));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
+void TestSorter::caseIgnoredUnderEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"C", "POSIX", "es_ES", "en_US", "de_DE", "tr_TR"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Name and type order are the collator's own comparison, stable: labels that
+// differ only in case keep their given order, whatever the locale.
+void TestSorter::caseIgnoredUnderEveryLocale()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    QCollator collator{QLocale()};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+
+    const QList<SortKey> plain{item("b"), item("B"), item("a"), item("A")};
+    QCOMPARE(qv::sortFiles(plain, SortMode::Name), names(plain, {2, 3, 0, 1}));
+
+    QList<SortKey> keys;
+    for (const char* label : {"b", "B", "a", "A", "Zeta", "zeta", "ábaco", "Ábaco", "foto 2", "Foto 10",
+                              "ÑU", "ñu", "Straße", "STRASSE", "ǆ", "ǅ", "Ǆ", "Ω", "ω", "𐐀",
+                              "𐐨", "_x", "[y]", "", "10", "9"}) {
+        keys << withType(item(label), label);
+    }
+    QList<int> expected(keys.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        return collator.compare(keys.at(a).label, keys.at(b).label) < 0;
+    });
+    QCOMPARE(qv::sortFiles(keys, SortMode::Name), names(keys, expected));
+    QCOMPARE(qv::sortFiles(keys, SortMode::Type), names(keys, expected));
 }
 
 QV_TEST_MAIN(TestSorter, QCoreApplication)

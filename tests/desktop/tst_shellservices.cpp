@@ -23,6 +23,7 @@ private slots:
     void hasDefaultApp_data();
     void hasDefaultApp();
     void openUsesTheDefaultProgram();
+    void openWithoutProgramAsksFirst_data();
     void openWithoutProgramAsksFirst();
     void openFailureNamesThePath();
     void showInFolderGroupsByFolder();
@@ -120,21 +121,44 @@ void TestShellServices::openUsesTheDefaultProgram()
     QCOMPARE(m_opened.last(), QUrl::fromLocalFile(m_dir));
 }
 
+void TestShellServices::openWithoutProgramAsksFirst_data()
+{
+    QTest::addColumn<int>("chooser");       // the chooser's answer; -1: no chooser
+    QTest::addColumn<bool>("plainOpens");   // whether the plain open can work
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("reachedOpener");  // the default program got the file
+    QTest::newRow("no chooser: plain open") << -1 << true << true << true;
+    QTest::newRow("program chosen") << 0 << true << true << false;
+    QTest::newRow("cancelled: plain open still tried") << 1 << true << true << true;
+    QTest::newRow("cancelled, plain open fails") << 1 << false << false << false;
+}
+
 void TestShellServices::openWithoutProgramAsksFirst()
 {
+    QFETCH(int, chooser);
+    QFETCH(bool, plainOpens);
+    QFETCH(bool, result);
+    QFETCH(bool, reachedOpener);
     const QString path = make(QStringLiteral("data.xyz123"));
-    // No program chooser: the plain open is still tried.
-    QVERIFY(desktop::open(path));
-    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path)});
-    if (!m_haveBus)
-        QSKIP("dbus-daemon is not available");
-    m_opened.clear();
     qvtest::FakeService portal;
-    QVERIFY(m_bus.addPortal(&portal));
-    QVERIFY(desktop::open(path));
-    QTRY_COMPARE(portal.calls.size(), 1);
-    QCOMPARE(portal.calls[0].file, path);
-    QVERIFY(m_opened.isEmpty());
+    if (chooser >= 0) {
+        if (!m_haveBus)
+            QSKIP("dbus-daemon is not available");
+        portal.response = uint(chooser);
+        QVERIFY(m_bus.addPortal(&portal));
+    }
+    if (!plainOpens)
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QString error;
+    const bool opened = desktop::open(path, &error);
+    if (!plainOpens)
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "handleUrl");
+    QCOMPARE(opened, result);
+    QCOMPARE(error, result ? QString() : path);
+    QCOMPARE(portal.calls.size(), chooser >= 0 ? 1 : 0);
+    if (chooser >= 0)
+        QCOMPARE(portal.calls[0].file, path);
+    QCOMPARE(m_opened, reachedOpener ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
 }
 
 void TestShellServices::openFailureNamesThePath()
@@ -216,6 +240,16 @@ void TestShellServices::trashOpens()
     QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("trash:///"))});
     QVERIFY(launcher::launch(QStringLiteral("shell:RecycleBinFolder")));
     QCOMPARE(m_opened.size(), 2);
+
+    // Nothing to show it with: the error names the Recycle Bin item's address.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("trash"));
+    QString error;
+    QVERIFY(!trash::open(&error));
+    QCOMPARE(error, QStringLiteral("shell:RecycleBinFolder"));
+    error.clear();
+    QVERIFY(!launcher::launch(QStringLiteral("shell:RecycleBinFolder"), &error));
+    QCOMPARE(error, QStringLiteral("shell:RecycleBinFolder"));
+    QDesktopServices::setUrlHandler(QStringLiteral("trash"), this, "handleUrl");
 }
 
 void TestShellServices::launcherReadsDesktopEntries()

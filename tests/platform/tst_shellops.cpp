@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 using namespace qv::platform;
@@ -27,13 +28,17 @@ private slots:
     void showItemsAsksTheFileManager();
     void showItemsWithoutFileManagerOpensTheFolder();
     void propertiesNeedTheFileManager();
+    void programChooserIsThePortal_data();
     void programChooserIsThePortal();
     void cachedThumbnailIsValidForItsTime();
+    void shellImagesArePremultipliedNeverInvisible_data();
+    void shellImagesArePremultipliedNeverInvisible();
     void desktopEntryHasItsOwnIcon();
     void stockIcons();
 
 private:
     QString file(const QString& name, const QByteArray& content = "x");
+    static QString cachedThumbnailPath(const QString& path);
     qvtest::FakeSessionBus m_bus;
     bool m_haveBus = false;
     QList<QUrl> m_opened;
@@ -120,33 +125,64 @@ void TestShellOps::propertiesNeedTheFileManager()
     QCOMPARE(fm.calls[0].member, QStringLiteral("ShowItemProperties"));
 }
 
+void TestShellOps::programChooserIsThePortal_data()
+{
+    QTest::addColumn<int>("response");  // -1: the portal never answers
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("program chosen") << 0 << true;
+    QTest::newRow("cancelled") << 1 << false;
+    QTest::newRow("ended otherwise") << 2 << false;
+    QTest::newRow("no answer in time") << -1 << false;
+}
+
+// Only the user's answer on the request object says whether the file was
+// opened; sending the request is not enough.
 void TestShellOps::programChooserIsThePortal()
 {
+    QFETCH(int, response);
+    QFETCH(bool, opened);
     const QString a = file(QStringLiteral("doc.xyz123"));
     QVERIFY(!chooseProgramAndOpen(a));  // no portal
     if (!m_haveBus)
         QSKIP("dbus-daemon is not available");
     qvtest::FakeService portal;
+    if (response >= 0)
+        portal.response = uint(response);
     QVERIFY(m_bus.addPortal(&portal));
     QVERIFY(!chooseProgramAndOpen(m_dir + QStringLiteral("/missing")));
-    QVERIFY(chooseProgramAndOpen(a));
-    QTRY_COMPARE(portal.calls.size(), 1);
+    // An answer ends the wait, whatever it says; without one the wait ends
+    // at its time-out.
+    const QRegularExpression noAnswer(QStringLiteral("^No answer from the desktop portal"));
+    if (response >= 0)
+        QTest::failOnWarning(noAnswer);
+    else
+        QTest::ignoreMessage(QtWarningMsg, noAnswer);
+    QCOMPARE(chooseProgramAndOpen(a, response >= 0 ? 30000 : 300), opened);
+    QCOMPARE(portal.calls.size(), 1);
     QCOMPARE(portal.calls[0].member, QStringLiteral("OpenFile"));
     QCOMPARE(portal.calls[0].file, a);
     const QVariantMap options = qdbus_cast<QVariantMap>(portal.calls[0].arguments.value(2));
     QCOMPARE(options.value(QStringLiteral("ask")).toBool(), true);
+    QVERIFY(!options.value(QStringLiteral("handle_token")).toString().isEmpty());
+}
+
+// Where the shared thumbnail cache keeps the large thumbnail of `path`.
+QString TestShellOps::cachedThumbnailPath(const QString& path)
+{
+    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded();
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/thumbnails/large/")
+        + QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex())
+        + QStringLiteral(".png");
+    QDir().mkpath(QFileInfo(cache).absolutePath());
+    return cache;
 }
 
 void TestShellOps::cachedThumbnailIsValidForItsTime()
 {
     const QString photo = file(QStringLiteral("photo.png"));
     const qint64 mtime = QFileInfo(photo).lastModified().toSecsSinceEpoch();
-    const QByteArray uri = QUrl::fromLocalFile(photo).toEncoded();
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-        + QStringLiteral("/thumbnails/large/")
-        + QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex())
-        + QStringLiteral(".png");
-    QDir().mkpath(QFileInfo(cache).absolutePath());
+    const QString cache = cachedThumbnailPath(photo);
 
     QImage thumb(300, 150, QImage::Format_ARGB32);
     thumb.fill(Qt::green);
@@ -160,6 +196,51 @@ void TestShellOps::cachedThumbnailIsValidForItsTime()
     QCOMPARE(image.size(), QSize(256, 128));
     QVERIFY(shellItemImage(photo, 256, false).isNull());  // no icon of its own
     QVERIFY(shellItemImage(cache, 256, true).isNull());   // never of the cache
+}
+
+void TestShellOps::shellImagesArePremultipliedNeverInvisible_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<uint>("fill");
+    QTest::addColumn<uint>("corner");    // pixel (0, 0) of the stored image
+    QTest::addColumn<uint>("expected");  // the middle of the result, premultiplied
+    const int argb = QImage::Format_ARGB32;
+    QTest::newRow("alpha zero everywhere: opaque")
+        << argb << 0x0000c000u << 0x0000c000u << 0xff00c000u;
+    QTest::newRow("one visible pixel: transparency kept")
+        << argb << 0x0000c000u << 0x01000000u << 0x00000000u;
+    QTest::newRow("half transparent") << argb << 0x8000c000u << 0x8000c000u << 0x80006000u;
+    QTest::newRow("no alpha channel") << int(QImage::Format_RGB32) << 0xff00c000u << 0xff00c000u
+                                      << 0xff00c000u;
+}
+
+// Thumbnails and icons alike: the thumbnail is fitted (scaled down), the
+// icon taken at its size.
+void TestShellOps::shellImagesArePremultipliedNeverInvisible()
+{
+    QFETCH(int, format);
+    QFETCH(uint, fill);
+    QFETCH(uint, corner);
+    QFETCH(uint, expected);
+    QImage stored(300, 150, QImage::Format(format));
+    stored.fill(fill);
+    stored.setPixel(0, 0, corner);
+
+    const QString photo = file(QStringLiteral("photo.png"));
+    stored.setText(QStringLiteral("Thumb::MTime"),
+                   QString::number(QFileInfo(photo).lastModified().toSecsSinceEpoch()));
+    QVERIFY(stored.save(cachedThumbnailPath(photo), "PNG"));
+    const QString icon = m_dir + QStringLiteral("/icon.png");
+    QVERIFY(stored.save(icon, "PNG"));
+    const QString entry = file(QStringLiteral("tool.desktop"),
+                               "[Desktop Entry]\nType=Application\nIcon=" + icon.toUtf8() + "\n");
+
+    for (const QImage& image : {shellItemImage(photo, 256, true), shellItemImage(entry, 512, false)}) {
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+        const QRgb middle = reinterpret_cast<const QRgb*>(image.constScanLine(image.height() / 2))[image.width() / 2];
+        QCOMPARE(middle, QRgb(expected));
+    }
 }
 
 void TestShellOps::desktopEntryHasItsOwnIcon()
