@@ -446,6 +446,8 @@ void FenceAppearanceDialog::buildUi()
     auto* scroll = new QScrollArea(content);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // Tab goes to the controls; the area follows the focused one.
+    scroll->setFocusPolicy(Qt::NoFocus);
     editor = new AppearanceEditor(controller, true);
     scroll->setWidget(editor);
     editor->setValue(fence ? fence->look : Appearance(), doc.settings.look);

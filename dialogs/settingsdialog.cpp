@@ -57,6 +57,8 @@ QScrollArea* page(QLayout* layout)
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // Tab goes to the controls; the area follows the focused one.
+    area->setFocusPolicy(Qt::NoFocus);
     auto* inner = new QWidget;
     inner->setLayout(layout);
     area->setWidget(inner);

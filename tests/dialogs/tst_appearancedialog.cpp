@@ -9,6 +9,7 @@
 #include "tests/common/testmain.h"
 #include "help/helpcontext.h"
 #include "tests/common/modalboxes.h"
+#include "tests/common/tabstops.h"
 #include "tests/common/appearancefixture.h"
 
 #include <QApplication>
@@ -280,6 +281,7 @@ void TestAppearanceDialog::changesReachTheFenceAtOnce()
     QCOMPARE(d->windowTitle(), QStringLiteral("Apariencia de «Trabajo»"));
     QCOMPARE(d->size(), QSize(620, 640));
     QCOMPARE(helpctx::topicFor(d), QStringLiteral("apariencia-por-valla"));
+    QVERIFY(!qvtest::tabStopsOnBareScrollArea(d));
     QSignalSpy layout(fx.controller.get(), &Controller::layoutChanged);
 
     const qvtest::EditorRow opacity = qvtest::editorRow(d->appearanceEditor(), "Opacidad del fondo:");

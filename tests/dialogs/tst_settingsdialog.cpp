@@ -13,6 +13,7 @@
 #include "tests/common/controllerfixture.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
+#include "tests/common/tabstops.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
@@ -206,6 +207,7 @@ void TestSettingsDialog::frameAndPages()
         list->setCurrentRow(i);
         QCOMPARE(stack()->currentIndex(), i);
         QCOMPARE(helpctx::topicFor(m_dialog), topics.at(i));
+        QVERIFY2(!qvtest::tabStopsOnBareScrollArea(m_dialog), qPrintable(titles.at(i)));
     }
     // Help opens the manual at the page's topic.
     list->setCurrentRow(4);

@@ -14,6 +14,7 @@
 #include "help/helpcontext.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/modalboxes.h"
+#include "tests/common/tabstops.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
@@ -285,6 +286,7 @@ void TestWormholeDialog::newRectangle()
     QCOMPARE(c.texts(c.categories), QStringList({"Documentos", "Imágenes", "Audio", "Video", "Comprimidos",
                                                  "Programas y lanzadores", "Otros"}));
     QCOMPARE(c.formats->count(), 0);
+    QVERIFY(!qvtest::tabStopsOnBareScrollArea(d));
 
     // The default selection: categories, whole home, default excludes.
     WormholeSpec expected;
