@@ -610,12 +610,12 @@ void TestUserJourneyXvfb::burrowlinkOfImages()
     const QRect frame = m_x.windowGeometry(dialog);
     QVERIFY(photograph(QStringLiteral("dialog"),
                        [&] { return !near(m_image.pixelColor(frame.center()), kBackground, 8); }));
-    // A click on the introduction gives the window the keyboard; then the
-    // name, the choice of categories and the category list, whose first row
-    // is "Documentos" and the second "Imágenes".
+    // A click on the introduction gives the window the keyboard, in the
+    // name; then the choice of categories and the category list, whose
+    // first row is "Documentos" and the second "Imágenes".
     QVERIFY(m_x.click(frame.topLeft() + QPoint(frame.width() / 2, 14)));
     QVERIFY(m_x.waitForFocus(dialog));
-    QVERIFY(m_x.keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
+    QVERIFY(m_x.keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
                   QStringLiteral("space")}));
     QVERIFY(shot(QStringLiteral("images-ticked")));
     QVERIFY(m_x.keys({QStringLiteral("Return")}));
@@ -765,10 +765,9 @@ void TestUserJourneyXvfb::settingKeptAfterRestart()
     QVERIFY(photograph(QStringLiteral("dialog"),
                        [&] { return !near(m_image.pixelColor(frame.center()), kBackground, 8); }));
     QVERIFY(m_x.waitForFocus(dialog));
-    // The page list has the focus: "c" picks "Cercos"; past the page's
-    // scroll area, the title choice and then the roll-up choice.
-    QVERIFY(m_x.keys({QStringLiteral("c"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                  QStringLiteral("Down")}));
+    // The page list has the focus: "c" picks "Cercos"; then the title
+    // choice and the roll-up choice.
+    QVERIFY(m_x.keys({QStringLiteral("c"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down")}));
     QVERIFY2(waitForConfig([&](const QJsonObject& c) { return rollOpen(c) == onClick; }),
              qPrintable(rollOpen(m_config)));
     QVERIFY(shot(QStringLiteral("changed")));
