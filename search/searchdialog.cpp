@@ -248,6 +248,8 @@ void SearchDialog::buildUi()
     results->header()->setStretchLastSection(true);
     results->setAlternatingRowColors(true);
     results->setSortingEnabled(true);
+    // The header starts descending; a list of names reads A to Z first.
+    results->sortByColumn(0, Qt::AscendingOrder);
     results->setRootIsDecorated(false);
     results->setSelectionMode(QAbstractItemView::ExtendedSelection);
     results->setDragEnabled(true);

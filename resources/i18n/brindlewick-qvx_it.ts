@@ -1312,8 +1312,8 @@ Cosa desidera fare?</translation>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
         <translation>
-            <numerusform>Aprire %Ln elemento alla volta?</numerusform>
-            <numerusform>Aprire %Ln elementi alla volta?</numerusform>
+            <numerusform>Aprire %Ln elemento contemporaneamente?</numerusform>
+            <numerusform>Aprire %Ln elementi contemporaneamente?</numerusform>
         </translation>
     </message>
     <message>

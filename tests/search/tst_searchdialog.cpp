@@ -366,7 +366,7 @@ void TestSearchDialog::findsByNameContentAndMetadata()
     d->contentEdit->setText(content);
     d->metadataEdit->setText(metadata);
     QVERIFY(search(d));
-    d->results->sortByColumn(0, Qt::AscendingOrder);
+    // A run ends sorted by name, A to Z, until the user picks a column.
     QCOMPARE(column(d, 0), found);
     QCOMPARE(d->statusLabel->text(), QStringLiteral("%1 resultado(s) encontrado(s).").arg(found.size()));
     if (!found.isEmpty())
