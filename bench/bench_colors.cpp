@@ -33,6 +33,7 @@ void rowUs(const char* what, double ms)
 
 int main(int argc, char* argv[])
 {
+    bench::offscreenByDefault();
     QGuiApplication app(argc, argv);
     QTemporaryDir tmp;
     const QColor tint(0x4F, 0xC3, 0xF7);

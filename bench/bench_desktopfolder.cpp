@@ -74,6 +74,7 @@ int main(int argc, char* argv[])
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
     qputenv("QUORVANE_PLATFORM_DIR", QFile::encodeName(root.path() + QStringLiteral("/platform")));
     qunsetenv("XDG_DESKTOP_DIR");
+    bench::offscreenByDefault();
     QApplication app(argc, argv);
 
     const QString desktop = qv::DesktopFolder::defaultDir();

@@ -149,8 +149,7 @@ Run runOnce(const QList<ItemInfo>& items, int side, bool offThread)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenByDefault();
     QApplication app(argc, argv);
     std::printf("neon tint, %d pool threads; runs alternate (ours, GUI thread alone)\n",
                 QThreadPool::globalInstance()->maxThreadCount());

@@ -214,6 +214,7 @@ std::vector<double> alternate(const std::function<bool()>& ours, const std::func
 
 int main(int argc, char* argv[])
 {
+    bench::offscreenByDefault();
     QGuiApplication app(argc, argv);
     QTemporaryDir root;
     const QString photos = root.filePath(QStringLiteral("photos"));

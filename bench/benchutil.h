@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +12,14 @@
 #include <vector>
 
 namespace bench {
+
+// Software rendering unless a platform was chosen: the figures should not
+// depend on a display being at hand.
+inline void offscreenByDefault()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 // Median wall time of `runs` calls, in milliseconds.
 inline double medianMs(int runs, const std::function<void()>& work)
