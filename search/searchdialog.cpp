@@ -433,7 +433,9 @@ void SearchDialog::onResultsReady(int begin, int end)
         const QFileInfo info(hit.path);
         auto* row = new ResultItem;
         row->setText(0, info.fileName());
-        row->setText(1, QDir::toNativeSeparators(info.absolutePath()));
+        // A left-to-right mark keeps the leading separator at the left in a
+        // right-to-left interface.
+        row->setText(1, QChar(0x200E) + QDir::toNativeSeparators(info.absolutePath()));
         if (hit.isDir) {
             row->setIcon(0, folderIcon());
             row->setData(kSizeColumn, kSortRole, qint64(-1));
