@@ -144,16 +144,13 @@ int main(int argc, char* argv[])
         {"name": "C", "x": 5120, "y": 0, "width": 3840, "height": 2160, "dpr": 1}]})"))
         return 1;
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
-    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"));
+    bench::setProgramIdentity();
 
-    const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktopDir);
-    for (int i = 0; i < kIcons; ++i) {
-        QFile f(desktopDir + QStringLiteral("/archivo-%1.txt").arg(i, 4, 10, QLatin1Char('0')));
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-    }
+    QStringList files;
+    for (int i = 0; i < kIcons; ++i)
+        files << QStringLiteral("archivo-%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+    if (!bench::putOnDesktop(files, QByteArray()))
+        return 1;
 
     Store store(Store::defaultPath());
     Settings& s = store.doc().settings;

@@ -454,18 +454,13 @@ int main(int argc, char* argv[])
             return 1;
     }
     BenchApp app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
-    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"));
+    bench::setProgramIdentity();
 
-    const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktopDir);
     QStringList names;
-    for (int i = 0; i < kOthers * kIconsEach + 20; ++i) {
+    for (int i = 0; i < kOthers * kIconsEach + 20; ++i)
         names << QStringLiteral("nota %1 de la semana.txt").arg(i, 4, 10, QLatin1Char('0'));
-        QFile f(desktopDir + QLatin1Char('/') + names.last());
-        if (!f.open(QIODevice::WriteOnly) || f.write("x") != 1)
-            return 1;
-    }
+    if (!bench::putOnDesktop(names))
+        return 1;
 
     std::printf("Fences in motion (Qt %s, %s)\n", qVersion(), qPrintable(QGuiApplication::platformName()));
     I18n i18n;
@@ -473,6 +468,7 @@ int main(int argc, char* argv[])
         // The fence of part 3 alone on its surface: no loose icons fade or
         // repaint beside it.
         if (part == 3) {
+            const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
             for (const QString& n : names.mid(kBigIcons))
                 QFile::remove(desktopDir + QLatin1Char('/') + n);
         }

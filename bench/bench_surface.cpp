@@ -131,18 +131,13 @@ int main(int argc, char* argv[])
         {"name": "B", "x": 3840, "y": 0, "width": 3840, "height": 2160, "dpr": 2}]})"))
         return 1;
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
-    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"));
+    bench::setProgramIdentity();
 
-    const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktopDir);
     QStringList names;
-    for (int i = 0; i < kIcons; ++i) {
+    for (int i = 0; i < kIcons; ++i)
         names << fileName(i);
-        QFile f(desktopDir + QLatin1Char('/') + names.last());
-        if (!f.open(QIODevice::WriteOnly) || f.write("x") != 1)
-            return 1;
-    }
+    if (!bench::putOnDesktop(names))
+        return 1;
     names.sort();
 
     Store store(Store::defaultPath());

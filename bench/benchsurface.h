@@ -9,7 +9,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -82,5 +85,27 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The program's own names, under which it keeps its configuration; after
+// the application object exists.
+inline void setProgramIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
+    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"));
+}
+
+// Files of these names, each holding `bytes`, in the desktop folder (made
+// when missing); false when one could not be written.
+inline bool putOnDesktop(const QStringList& names, const QByteArray& bytes = QByteArrayLiteral("x"))
+{
+    const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QDir().mkpath(desktopDir);
+    for (const QString& name : names) {
+        QFile f(desktopDir + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
 
 }  // namespace bench
