@@ -21,29 +21,34 @@ inline QByteArray le(quint32 v, int size)
     return b;
 }
 
-// Entries by name, in order; `deflated` packs them (method 8), otherwise
+// `in` compressed at level 6; `windowBits` as zlib takes it (-15: raw
+// deflate as in ZIP entries, 15: with the zlib wrapper).
+inline QByteArray deflated(const QByteArray& in, int windowBits)
+{
+    z_stream s{};
+    deflateInit2(&s, 6, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&s, uLong(in.size()))) + 64, '\0');
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    s.avail_in = uInt(in.size());
+    s.next_out = reinterpret_cast<Bytef*>(out.data());
+    s.avail_out = uInt(out.size());
+    deflate(&s, Z_FINISH);
+    out.resize(qsizetype(s.total_out));
+    deflateEnd(&s);
+    return out;
+}
+
+// Entries by name, in order; `compress` deflates them (method 8), otherwise
 // they are stored as they are (method 0).
-inline QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries, bool deflated = false)
+inline QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries, bool compress = false)
 {
     QByteArray out;
     QByteArray dir;
     for (const auto& [entryName, content] : entries) {
         const QByteArray name = entryName.toUtf8();
-        QByteArray packed = content;
-        if (deflated) {
-            z_stream s{};
-            deflateInit2(&s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-            packed = QByteArray(int(deflateBound(&s, uLong(content.size()))) + 64, '\0');
-            s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.constData()));
-            s.avail_in = uInt(content.size());
-            s.next_out = reinterpret_cast<Bytef*>(packed.data());
-            s.avail_out = uInt(packed.size());
-            deflate(&s, Z_FINISH);
-            packed.resize(qsizetype(s.total_out));
-            deflateEnd(&s);
-        }
+        const QByteArray packed = compress ? deflated(content, -15) : content;
         const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size())));
-        const QByteArray common = le(deflated ? 8 : 0, 2) + le(0, 4) + le(crc, 4) + le(quint32(packed.size()), 4)
+        const QByteArray common = le(compress ? 8 : 0, 2) + le(0, 4) + le(crc, 4) + le(quint32(packed.size()), 4)
             + le(quint32(content.size()), 4) + le(quint32(name.size()), 2) + le(0, 2);
         const quint32 offset = quint32(out.size());
         out += QByteArray("PK\3\4", 4) + le(20, 2) + le(0, 2) + common + name + packed;
