@@ -13,17 +13,10 @@
 #include "bench/benchutil.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
-#include "shell/nativedesktop.h"
-#include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 

@@ -16,8 +16,6 @@
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "desktop/iteminfo.h"
-#include "shell/nativedesktop.h"
-#include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
 #include "views/fencewidget.h"
 
@@ -30,8 +28,6 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <cstdio>

@@ -21,13 +21,10 @@
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "desktop/iteminfo.h"
-#include "shell/nativedesktop.h"
-#include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
 #include "views/fencewidget.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
@@ -38,7 +35,6 @@
 #include <QPainterPath>
 #include <QStandardItemModel>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QVariantAnimation>
 
 #include <cstdio>

@@ -13,7 +13,6 @@
 #include "bench/benchutil.h"
 #include "core/store.h"
 #include "desktop/iteminfo.h"
-#include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
 
 #include <QApplication>

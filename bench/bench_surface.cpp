@@ -12,20 +12,13 @@
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "desktop/iteminfo.h"
-#include "shell/nativedesktop.h"
-#include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStandardItemModel>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
