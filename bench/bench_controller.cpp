@@ -9,20 +9,14 @@
 // printed beside the frame budget of 16.7 ms.
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "bench/benchsurface.h"
 #include "bench/benchutil.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
-#include "shell/nativedesktop.h"
-#include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -33,37 +27,10 @@ namespace {
 constexpr int kFences = 100;
 constexpr int kIcons = 2000;
 
-// Covers each screen with its surface, as the embedding backend does.
-class ScreenBackend : public ShellBackend {
-public:
-    QString name() const override { return QStringLiteral("bench"); }
-    void prepare(QWidget* surface, QScreen* screen) override { surface->setGeometry(screen->geometry()); }
-    bool compositorSizesSurface() const override { return false; }
-    void setPeek(QWidget*, bool) override {}
-};
-
-class QuietDesktop : public NativeDesktop {
-public:
-    QString id() const override { return QStringLiteral("bench"); }
-    QString displayName() const override { return QStringLiteral("bench"); }
-    State state() const override { return NoIcons; }
-};
-
 struct Times {
     std::vector<double> ours;
     std::vector<double> plain;
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
-double worst(const std::vector<double>& v)
-{
-    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
-}
 
 // The placement of loose icons as first written: each cell is tested
 // against every fence rectangle and every stored icon.
@@ -163,39 +130,20 @@ private:
 
 int main(int argc, char* argv[])
 {
-    // A home of its own: the benchmark never touches the user's desktop.
-    QTemporaryDir home;
-    const char* env[][2] = {{"HOME", ""}, {"XDG_CONFIG_HOME", "/.config"}, {"XDG_DATA_HOME", "/.local/share"},
-                            {"XDG_CACHE_HOME", "/.cache"}, {"XDG_RUNTIME_DIR", "/runtime"},
-                            {"QUORVANE_PLATFORM_DIR", "/platform"}};
-    for (const auto& pair : env) {
-        const QString path = home.path() + QLatin1String(pair[1]);
-        QDir().mkpath(path);
-        qputenv(pair[0], QFile::encodeName(path));
-    }
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qunsetenv("XDG_DESKTOP_DIR");
-    QFile screens(home.path() + QStringLiteral("/screens.json"));
-    if (!screens.open(QIODevice::WriteOnly))
-        return 1;
-    screens.write(R"({"screens": [
+    const bench::TempHome home;
+    if (!home.useOffscreenScreens(R"({"screens": [
         {"name": "A", "x": 0, "y": 0, "width": 2560, "height": 1440, "dpr": 1},
         {"name": "B", "x": 2560, "y": 0, "width": 2560, "height": 1440, "dpr": 1},
-        {"name": "C", "x": 5120, "y": 0, "width": 3840, "height": 2160, "dpr": 1}]})");
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+        {"name": "C", "x": 5120, "y": 0, "width": 3840, "height": 2160, "dpr": 1}]})"))
+        return 1;
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
-    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"));
+    bench::setProgramIdentity();
 
-    const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktopDir);
-    for (int i = 0; i < kIcons; ++i) {
-        QFile f(desktopDir + QStringLiteral("/archivo-%1.txt").arg(i, 4, 10, QLatin1Char('0')));
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-    }
+    QStringList files;
+    for (int i = 0; i < kIcons; ++i)
+        files << QStringLiteral("archivo-%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+    if (!bench::putOnDesktop(files, QByteArray()))
+        return 1;
 
     Store store(Store::defaultPath());
     Settings& s = store.doc().settings;
@@ -214,7 +162,7 @@ int main(int argc, char* argv[])
         store.doc().addFence(QStringLiteral("Cerco %1").arg(i));
     }
     I18n i18n;
-    Controller c(&store, std::make_unique<ScreenBackend>(), std::make_unique<QuietDesktop>(), &i18n);
+    Controller c(&store, std::make_unique<bench::ScreenBackend>(), std::make_unique<bench::QuietDesktop>(), &i18n);
     c.start();
     Layout& lay = c.layout();
     for (int i = 0; i < kFences; ++i)
@@ -263,7 +211,7 @@ int main(int argc, char* argv[])
     std::printf("  the two placements give the same cells: %s\n", same ? "yes" : "NO");
     std::printf("  %-58s %10s %10s\n", "", "median", "worst");
     auto row = [](const char* what, const std::vector<double>& v) {
-        std::printf("  %-58s %7.2f ms %7.2f ms\n", what, median(v), worst(v));
+        std::printf("  %-58s %7.2f ms %7.2f ms\n", what, bench::percentile(v, 0.5), bench::percentile(v, 1.0));
     };
     std::printf("first placement of all %d icons, %d runs each, in turn\n", kIcons, firstRounds);
     row("qv::Controller::commit (occupancy index per run)", first.ours);

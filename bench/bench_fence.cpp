@@ -11,12 +11,11 @@
 //     changed.
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "bench/benchsurface.h"
 #include "bench/benchutil.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "desktop/iteminfo.h"
-#include "shell/nativedesktop.h"
-#include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
 #include "views/fencewidget.h"
 
@@ -29,8 +28,6 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <cstdio>
@@ -44,29 +41,6 @@ constexpr int kPortalItems = 5000;
 constexpr int kFrames = 100;
 constexpr double kBudgetMs = 16.7;
 const QSize kFenceSize(420, 700);
-
-class ScreenBackend : public ShellBackend {
-public:
-    QString name() const override { return QStringLiteral("bench"); }
-    void prepare(QWidget* surface, QScreen* screen) override { surface->setGeometry(screen->geometry()); }
-    bool compositorSizesSurface() const override { return false; }
-    void setPeek(QWidget*, bool) override {}
-};
-
-class QuietDesktop : public NativeDesktop {
-public:
-    QString id() const override { return QStringLiteral("bench"); }
-    QString displayName() const override { return QStringLiteral("bench"); }
-    State state() const override { return NoIcons; }
-};
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
 
 void wheelDown(QWidget* w)
 {
@@ -171,7 +145,7 @@ void portal(const QString& configDir, I18n& i18n, const QString& folder)
         {
             // A fresh configuration each round: the portal's folder is read anew.
             Store store(configDir + QStringLiteral("/portal%1.json").arg(r));
-            Controller c(&store, std::make_unique<ScreenBackend>(), std::make_unique<QuietDesktop>(), &i18n);
+            Controller c(&store, std::make_unique<bench::ScreenBackend>(), std::make_unique<bench::QuietDesktop>(), &i18n);
             c.updateSignature(nullptr);
             c.rebuildSurfaces();
             DesktopSurface* surface = c.surfaceFor(QStringLiteral("A"));
@@ -220,8 +194,8 @@ void portal(const QString& configDir, I18n& i18n, const QString& folder)
         }
     }
     std::printf("  first frame with icons, median of %d (goal 200 ms):\n", rounds);
-    bench::row("folder portal (ours)", percentile(oursFirst, 0.5));
-    bench::row("QListView over QFileSystemModel", percentile(theirsFirst, 0.5));
+    bench::row("folder portal (ours)", bench::percentile(oursFirst, 0.5));
+    bench::row("QListView over QFileSystemModel", bench::percentile(theirsFirst, 0.5));
     std::printf("  every round: ours");
     for (double v : oursFirst)
         std::printf(" %.1f", v);
@@ -229,10 +203,10 @@ void portal(const QString& configDir, I18n& i18n, const QString& folder)
     for (double v : theirsFirst)
         std::printf(" %.1f", v);
     std::printf(" ms\n  wheel scroll frame, p99 of %zu (goal 16 ms):\n", oursScroll.size());
-    bench::row("folder portal (ours)", percentile(oursScroll, 0.99));
-    bench::row("QListView over QFileSystemModel", percentile(theirsScroll, 0.99));
-    bench::row("  median, ours", percentile(oursScroll, 0.5));
-    bench::row("  median, QListView", percentile(theirsScroll, 0.5));
+    bench::row("folder portal (ours)", bench::percentile(oursScroll, 0.99));
+    bench::row("QListView over QFileSystemModel", bench::percentile(theirsScroll, 0.99));
+    bench::row("  median, ours", bench::percentile(oursScroll, 0.5));
+    bench::row("  median, QListView", bench::percentile(theirsScroll, 0.5));
 }
 
 void twenty(Controller& c, DesktopSurface* surface, const QStringList& names)
@@ -267,38 +241,17 @@ void twenty(Controller& c, DesktopSurface* surface, const QStringList& names)
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    const char* env[][2] = {{"HOME", ""}, {"XDG_CONFIG_HOME", "/.config"}, {"XDG_DATA_HOME", "/.local/share"},
-                            {"XDG_CACHE_HOME", "/.cache"}, {"XDG_RUNTIME_DIR", "/runtime"},
-                            {"QUORVANE_PLATFORM_DIR", "/platform"}};
-    for (const auto& pair : env) {
-        const QString path = home.path() + QLatin1String(pair[1]);
-        QDir().mkpath(path);
-        qputenv(pair[0], QFile::encodeName(path));
-    }
-    for (const char* dir : {"/runtime", "/platform"})
-        QFile::setPermissions(home.path() + QLatin1String(dir),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qunsetenv("XDG_DESKTOP_DIR");
-    QFile screens(home.path() + QStringLiteral("/screens.json"));
-    if (!screens.open(QIODevice::WriteOnly))
+    const bench::TempHome home;
+    if (!home.useOffscreenScreens(R"({"screens": [{"name": "A", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1}]})"))
         return 1;
-    screens.write(R"({"screens": [{"name": "A", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1}]})");
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
-    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"));
+    bench::setProgramIdentity();
 
-    const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktopDir);
     QStringList names;
-    for (int i = 0; i < kFenceIcons; ++i) {
+    for (int i = 0; i < kFenceIcons; ++i)
         names << QStringLiteral("nota %1 de la semana.txt").arg(i, 4, 10, QLatin1Char('0'));
-        QFile f(desktopDir + QLatin1Char('/') + names.last());
-        if (!f.open(QIODevice::WriteOnly) || f.write("x") != 1)
-            return 1;
-    }
+    if (!bench::putOnDesktop(names))
+        return 1;
     const QString folder = home.path() + QStringLiteral("/carpeta");
     QDir().mkpath(folder);
     QImage photo(320, 240, QImage::Format_RGB32);
@@ -321,7 +274,7 @@ int main(int argc, char* argv[])
     portal(home.path(), i18n, folder);
     for (int part : {1, 3}) {
         Store store(home.path() + QStringLiteral("/config%1.json").arg(part));
-        Controller c(&store, std::make_unique<ScreenBackend>(), std::make_unique<QuietDesktop>(), &i18n);
+        Controller c(&store, std::make_unique<bench::ScreenBackend>(), std::make_unique<bench::QuietDesktop>(), &i18n);
         c.updateSignature(nullptr);
         c.rebuildSurfaces();
         DesktopSurface* surface = c.surfaceFor(QStringLiteral("A"));

@@ -16,17 +16,15 @@
 //     (quick hide fades them with the fence), then with the fence alone.
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "bench/benchsurface.h"
 #include "bench/benchutil.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "desktop/iteminfo.h"
-#include "shell/nativedesktop.h"
-#include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
 #include "views/fencewidget.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
@@ -37,7 +35,6 @@
 #include <QPainterPath>
 #include <QStandardItemModel>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QVariantAnimation>
 
 #include <cstdio>
@@ -53,29 +50,6 @@ constexpr int kBigIcons = 200;
 constexpr int kRounds = 5;
 const QSize kMovingSize(260, 200);
 const QRect kBigRect(100, 100, 520, 640);
-
-class ScreenBackend : public ShellBackend {
-public:
-    QString name() const override { return QStringLiteral("bench"); }
-    void prepare(QWidget* surface, QScreen* screen) override { surface->setGeometry(screen->geometry()); }
-    bool compositorSizesSurface() const override { return false; }
-    void setPeek(QWidget*, bool) override {}
-};
-
-class QuietDesktop : public NativeDesktop {
-public:
-    QString id() const override { return QStringLiteral("bench"); }
-    QString displayName() const override { return QStringLiteral("bench"); }
-    State state() const override { return NoIcons; }
-};
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
 
 long areaOf(const QRegion& region)
 {
@@ -248,7 +222,7 @@ void moving(Controller& c, DesktopSurface* surface, const QStringList& names)
         }
         sendMouse(w, QEvent::MouseButtonRelease, grab);
         settle();
-        roundMedians.emplace_back(percentile(oursRound, 0.5), percentile(theirsRound, 0.5));
+        roundMedians.emplace_back(bench::percentile(oursRound, 0.5), bench::percentile(theirsRound, 0.5));
         oursMs.insert(oursMs.end(), oursRound.begin(), oursRound.end());
         theirsMs.insert(theirsMs.end(), theirsRound.begin(), theirsRound.end());
         // Back to the start for the next round: the stored place.
@@ -261,17 +235,17 @@ void moving(Controller& c, DesktopSurface* surface, const QStringList& names)
                 kMovingSize.width(), kMovingSize.height(), kOthers, kIconsEach, surface->width(), surface->height(),
                 moves, kRounds, movedCount);
     std::printf("  per move, snapping and repaint (budget %.1f ms):\n", kBudgetMs);
-    bench::row("fence move, median (ours)", percentile(oursMs, 0.5));
-    bench::row("plain QWidget move, median", percentile(theirsMs, 0.5));
-    bench::row("fence move, p95 (ours)", percentile(oursMs, 0.95));
-    bench::row("plain QWidget move, p95", percentile(theirsMs, 0.95));
-    bench::row("fence move, worst (ours)", percentile(oursMs, 1.0));
-    bench::row("plain QWidget move, worst", percentile(theirsMs, 1.0));
+    bench::row("fence move, median (ours)", bench::percentile(oursMs, 0.5));
+    bench::row("plain QWidget move, median", bench::percentile(theirsMs, 0.5));
+    bench::row("fence move, p95 (ours)", bench::percentile(oursMs, 0.95));
+    bench::row("plain QWidget move, p95", bench::percentile(theirsMs, 0.95));
+    bench::row("fence move, worst (ours)", bench::percentile(oursMs, 1.0));
+    bench::row("plain QWidget move, worst", bench::percentile(theirsMs, 1.0));
     std::printf("  every round's medians, ours | plain:");
     for (const auto& [a, b] : roundMedians)
         std::printf("  %.3f | %.3f", a, b);
     std::printf(" ms\n");
-    std::printf("  ours within the frame budget at its worst: %s\n", percentile(oursMs, 1.0) <= kBudgetMs ? "yes" : "NO");
+    std::printf("  ours within the frame budget at its worst: %s\n", bench::percentile(oursMs, 1.0) <= kBudgetMs ? "yes" : "NO");
     std::printf("  area repainted per move, mean: ours %ld px, plain %ld px (the moved rectangle: %d px)\n",
                 oursArea / long(moves), theirsArea / long(moves), kMovingSize.width() * kMovingSize.height());
     std::printf("  moves that repainted outside the old and new rectangles: %ld (%ld px in all); "
@@ -321,7 +295,7 @@ Frames animate(QWidget* window, const QRect& area, const std::function<void()>& 
     benchApp()->recording = false;
     window->removeEventFilter(&counter);
     Frames f;
-    f.worstPassMs = percentile(benchApp()->passMs, 1.0);
+    f.worstPassMs = bench::percentile(benchApp()->passMs, 1.0);
     f.frames = int(counter.at.size());
     if (f.frames > 1)
         f.spanMs = counter.at.back() - counter.at.front();
@@ -451,10 +425,10 @@ void rolling(Controller& c, DesktopSurface* surface, const QStringList& names, c
         }
         std::printf("\n    median frame rate: ours %.1f /s, QListView %.1f /s; longest gap between frames: ours %.1f ms, "
                     "QListView %.1f ms; ours holds 60: %s\n",
-                    percentile(a, 0.5), percentile(b, 0.5), percentile(ga, 1.0), percentile(gb, 1.0),
-                    percentile(a, 0.5) >= 59.0 ? "yes" : "NO");
-        std::printf("    longest paint pass: ours %.1f ms, QListView %.1f ms (budget %.1f ms)\n", percentile(pa, 1.0),
-                    percentile(pb, 1.0), kBudgetMs);
+                    bench::percentile(a, 0.5), bench::percentile(b, 0.5), bench::percentile(ga, 1.0), bench::percentile(gb, 1.0),
+                    bench::percentile(a, 0.5) >= 59.0 ? "yes" : "NO");
+        std::printf("    longest paint pass: ours %.1f ms, QListView %.1f ms (budget %.1f ms)\n", bench::percentile(pa, 1.0),
+                    bench::percentile(pb, 1.0), kBudgetMs);
     }
     // The cost of one frame of the open fence, so that a low rate can be told
     // apart from a slow animation clock.
@@ -470,40 +444,19 @@ void rolling(Controller& c, DesktopSurface* surface, const QStringList& names, c
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    const char* env[][2] = {{"HOME", ""}, {"XDG_CONFIG_HOME", "/.config"}, {"XDG_DATA_HOME", "/.local/share"},
-                            {"XDG_CACHE_HOME", "/.cache"}, {"XDG_RUNTIME_DIR", "/runtime"},
-                            {"QUORVANE_PLATFORM_DIR", "/platform"}};
-    for (const auto& pair : env) {
-        const QString path = home.path() + QLatin1String(pair[1]);
-        QDir().mkpath(path);
-        qputenv(pair[0], QFile::encodeName(path));
-    }
-    for (const char* dir : {"/runtime", "/platform"})
-        QFile::setPermissions(home.path() + QLatin1String(dir),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qunsetenv("XDG_DESKTOP_DIR");
+    const bench::TempHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        QFile screens(home.path() + QStringLiteral("/screens.json"));
-        if (!screens.open(QIODevice::WriteOnly))
+        if (!home.useOffscreenScreens(R"({"screens": [{"name": "A", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1}]})"))
             return 1;
-        screens.write(R"({"screens": [{"name": "A", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1}]})");
-        screens.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     }
     BenchApp app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
-    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"));
+    bench::setProgramIdentity();
 
-    const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktopDir);
     QStringList names;
-    for (int i = 0; i < kOthers * kIconsEach + 20; ++i) {
+    for (int i = 0; i < kOthers * kIconsEach + 20; ++i)
         names << QStringLiteral("nota %1 de la semana.txt").arg(i, 4, 10, QLatin1Char('0'));
-        QFile f(desktopDir + QLatin1Char('/') + names.last());
-        if (!f.open(QIODevice::WriteOnly) || f.write("x") != 1)
-            return 1;
-    }
+    if (!bench::putOnDesktop(names))
+        return 1;
 
     std::printf("Fences in motion (Qt %s, %s)\n", qVersion(), qPrintable(QGuiApplication::platformName()));
     I18n i18n;
@@ -511,11 +464,12 @@ int main(int argc, char* argv[])
         // The fence of part 3 alone on its surface: no loose icons fade or
         // repaint beside it.
         if (part == 3) {
+            const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
             for (const QString& n : names.mid(kBigIcons))
                 QFile::remove(desktopDir + QLatin1Char('/') + n);
         }
         Store store(home.path() + QStringLiteral("/config%1.json").arg(part));
-        Controller c(&store, std::make_unique<ScreenBackend>(), std::make_unique<QuietDesktop>(), &i18n);
+        Controller c(&store, std::make_unique<bench::ScreenBackend>(), std::make_unique<bench::QuietDesktop>(), &i18n);
         c.updateSignature(nullptr);
         c.rebuildSurfaces();
         const QList<QScreen*> screens = QGuiApplication::screens();

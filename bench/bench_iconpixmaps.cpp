@@ -9,10 +9,10 @@
 // beside the frame budget of 16.7 ms. Runs alternate; every run is printed.
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "bench/benchsurface.h"
 #include "bench/benchutil.h"
 #include "core/store.h"
 #include "desktop/iteminfo.h"
-#include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
 
 #include <QApplication>
@@ -36,13 +36,6 @@ public:
     void prepare(QWidget*, QScreen*) override {}
     bool compositorSizesSurface() const override { return false; }
     void setPeek(QWidget*, bool) override {}
-};
-
-class QuietDesktop : public NativeDesktop {
-public:
-    QString id() const override { return QStringLiteral("bench"); }
-    QString displayName() const override { return QStringLiteral("bench"); }
-    State state() const override { return NoIcons; }
 };
 
 QList<ItemInfo> makeItems(int count, int side)
@@ -101,7 +94,7 @@ Run runOnce(const QList<ItemInfo>& items, int side, bool offThread)
     QTemporaryDir dir;
     Store store(dir.filePath(QStringLiteral("c.json")));
     I18n i18n;
-    Controller c(&store, std::make_unique<NoBackend>(), std::make_unique<QuietDesktop>(), &i18n);
+    Controller c(&store, std::make_unique<NoBackend>(), std::make_unique<bench::QuietDesktop>(), &i18n);
     QImage surface(1600, 1280, QImage::Format_ARGB32_Premultiplied);
     QList<qint64> plainKeys;
     for (const ItemInfo& item : items)
@@ -153,10 +146,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     std::printf("neon tint, %d pool threads; runs alternate (ours, GUI thread alone)\n",
                 QThreadPool::globalInstance()->maxThreadCount());
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     for (const auto& [count, side] : {std::pair{500, 128}, std::pair{240, 256}}) {
         const QList<ItemInfo> items = makeItems(count, side);
         std::printf("%d icons of %d px:\n", count, side);
@@ -174,10 +163,10 @@ int main(int argc, char* argv[])
             plainStall.push_back(plain.longestStallMs);
         }
         std::printf("  medians:\n");
-        bench::row("ours: until fully painted", median(oursDone));
-        bench::row("ours: longest GUI stall", median(oursStall));
-        bench::row("GUI thread alone: until fully painted", median(plainDone));
-        bench::row("GUI thread alone: longest GUI stall", median(plainStall));
+        bench::row("ours: until fully painted", bench::percentile(oursDone, 0.5));
+        bench::row("ours: longest GUI stall", bench::percentile(oursStall, 0.5));
+        bench::row("GUI thread alone: until fully painted", bench::percentile(plainDone, 0.5));
+        bench::row("GUI thread alone: longest GUI stall", bench::percentile(plainStall, 0.5));
     }
     bench::row("frame budget", 1000.0 / 60);
     return 0;

@@ -9,6 +9,7 @@
 // the small generator below, like the .odt and .xlsx files.
 #include "bench/benchutil.h"
 #include "search/metadata.h"
+#include "tests/common/ziparchive.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -71,45 +72,6 @@ bool makePhotos(const QString& dir)
                                  .arg(dir));
 }
 
-QByteArray le(quint32 v, int size)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char((v >> (8 * i)) & 0xFF);
-    return b;
-}
-
-// A ZIP archive of deflated entries with their CRCs, as unzip expects.
-QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries)
-{
-    QByteArray out;
-    QByteArray dir;
-    for (const auto& [name8, content] : entries) {
-        const QByteArray name = name8.toUtf8();
-        z_stream s{};
-        deflateInit2(&s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-        QByteArray packed(int(deflateBound(&s, uLong(content.size()))) + 64, '\0');
-        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.constData()));
-        s.avail_in = uInt(content.size());
-        s.next_out = reinterpret_cast<Bytef*>(packed.data());
-        s.avail_out = uInt(packed.size());
-        deflate(&s, Z_FINISH);
-        packed.resize(qsizetype(s.total_out));
-        deflateEnd(&s);
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size())));
-        const QByteArray common = le(8, 2) + le(0, 4) + le(crc, 4) + le(quint32(packed.size()), 4)
-            + le(quint32(content.size()), 4) + le(quint32(name.size()), 2) + le(0, 2);
-        const quint32 offset = quint32(out.size());
-        out += QByteArray("PK\3\4", 4) + le(20, 2) + le(0, 2) + common + name + packed;
-        dir += QByteArray("PK\1\2", 4) + le(20, 2) + le(20, 2) + le(0, 2) + common + le(0, 2) + le(0, 2) + le(0, 2)
-            + le(0, 4) + le(offset, 4) + name;
-    }
-    const quint32 dirOffset = quint32(out.size());
-    out += dir + QByteArray("PK\5\6", 4) + le(0, 4) + le(quint32(entries.size()), 2)
-        + le(quint32(entries.size()), 2) + le(quint32(dir.size()), 4) + le(dirOffset, 4) + le(0, 2);
-    return out;
-}
-
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -155,28 +117,31 @@ bool makeDocuments(const QString& dir, bool* pythonDocx)
         QString name;
         if (kind == 0) {
             name = QStringLiteral("doc%1.docx").arg(i, 4, 10, QLatin1Char('0'));
-            zip = zipOf({{QStringLiteral("[Content_Types].xml"), "<Types/>"},
-                         {QStringLiteral("word/document.xml"),
-                          "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>"
-                              + paragraphs(rng, "<w:p><w:r><w:t>", "</w:t></w:r></w:p>", 80) + "</w:body></w:document>"}});
+            zip = qvtest::zipOf({{QStringLiteral("[Content_Types].xml"), "<Types/>"},
+                                 {QStringLiteral("word/document.xml"),
+                                  "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>"
+                                      + paragraphs(rng, "<w:p><w:r><w:t>", "</w:t></w:r></w:p>", 80) + "</w:body></w:document>"}},
+                                true);
         } else if (kind == 1) {
             name = QStringLiteral("doc%1.odt").arg(i, 4, 10, QLatin1Char('0'));
-            zip = zipOf({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
-                         {QStringLiteral("META-INF/manifest.xml"), "<manifest/>"},
-                         {QStringLiteral("content.xml"),
-                          "<office:document-content xmlns:office='urn:oasis:names:tc:opendocument:xmlns:office:1.0' "
-                          "xmlns:text='urn:oasis:names:tc:opendocument:xmlns:text:1.0'><office:body><office:text>"
-                              + paragraphs(rng, "<text:p>", "</text:p>", 80)
-                              + "</office:text></office:body></office:document-content>"},
-                         {QStringLiteral("styles.xml"), "<office:document-styles/>"}});
+            zip = qvtest::zipOf({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
+                                 {QStringLiteral("META-INF/manifest.xml"), "<manifest/>"},
+                                 {QStringLiteral("content.xml"),
+                                  "<office:document-content xmlns:office='urn:oasis:names:tc:opendocument:xmlns:office:1.0' "
+                                  "xmlns:text='urn:oasis:names:tc:opendocument:xmlns:text:1.0'><office:body><office:text>"
+                                      + paragraphs(rng, "<text:p>", "</text:p>", 80)
+                                      + "</office:text></office:body></office:document-content>"},
+                                 {QStringLiteral("styles.xml"), "<office:document-styles/>"}},
+                                true);
         } else {
             name = QStringLiteral("doc%1.xlsx").arg(i, 4, 10, QLatin1Char('0'));
-            zip = zipOf({{QStringLiteral("[Content_Types].xml"), "<Types/>"},
-                         {QStringLiteral("xl/sharedStrings.xml"),
-                          "<sst>" + paragraphs(rng, "<si><t>", "</t></si>", 80) + "</sst>"},
-                         {QStringLiteral("xl/worksheets/sheet1.xml"),
-                          "<worksheet><sheetData>" + paragraphs(rng, "<row><c t='inlineStr'><is><t>", "</t></is></c></row>", 20)
-                              + "</sheetData></worksheet>"}});
+            zip = qvtest::zipOf({{QStringLiteral("[Content_Types].xml"), "<Types/>"},
+                                 {QStringLiteral("xl/sharedStrings.xml"),
+                                  "<sst>" + paragraphs(rng, "<si><t>", "</t></si>", 80) + "</sst>"},
+                                 {QStringLiteral("xl/worksheets/sheet1.xml"),
+                                  "<worksheet><sheetData>" + paragraphs(rng, "<row><c t='inlineStr'><is><t>", "</t></is></c></row>", 20)
+                                      + "</sheetData></worksheet>"}},
+                                true);
         }
         if (!writeFile(dir + QLatin1Char('/') + name, zip))
             return false;

@@ -7,24 +7,18 @@
 // move: the area it paints again (two items) and that repaint's time.
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "bench/benchsurface.h"
 #include "bench/benchutil.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "desktop/iteminfo.h"
-#include "shell/nativedesktop.h"
-#include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStandardItemModel>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -35,21 +29,6 @@ namespace {
 constexpr int kIcons = 500;
 constexpr int kFrames = 100;
 constexpr double kBudgetMs = 16.7;
-
-class ScreenBackend : public ShellBackend {
-public:
-    QString name() const override { return QStringLiteral("bench"); }
-    void prepare(QWidget* surface, QScreen* screen) override { surface->setGeometry(screen->geometry()); }
-    bool compositorSizesSurface() const override { return false; }
-    void setPeek(QWidget*, bool) override {}
-};
-
-class QuietDesktop : public NativeDesktop {
-public:
-    QString id() const override { return QStringLiteral("bench"); }
-    QString displayName() const override { return QStringLiteral("bench"); }
-    State state() const override { return NoIcons; }
-};
 
 // The names: some short, some that wrap into two lines and are elided.
 QString fileName(int i)
@@ -139,46 +118,24 @@ void runScreen(Controller& c, const QString& screen, const QStringList& names)
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    const char* env[][2] = {{"HOME", ""}, {"XDG_CONFIG_HOME", "/.config"}, {"XDG_DATA_HOME", "/.local/share"},
-                            {"XDG_CACHE_HOME", "/.cache"}, {"XDG_RUNTIME_DIR", "/runtime"},
-                            {"QUORVANE_PLATFORM_DIR", "/platform"}};
-    for (const auto& pair : env) {
-        const QString path = home.path() + QLatin1String(pair[1]);
-        QDir().mkpath(path);
-        qputenv(pair[0], QFile::encodeName(path));
-    }
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(home.path() + QStringLiteral("/platform"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qunsetenv("XDG_DESKTOP_DIR");
-    QFile screens(home.path() + QStringLiteral("/screens.json"));
-    if (!screens.open(QIODevice::WriteOnly))
-        return 1;
-    screens.write(R"({"screens": [
+    const bench::TempHome home;
+    if (!home.useOffscreenScreens(R"({"screens": [
         {"name": "A", "x": 0, "y": 0, "width": 3840, "height": 2160, "dpr": 1},
-        {"name": "B", "x": 3840, "y": 0, "width": 3840, "height": 2160, "dpr": 2}]})");
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+        {"name": "B", "x": 3840, "y": 0, "width": 3840, "height": 2160, "dpr": 2}]})"))
+        return 1;
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));
-    QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"));
+    bench::setProgramIdentity();
 
-    const QString desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktopDir);
     QStringList names;
-    for (int i = 0; i < kIcons; ++i) {
+    for (int i = 0; i < kIcons; ++i)
         names << fileName(i);
-        QFile f(desktopDir + QLatin1Char('/') + names.last());
-        if (!f.open(QIODevice::WriteOnly) || f.write("x") != 1)
-            return 1;
-    }
+    if (!bench::putOnDesktop(names))
+        return 1;
     names.sort();
 
     Store store(Store::defaultPath());
     I18n i18n;
-    Controller c(&store, std::make_unique<ScreenBackend>(), std::make_unique<QuietDesktop>(), &i18n);
+    Controller c(&store, std::make_unique<bench::ScreenBackend>(), std::make_unique<bench::QuietDesktop>(), &i18n);
     c.updateSignature(nullptr);
     c.rebuildSurfaces();
     std::printf("Desktop surface painting, %d icons with labels (Qt %s)\n", kIcons, qVersion());

@@ -1,16 +1,14 @@
 #include "platform/desktoplayer.h"
 
+#include "platform/xcbconnection.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
 #include <QVariant>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace qv::platform {
 
@@ -24,23 +22,9 @@ constexpr std::uint32_t kAdd = 1;     // _NET_WM_STATE_ADD
 constexpr std::uint32_t kFromApplication = 1;
 constexpr std::uint32_t kMaxStates = 256;  // atoms read from a window's state
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootOf(xcb_connection_t* c)
-{
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    return it.rem > 0 ? it.data->root : 0;
-}
+using xcb::connection;
+using xcb::Reply;
+using xcb::rootWindow;
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
@@ -125,7 +109,7 @@ void apply(QWindow* window, bool on)
     if (!c || !window->handle())
         return;
     const xcb_window_t w = xcb_window_t(window->winId());
-    const xcb_window_t root = rootOf(c);
+    const xcb_window_t root = rootWindow(c);
     const xcb_atom_t property = atom(c, "_NET_WM_STATE");
     const xcb_atom_t below = atom(c, "_NET_WM_STATE_BELOW");
     const xcb_atom_t taskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");

@@ -1,5 +1,7 @@
 #include "platform/inputshape.h"
 
+#include "platform/xcbconnection.h"
+
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
 #include <QVariant>
@@ -58,16 +60,6 @@ const XLib& xlib()
     return x;
 }
 
-// The X display of the running application, or null off X11.
-void* xDisplay()
-{
-#if QT_CONFIG(xcb)
-    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
-        return x11->display();
-#endif
-    return nullptr;
-}
-
 const char kShapeProperty[] = "_qv_input_shape";
 const char kShapedProperty[] = "_qv_input_shape_xid";  // X window last shaped
 
@@ -114,8 +106,8 @@ public:
             && window->property(kShapedProperty).toULongLong() != qulonglong(window->winId());
         if (created || exposedAnew) {
             const QRegion region = window->property(kShapeProperty).value<QRegion>();
-            if (!region.isEmpty() && xDisplay())
-                applyShape(xDisplay(), window, region);
+            if (!region.isEmpty() && xcb::display())
+                applyShape(xcb::display(), window, region);
         }
         return false;
     }
@@ -127,7 +119,7 @@ bool setInputShape(QWindow* window, const QRegion& region)
 {
     if (!window)
         return false;
-    void* display = xDisplay();
+    void* display = xcb::display();
     if (!display) {
         window->setMask(region);
         return true;
@@ -144,7 +136,7 @@ bool setInputShape(QWindow* window, const QRegion& region)
 
 bool compositorActive()
 {
-    void* display = xDisplay();
+    void* display = xcb::display();
     if (!display)
         return true;
     const XLib& x = xlib();

@@ -1,37 +1,20 @@
 #include "platform/x11hotkey.h"
 
 #include "platform/logging.h"
+#include "platform/xcbconnection.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
-#include <memory>
 
 namespace qv::platform {
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootWindow(xcb_connection_t* c)
-{
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
-    return it.rem > 0 ? it.data->root : 0;
-}
+using xcb::connection;
+using xcb::Reply;
+using xcb::rootWindow;
 
 // The X key symbol of a key the hotkey can use; 0 for any other key.
 quint32 keysym(int key)

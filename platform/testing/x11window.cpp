@@ -1,29 +1,20 @@
 #include "platform/testing/x11window.h"
 
+#include "platform/xcbconnection.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <dlfcn.h>
 
-#include <cstdlib>
-#include <memory>
 
 namespace qv::platform::testing {
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-QNativeInterface::QX11Application* x11()
-{
-    return qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-}
+using xcb::connection;
+using xcb::Reply;
+using xcb::rootWindow;
 
 struct XRect {  // XRectangle
     short x, y;
@@ -38,7 +29,7 @@ constexpr int kShapeInput = 2;
 QStringList x11WindowStates(QWindow* window)
 {
     QStringList names;
-    xcb_connection_t* c = x11() ? x11()->connection() : nullptr;
+    xcb_connection_t* c = connection();
     if (!c || !window || !window->handle())
         return names;
     const char name[] = "_NET_WM_STATE";
@@ -65,13 +56,13 @@ QStringList x11WindowStates(QWindow* window)
 QList<quintptr> x11Stacking()
 {
     QList<quintptr> windows;
-    xcb_connection_t* c = x11() ? x11()->connection() : nullptr;
+    xcb_connection_t* c = connection();
     if (!c)
         return windows;
-    const xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    if (it.rem <= 0)
+    const xcb_window_t root = rootWindow(c);
+    if (!root)
         return windows;
-    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, it.data->root), nullptr));
+    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
     if (!tree)
         return windows;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -83,7 +74,7 @@ QList<quintptr> x11Stacking()
 QRegion x11InputShape(QWindow* window)
 {
     QRegion region;
-    void* display = x11() ? x11()->display() : nullptr;
+    void* display = xcb::display();
     if (!display || !window || !window->handle())
         return region;
     // Never closed: the extension stays hooked into the display.

@@ -169,15 +169,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("XDG_CURRENT_DESKTOP");
     qunsetenv("DESKTOP_SESSION");
-    qvtest::TestHome home;
-    qvtest::FakeSessionBus bus;
-    if (!bus.start())
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    QApplication app(argc, argv);
-    QV_TEST_IDENTITY();
-    TestControllerTray tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    QV_TEST_RUN_ON_PRIVATE_BUS(TestControllerTray, QApplication);
 }
 
 #include "tst_controllertray.moc"

@@ -428,15 +428,7 @@ int main(int argc, char* argv[])
     qunsetenv("QUORVANE_BACKEND");
     qunsetenv("XDG_CURRENT_DESKTOP");
     qunsetenv("DESKTOP_SESSION");
-    qvtest::TestHome home;
-    qvtest::FakeSessionBus bus;
-    if (!bus.start())
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    QCoreApplication app(argc, argv);
-    QV_TEST_IDENTITY();
-    TestProgram tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    QV_TEST_RUN_ON_PRIVATE_BUS(TestProgram, QCoreApplication);
 }
 
 #include "tst_program.moc"

@@ -943,17 +943,9 @@ int main(int argc, char* argv[])
 {
     qunsetenv("QUORVANE_BACKEND");
     qunsetenv("DESKTOP_SESSION");
-    qvtest::TestHome home;
     // A private session bus: no portal and no tray host on it, so the peek
     // hotkey is grabbed on the X server.
-    qvtest::FakeSessionBus bus;
-    if (!bus.start())
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    QCoreApplication app(argc, argv);
-    QV_TEST_IDENTITY();
-    TestUserJourneyXvfb tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    QV_TEST_RUN_ON_PRIVATE_BUS(TestUserJourneyXvfb, QCoreApplication);
 }
 
 #include "tst_userjourneyxvfb.moc"

@@ -136,3 +136,19 @@ private:
 };
 
 }  // namespace qvtest
+
+// The end of a test program's main(): its own temporary home and private
+// session bus (without dbus-daemon, no session bus at all), then the tests.
+// Needs "tests/common/testmain.h".
+#define QV_TEST_RUN_ON_PRIVATE_BUS(TestObject, AppClass)                      \
+    do {                                                                      \
+        qvtest::TestHome home;                                                \
+        qvtest::FakeSessionBus bus;                                           \
+        if (!bus.start())                                                     \
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");                            \
+        AppClass app(argc, argv);                                             \
+        QV_TEST_IDENTITY();                                                   \
+        TestObject tc;                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                            \
+        return QTest::qExec(&tc, argc, argv);                                 \
+    } while (false)

@@ -7,6 +7,7 @@
 #include "tests/common/modalboxes.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/common/ziparchive.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,32 +33,8 @@ using qv::SearchDialog;
 
 namespace {
 
-QByteArray le(quint32 v, int size)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char((v >> (8 * i)) & 0xFF);
-    return b;
-}
-
-// A ZIP archive of stored entries (CRCs left zero: the reader ignores them).
-QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries)
-{
-    QByteArray out;
-    QByteArray dir;
-    for (const auto& [name, content] : entries) {
-        const QByteArray n = name.toUtf8();
-        const quint32 offset = quint32(out.size());
-        const QByteArray sizes = le(0, 4) + le(quint32(content.size()), 4) + le(quint32(content.size()), 4);
-        out += QByteArray("PK\3\4", 4) + le(20, 2) + le(0, 2) + le(0, 2) + le(0, 4) + sizes
-            + le(quint32(n.size()), 2) + le(0, 2) + n + content;
-        dir += QByteArray("PK\1\2", 4) + le(20, 2) + le(20, 2) + le(0, 2) + le(0, 2) + le(0, 4) + sizes
-            + le(quint32(n.size()), 2) + le(0, 2) + le(0, 2) + le(0, 2) + le(0, 2) + le(0, 4) + le(offset, 4) + n;
-    }
-    const quint32 at = quint32(out.size());
-    return out + dir + QByteArray("PK\5\6", 4) + le(0, 4) + le(quint32(entries.size()), 2)
-        + le(quint32(entries.size()), 2) + le(quint32(dir.size()), 4) + le(at, 4) + le(0, 2);
-}
+using qvtest::le;
+using qvtest::zipOf;
 
 QByteArray docx(const QByteArray& text)
 {
@@ -183,6 +160,20 @@ private:
                 return QString();
         }
         return folder;
+    }
+    // A content search for "aguja" started over one small file that holds
+    // it and 64 GiB of sparse files: the hit comes at once, the walk lasts.
+    // Null when the big files could not be made.
+    SearchDialog* startLongSearch()
+    {
+        const QString small = put(QStringLiteral("aguja.txt"), "aguja");
+        const QString folder = bigFiles(16);
+        if (folder.isEmpty())
+            return nullptr;
+        SearchDialog* d = dialog({QStringLiteral("prueba"), {folder}, {small}});
+        d->contentEdit->setText(QStringLiteral("aguja"));
+        d->onStartSearch();
+        return d;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -445,12 +436,8 @@ void TestSearchDialog::sizeTipShowsTheCurrentSize()
 
 void TestSearchDialog::stopEndsTheRunAtOnce()
 {
-    const QString small = put(QStringLiteral("aguja.txt"), "aguja");
-    const QString folder = bigFiles(16);
-    QVERIFY(!folder.isEmpty());
-    SearchDialog* d = dialog({QStringLiteral("prueba"), {folder}, {small}});
-    d->contentEdit->setText(QStringLiteral("aguja"));
-    d->onStartSearch();
+    SearchDialog* d = startLongSearch();
+    QVERIFY(d);
     QVERIFY(d->running);
     QCOMPARE(d->statusLabel->text(), QStringLiteral("Buscando..."));
     QTRY_COMPARE(d->results->topLevelItemCount(), 1);
@@ -468,12 +455,8 @@ void TestSearchDialog::stopEndsTheRunAtOnce()
 // itself long before the walk would.
 void TestSearchDialog::closingDuringARunDoesNotWait()
 {
-    const QString small = put(QStringLiteral("aguja.txt"), "aguja");
-    const QString folder = bigFiles(16);
-    QVERIFY(!folder.isEmpty());
-    SearchDialog* d = dialog({QStringLiteral("prueba"), {folder}, {small}});
-    d->contentEdit->setText(QStringLiteral("aguja"));
-    d->onStartSearch();
+    SearchDialog* d = startLongSearch();
+    QVERIFY(d);
     QTRY_COMPARE(d->results->topLevelItemCount(), 1);  // now in the walk
     QFuture<Search::Hit> future = d->watcher->future();
     delete d;

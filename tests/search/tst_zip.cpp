@@ -3,6 +3,7 @@
 #include "search/metadata.h"
 #include "search/readers.h"
 #include "tests/common/testmain.h"
+#include "tests/common/ziparchive.h"
 
 #include <sys/stat.h>
 #include <zlib.h>
@@ -16,28 +17,8 @@ QString data(const char* name)
     return QStringLiteral(QV_TEST_DATA "/search/") + QLatin1String(name);
 }
 
-QByteArray deflated(const QByteArray& in, int windowBits)
-{
-    z_stream s{};
-    deflateInit2(&s, 6, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&s, uLong(in.size()))) + 64, '\0');
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
-    s.avail_in = uInt(in.size());
-    s.next_out = reinterpret_cast<Bytef*>(out.data());
-    s.avail_out = uInt(out.size());
-    deflate(&s, Z_FINISH);
-    out.resize(qsizetype(s.total_out));
-    deflateEnd(&s);
-    return out;
-}
-
-QByteArray le(quint32 v, int size)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char((v >> (8 * i)) & 0xFF);
-    return b;
-}
+using qvtest::deflated;
+using qvtest::le;
 
 struct ZipEntry {
     ZipEntry(const QString& n, const QByteArray& c, int m = 8, qint64 declared = -1, const QByteArray& packed = {})

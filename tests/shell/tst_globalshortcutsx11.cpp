@@ -216,16 +216,8 @@ int main(int argc, char* argv[])
                        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24")}, argc,
                        argv);
     qputenv("QT_QPA_PLATFORM", qgetenv("QV_UNDER_XVFB").isEmpty() ? "offscreen" : "xcb");
-    qvtest::TestHome home;
     // A session bus without the portal: the grab is what is tested.
-    qvtest::FakeSessionBus bus;
-    if (!bus.start())
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    QGuiApplication app(argc, argv);
-    QV_TEST_IDENTITY();
-    TestGlobalShortcutsX11 tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    QV_TEST_RUN_ON_PRIVATE_BUS(TestGlobalShortcutsX11, QGuiApplication);
 }
 
 #include "tst_globalshortcutsx11.moc"

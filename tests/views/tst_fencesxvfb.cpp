@@ -5,9 +5,9 @@
 // click on the empty desktop hides fences and icons and shows them again.
 #include "tests/common/controllerfixture.h"
 #include "tests/common/testmain.h"
+#include "tests/common/xserver.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -17,7 +17,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -30,38 +29,13 @@ const QColor kBackground(43, 47, 54);
 // ends with it.
 class XSession {
 public:
-    ~XSession()
-    {
-        stopProgram();
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            if (!server.waitForFinished(10000))
-                server.kill();
-        }
-    }
+    ~XSession() { stopProgram(); }
 
-    bool startServer()
-    {
-        server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1024x768x24")});
-        if (!server.waitForStarted(10000))
-            return false;
-        QByteArray number;
-        while (!number.endsWith('\n') && server.waitForReadyRead(10000))
-            number += server.readAllStandardOutput();
-        if (number.trimmed().isEmpty())
-            return false;
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return true;
-    }
+    bool startServer() { return server.start(QSize(1024, 768)); }
 
     bool startProgram()
     {
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(server.environment());
         program.start(QStringLiteral(QV_PROGRAM), {});
         return program.waitForStarted(10000);
     }
@@ -79,37 +53,17 @@ public:
         return false;
     }
 
-    bool xdo(const QStringList& args)
-    {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), args);
-        return p.waitForFinished(10000) && p.exitCode() == 0;
-    }
+    bool xdo(const QStringList& args) { return server.xdotool(args); }
 
     // Photographs the screen until `ready` says yes about it, at most about
     // fifteen seconds.
     bool waitForScreen(const std::function<bool(const QImage&)>& ready)
     {
-        QTemporaryDir dir;
-        const QString png = dir.filePath(QStringLiteral("screen.png"));
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 15000) {
-            QProcess grab;
-            grab.setProcessEnvironment(env);
-            grab.start(QStandardPaths::findExecutable(QStringLiteral("import")),
-                       {QStringLiteral("-window"), QStringLiteral("root"), png});
-            if (grab.waitForFinished(10000) && grab.exitCode() == 0 && shot.load(png) && ready(shot))
-                return true;
-            QTest::qWait(150);
-        }
-        return false;
+        return server.photograph(&shot, [&] { return ready(shot); }, 15000);
     }
 
-    QProcess server;
+    qvtest::XServer server;  // declared first: it ends after the program
     QProcess program;
-    QProcessEnvironment env;
     QImage shot;  // the last photograph
 };
 
@@ -212,10 +166,8 @@ private slots:
 
 void TestFencesXvfb::init()
 {
-    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            QSKIP("Xvfb, xdotool or ImageMagick's import is not installed");
-    }
+    if (!qvtest::XServer::missingTools().isEmpty())
+        QSKIP("Xvfb, xdotool or ImageMagick's import is not installed");
     qvtest::clearDesktop();
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("uno.txt"), QStringLiteral("dos.txt")}));
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+// Internal to platform/: the application's own X connection, shared by the
+// parts that talk to the X server directly (desktop layer, hotkey, tests'
+// window probes). Every call returns null or 0 off X11.
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace qv::platform::xcb {
+
+// Replies and errors from xcb are malloc'd: freed with std::free.
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// The running application's X connection, or null (no X11, no application).
+xcb_connection_t* connection();
+
+// The running application's Xlib display, or null.
+void* display();
+
+// The first screen's root window, or 0 when the server lists no screen.
+xcb_window_t rootWindow(xcb_connection_t* c);
+
+}  // namespace qv::platform::xcb
