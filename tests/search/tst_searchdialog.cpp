@@ -417,7 +417,8 @@ void TestSearchDialog::sizeTipShowsTheCurrentSize()
     QCOMPARE(fileRow->text(2), locale.formattedDataSize(1500000, 2, QLocale::DataSizeIecFormat));
     const auto tipAt = [d](QTreeWidgetItem* item) {
         QToolTip::hideText();  // goes after a short delay
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000);
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+            return QStringLiteral("(the previous tip stayed)");
         const QPoint pos = d->results->visualItemRect(item).topLeft()
             + QPoint(d->results->columnViewportPosition(2) + 10, 5);
         QHelpEvent tip(QEvent::ToolTip, pos, d->results->viewport()->mapToGlobal(pos));
