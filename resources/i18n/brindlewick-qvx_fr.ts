@@ -59,11 +59,11 @@
     </message>
     <message>
         <source>Opciones:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Argumentos:</source>
-        <translation>Arguments :</translation>
+        <translation>Arguments&#xa0;:</translation>
     </message>
     <message>
         <source>Mostrar esta ayuda de las opciones.</source>
@@ -173,31 +173,31 @@
     <name>qv::AppearanceEditor</name>
     <message>
         <source>Color del fondo:</source>
-        <translation>Couleur du fond :</translation>
+        <translation>Couleur du fond&#xa0;:</translation>
     </message>
     <message>
         <source>Opacidad del fondo:</source>
-        <translation>Opacité du fond :</translation>
+        <translation>Opacité du fond&#xa0;:</translation>
     </message>
     <message>
         <source>Color del título:</source>
-        <translation>Couleur du titre :</translation>
+        <translation>Couleur du titre&#xa0;:</translation>
     </message>
     <message>
         <source>Color del texto del título:</source>
-        <translation>Couleur du texte du titre :</translation>
+        <translation>Couleur du texte du titre&#xa0;:</translation>
     </message>
     <message>
         <source>Intensidad del color:</source>
-        <translation>Intensité de la couleur :</translation>
+        <translation>Intensité de la couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Saturación del color:</source>
-        <translation>Saturation de la couleur :</translation>
+        <translation>Saturation de la couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Contorno:</source>
-        <translation>Contour :</translation>
+        <translation>Contour&#xa0;:</translation>
     </message>
     <message>
         <source>Mostrar un contorno fino</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Nombres de los íconos:</source>
-        <translation>Noms des icônes :</translation>
+        <translation>Noms des icônes&#xa0;:</translation>
     </message>
     <message>
         <source>En varias líneas</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Teñir los íconos:</source>
-        <translation>Teinter les icônes :</translation>
+        <translation>Teinter les icônes&#xa0;:</translation>
     </message>
     <message>
         <source>Sin teñir</source>
@@ -237,15 +237,15 @@
     </message>
     <message>
         <source>Color del teñido:</source>
-        <translation>Couleur de la teinte :</translation>
+        <translation>Couleur de la teinte&#xa0;:</translation>
     </message>
     <message>
         <source>Fuerza del teñido:</source>
-        <translation>Force de la teinte :</translation>
+        <translation>Force de la teinte&#xa0;:</translation>
     </message>
     <message>
         <source>Neón:</source>
-        <translation>Néon :</translation>
+        <translation>Néon&#xa0;:</translation>
     </message>
     <message>
         <source>Colores neón, con brillo</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Tipografía del título:</source>
-        <translation>Police du titre :</translation>
+        <translation>Police du titre&#xa0;:</translation>
     </message>
     <message>
         <source>Tipografía del título</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation>Taille des icônes :</translation>
+        <translation>Taille des icônes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -596,7 +596,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Texto:</source>
-        <translation>Texte :</translation>
+        <translation>Texte&#xa0;:</translation>
     </message>
     <message>
         <source>Quitar separador</source>
@@ -747,7 +747,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>sin título</source>
@@ -1198,31 +1198,31 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Nombre (comodines):</source>
-        <translation>Nom (jokers) :</translation>
+        <translation>Nom (jokers)&#xa0;:</translation>
     </message>
     <message>
         <source>Extensiones:</source>
-        <translation>Extensions :</translation>
+        <translation>Extensions&#xa0;:</translation>
     </message>
     <message>
         <source>Contenido:</source>
-        <translation>Contenu :</translation>
+        <translation>Contenu&#xa0;:</translation>
     </message>
     <message>
         <source>Metadatos:</source>
-        <translation>Métadonnées :</translation>
+        <translation>Métadonnées&#xa0;:</translation>
     </message>
     <message>
         <source>Buscar en:</source>
-        <translation>Chercher dans :</translation>
+        <translation>Chercher dans&#xa0;:</translation>
     </message>
     <message>
         <source>Tamaño:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Modificado:</source>
-        <translation>Modifié :</translation>
+        <translation>Modifié&#xa0;:</translation>
     </message>
     <message>
         <source>Listo</source>
@@ -1318,7 +1318,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>¿Mover a la papelera «%1»?</source>
@@ -1432,7 +1432,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Título de los cercos:</source>
-        <translation>Titre des clôtures :</translation>
+        <translation>Titre des clôtures&#xa0;:</translation>
     </message>
     <message>
         <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
@@ -1460,11 +1460,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Desplegar temporalmente:</source>
-        <translation>Déplier temporairement :</translation>
+        <translation>Déplier temporairement&#xa0;:</translation>
     </message>
     <message>
         <source>Espera:</source>
-        <translation>Délai :</translation>
+        <translation>Délai&#xa0;:</translation>
     </message>
     <message>
         <source>Ajuste al mover y redimensionar</source>
@@ -1484,7 +1484,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Separación:</source>
-        <translation>Espacement :</translation>
+        <translation>Espacement&#xa0;:</translation>
     </message>
     <message>
         <source>Ajustar a una grilla de</source>
@@ -1500,11 +1500,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Cantidad de páginas:</source>
-        <translation>Nombre de pages :</translation>
+        <translation>Nombre de pages&#xa0;:</translation>
     </message>
     <message>
         <source>Espera en el borde:</source>
-        <translation>Délai au bord :</translation>
+        <translation>Délai au bord&#xa0;:</translation>
     </message>
     <message>
         <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
@@ -1536,7 +1536,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation>Taille des icônes :</translation>
+        <translation>Taille des icônes&#xa0;:</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
@@ -1572,7 +1572,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
@@ -1712,7 +1712,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Estilo:</source>
-        <translation>Style :</translation>
+        <translation>Style&#xa0;:</translation>
     </message>
     <message>
         <source>Mostrar el color de cada pestaña aunque no esté activa</source>
@@ -1732,7 +1732,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Visibilidad en reposo:</source>
-        <translation>Visibilité au repos :</translation>
+        <translation>Visibilité au repos&#xa0;:</translation>
     </message>
     <message>
         <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
@@ -1796,7 +1796,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Cargar al iniciar desde:</source>
-        <translation>Charger au démarrage depuis :</translation>
+        <translation>Charger au démarrage depuis&#xa0;:</translation>
     </message>
     <message>
         <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
@@ -1880,7 +1880,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos tras:</source>
-        <translation>Masquer enclos et icônes après :</translation>
+        <translation>Masquer enclos et icônes après&#xa0;:</translation>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
@@ -1900,7 +1900,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Atajo:</source>
-        <translation>Raccourci :</translation>
+        <translation>Raccourci&#xa0;:</translation>
     </message>
     <message>
         <source>Alternar: una vez la trae, otra vez la devuelve</source>
@@ -1912,7 +1912,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Modo:</source>
-        <translation>Mode :</translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
@@ -1981,7 +1981,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Qué muestra</source>
@@ -1989,11 +1989,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Archivos de estas categorías:</source>
-        <translation>Fichiers de ces catégories :</translation>
+        <translation>Fichiers de ces catégories&#xa0;:</translation>
     </message>
     <message>
         <source>Archivos de estos formatos:</source>
-        <translation>Fichiers de ces formats :</translation>
+        <translation>Fichiers de ces formats&#xa0;:</translation>
     </message>
     <message>
         <source>Buscar un formato</source>
@@ -2013,7 +2013,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Solo en estas carpetas:</source>
-        <translation>Seulement dans ces dossiers :</translation>
+        <translation>Seulement dans ces dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>Agregar…</source>
@@ -2033,7 +2033,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Carpetas que no se recorren:</source>
-        <translation>Dossiers jamais parcourus :</translation>
+        <translation>Dossiers jamais parcourus&#xa0;:</translation>
     </message>
     <message>
         <source>Todos</source>
@@ -2041,7 +2041,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Mostrar como máximo:</source>
-        <translation>Afficher au plus :</translation>
+        <translation>Afficher au plus&#xa0;:</translation>
     </message>
     <message>
         <source>Crear</source>
