@@ -9,7 +9,9 @@
 #include "help/helpcontext.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QDateEdit>
+#include <QDrag>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QThreadPool>
@@ -76,6 +79,28 @@ protected:
     Qt::DropActions supportedDropActions() const override
     {
         return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    }
+    // The base class takes the dragged rows out of the list when the target
+    // moved the files; here they stay until a trash or delete drops the
+    // vanished ones.
+    void startDrag(Qt::DropActions actions) override
+    {
+        const QList<QTreeWidgetItem*> items = selectedItems();
+        if (items.isEmpty())
+            return;
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mimeData(items));
+        QTreeWidgetItem* shown = currentItem() && currentItem()->isSelected() ? currentItem() : items.constFirst();
+        const QRect rect = visualItemRect(shown).intersected(viewport()->rect());
+        if (!rect.isEmpty()) {
+            drag->setPixmap(viewport()->grab(rect));
+            drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
+        }
+        // The list may be gone when the drag ends: nothing of it is touched.
+        QPointer<QDrag> guard(drag);
+        drag->exec(actions, defaultDropAction());
+        if (guard)
+            guard->deleteLater();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "tests/common/modalboxes.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 #include "tests/common/ziparchive.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDropEvent>
+#include <QWindow>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
@@ -110,6 +113,7 @@ private slots:
     void sortsByEachColumn_data();
     void sortsByEachColumn();
     void opensThroughTheUrlHandler();
+    void movedAwayByDragRowsStay();
     void clipboardOfCutAndCopy_data();
     void clipboardOfCutAndCopy();
     void copyPathsAndNamesFromTheMenu();
@@ -538,6 +542,67 @@ void TestSearchDialog::opensThroughTheUrlHandler()
     QCOMPARE(m_opened, (QStringList{b, a}));
 }
 
+// A drop target that takes the drag as a move.
+class MoveTarget : public QWidget {
+public:
+    MoveTarget() { setAcceptDrops(true); }
+    QList<QUrl> urls;
+    Qt::DropActions offered;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override { e->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent* e) override
+    {
+        e->setDropAction(Qt::MoveAction);
+        e->accept();
+    }
+    void dropEvent(QDropEvent* e) override
+    {
+        urls = e->mimeData()->urls();
+        offered = e->possibleActions();
+        e->setDropAction(Qt::MoveAction);
+        e->accept();
+    }
+};
+
+// A file manager that takes the rows as a move: the rows stay listed.
+void TestSearchDialog::movedAwayByDragRowsStay()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a display server's drag and drop: run as tst_searchdialog_drag, under xvfb-run");
+    const QString a = put(QStringLiteral("uno.txt"));
+    put(QStringLiteral("dos.txt"));
+    SearchDialog* d = dialogOverTheFolder();
+    QVERIFY(search(d));
+    d->setGeometry(0, 0, 700, 500);
+    d->show();
+    MoveTarget target;
+    target.setGeometry(0, 520, 200, 70);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(d) && QTest::qWaitForWindowExposed(&target));
+    QTreeWidgetItem* item = row(d, QStringLiteral("uno.txt"));
+    QVERIFY(item);
+    d->results->setCurrentItem(item);
+    // Ends the drag over the target, or cancels it should that fail.
+    QWindow* over = target.windowHandle();
+    QTimer::singleShot(100, &target, [over] {
+        QTest::mouseMove(over, QPoint(100, 35));
+        QTest::mouseMove(over, QPoint(101, 35));
+        QTest::mouseRelease(over, Qt::LeftButton, {}, QPoint(101, 35));
+    });
+    QTimer::singleShot(3000, &target, [over] { QTest::keyClick(over, Qt::Key_Escape); });
+    // The list's own start of a drag, as a press and move on a row make it.
+    struct View : QAbstractItemView {
+        using QAbstractItemView::startDrag;
+    };
+    QTest::mousePress(over, Qt::LeftButton, {}, QPoint(5, 5));
+    (d->results->*(&View::startDrag))(d->results->model()->supportedDragActions());
+    QTRY_COMPARE(target.urls, QList<QUrl>{QUrl::fromLocalFile(a)});
+    QCOMPARE(target.offered, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    QCOMPARE(d->results->topLevelItemCount(), 2);
+    QVERIFY(row(d, QStringLiteral("uno.txt")));
+}
+
 void TestSearchDialog::clipboardOfCutAndCopy_data()
 {
     QTest::addColumn<bool>("cut");
@@ -671,6 +736,23 @@ void TestSearchDialog::deleteAsksFirst()
     QCOMPARE(column(d, 0), QStringList{QStringLiteral("dos.txt")});
 }
 
-QV_TEST_MAIN(TestSearchDialog, QApplication)
+// Run with QT_QPA_PLATFORM=xcb (tst_searchdialog_drag), the program runs
+// itself again under xvfb-run for the cases that need a display server.
+int main(int argc, char* argv[])
+{
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        qvtest::rerunUnder("QV_UNDER_XVFB", QStringLiteral("xvfb-run"),
+                           {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24")},
+                           argc, argv);
+        if (qgetenv("QV_UNDER_XVFB").isEmpty())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qvtest::TestHome home;
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestSearchDialog tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 
 #include "tst_searchdialog.moc"
