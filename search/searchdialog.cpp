@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
-#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QThreadPool>
@@ -66,20 +65,6 @@ protected:
                            viewport(), visualRect(index));
         return true;
     }
-    QStringList mimeTypes() const override { return {QStringLiteral("text/uri-list")}; }
-    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override
-    {
-        QList<QUrl> urls;
-        for (const QTreeWidgetItem* item : items)
-            urls << QUrl::fromLocalFile(item->data(0, kPathRole).toString());
-        auto* data = new QMimeData;
-        data->setUrls(urls);
-        return data;
-    }
-    Qt::DropActions supportedDropActions() const override
-    {
-        return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    }
     // The base class takes the dragged rows out of the list when the target
     // moved the files; here they stay until a trash or delete drops the
     // vanished ones.
@@ -96,11 +81,23 @@ protected:
             drag->setPixmap(viewport()->grab(rect));
             drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
         }
-        // The list may be gone when the drag ends: nothing of it is touched.
-        QPointer<QDrag> guard(drag);
+        // Qt disposes of the drag; the list may be gone when it ends, so
+        // nothing of it is touched afterwards.
         drag->exec(actions, defaultDropAction());
-        if (guard)
-            guard->deleteLater();
+    }
+    QStringList mimeTypes() const override { return {QStringLiteral("text/uri-list")}; }
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override
+    {
+        QList<QUrl> urls;
+        for (const QTreeWidgetItem* item : items)
+            urls << QUrl::fromLocalFile(item->data(0, kPathRole).toString());
+        auto* data = new QMimeData;
+        data->setUrls(urls);
+        return data;
+    }
+    Qt::DropActions supportedDropActions() const override
+    {
+        return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     }
 };
 
