@@ -21,6 +21,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -117,6 +118,8 @@ private slots:
     void clipboardOfCutAndCopy_data();
     void clipboardOfCutAndCopy();
     void copyPathsAndNamesFromTheMenu();
+    void menuEntriesFollowTheSelection_data();
+    void menuEntriesFollowTheSelection();
     void renameTrimsSkipsAndUpdatesItsRow();
     void trashMovesIntoTheXdgTrash();
     void deleteAsksFirst();
@@ -520,8 +523,8 @@ void TestSearchDialog::sortsByEachColumn()
     QCOMPARE(this->column(d, 0), order);
 }
 
-// A double click, and Return on two selected rows, open through the
-// desktop's URL handler.
+// A double click, and Return or the keypad's Enter on two selected rows,
+// open through the desktop's URL handler.
 void TestSearchDialog::opensThroughTheUrlHandler()
 {
     const QString a = put(QStringLiteral("uno.txt"));
@@ -538,6 +541,10 @@ void TestSearchDialog::opensThroughTheUrlHandler()
     d->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(d));
     QTest::keyClick(d->results, Qt::Key_Return);
+    m_opened.sort();
+    QCOMPARE(m_opened, (QStringList{b, a}));
+    m_opened.clear();
+    QTest::keyClick(d->results, Qt::Key_Enter, Qt::KeypadModifier);
     m_opened.sort();
     QCOMPARE(m_opened, (QStringList{b, a}));
 }
@@ -657,6 +664,71 @@ void TestSearchDialog::copyPathsAndNamesFromTheMenu()
     QCOMPARE(QGuiApplication::clipboard()->text(), b + QLatin1Char('\n') + a);
     pick(QStringLiteral("Copiar nombre"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("dos.txt\nuno.txt"));
+}
+
+void TestSearchDialog::menuEntriesFollowTheSelection_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("openIcon");
+    const QStringList clipboard{"", "Cortar", "Copiar", "Copiar ruta", "Copiar nombre", "",
+                                "Mover a la papelera", "Eliminar definitivamente"};
+    QTest::newRow("one file") << QStringList{} << "uno.txt"
+                              << (QStringList{"Abrir", "Abrir con…", "Mostrar en la carpeta"} + clipboard
+                                  + QStringList{"Renombrar", "", "Propiedades"})
+                              << "document-open";
+    QTest::newRow("one folder") << QStringList{} << "carpeta"
+                                << (QStringList{"Abrir", "Mostrar en la carpeta"} + clipboard
+                                    + QStringList{"Renombrar", "", "Propiedades"})
+                                << "folder-open";
+    QTest::newRow("two rows") << QStringList{"uno.txt", "carpeta"} << "carpeta"
+                              << (QStringList{"Abrir"} + clipboard) << "document-open";
+    QTest::newRow("unselected row among selected ones")
+        << QStringList{"uno.txt", "dos.txt"} << "carpeta"
+        << (QStringList{"Abrir", "Mostrar en la carpeta"} + clipboard + QStringList{"Renombrar", "", "Propiedades"})
+        << "folder-open";
+}
+
+// The menu's entries for the row clicked and the selection; the row alone
+// is selected when it was not.
+void TestSearchDialog::menuEntriesFollowTheSelection()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(QString, clicked);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, openIcon);
+    put(QStringLiteral("uno.txt"));
+    put(QStringLiteral("dos.txt"));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("carpeta"))));
+    SearchDialog* d = dialogOverTheFolder();
+    d->foldersBox->setChecked(true);
+    QVERIFY(search(d));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    for (const QString& name : selected)
+        row(d, name)->setSelected(true);
+    QStringList seen;
+    QString icon;
+    QTimer::singleShot(50, [&seen, &icon] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            seen << action->text();
+        icon = menu->actions().constFirst()->icon().name();
+        menu->close();
+    });
+    d->onResultsMenu(d->results->visualItemRect(row(d, clicked)).center());
+    QCOMPARE(seen, entries);
+    if (QIcon::hasThemeIcon(openIcon))
+        QCOMPARE(icon, openIcon);
+    QStringList nowSelected;
+    for (const QTreeWidgetItem* item : d->results->selectedItems())
+        nowSelected << item->text(0);
+    QCOMPARE(nowSelected, selected.contains(clicked) ? selected : QStringList{clicked});
+    // Empty space under the rows: no menu.
+    d->onResultsMenu(QPoint(5, d->results->viewport()->height() - 2));
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void TestSearchDialog::renameTrimsSkipsAndUpdatesItsRow()
