@@ -9,7 +9,9 @@
 #include "help/helpcontext.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QDateEdit>
+#include <QDrag>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -62,6 +64,26 @@ protected:
         QToolTip::showText(help->globalPos(), QLocale().formattedDataSize(info.size(), 2, QLocale::DataSizeSIFormat),
                            viewport(), visualRect(index));
         return true;
+    }
+    // The base class takes the dragged rows out of the list when the target
+    // moved the files; here they stay until a trash or delete drops the
+    // vanished ones.
+    void startDrag(Qt::DropActions actions) override
+    {
+        const QList<QTreeWidgetItem*> items = selectedItems();
+        if (items.isEmpty())
+            return;
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mimeData(items));
+        QTreeWidgetItem* shown = currentItem() && currentItem()->isSelected() ? currentItem() : items.constFirst();
+        const QRect rect = visualItemRect(shown).intersected(viewport()->rect());
+        if (!rect.isEmpty()) {
+            drag->setPixmap(viewport()->grab(rect));
+            drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
+        }
+        // Qt disposes of the drag; the list may be gone when it ends, so
+        // nothing of it is touched afterwards.
+        drag->exec(actions, defaultDropAction());
     }
     QStringList mimeTypes() const override { return {QStringLiteral("text/uri-list")}; }
     QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override

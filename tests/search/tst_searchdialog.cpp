@@ -7,6 +7,7 @@
 #include "tests/common/modalboxes.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 #include "tests/common/ziparchive.h"
 
 #include <QApplication>
@@ -14,10 +15,13 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDropEvent>
+#include <QWindow>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -110,9 +114,12 @@ private slots:
     void sortsByEachColumn_data();
     void sortsByEachColumn();
     void opensThroughTheUrlHandler();
+    void movedAwayByDragRowsStay();
     void clipboardOfCutAndCopy_data();
     void clipboardOfCutAndCopy();
     void copyPathsAndNamesFromTheMenu();
+    void menuEntriesFollowTheSelection_data();
+    void menuEntriesFollowTheSelection();
     void renameTrimsSkipsAndUpdatesItsRow();
     void trashMovesIntoTheXdgTrash();
     void deleteAsksFirst();
@@ -516,8 +523,8 @@ void TestSearchDialog::sortsByEachColumn()
     QCOMPARE(this->column(d, 0), order);
 }
 
-// A double click, and Return on two selected rows, open through the
-// desktop's URL handler.
+// A double click, and Return or the keypad's Enter on two selected rows,
+// open through the desktop's URL handler.
 void TestSearchDialog::opensThroughTheUrlHandler()
 {
     const QString a = put(QStringLiteral("uno.txt"));
@@ -536,6 +543,71 @@ void TestSearchDialog::opensThroughTheUrlHandler()
     QTest::keyClick(d->results, Qt::Key_Return);
     m_opened.sort();
     QCOMPARE(m_opened, (QStringList{b, a}));
+    m_opened.clear();
+    QTest::keyClick(d->results, Qt::Key_Enter, Qt::KeypadModifier);
+    m_opened.sort();
+    QCOMPARE(m_opened, (QStringList{b, a}));
+}
+
+// A drop target that takes the drag as a move.
+class MoveTarget : public QWidget {
+public:
+    MoveTarget() { setAcceptDrops(true); }
+    QList<QUrl> urls;
+    Qt::DropActions offered;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override { e->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent* e) override
+    {
+        e->setDropAction(Qt::MoveAction);
+        e->accept();
+    }
+    void dropEvent(QDropEvent* e) override
+    {
+        urls = e->mimeData()->urls();
+        offered = e->possibleActions();
+        e->setDropAction(Qt::MoveAction);
+        e->accept();
+    }
+};
+
+// A file manager that takes the rows as a move: the rows stay listed.
+void TestSearchDialog::movedAwayByDragRowsStay()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a display server's drag and drop: run as tst_searchdialog_drag, under xvfb-run");
+    const QString a = put(QStringLiteral("uno.txt"));
+    put(QStringLiteral("dos.txt"));
+    SearchDialog* d = dialogOverTheFolder();
+    QVERIFY(search(d));
+    d->setGeometry(0, 0, 700, 500);
+    d->show();
+    MoveTarget target;
+    target.setGeometry(0, 520, 200, 70);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(d) && QTest::qWaitForWindowExposed(&target));
+    QTreeWidgetItem* item = row(d, QStringLiteral("uno.txt"));
+    QVERIFY(item);
+    d->results->setCurrentItem(item);
+    // Ends the drag over the target, or cancels it should that fail.
+    QWindow* over = target.windowHandle();
+    QTimer::singleShot(100, &target, [over] {
+        QTest::mouseMove(over, QPoint(100, 35));
+        QTest::mouseMove(over, QPoint(101, 35));
+        QTest::mouseRelease(over, Qt::LeftButton, {}, QPoint(101, 35));
+    });
+    QTimer::singleShot(3000, &target, [over] { QTest::keyClick(over, Qt::Key_Escape); });
+    // The list's own start of a drag, as a press and move on a row make it.
+    struct View : QAbstractItemView {
+        using QAbstractItemView::startDrag;
+    };
+    QTest::mousePress(over, Qt::LeftButton, {}, QPoint(5, 5));
+    (d->results->*(&View::startDrag))(d->results->model()->supportedDragActions());
+    QTRY_COMPARE(target.urls, QList<QUrl>{QUrl::fromLocalFile(a)});
+    QCOMPARE(target.offered, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    QCOMPARE(d->results->topLevelItemCount(), 2);
+    QVERIFY(row(d, QStringLiteral("uno.txt")));
 }
 
 void TestSearchDialog::clipboardOfCutAndCopy_data()
@@ -592,6 +664,71 @@ void TestSearchDialog::copyPathsAndNamesFromTheMenu()
     QCOMPARE(QGuiApplication::clipboard()->text(), b + QLatin1Char('\n') + a);
     pick(QStringLiteral("Copiar nombre"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("dos.txt\nuno.txt"));
+}
+
+void TestSearchDialog::menuEntriesFollowTheSelection_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("openIcon");
+    const QStringList clipboard{"", "Cortar", "Copiar", "Copiar ruta", "Copiar nombre", "",
+                                "Mover a la papelera", "Eliminar definitivamente"};
+    QTest::newRow("one file") << QStringList{} << "uno.txt"
+                              << (QStringList{"Abrir", "Abrir con…", "Mostrar en la carpeta"} + clipboard
+                                  + QStringList{"Renombrar", "", "Propiedades"})
+                              << "document-open";
+    QTest::newRow("one folder") << QStringList{} << "carpeta"
+                                << (QStringList{"Abrir", "Mostrar en la carpeta"} + clipboard
+                                    + QStringList{"Renombrar", "", "Propiedades"})
+                                << "folder-open";
+    QTest::newRow("two rows") << QStringList{"uno.txt", "carpeta"} << "carpeta"
+                              << (QStringList{"Abrir"} + clipboard) << "document-open";
+    QTest::newRow("unselected row among selected ones")
+        << QStringList{"uno.txt", "dos.txt"} << "carpeta"
+        << (QStringList{"Abrir", "Mostrar en la carpeta"} + clipboard + QStringList{"Renombrar", "", "Propiedades"})
+        << "folder-open";
+}
+
+// The menu's entries for the row clicked and the selection; the row alone
+// is selected when it was not.
+void TestSearchDialog::menuEntriesFollowTheSelection()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(QString, clicked);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, openIcon);
+    put(QStringLiteral("uno.txt"));
+    put(QStringLiteral("dos.txt"));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("carpeta"))));
+    SearchDialog* d = dialogOverTheFolder();
+    d->foldersBox->setChecked(true);
+    QVERIFY(search(d));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    for (const QString& name : selected)
+        row(d, name)->setSelected(true);
+    QStringList seen;
+    QString icon;
+    QTimer::singleShot(50, [&seen, &icon] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            seen << action->text();
+        icon = menu->actions().constFirst()->icon().name();
+        menu->close();
+    });
+    d->onResultsMenu(d->results->visualItemRect(row(d, clicked)).center());
+    QCOMPARE(seen, entries);
+    if (QIcon::hasThemeIcon(openIcon))
+        QCOMPARE(icon, openIcon);
+    QStringList nowSelected;
+    for (const QTreeWidgetItem* item : d->results->selectedItems())
+        nowSelected << item->text(0);
+    QCOMPARE(nowSelected, selected.contains(clicked) ? selected : QStringList{clicked});
+    // Empty space under the rows: no menu.
+    d->onResultsMenu(QPoint(5, d->results->viewport()->height() - 2));
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void TestSearchDialog::renameTrimsSkipsAndUpdatesItsRow()
@@ -671,6 +808,23 @@ void TestSearchDialog::deleteAsksFirst()
     QCOMPARE(column(d, 0), QStringList{QStringLiteral("dos.txt")});
 }
 
-QV_TEST_MAIN(TestSearchDialog, QApplication)
+// Run with QT_QPA_PLATFORM=xcb (tst_searchdialog_drag), the program runs
+// itself again under xvfb-run for the cases that need a display server.
+int main(int argc, char* argv[])
+{
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        qvtest::rerunUnder("QV_UNDER_XVFB", QStringLiteral("xvfb-run"),
+                           {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24")},
+                           argc, argv);
+        if (qgetenv("QV_UNDER_XVFB").isEmpty())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qvtest::TestHome home;
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestSearchDialog tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 
 #include "tst_searchdialog.moc"
