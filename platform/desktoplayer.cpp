@@ -8,7 +8,6 @@
 #include <QVariant>
 #include <QWindow>
 
-#include <cstring>
 
 namespace qv::platform {
 
@@ -22,16 +21,10 @@ constexpr std::uint32_t kAdd = 1;     // _NET_WM_STATE_ADD
 constexpr std::uint32_t kFromApplication = 1;
 constexpr std::uint32_t kMaxStates = 256;  // atoms read from a window's state
 
+using xcb::atom;
 using xcb::connection;
 using xcb::Reply;
 using xcb::rootWindow;
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 // The one window a property of type WINDOW names, or 0.
 xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)

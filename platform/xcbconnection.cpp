@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <cstring>
+
 namespace qv::platform::xcb {
 
 namespace {
@@ -31,6 +33,15 @@ xcb_window_t rootWindow(xcb_connection_t* c)
         return 0;
     const xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
     return it.rem > 0 ? it.data->root : 0;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name, bool onlyIfExists)
+{
+    if (!c || !name)
+        return XCB_ATOM_NONE;
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, onlyIfExists ? 1 : 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 }  // namespace qv::platform::xcb

@@ -27,4 +27,8 @@ void* display();
 // The first screen's root window, or 0 when the server lists no screen.
 xcb_window_t rootWindow(xcb_connection_t* c);
 
+// The atom of that name, made when missing unless `onlyIfExists`;
+// XCB_ATOM_NONE when there is none or the server did not answer.
+xcb_atom_t atom(xcb_connection_t* c, const char* name, bool onlyIfExists = false);
+
 }  // namespace qv::platform::xcb

@@ -32,13 +32,11 @@ QStringList x11WindowStates(QWindow* window)
     xcb_connection_t* c = connection();
     if (!c || !window || !window->handle())
         return names;
-    const char name[] = "_NET_WM_STATE";
-    const Reply<xcb_intern_atom_reply_t> state(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr));
-    if (!state || state->atom == XCB_ATOM_NONE)
+    const xcb_atom_t state = xcb::atom(c, "_NET_WM_STATE", true);
+    if (state == XCB_ATOM_NONE)
         return names;
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, xcb_window_t(window->winId()), state->atom, XCB_ATOM_ATOM, 0, 256),
+        c, xcb_get_property(c, 0, xcb_window_t(window->winId()), state, XCB_ATOM_ATOM, 0, 256),
         nullptr));
     if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
         return names;
