@@ -15,6 +15,11 @@ namespace {
 
 const char kLayerProperty[] = "_qv_desktop_layer";
 const char kAppliedProperty[] = "_qv_desktop_layer_xid";  // X window last told
+// Qt's xcb platform writes a window's type from this property each time it
+// sets the type (every X window it makes for the window, every flag change);
+// its value 2 is the desktop type, which Qt puts first in the list.
+const char kQtWindowTypeProperty[] = "_q_xcb_wm_window_type";
+constexpr int kQtDesktopType = 0x2;
 
 constexpr std::uint32_t kRemove = 0;  // _NET_WM_STATE_REMOVE
 constexpr std::uint32_t kAdd = 1;     // _NET_WM_STATE_ADD
@@ -53,10 +58,12 @@ bool mapped(xcb_connection_t* c, xcb_window_t w)
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
-// Rewrites the window's _NET_WM_STATE with `states` added or removed, and
-// keeps the other states in it (Qt's own among them).
-void editStateProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
-                       const QList<xcb_atom_t>& states, bool add)
+// Rewrites an atom list of the window (its _NET_WM_STATE or type) with
+// `states` added or removed, and keeps the other atoms in it (Qt's own among
+// them). Added atoms go first when `first`: a window manager takes the first
+// type it knows.
+void editAtomList(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
+                  const QList<xcb_atom_t>& states, bool add, bool first = false)
 {
     QList<xcb_atom_t> atoms;
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
@@ -70,7 +77,7 @@ void editStateProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
         }
     }
     if (add)
-        atoms.append(states);
+        atoms = first ? states + atoms : atoms + states;
     if (atoms.isEmpty())
         xcb_delete_property(c, w, property);
     else
@@ -107,9 +114,19 @@ void apply(QWindow* window, bool on)
     const xcb_atom_t below = atom(c, "_NET_WM_STATE_BELOW");
     const xcb_atom_t taskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_atom_t pager = atom(c, "_NET_WM_STATE_SKIP_PAGER");
-    if (!w || !root || !property || !below || !taskbar || !pager)
+    const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t desktop = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    if (!w || !root || !property || !below || !taskbar || !pager || !type || !desktop)
         return;
     const QList<xcb_atom_t> states = on ? QList<xcb_atom_t>{below, taskbar, pager} : QList<xcb_atom_t>{below};
+
+    // The type is read when the window is mapped; Qt writes it again on
+    // every X window it makes from then on.
+    if (on)
+        window->setProperty(kQtWindowTypeProperty, kQtDesktopType);
+    else
+        window->setProperty(kQtWindowTypeProperty, QVariant());
+    editAtomList(c, w, type, {desktop}, on, true);
 
     // The property is the client's before the map and the manager's after it;
     // with no manager nobody else keeps it, nor stacks the window: it goes to
@@ -117,7 +134,7 @@ void apply(QWindow* window, bool on)
     const bool isMapped = mapped(c, w);
     const bool manager = managerRuns(c, root);
     if (!isMapped || !manager)
-        editStateProperty(c, w, property, states, on);
+        editAtomList(c, w, property, states, on);
     if (on && !manager) {
         const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
         xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);

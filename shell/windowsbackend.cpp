@@ -2,6 +2,7 @@
 
 #include "platform/base/desktopview.h"
 #include "platform/base/process.h"
+#include "platform/desktoplayer.h"
 #include "platform/nativemessage.h"
 #include "platform/nativewindows.h"
 
@@ -137,6 +138,10 @@ void WindowsBackend::prepare(QWidget* surface, QScreen* screen)
         platform::setWindowParent(window, platform::foreignWindowId(hostWindow));
     } else {
         surface->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+        // The hint alone keeps nothing at the bottom under X11 without a
+        // window manager, nor under one that lifts a focused full-screen
+        // frameless window.
+        platform::setDesktopLayer(surface->windowHandle(), true);
     }
     place(surface, screen);
 }

@@ -6,8 +6,10 @@
 // the welcome wizard and its suggested fences, a new file sorted by a rule,
 // a fence drawn, moved, rolled up and renamed, a folder portal, a Burrowlink
 // of images, a search in a fence, quick hide and peek, a setting kept after
-// a restart, export and import, the manual on F1, a restart with everything
-// in place, and the desktop's own icons given back after a kill -9.
+// a restart, another program's window kept above the desktop around the
+// peek (on a bare X server and under openbox), export and import, the
+// manual on F1, a restart with everything in place, and the desktop's own
+// icons given back after a kill -9.
 //
 // Set QV_KEEP_SCREENSHOTS to a folder to keep the screenshots of each step.
 #include "core/model.h"
@@ -28,6 +30,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -186,6 +189,8 @@ private slots:
     void burrowlinkOfImages();
     void searchInAFence();
     void quickHideAndPeek();
+    void otherProgramsStayOnTop_data();
+    void otherProgramsStayOnTop();
     void settingKeptAfterRestart();
     void exportAndImport();
     void manualOnF1();
@@ -740,6 +745,100 @@ void TestUserJourneyXvfb::quickHideAndPeek()
     QVERIFY2(photograph(QStringLiteral("peek-ended"),
                         [&] { return m_image.pixelColor(kEmptySpot) == kBackground && allShown(); }),
              "the peek did not end");
+}
+
+// 7b. Another program's window over a fence: above the desktop before the
+// peek, under the fences while it lasts, and above the desktop again after
+// each way of ending it (the command again, Escape, the hotkey) and after a
+// quick hide and show. Once on the bare X server, once under openbox.
+void TestUserJourneyXvfb::otherProgramsStayOnTop_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("bare X server") << false;
+    QTest::newRow("openbox") << true;
+}
+
+void TestUserJourneyXvfb::otherProgramsStayOnTop()
+{
+    QFETCH(bool, windowManager);
+    QVERIFY(m_program.state() == QProcess::Running);
+    if (windowManager) {
+        const QString missing = qvtest::XServer::missingTools({QStringLiteral("openbox")});
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("not installed: ") + missing));
+        QVERIFY2(m_x.startWindowManager(), "openbox did not start");
+    }
+    const auto endManager = qScopeGuard([this] { m_x.stopWindowManager(); });
+    const QString missing = qvtest::XServer::missingTools({QStringLiteral("xmessage"), QStringLiteral("xwininfo"),
+                                                           QStringLiteral("xprop")});
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("not installed: ") + missing));
+
+    const std::optional<StoredFence> fence = fenceWhere(stored(), [](const StoredFence& f) { return !f.rolledUp; });
+    QVERIFY(fence);
+    // The other program: a red window over the fence.
+    QProcess other;
+    other.setProcessEnvironment(m_x.environment());
+    const QPoint at = fence->rect.center() - QPoint(100, 60);
+    other.start(QStandardPaths::findExecutable(QStringLiteral("xmessage")),
+                {QStringLiteral("-geometry"), QStringLiteral("200x120+%1+%2").arg(at.x()).arg(at.y()),
+                 QStringLiteral("-bg"), QStringLiteral("red"), QStringLiteral("-fg"), QStringLiteral("red"),
+                 QStringLiteral("x")});
+    const auto endOther = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished(5000);
+    });
+    QString otherId;
+    QVERIFY2(m_x.waitForWindow(QStringLiteral("^xmessage$"), &otherId), "xmessage showed no window");
+
+    // The desktop surface: the program's window as big as the screen (a new
+    // X window after each peek).
+    const auto surface = [this] {
+        for (const QString& id : m_x.windowsOfClass(QStringLiteral("^brindlewick-qvx$"))) {
+            if (m_x.windowGeometry(id).size() == kScreen)
+                return id;
+        }
+        return QString();
+    };
+    // What the user sees of the red window, and the order the X server holds.
+    const auto otherOnTop = [&](bool onTop) {
+        const QRect r = m_x.windowGeometry(otherId);
+        const QString desktop = surface();
+        if (r.isEmpty() || desktop.isEmpty())
+            return false;
+        const QColor seen = m_image.pixelColor(r.bottomRight() - QPoint(6, 6));
+        const bool red = seen.red() > 200 && seen.green() < 40 && seen.blue() < 40;
+        return red == onTop && m_x.above(otherId, desktop) == onTop;
+    };
+    const auto expect = [&](const QString& step, bool onTop) {
+        return photograph(step, [&] { return otherOnTop(onTop); });
+    };
+    QVERIFY2(expect(QStringLiteral("before"), true), "the desktop covers the other window before any peek");
+
+    // Peek, and its end by the command once more.
+    QCOMPARE(second({QStringLiteral("--peek")}), 0);
+    QVERIFY2(expect(QStringLiteral("peek-command"), false), "the peek left the other window above the fences");
+    QCOMPARE(second({QStringLiteral("--peek")}), 0);
+    QVERIFY2(expect(QStringLiteral("ended-by-command"), true), "after the peek the desktop covers the other window");
+
+    // By Escape, with the keyboard on the peeking desktop.
+    QCOMPARE(second({QStringLiteral("--peek")}), 0);
+    QVERIFY2(expect(QStringLiteral("peek-escape"), false), "the peek left the other window above the fences");
+    QVERIFY(m_x.waitForFocus(surface()));
+    QVERIFY(m_x.keys({QStringLiteral("Escape")}));
+    QVERIFY2(expect(QStringLiteral("ended-by-escape"), true), "after Escape the desktop covers the other window");
+
+    // By the hotkey, pressed twice.
+    QVERIFY(m_x.keys({QStringLiteral("ctrl+alt+space")}));
+    QVERIFY2(expect(QStringLiteral("peek-hotkey"), false), "the hotkey left the other window above the fences");
+    QVERIFY(m_x.keys({QStringLiteral("ctrl+alt+space")}));
+    QVERIFY2(expect(QStringLiteral("ended-by-hotkey"), true), "after the hotkey the desktop covers the other window");
+
+    // Quick hide and show by the command channel.
+    QCOMPARE(second({QStringLiteral("--toggle-hide")}), 0);
+    QCOMPARE(second({QStringLiteral("--toggle-hide")}), 0);
+    QVERIFY2(expect(QStringLiteral("hidden-and-shown"), true),
+             "after a quick hide and show the desktop covers the other window");
 }
 
 // 8. A setting changed in the settings dialog (opened from the desktop

@@ -1,8 +1,9 @@
 // A private X server (Xvfb) for end-to-end tests, and what drives and
 // photographs it as a user's hands and eyes would: xdotool for the mouse
 // and the keys, ImageMagick's import for screenshots, window look-ups by
-// title. Without a window manager and without a compositor: the program's
-// surfaces paint their opaque background.
+// title, xwininfo for the order of the windows on the screen. Without a
+// window manager unless one is started (openbox), and without a compositor:
+// the program's surfaces paint their opaque background.
 #pragma once
 
 #include <QDeadlineTimer>
@@ -22,10 +23,10 @@ namespace qvtest {
 
 class XServer {
 public:
-    // The tools among Xvfb, xdotool and import that are not installed,
+    // The tools among Xvfb, xdotool, import and xwininfo that are not installed,
     // joined by ", "; empty when all are there.
     static QString missingTools(const QStringList& tools = {QStringLiteral("Xvfb"), QStringLiteral("xdotool"),
-                                                            QStringLiteral("import")})
+                                                            QStringLiteral("import"), QStringLiteral("xwininfo")})
     {
         QStringList missing;
         for (const QString& tool : tools) {
@@ -58,6 +59,7 @@ public:
 
     void stop()
     {
+        stopWindowManager();
         if (m_server.state() == QProcess::NotRunning)
             return;
         m_server.terminate();
@@ -68,6 +70,81 @@ public:
     }
 
     QString display() const { return m_display; }
+
+    // Starts openbox on the server and waits until it manages the screen
+    // (it names itself on the root window); false when it did not.
+    bool startWindowManager()
+    {
+        m_manager.setProcessEnvironment(environment());
+        m_manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_manager.start(QStandardPaths::findExecutable(QStringLiteral("openbox")), {});
+        if (!m_manager.waitForStarted(10000))
+            return false;
+        return QTest::qWaitFor(
+            [this] {
+                QByteArray out;
+                return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                           &out)
+                    && out.contains("window id");
+            },
+            20000);
+    }
+    // Ends the window manager; the windows it framed go back to the root.
+    void stopWindowManager()
+    {
+        if (m_manager.state() == QProcess::NotRunning)
+            return;
+        m_manager.terminate();
+        if (!m_manager.waitForFinished(10000)) {
+            m_manager.kill();
+            m_manager.waitForFinished(5000);
+        }
+    }
+
+    // The shown top-level windows, top first (under a window manager its
+    // frames, which hold the programs' windows).
+    QStringList stacking() const
+    {
+        QByteArray out;
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}, &out);
+        QStringList windows;
+        for (const QByteArray& line : out.split('\n')) {
+            const QByteArray id = line.trimmed().split(' ').value(0);
+            if (id.startsWith("0x") && viewable(QString::fromLatin1(id)))
+                windows << QString::fromLatin1(id);
+        }
+        return windows;
+    }
+    // The top-level window that holds a window (itself when it is one).
+    QString topLevelOf(const QString& window) const
+    {
+        QString w = normalId(window);
+        for (int depth = 0; depth < 8 && !w.isEmpty(); ++depth) {
+            QByteArray out;
+            if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), w, QStringLiteral("-tree")}, &out))
+                return QString();
+            QString root, parent;
+            for (const QByteArray& line : out.split('\n')) {
+                const QByteArray t = line.trimmed();
+                if (t.startsWith("Root window id:"))
+                    root = QString::fromLatin1(t.mid(15).trimmed().split(' ').value(0));
+                else if (t.startsWith("Parent window id:"))
+                    parent = QString::fromLatin1(t.mid(17).trimmed().split(' ').value(0));
+            }
+            if (parent.isEmpty() || parent == root)
+                return w;
+            w = parent;
+        }
+        return QString();
+    }
+    // Whether window `a` shows above window `b` (ids as xdotool prints them).
+    bool above(const QString& a, const QString& b) const
+    {
+        const QStringList order = stacking();
+        const int ia = order.indexOf(topLevelOf(a));
+        const int ib = order.indexOf(topLevelOf(b));
+        return ia >= 0 && ib >= 0 && ia < ib;
+    }
 
     // This process's environment with the server's display and Qt's X11
     // platform: what a program started on the server gets.
@@ -82,9 +159,15 @@ public:
     // Runs xdotool on the server; what it printed goes to `out`.
     bool xdotool(const QStringList& args, QByteArray* out = nullptr) const
     {
+        return run(QStringLiteral("xdotool"), args, out);
+    }
+
+    // Runs an X client tool on the server; what it printed goes to `out`.
+    bool run(const QString& tool, const QStringList& args, QByteArray* out = nullptr) const
+    {
         QProcess p;
         p.setProcessEnvironment(environment());
-        p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), args);
+        p.start(QStandardPaths::findExecutable(tool), args);
         if (!p.waitForFinished(10000)) {
             p.kill();
             p.waitForFinished(5000);
@@ -104,24 +187,34 @@ public:
         return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // The window's rectangle on the screen, or an empty one.
+    // The same by the class of the program (WM_CLASS), for windows whose
+    // legacy title is empty.
+    QStringList windowsOfClass(const QString& pattern) const
+    {
+        QByteArray out;
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), pattern}, &out);
+        return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The window's rectangle on the screen, or an empty one. From xwininfo:
+    // xdotool counts a window manager's frame twice.
     QRect windowGeometry(const QString& window) const
     {
         QByteArray out;
-        if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, &out))
+        if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), normalId(window)}, &out))
             return QRect();
         int x = 0, y = 0, w = 0, h = 0;
         for (const QByteArray& line : out.split('\n')) {
-            const int eq = line.indexOf('=');
-            const QByteArray key = line.left(eq);
-            const int value = line.mid(eq + 1).toInt();
-            if (key == "X")
+            const int colon = line.indexOf(':');
+            const QByteArray key = line.left(colon).trimmed();
+            const int value = line.mid(colon + 1).trimmed().toInt();
+            if (key == "Absolute upper-left X")
                 x = value;
-            else if (key == "Y")
+            else if (key == "Absolute upper-left Y")
                 y = value;
-            else if (key == "WIDTH")
+            else if (key == "Width")
                 w = value;
-            else if (key == "HEIGHT")
+            else if (key == "Height")
                 h = value;
         }
         return QRect(x, y, w, h);
@@ -243,7 +336,23 @@ public:
     }
 
 private:
+    // xdotool prints ids in decimal, xwininfo in hexadecimal.
+    static QString normalId(const QString& window)
+    {
+        bool ok = false;
+        const qulonglong id = window.startsWith(QLatin1String("0x")) ? window.mid(2).toULongLong(&ok, 16)
+                                                                     : window.toULongLong(&ok);
+        return ok ? QStringLiteral("0x") + QString::number(id, 16) : QString();
+    }
+    bool viewable(const QString& window) const
+    {
+        QByteArray out;
+        return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}, &out)
+            && out.contains("Map State: IsViewable");
+    }
+
     QProcess m_server;
+    QProcess m_manager;
     QString m_display;
     QTemporaryDir m_shots;
 };

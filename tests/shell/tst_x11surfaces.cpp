@@ -1,5 +1,6 @@
 // Surfaces as real X11 windows: the test runs itself again under xvfb-run
 // and skips when that is not installed.
+#include "platform/testing/x11window.h"
 #include "shell/shellbackend.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
@@ -93,6 +94,28 @@ void TestX11Surfaces::desktopBackendWithoutShell()
     QTest::mouseClick(surface.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::qWait(50);
     QVERIFY(surface.isVisible());
+
+    // A user's window shown after it stays above it, also after a peek,
+    // which gives the surface a new X window on the way back (no window
+    // manager stacks it here).
+    QWidget user;
+    user.setGeometry(100, 100, 300, 200);
+    user.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&user));
+    const auto surfaceBelowUser = [&] {
+        const QList<quintptr> stack = platform::testing::x11Stacking();
+        const qsizetype s = stack.indexOf(surface.windowHandle()->winId());
+        const qsizetype u = stack.indexOf(user.windowHandle()->winId());
+        return s >= 0 && u >= 0 && s < u;
+    };
+    QTRY_VERIFY(surfaceBelowUser());
+    backend->setPeek(&surface, true);
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QTRY_VERIFY(!surfaceBelowUser());
+    backend->setPeek(&surface, false);
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(surface.windowFlags() & Qt::WindowStaysOnBottomHint);
+    QTRY_VERIFY(surfaceBelowUser());
 }
 
 int main(int argc, char* argv[])
