@@ -96,10 +96,9 @@ public:
     bool peeking() const { return m_peek; }
     bool quickHideActive() const { return m_quickHidden; }
     // For the surfaces' painting and input mask: the step-aside timer runs,
-    // the backend allows translucency, the desktop shell's name.
+    // the backend allows translucency.
     bool steppingAside() const { return m_stepAsideTimer.isActive(); }
     bool surfacesTranslucent() const;
-    QString nativeDesktopName() const;
     // The desktop's own icon layer and the language object, for the dialogs.
     NativeDesktop* nativeDesktop() const { return m_nativeDesktop.get(); }
     I18n* i18n() const { return m_i18n; }

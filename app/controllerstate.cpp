@@ -57,6 +57,11 @@ bool tintsFromWallpaper(const Appearance& look)
 {
     return look.tint == TintMode::Auto;
 }
+
+QString nativeIconsForLog(const NativeDesktop& native)
+{
+    return native.nameText(QStringLiteral("los íconos de %1"), QStringLiteral("los íconos propios del escritorio"));
+}
 }  // namespace
 
 // Pages, quick hide, peek.
@@ -132,11 +137,6 @@ void Controller::setPeek(bool on)
 bool Controller::surfacesTranslucent() const
 {
     return m_backend->supportsTranslucency();
-}
-
-QString Controller::nativeDesktopName() const
-{
-    return m_nativeDesktop->displayName();
 }
 
 void Controller::stepAsideForNativeMenu()
@@ -228,8 +228,8 @@ void Controller::hideNativeIcons()
     QJsonObject backup;
     QString error;
     if (!m_nativeDesktop->hide(&backup, &error)) {
-        qCWarning(lcApp, "no se pudieron ocultar los íconos de %s: %s",
-                  qUtf8Printable(m_nativeDesktop->displayName()), qUtf8Printable(error));
+        qCWarning(lcApp, "no se pudieron ocultar %s: %s", qUtf8Printable(nativeIconsForLog(*m_nativeDesktop)),
+                  qUtf8Printable(error));
         return;
     }
     s.nativeIconsBackup = backup;
@@ -244,8 +244,8 @@ void Controller::restoreNativeIcons()
         return;
     QString error;
     if (!m_nativeDesktop->restore(doc().settings.nativeIconsBackup, &error)) {
-        qCWarning(lcApp, "no se pudieron restaurar los íconos de %s: %s",
-                  qUtf8Printable(m_nativeDesktop->displayName()), qUtf8Printable(error));
+        qCWarning(lcApp, "no se pudieron restaurar %s: %s", qUtf8Printable(nativeIconsForLog(*m_nativeDesktop)),
+                  qUtf8Printable(error));
         return;
     }
     m_hidNativeIcons = false;

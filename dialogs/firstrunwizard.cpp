@@ -98,14 +98,14 @@ void FirstRunWizard::buildUi()
     // The desktop's own icons, when it draws any.
     NativeDesktop* native = controller->nativeDesktop();
     if (native->state() != NativeDesktop::NoIcons) {
-        const QString name = native->displayName();
         QVBoxLayout* icons = newPage(stack);
-        icons->addWidget(title(tr("Los íconos de %1").arg(name)));
+        icons->addWidget(title(native->nameText(tr("Los íconos de %1"), tr("Los íconos propios del escritorio"))));
         if (!native->canChangeAutomatically())
-            icons->addWidget(wrapped(tr("Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, "
-                                        "dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán "
-                                        "dos veces.")
-                                         .arg(name)));
+            icons->addWidget(wrapped(native->nameText(
+                tr("Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los "
+                   "cercos. Si %1 sigue mostrando los suyos, se verán dos veces."),
+                tr("Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los "
+                   "cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces."))));
         icons->addWidget(new NativeIconsPanel(controller));
         icons->addStretch();
     }

@@ -124,6 +124,9 @@ void LanguageButton::paintEvent(QPaintEvent*)
     p.drawEllipse(gloss);
     p.restore();
 
+    // Each name in its own direction: the painter takes the interface's,
+    // which would show a Latin name elided at its end as "…Nederla".
+    p.setLayoutDirection(Qt::LayoutDirectionAuto);
     QFont first = font();
     first.setPixelSize(10);
     first.setWeight(QFont::Bold);

@@ -49,7 +49,6 @@ NativeIconsPanel::~NativeIconsPanel()
 void NativeIconsPanel::refresh()
 {
     NativeDesktop* native = controller->nativeDesktop();
-    const QString name = native->displayName();
     const Settings& s = controller->document().settings;
     if (native->canChangeAutomatically()) {
         stepsLabel->hide();
@@ -64,18 +63,24 @@ void NativeIconsPanel::refresh()
                 refresh();
             });
         }
-        whileRunningBox->setText(tr("Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto").arg(name));
+        whileRunningBox->setText(
+            native->nameText(tr("Ocultar los íconos de %1 mientras Brindlewick Quorvane está abierto"),
+                             tr("Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está "
+                                "abierto")));
         {
             const QSignalBlocker blocker(whileRunningBox);
             whileRunningBox->setChecked(s.hideNativeWhileRunning);
         }
-        stateLabel->setText(s.hideNativeWhileRunning
-                                ? tr("Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven "
-                                     "solos al cerrar Brindlewick Quorvane.")
-                                      .arg(name)
-                                : tr("%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos "
-                                     "veces.")
-                                      .arg(name));
+        stateLabel->setText(
+            s.hideNativeWhileRunning
+                ? native->nameText(tr("Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven "
+                                      "solos al cerrar Brindlewick Quorvane."),
+                                   tr("Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del "
+                                      "escritorio vuelven solos al cerrar Brindlewick Quorvane."))
+                : native->nameText(tr("%1 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos "
+                                      "veces."),
+                                   tr("El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se "
+                                      "verán dos veces.")));
         return;
     }
 
@@ -89,19 +94,28 @@ void NativeIconsPanel::refresh()
         actionButton->hide();
         break;
     case NativeDesktop::Shown:
-        stateLabel->setText(tr("%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos "
-                               "para que no aparezcan dos veces.")
-                                .arg(name));
-        actionButton->setText(tr("Ocultar los íconos de %1").arg(name));
+        stateLabel->setText(
+            native->nameText(tr("%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos "
+                                "para que no aparezcan dos veces."),
+                             tr("El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene "
+                                "ocultarlos para que no aparezcan dos veces.")));
+        actionButton->setText(
+            native->nameText(tr("Ocultar los íconos de %1"), tr("Ocultar los íconos propios del escritorio")));
         connect(actionButton, &QPushButton::clicked, this, [this] { hideOrRestore(true); });
         break;
     case NativeDesktop::Hidden:
-        stateLabel->setText(tr("Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza.").arg(name));
-        actionButton->setText(tr("Volver a mostrar los íconos de %1").arg(name));
+        stateLabel->setText(
+            native->nameText(tr("Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza."),
+                             tr("Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los "
+                                "reemplaza.")));
+        actionButton->setText(native->nameText(tr("Volver a mostrar los íconos de %1"),
+                                               tr("Volver a mostrar los íconos propios del escritorio")));
         connect(actionButton, &QPushButton::clicked, this, [this] { hideOrRestore(false); });
         break;
     default:
-        stateLabel->setText(tr("No se pudo consultar si %1 muestra sus propios íconos.").arg(name));
+        stateLabel->setText(native->nameText(tr("No se pudo consultar si %1 muestra sus propios íconos."),
+                                             tr("No se pudo consultar si el escritorio muestra sus propios "
+                                                "íconos.")));
         actionButton->hide();
         break;
     }

@@ -6,6 +6,7 @@
 #include "dialogs/appearancepage.h"
 #include "dialogs/settingslayout.h"
 #include "help/helpcontext.h"
+#include "platform/system.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -426,7 +427,9 @@ QWidget* SettingsDialog::buildAbout()
     logo->setPixmap(logoIcon().pixmap(QSize(96, 96), QIcon::Normal, QIcon::Off));
     layout->addWidget(logo);
     layout->addWidget(heading(QStringLiteral("Brindlewick Quorvane %1").arg(QLatin1String(buildinfo::kVersion))));
-    layout->addWidget(note(tr("Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.")));
+    layout->addWidget(note(platform::isWindows()
+                               ? tr("Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.")
+                               : tr("Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.")));
     auto* credit = new QLabel(tr("Banderas: dibujos simplificados hechos para Brindlewick Quorvane."));
     credit->setObjectName(QStringLiteral("flagCredit"));
     credit->setTextFormat(Qt::RichText);

@@ -54,7 +54,8 @@ QWidget* SettingsDialog::buildGeneral()
 
     NativeDesktop* native = controller->nativeDesktop();
     if (native->state() != NativeDesktop::NoIcons) {
-        auto* nativeGroup = new QGroupBox(tr("Íconos del escritorio de %1").arg(native->displayName()));
+        auto* nativeGroup =
+            new QGroupBox(native->nameText(tr("Íconos del escritorio de %1"), tr("Íconos propios del escritorio")));
         nativeGroup->setObjectName(QStringLiteral("nativeIcons"));
         auto* nativeLayout = new QVBoxLayout(nativeGroup);
         nativeLayout->addWidget(new NativeIconsPanel(controller));

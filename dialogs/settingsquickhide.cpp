@@ -5,6 +5,7 @@
 
 #include "app/controller.h"
 #include "dialogs/settingslayout.h"
+#include "platform/system.h"
 #include "shell/idlewatcher.h"
 #include "shell/shortcutconflicts.h"
 
@@ -145,8 +146,11 @@ QWidget* SettingsDialog::buildQuickHide()
         controller->changeSettings([hold](Settings& s) { s.peekHold = hold; });
     });
     peekForm->addRow(tr("Modo:"), mode);
-    peekForm->addRow(note(tr("El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le avisa "
-                             "al cambiarlo.")));
+    peekForm->addRow(note(platform::isWindows()
+                              ? tr("El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le "
+                                   "avisa al cambiarlo.")
+                              : tr("El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se "
+                                   "le avisa al cambiarlo.")));
     layout->addWidget(peekGroup);
 
     // The warning line: a combination the desktop registered instead of

@@ -39,6 +39,12 @@ const QLatin1String kStandardMenu("org.kde.contextmenu");
 
 NativeDesktop::~NativeDesktop() = default;
 
+QString NativeDesktop::nameText(const QString& named, const QString& unnamed) const
+{
+    const QString name = displayName();
+    return name.isEmpty() ? unnamed : named.arg(name);
+}
+
 bool NativeDesktop::canChangeAutomatically() const { return false; }
 bool NativeDesktop::hide(QJsonObject*, QString*) { return false; }
 bool NativeDesktop::restore(const QJsonObject&, QString*) { return false; }

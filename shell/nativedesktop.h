@@ -45,8 +45,11 @@ public:
     // A short stable identifier ("windows").
     virtual QString id() const = 0;
     // The desktop's name as users see it, for texts such as "Ocultar los
-    // íconos de %1".
+    // íconos de %1"; empty when it has none to show (the simulated Windows
+    // desktop on Linux).
     virtual QString displayName() const = 0;
+    // `named` with %1 filled by displayName(), or `unnamed` when that is empty.
+    QString nameText(const QString& named, const QString& unnamed) const;
     virtual State state() const = 0;
     // Whether hide and restore change the desktop's icons by themselves.
     virtual bool canChangeAutomatically() const;

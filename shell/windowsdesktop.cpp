@@ -3,6 +3,7 @@
 #include "core/buildinfo.h"
 #include "platform/base/desktopview.h"
 #include "platform/settingspages.h"
+#include "platform/system.h"
 #include "platform/wallpaper.h"
 #include "shell/windowsbackend.h"
 
@@ -55,7 +56,8 @@ QString WindowsDesktop::id() const
 
 QString WindowsDesktop::displayName() const
 {
-    return QStringLiteral("Windows");
+    // Elsewhere this desktop is simulated: naming it "Windows" would be untrue.
+    return platform::isWindows() ? QStringLiteral("Windows") : QString();
 }
 
 NativeDesktop::State WindowsDesktop::state() const

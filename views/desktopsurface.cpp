@@ -379,8 +379,8 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& point)
             menu->addSeparator();
         const QList<NativeDesktop::Action> own = native->desktopActions(geometry);
         if (native->hasWallpaperSettings() || native->hasNativeMenu() || !own.isEmpty()) {
-            const QString name = native->displayName();
-            QMenu* sub = menu->addMenu(QIcon::fromTheme(QStringLiteral("user-desktop")), tr("Escritorio de %1").arg(name));
+            QMenu* sub = menu->addMenu(QIcon::fromTheme(QStringLiteral("user-desktop")),
+                                       native->nameText(tr("Escritorio de %1"), tr("Escritorio del sistema")));
             if (native->hasWallpaperSettings())
                 connect(sub->addAction(QIcon::fromTheme(QStringLiteral("preferences-desktop-wallpaper")),
                                        tr("Fondo de pantalla…")),
@@ -390,7 +390,8 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& point)
                 if (!sub->actions().isEmpty() && !endsWithSeparator(sub))
                     sub->addSeparator();
                 connect(sub->addAction(QIcon::fromTheme(QStringLiteral("application-menu")),
-                                       tr("Menú del escritorio de %1…").arg(name)),
+                                       native->nameText(tr("Menú del escritorio de %1…"),
+                                                        tr("Menú propio del escritorio…"))),
                         &QAction::triggered, c, [c] { c->stepAsideForNativeMenu(); });
             }
             if (endsWithSeparator(sub))
@@ -527,8 +528,9 @@ void DesktopSurface::paintEvent(QPaintEvent* event)
     paintItems(painter, area);
 
     if (controller()->steppingAside()) {
-        const QString text = tr("Haga clic derecho en el escritorio para abrir el menú de %1")
-                                 .arg(controller()->nativeDesktopName());
+        const QString text =
+            controller()->nativeDesktop()->nameText(tr("Haga clic derecho en el escritorio para abrir el menú de %1"),
+                                                    tr("Haga clic derecho en el escritorio para abrir su propio menú"));
         QFont font = this->font();
         font.setPointSizeF(font.pointSizeF() * 1.1);
         const QFontMetrics fm(font);

@@ -560,6 +560,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Menú del escritorio de %1…</source>
         <translation>قائمة سطح مكتب %1…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>سطح مكتب النظام</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>قائمة سطح المكتب الخاصة…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>انقر بزر الفأرة الأيمن على سطح المكتب لفتح قائمته الخاصة</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>التالي</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>أيقونات سطح المكتب الخاصة</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>من الآن فصاعدًا يرسم Brindlewick Quorvane كل أيقونات سطح المكتب داخل الأسوار وخارجها. إذا استمر سطح المكتب في عرض أيقوناته فستظهر مرتين.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1112,6 +1132,38 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>تعذّر إجراء التغيير: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>إخفاء أيقونات سطح المكتب الخاصة ما دام Brindlewick Quorvane مفتوحًا</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>يرسم Brindlewick Quorvane كل أيقونات سطح المكتب. وتعود أيقونات سطح المكتب الخاصة تلقائيًا عند إغلاق Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>يعرض سطح المكتب أيقوناته الخاصة تحت Brindlewick Quorvane: ستظهر مرتين.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>يعرض سطح المكتب أيقوناته الخاصة تحت Brindlewick Quorvane. يُستحسن إخفاؤها حتى لا تظهر مرتين.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>إخفاء أيقونات سطح المكتب الخاصة</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>أيقونات سطح المكتب الخاصة مخفية: يحل Brindlewick Quorvane محلها.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>إظهار أيقونات سطح المكتب الخاصة مجددًا</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>تعذّر معرفة ما إذا كان سطح المكتب يعرض أيقوناته الخاصة.</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2001,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ يستخدم سطح المكتب هذه التركيبة بالفعل لـ«%1»: لن تستجيب لها النظرة السريعة. اختر غيرها.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>منظِّم أيقونات سطح المكتب لنظام Linux. منظومة Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>أيقونات سطح المكتب الخاصة</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>يعمل الاختصار في سطح المكتب كله. إذا كان برنامج آخر يستخدم هذه التركيبة فستُنبَّه عند تغييرها.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <source>Menú del escritorio de %1…</source>
         <translation>Schreibtischmenü von %1…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>Desktop des Systems</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>Eigenes Menü des Desktops…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf den Desktop, um sein eigenes Menü zu öffnen</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Was möchten Sie tun?</translation>
         <source>Siguiente</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>Die eigenen Symbole des Desktops</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>Ab jetzt zeichnet Brindlewick Quorvane alle Desktopsymbole, in den Zäunen und außerhalb. Zeigt der Desktop weiterhin seine eigenen, erscheinen sie doppelt.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1108,6 +1128,38 @@ Was möchten Sie tun?</translation>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>Die Änderung war nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Eigene Symbole des Desktops ausblenden, solange Brindlewick Quorvane geöffnet ist</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane zeichnet alle Desktopsymbole. Die eigenen des Desktops kehren von selbst zurück, wenn Brindlewick Quorvane beendet wird.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>Der Desktop zeigt seine eigenen Symbole unter Brindlewick Quorvane: Sie erscheinen doppelt.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>Der Desktop zeigt seine eigenen Symbole unter Brindlewick Quorvane. Blenden Sie sie am besten aus, damit sie nicht doppelt erscheinen.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>Eigene Symbole des Desktops ausblenden</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Die eigenen Symbole des Desktops sind ausgeblendet: Brindlewick Quorvane ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>Eigene Symbole des Desktops wieder anzeigen</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>Es ließ sich nicht abfragen, ob der Desktop eigene Symbole zeigt.</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1977,18 @@ Was möchten Sie tun?</translation>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ Der Desktop verwendet diese Kombination bereits für „%1“: Die Schnellansicht reagiert nicht darauf. Wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Organisator für Desktop-Symbole unter Linux. Brindlewick-Ökosystem.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>Eigene Symbole des Desktops</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>Das Tastenkürzel gilt auf dem ganzen Desktop. Verwendet ein anderes Programm die Kombination schon, werden Sie beim Ändern darauf hingewiesen.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@ Run it only if you know where it comes from.</translation>
         <source>Menú del escritorio de %1…</source>
         <translation>%1 Desktop Menu…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>System Desktop</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>Desktop&apos;s Own Menu…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>Right-click the desktop to open its own menu</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ What do you want to do?</translation>
         <source>Siguiente</source>
         <translation>Next</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>The desktop&apos;s own icons</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>From now on, Brindlewick Quorvane draws every desktop icon, inside and outside the fences. If the desktop keeps showing its own, they will appear twice.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1108,6 +1128,38 @@ What do you want to do?</translation>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>The change could not be made: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Hide the desktop&apos;s own icons while Brindlewick Quorvane is open</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane draws every desktop icon. The desktop&apos;s own icons come back by themselves when Brindlewick Quorvane closes.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>The desktop shows its own icons beneath Brindlewick Quorvane: they will appear twice.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>The desktop shows its own icons beneath Brindlewick Quorvane. It is best to hide them so they do not appear twice.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>Hide the desktop&apos;s own icons</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>The desktop&apos;s own icons are hidden: Brindlewick Quorvane replaces them.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>Show the desktop&apos;s own icons again</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>Could not find out whether the desktop shows its own icons.</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1977,18 @@ What do you want to do?</translation>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ The desktop already uses this combination for “%1”: the peek will not respond to it. Choose another.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Desktop icon organiser for Linux. Brindlewick ecosystem.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>The desktop&apos;s own icons</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>The shortcut works across the whole desktop. If another program already uses that combination, you are told when you change it.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <source>Menú del escritorio de %1…</source>
         <translation>Labortabla menuo de %1…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>Labortablo de la sistemo</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>Propra menuo de la labortablo…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>Dekstre alklaku la labortablon por malfermi ĝian propran menuon</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Kion vi volas fari?</translation>
         <source>Siguiente</source>
         <translation>Sekva</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>La propraj piktogramoj de la labortablo</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>De nun Brindlewick Quorvane desegnas ĉiujn piktogramojn de la labortablo, en kaj ekster la bariloj. Se la labortablo plu montras siajn, ili aperos duoble.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1108,6 +1128,38 @@ Kion vi volas fari?</translation>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>Ne eblis fari la ŝanĝon: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Kaŝi la proprajn piktogramojn de la labortablo dum Brindlewick Quorvane estas malfermita</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane desegnas ĉiujn piktogramojn de la labortablo. La propraj de la labortablo revenas memstare kiam Brindlewick Quorvane fermiĝas.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>La labortablo montras siajn proprajn piktogramojn sub Brindlewick Quorvane: ili aperos duoble.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>La labortablo montras siajn proprajn piktogramojn sub Brindlewick Quorvane. Prefere kaŝu ilin, por ke ili ne aperu duoble.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>Kaŝi la proprajn piktogramojn de la labortablo</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>La propraj piktogramoj de la labortablo estas kaŝitaj: Brindlewick Quorvane anstataŭas ilin.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>Remontri la proprajn piktogramojn de la labortablo</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>Ne eblis ekscii, ĉu la labortablo montras siajn proprajn piktogramojn.</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1977,18 @@ Kion vi volas fari?</translation>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ La labortablo jam uzas ĉi tiun kombinon por „%1“: la rapida rigardo ne respondos al ĝi. Elektu alian.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Organizilo de labortablaj piktogramoj por Linux. Ekosistemo Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>Propraj piktogramoj de la labortablo</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>La klavkombino validas en la tuta labortablo. Se alia programo jam uzas tiun kombinon, vi estos avertita dum la ŝanĝo.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <source>Menú del escritorio de %1…</source>
         <translation>Menu du bureau %1…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>Bureau du système</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>Menu propre du bureau…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>Faites un clic droit sur le bureau pour ouvrir son propre menu</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Que voulez-vous faire ?</translation>
         <source>Siguiente</source>
         <translation>Suivant</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>Les icônes propres du bureau</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les enclos et en dehors. Si le bureau continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1108,6 +1128,38 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>Impossible d’effectuer le changement : %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Masquer les icônes propres du bureau tant que Brindlewick Quorvane est ouvert</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane dessine toutes les icônes du bureau. Celles du bureau lui-même reviennent d’elles-mêmes à la fermeture de Brindlewick Quorvane.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>Le bureau affiche ses propres icônes sous Brindlewick Quorvane : elles apparaîtront deux fois.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>Le bureau affiche ses propres icônes sous Brindlewick Quorvane. Mieux vaut les masquer pour qu’elles n’apparaissent pas deux fois.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>Masquer les icônes propres du bureau</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Les icônes propres du bureau sont masquées : Brindlewick Quorvane les remplace.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>Réafficher les icônes propres du bureau</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>Impossible de savoir si le bureau affiche ses propres icônes.</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1977,18 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ Le bureau utilise déjà cette combinaison pour « %1 » : le coup d’œil n’y répondra pas. Choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Organisateur d&apos;icônes du bureau pour Linux. Écosystème Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>Icônes propres du bureau</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>Le raccourci vaut sur tout le bureau. Si un autre programme utilise déjà cette combinaison, vous en êtes averti en la changeant.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Menú del escritorio de %1…</source>
         <translation>תפריט שולחן העבודה של %1…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>שולחן העבודה של המערכת</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>התפריט של שולחן העבודה עצמו…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>לחצו לחיצה ימנית על שולחן העבודה כדי לפתוח את התפריט שלו</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>הבא</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>הסמלים של שולחן העבודה עצמו</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>מעכשיו Brindlewick Quorvane מצייר את כל סמלי שולחן העבודה, בתוך הגדרות ומחוצה להן. אם שולחן העבודה ימשיך להציג את שלו, הם ייראו פעמיים.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1108,6 +1128,38 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>לא ניתן לבצע את השינוי: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>להסתיר את הסמלים של שולחן העבודה עצמו כל עוד Brindlewick Quorvane פתוח</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>‏Brindlewick Quorvane מצייר את כל סמלי שולחן העבודה. הסמלים של שולחן העבודה עצמו חוזרים מעצמם כש־Brindlewick Quorvane נסגר.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>שולחן העבודה מציג את הסמלים שלו מתחת ל־Brindlewick Quorvane: הם ייראו פעמיים.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>שולחן העבודה מציג את הסמלים שלו מתחת ל־Brindlewick Quorvane. כדאי להסתיר אותם כדי שלא יופיעו פעמיים.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>להסתיר את הסמלים של שולחן העבודה עצמו</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>הסמלים של שולחן העבודה עצמו מוסתרים: Brindlewick Quorvane מחליף אותם.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>להציג שוב את הסמלים של שולחן העבודה עצמו</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>לא ניתן לברר אם שולחן העבודה מציג סמלים משלו.</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1977,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ שולחן העבודה כבר משתמש בצירוף הזה עבור „%1”: ההצצה לא תגיב אליו. בחרו צירוף אחר.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>מארגן סמלי שולחן עבודה ל־Linux. מערכת Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>הסמלים של שולחן העבודה עצמו</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>הקיצור פועל בכל שולחן העבודה. אם תוכנה אחרת כבר משתמשת בצירוף הזה, תקבלו הודעה כשתשנו אותו.</translation>
     </message>
 </context>
 <context>

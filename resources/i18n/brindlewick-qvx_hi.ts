@@ -560,6 +560,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Menú del escritorio de %1…</source>
         <translation>%1 डेस्कटॉप मेनू…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>सिस्टम डेस्कटॉप</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>डेस्कटॉप का अपना मेनू…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>डेस्कटॉप का अपना मेनू खोलने के लिए डेस्कटॉप पर राइट-क्लिक करें</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>आगे</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>डेस्कटॉप के अपने आइकन</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>अब से Brindlewick Quorvane डेस्कटॉप के सभी आइकन बनाता है, बाड़ों के अंदर और बाहर। यदि डेस्कटॉप अपने आइकन दिखाता रहा, तो वे दो बार दिखेंगे।</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1108,6 +1128,38 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>बदलाव नहीं किया जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Brindlewick Quorvane खुला रहने तक डेस्कटॉप के अपने आइकन छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane डेस्कटॉप के सभी आइकन बनाता है। डेस्कटॉप के अपने आइकन Brindlewick Quorvane बंद होने पर अपने आप लौट आते हैं।</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>डेस्कटॉप Brindlewick Quorvane के नीचे अपने आइकन दिखाता है: वे दो बार दिखेंगे।</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>डेस्कटॉप Brindlewick Quorvane के नीचे अपने आइकन दिखाता है। उन्हें छिपा देना अच्छा है ताकि वे दो बार न दिखें।</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>डेस्कटॉप के अपने आइकन छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>डेस्कटॉप के अपने आइकन छिपे हैं: Brindlewick Quorvane उनकी जगह लेता है।</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>डेस्कटॉप के अपने आइकन फिर से दिखाएँ</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>पता नहीं चल सका कि डेस्कटॉप अपने आइकन दिखाता है या नहीं।</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1977,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ डेस्कटॉप यह संयोजन पहले से “%1” के लिए उपयोग करता है: त्वरित झलक इस पर प्रतिक्रिया नहीं देगी। दूसरा चुनें।</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Linux के लिए डेस्कटॉप आइकन व्यवस्थापक। Brindlewick इकोसिस्टम।</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>डेस्कटॉप के अपने आइकन</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>यह शॉर्टकट पूरे डेस्कटॉप में काम करता है। यदि कोई और प्रोग्राम यही संयोजन उपयोग करता है, तो बदलते समय आपको बताया जाएगा।</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@ Eseguilo solo se sai da dove proviene.</translation>
         <source>Menú del escritorio de %1…</source>
         <translation>Menu del desktop di %1…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>Desktop del sistema</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>Menu proprio del desktop…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>Fai clic con il tasto destro sul desktop per aprire il suo menu</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Cosa desidera fare?</translation>
         <source>Siguiente</source>
         <translation>Avanti</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>Le icone proprie del desktop</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>D’ora in poi Brindlewick Quorvane disegna tutte le icone del desktop, dentro e fuori dai recinti. Se il desktop continua a mostrare le sue, si vedranno due volte.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1108,6 +1128,38 @@ Cosa desidera fare?</translation>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>Impossibile effettuare la modifica: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Nascondi le icone proprie del desktop mentre Brindlewick Quorvane è aperto</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane disegna tutte le icone del desktop. Quelle proprie del desktop tornano da sole quando Brindlewick Quorvane si chiude.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>Il desktop mostra le proprie icone sotto Brindlewick Quorvane: si vedranno due volte.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>Il desktop mostra le proprie icone sotto Brindlewick Quorvane. Conviene nasconderle perché non compaiano due volte.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>Nascondi le icone proprie del desktop</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Le icone proprie del desktop sono nascoste: Brindlewick Quorvane le sostituisce.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>Mostra di nuovo le icone proprie del desktop</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>Impossibile sapere se il desktop mostra le proprie icone.</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1977,18 @@ Cosa desidera fare?</translation>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ Il desktop usa già questa combinazione per «%1»: la vista rapida non risponderà. Scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Organizzatore di icone del desktop per Linux. Ecosistema Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>Icone proprie del desktop</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>La scorciatoia vale in tutto il desktop. Se un altro programma usa già quella combinazione, viene segnalato quando la cambi.</translation>
     </message>
 </context>
 <context>

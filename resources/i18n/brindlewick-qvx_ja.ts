@@ -560,6 +560,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Menú del escritorio de %1…</source>
         <translation>%1 のデスクトップメニュー…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>システムのデスクトップ</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>デスクトップ独自のメニュー…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>デスクトップを右クリックするとデスクトップ独自のメニューが開きます</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>デスクトップ独自のアイコン</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>これからは Brindlewick Quorvane がフェンスの内外を問わず、デスクトップのすべてのアイコンを描画します。デスクトップが独自のアイコンを表示し続けると、二重に表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1107,6 +1127,38 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Brindlewick Quorvane を開いている間はデスクトップ独自のアイコンを隠す</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane がデスクトップのすべてのアイコンを描画します。デスクトップ独自のアイコンは Brindlewick Quorvane を閉じると自動的に戻ります。</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>デスクトップは Brindlewick Quorvane の下に独自のアイコンを表示します。アイコンが二重に見えます。</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>デスクトップは Brindlewick Quorvane の下に独自のアイコンを表示しています。二重に表示されないよう、隠すことをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>デスクトップ独自のアイコンを隠す</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>デスクトップ独自のアイコンは隠れています。Brindlewick Quorvane が代わりに表示します。</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>デスクトップ独自のアイコンを再表示する</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>デスクトップが独自のアイコンを表示しているか確認できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1919,6 +1971,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ デスクトップはこの組み合わせをすでに「%1」に使っています。クイックビューは反応しません。別のものを選んでください。</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Linux 用デスクトップアイコン整理ツール。Brindlewick エコシステム。</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>デスクトップ独自のアイコン</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>このショートカットはデスクトップ全体で有効です。ほかのプログラムがその組み合わせを使っている場合は、変更時にお知らせします。</translation>
     </message>
 </context>
 <context>

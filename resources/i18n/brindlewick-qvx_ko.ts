@@ -560,6 +560,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Menú del escritorio de %1…</source>
         <translation>%1 바탕 화면 메뉴…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>시스템 바탕 화면</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>바탕 화면 자체 메뉴…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>바탕 화면을 마우스 오른쪽 버튼으로 클릭하여 바탕 화면 자체 메뉴를 여세요</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>다음</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>바탕 화면 자체 아이콘</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>이제부터 Brindlewick Quorvane가 울타리 안팎의 모든 바탕 화면 아이콘을 그립니다. 바탕 화면이 계속 자체 아이콘을 표시하면 아이콘이 두 번 보입니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1107,6 +1127,38 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>변경하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Brindlewick Quorvane가 열려 있는 동안 바탕 화면 자체 아이콘 숨기기</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane가 모든 바탕 화면 아이콘을 그립니다. 바탕 화면 자체 아이콘은 Brindlewick Quorvane를 닫으면 저절로 돌아옵니다.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>바탕 화면이 Brindlewick Quorvane 아래에 자체 아이콘을 표시합니다. 아이콘이 두 번 보입니다.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>바탕 화면이 Brindlewick Quorvane 아래에 자체 아이콘을 표시합니다. 두 번 보이지 않도록 숨기는 것이 좋습니다.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>바탕 화면 자체 아이콘 숨기기</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>바탕 화면 자체 아이콘이 숨겨져 있습니다. Brindlewick Quorvane가 대신합니다.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>바탕 화면 자체 아이콘 다시 표시</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>바탕 화면이 자체 아이콘을 표시하는지 확인할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1919,6 +1971,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ 바탕 화면이 이미 이 조합을 “%1”에 쓰고 있어 빠른 보기가 반응하지 않습니다. 다른 조합을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Linux용 바탕 화면 아이콘 정리 도구. Brindlewick 생태계.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>바탕 화면 자체 아이콘</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>바로 가기 키는 바탕 화면 전체에서 작동합니다. 다른 프로그램이 이미 그 조합을 쓰면 바꿀 때 알려 드립니다.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <source>Menú del escritorio de %1…</source>
         <translation>Bureaubladmenu van %1…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>Bureaublad van het systeem</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>Eigen menu van het bureaublad…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>Klik met de rechtermuisknop op het bureaublad om zijn eigen menu te openen</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Wat wilt u doen?</translation>
         <source>Siguiente</source>
         <translation>Volgende</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>De eigen pictogrammen van het bureaublad</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>Vanaf nu tekent Brindlewick Quorvane alle bureaubladpictogrammen, binnen en buiten de hekken. Als het bureaublad zijn eigen pictogrammen blijft tonen, ziet u ze dubbel.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1108,6 +1128,38 @@ Wat wilt u doen?</translation>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>De wijziging kon niet worden uitgevoerd: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>De eigen pictogrammen van het bureaublad verbergen zolang Brindlewick Quorvane open is</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane tekent alle bureaubladpictogrammen. De eigen pictogrammen van het bureaublad komen vanzelf terug wanneer Brindlewick Quorvane sluit.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>Het bureaublad toont zijn eigen pictogrammen onder Brindlewick Quorvane: u ziet ze dubbel.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>Het bureaublad toont zijn eigen pictogrammen onder Brindlewick Quorvane. Verberg ze liever, zodat ze niet dubbel verschijnen.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>De eigen pictogrammen van het bureaublad verbergen</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>De eigen pictogrammen van het bureaublad zijn verborgen: Brindlewick Quorvane vervangt ze.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>De eigen pictogrammen van het bureaublad weer tonen</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>Kon niet nagaan of het bureaublad zijn eigen pictogrammen toont.</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1977,18 @@ Wat wilt u doen?</translation>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ Het bureaublad gebruikt deze combinatie al voor ‘%1’: de snelle blik reageert er niet op. Kies een andere.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Organizer voor bureaubladpictogrammen voor Linux. Brindlewick-ecosysteem.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>Eigen pictogrammen van het bureaublad</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>De sneltoets werkt op het hele bureaublad. Gebruikt een ander programma die combinatie al, dan hoort u dat bij het wijzigen.</translation>
     </message>
 </context>
 <context>

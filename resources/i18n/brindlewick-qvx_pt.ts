@@ -560,6 +560,18 @@ Execute-o somente se souber de onde ele vem.</translation>
         <source>Menú del escritorio de %1…</source>
         <translation>Menu da área de trabalho do %1…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>Área de trabalho do sistema</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>Menu próprio da área de trabalho…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>Clique com o botão direito na área de trabalho para abrir o menu próprio dela</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ O que deseja fazer?</translation>
         <source>Siguiente</source>
         <translation>Seguinte</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>Os ícones próprios da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>A partir de agora, o Brindlewick Quorvane desenha todos os ícones da área de trabalho, dentro e fora das cercas. Se a área de trabalho continuar a mostrar os seus, eles aparecerão duas vezes.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1108,6 +1128,38 @@ O que deseja fazer?</translation>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>Não foi possível fazer a alteração: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Ocultar os ícones próprios da área de trabalho enquanto o Brindlewick Quorvane estiver aberto</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>O Brindlewick Quorvane desenha todos os ícones da área de trabalho. Os próprios da área de trabalho voltam sozinhos quando o Brindlewick Quorvane fecha.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>A área de trabalho mostra os seus próprios ícones por baixo do Brindlewick Quorvane: aparecerão duas vezes.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>A área de trabalho mostra os seus próprios ícones por baixo do Brindlewick Quorvane. Convém ocultá-los para que não apareçam duas vezes.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>Ocultar os ícones próprios da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Os ícones próprios da área de trabalho estão ocultos: o Brindlewick Quorvane substitui-os.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>Voltar a mostrar os ícones próprios da área de trabalho</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>Não foi possível saber se a área de trabalho mostra os seus próprios ícones.</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1977,18 @@ O que deseja fazer?</translation>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ A área de trabalho já usa esta combinação para «%1»: a vista rápida não vai responder a ela. Escolha outra.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Organizador de ícones da área de trabalho para Linux. Ecossistema Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>Ícones próprios da área de trabalho</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>O atalho vale em toda a área de trabalho. Se outro programa já usar essa combinação, é avisado ao alterá-lo.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Menú del escritorio de %1…</source>
         <translation>Меню рабочего стола %1…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>Рабочий стол системы</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>Собственное меню рабочего стола…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>Щёлкните правой кнопкой мыши по рабочему столу, чтобы открыть его собственное меню</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>Далее</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>Собственные значки рабочего стола</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>Теперь Brindlewick Quorvane рисует все значки рабочего стола — в оградах и вне их. Если рабочий стол продолжит показывать свои, они будут видны дважды.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1109,6 +1129,38 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>Не удалось внести изменение: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Скрывать собственные значки рабочего стола, пока открыт Brindlewick Quorvane</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane рисует все значки рабочего стола. Собственные значки рабочего стола вернутся сами, когда Brindlewick Quorvane закроется.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>Рабочий стол показывает свои значки под Brindlewick Quorvane: они будут видны дважды.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>Рабочий стол показывает свои значки под Brindlewick Quorvane. Лучше скрыть их, чтобы они не появлялись дважды.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>Скрыть собственные значки рабочего стола</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Собственные значки рабочего стола скрыты: Brindlewick Quorvane заменяет их.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>Снова показать собственные значки рабочего стола</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>Не удалось узнать, показывает ли рабочий стол свои значки.</translation>
     </message>
 </context>
 <context>
@@ -1931,6 +1983,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ Рабочий стол уже использует это сочетание для «%1»: быстрый просмотр не будет на него реагировать. Выберите другое.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Органайзер значков рабочего стола для Linux. Экосистема Brindlewick.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>Собственные значки рабочего стола</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>Сочетание действует на всём рабочем столе. Если его уже использует другая программа, вы узнаете об этом при изменении.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <source>Menú del escritorio de %1…</source>
         <translation>%1 masaüstü menüsü…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>Sistem masaüstü</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>Masaüstünün kendi menüsü…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>Masaüstünün kendi menüsünü açmak için masaüstüne sağ tıklayın</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Ne yapmak istiyorsunuz?</translation>
         <source>Siguiente</source>
         <translation>İleri</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>Masaüstünün kendi simgeleri</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>Bundan sonra Brindlewick Quorvane masaüstündeki tüm simgeleri, çitlerin içinde ve dışında, kendisi çizer. Masaüstü kendi simgelerini göstermeye devam ederse simgeler iki kez görünür.</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1107,6 +1127,38 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>Değişiklik yapılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>Brindlewick Quorvane açıkken masaüstünün kendi simgelerini gizle</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Masaüstündeki tüm simgeleri Brindlewick Quorvane çizer. Masaüstünün kendi simgeleri Brindlewick Quorvane kapanınca kendiliğinden geri gelir.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>Masaüstü kendi simgelerini Brindlewick Quorvane altında gösteriyor: simgeler iki kez görünecek.</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>Masaüstü kendi simgelerini Brindlewick Quorvane altında gösteriyor. İki kez görünmemeleri için gizlemeniz iyi olur.</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>Masaüstünün kendi simgelerini gizle</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>Masaüstünün kendi simgeleri gizli: yerlerini Brindlewick Quorvane alıyor.</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>Masaüstünün kendi simgelerini yeniden göster</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>Masaüstünün kendi simgelerini gösterip göstermediği öğrenilemedi.</translation>
     </message>
 </context>
 <context>
@@ -1919,6 +1971,18 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ Masaüstü bu birleşimi zaten “%1” için kullanıyor: hızlı bakış buna yanıt vermeyecek. Başka birini seçin.</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>Linux için masaüstü simgesi düzenleyici. Brindlewick ekosistemi.</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>Masaüstünün kendi simgeleri</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>Kısayol tüm masaüstünde geçerlidir. Başka bir program bu birleşimi zaten kullanıyorsa değiştirirken uyarılırsınız.</translation>
     </message>
 </context>
 <context>

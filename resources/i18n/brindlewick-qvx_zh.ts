@@ -560,6 +560,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Menú del escritorio de %1…</source>
         <translation>%1 桌面菜单…</translation>
     </message>
+    <message>
+        <source>Escritorio del sistema</source>
+        <translation>系统桌面</translation>
+    </message>
+    <message>
+        <source>Menú propio del escritorio…</source>
+        <translation>桌面自己的菜单…</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio para abrir su propio menú</source>
+        <translation>右键单击桌面以打开桌面自己的菜单</translation>
+    </message>
 </context>
 <context>
     <name>qv::FenceAppearanceDialog</name>
@@ -939,6 +951,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>下一步</translation>
     </message>
+    <message>
+        <source>Los íconos propios del escritorio</source>
+        <translation>桌面自己的图标</translation>
+    </message>
+    <message>
+        <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
+        <translation>从现在起，Brindlewick Quorvane 绘制所有桌面图标，包括围栏内外。如果桌面继续显示它自己的图标，图标会出现两次。</translation>
+    </message>
 </context>
 <context>
     <name>qv::HelpWindow</name>
@@ -1107,6 +1127,38 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
         <translation>无法进行更改：%1</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto</source>
+        <translation>在 Brindlewick Quorvane 打开时隐藏桌面自己的图标</translation>
+    </message>
+    <message>
+        <source>Brindlewick Quorvane dibuja todos los íconos del escritorio. Los propios del escritorio vuelven solos al cerrar Brindlewick Quorvane.</source>
+        <translation>Brindlewick Quorvane 绘制所有桌面图标。关闭 Brindlewick Quorvane 后，桌面自己的图标会自动恢复。</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.</source>
+        <translation>桌面在 Brindlewick Quorvane 下方显示自己的图标：图标会出现两次。</translation>
+    </message>
+    <message>
+        <source>El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation>桌面在 Brindlewick Quorvane 下方显示自己的图标。建议隐藏它们，以免出现两次。</translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos propios del escritorio</source>
+        <translation>隐藏桌面自己的图标</translation>
+    </message>
+    <message>
+        <source>Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los reemplaza.</source>
+        <translation>桌面自己的图标已隐藏：由 Brindlewick Quorvane 代替。</translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos propios del escritorio</source>
+        <translation>重新显示桌面自己的图标</translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
+        <translation>无法查询桌面是否显示自己的图标。</translation>
     </message>
 </context>
 <context>
@@ -1919,6 +1971,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
         <translation>⚠ 桌面已将此组合用于“%1”：快速查看不会响应它。请另选一个。</translation>
+    </message>
+    <message>
+        <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
+        <translation>适用于 Linux 的桌面图标整理工具。Brindlewick 生态系统。</translation>
+    </message>
+    <message>
+        <source>Íconos propios del escritorio</source>
+        <translation>桌面自己的图标</translation>
+    </message>
+    <message>
+        <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
+        <translation>该快捷键在整个桌面中有效。如果其他程序已使用该组合，更改时会提示您。</translation>
     </message>
 </context>
 <context>

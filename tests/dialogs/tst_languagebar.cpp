@@ -1,7 +1,8 @@
 // The language bar on the offscreen platform: the wrapped grid for the
 // widths that matter, a click selecting and emitting, the second lines in
 // the selected language, left-to-right order under a right-to-left
-// interface, and the painted coins.
+// interface, and the painted coins, whose names read the same in either
+// direction.
 #include "dialogs/languagebar.h"
 
 #include "app/i18n.h"
@@ -23,6 +24,7 @@ private slots:
     void clickSelectsAndEmits();
     void keepsOrderRightToLeft();
     void paintsCoins();
+    void namesElideAtTheirEndRightToLeft();
 };
 
 void TestLanguageBar::cleanup()
@@ -125,6 +127,36 @@ void TestLanguageBar::paintsCoins()
     const QString keep = qEnvironmentVariable("QV_RENDER_DIR");
     if (!keep.isEmpty())
         image.save(keep + QLatin1String("/languagebar.png"));
+}
+
+// A painter on a widget takes the interface's direction: right to left, an
+// elided "Nederlands" would read "…Nederla". Wide letter spacing makes
+// every name too long for its coin, whatever the font.
+void TestLanguageBar::namesElideAtTheirEndRightToLeft()
+{
+    LanguageBar bar(QStringLiteral("ar"));
+    bar.resize(512, 152);
+    bar.show();
+    QFont wide = bar.font();
+    wide.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    bar.setFont(wide);
+    LanguageButton* dutch = nullptr;
+    for (LanguageButton* b : bar.languageButtons())
+        dutch = b->language().code == QLatin1String("nl") ? b : dutch;
+    QVERIFY(dutch);
+    QFont first = dutch->font();
+    first.setPixelSize(10);
+    first.setWeight(QFont::Bold);
+    QVERIFY(QFontMetrics(first).horizontalAdvance(dutch->language().nativeName) > dutch->width());
+
+    QList<QImage> leftToRight;
+    for (LanguageButton* b : bar.languageButtons())
+        leftToRight << b->grab().toImage();
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    for (qsizetype i = 0; i < leftToRight.size(); ++i) {
+        LanguageButton* b = bar.languageButtons().at(i);
+        QVERIFY2(b->grab().toImage() == leftToRight.at(i), qPrintable(b->language().code));
+    }
 }
 
 int main(int argc, char* argv[])

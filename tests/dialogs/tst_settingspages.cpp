@@ -2,7 +2,8 @@
 // the real controller and store in a temporary home: the language bar
 // retranslating the dialog, the native icons panel in both of its modes
 // with a test desktop, the peek editor and its warning line, export and
-// import through the page with real files, templates and the lock.
+// import through the page with real files, templates and the lock, and the
+// texts of the simulated Windows desktop, which must not name Windows.
 #include "dialogs/settingsdialog.h"
 
 #include "app/controller.h"
@@ -14,6 +15,7 @@
 #include "dialogs/languagebar.h"
 #include "dialogs/nativeiconspanel.h"
 #include "platform/hotkeys.h"
+#include "platform/testing/desktopshell.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -135,6 +138,8 @@ private slots:
     void lockToggle();
     void render_data();
     void render();
+    void simulatedDesktopTexts_data();
+    void simulatedDesktopTexts();
 
 private:
     SettingsDialog* open();
@@ -163,6 +168,7 @@ private:
     qvtest::Journal m_journal;
     QTemporaryDir m_files;
     bool m_automatic = true;
+    bool m_simulatedWindows = false;  // the real native desktop instead of TestDesktop
 };
 
 void TestSettingsPages::init()
@@ -180,6 +186,7 @@ void TestSettingsPages::init()
     m_journal = std::make_shared<QStringList>();
     m_iconState = std::make_shared<NativeDesktop::State>(NativeDesktop::Shown);
     m_automatic = true;
+    m_simulatedWindows = false;
 }
 
 void TestSettingsPages::cleanup()
@@ -192,17 +199,24 @@ void TestSettingsPages::cleanup()
     qvtest::clearDesktop();
     QDir(paths::dataDir()).removeRecursively();
     QDir(Snapshots::defaultDir()).removeRecursively();
+    platform::testing::endDesktopShell();
 }
 
 SettingsDialog* TestSettingsPages::open()
 {
     if (!m_controller) {
-        auto desktop = std::make_unique<TestDesktop>();
-        desktop->iconState = m_iconState;
-        desktop->automatic = m_automatic;
-        m_desktop = desktop.get();
+        std::unique_ptr<NativeDesktop> native;
+        if (m_simulatedWindows) {
+            native = NativeDesktop::detect();
+        } else {
+            auto desktop = std::make_unique<TestDesktop>();
+            desktop->iconState = m_iconState;
+            desktop->automatic = m_automatic;
+            m_desktop = desktop.get();
+            native = std::move(desktop);
+        }
         m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal),
-                                                    std::move(desktop), m_i18n.get());
+                                                    std::move(native), m_i18n.get());
         m_controller->start();
     }
     m_controller->showSettings();
@@ -690,6 +704,50 @@ void TestSettingsPages::render()
     }
     m_controller->setLanguage(QStringLiteral("es"));
     QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), QStringLiteral("es"));
+}
+
+void TestSettingsPages::simulatedDesktopTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("icons group") << QStringLiteral("Íconos propios del escritorio");
+    QTest::newRow("while running") << QStringLiteral(
+        "Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto");
+    QTest::newRow("icons shown") << QStringLiteral(
+        "El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.");
+    QTest::newRow("wizard page") << QStringLiteral("Los íconos propios del escritorio");
+    QTest::newRow("peek") << QStringLiteral(
+        "El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.");
+    QTest::newRow("about") << QStringLiteral("Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.");
+    QTest::newRow("desktop menu") << QStringLiteral("Escritorio del sistema");
+}
+
+// Here the desktop that stands in for Windows' is simulated: no text a user
+// sees in the dialog, the wizard or the desktop menu calls it Windows.
+void TestSettingsPages::simulatedDesktopTexts()
+{
+    QFETCH(QString, text);
+    platform::testing::startDesktopShell(platform::testing::DesktopShape::ViewUnderDesktop,
+                                         platform::Rect{0, 0, 1280, 720});
+    m_simulatedWindows = true;
+    QVERIFY(open());
+    QCOMPARE(m_controller->nativeDesktop()->state(), NativeDesktop::Shown);
+    child<QPushButton>("openWizard")->click();  // a child of the dialog
+
+    QStringList seen;
+    for (const QLabel* label : m_dialog->findChildren<QLabel*>())
+        seen << label->text();
+    for (const QAbstractButton* button : m_dialog->findChildren<QAbstractButton*>())
+        seen << button->text();
+    for (const QGroupBox* group : m_dialog->findChildren<QGroupBox*>())
+        seen << group->title();
+    QVERIFY(!m_controller->surfaces().isEmpty());
+    QMenu menu;
+    m_controller->surfaces().first()->fillEmptyMenu(&menu, QPoint(50, 50));
+    for (const QAction* action : menu.findChildren<QAction*>())
+        seen << action->text();
+    QVERIFY2(seen.contains(text), qPrintable(seen.join(QLatin1Char('\n'))));
+    for (const QString& t : std::as_const(seen))
+        QVERIFY2(!t.contains(QLatin1String("Windows")), qPrintable(t));
 }
 
 int main(int argc, char* argv[])

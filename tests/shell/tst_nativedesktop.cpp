@@ -67,7 +67,9 @@ void TestNativeDesktop::detectGivesWindows()
     const std::unique_ptr<NativeDesktop> desktop = NativeDesktop::detect();
     QVERIFY(desktop);
     QCOMPARE(desktop->id(), QStringLiteral("windows"));
-    QCOMPARE(desktop->displayName(), QStringLiteral("Windows"));
+    // Simulated on Linux: it has no name that would be true here.
+    QVERIFY(desktop->displayName().isEmpty());
+    QCOMPARE(desktop->nameText(QStringLiteral("de %1"), QStringLiteral("sin nombre")), QStringLiteral("sin nombre"));
     QVERIFY(desktop->canChangeAutomatically());
     QVERIFY(desktop->hasWallpaperSettings());
     QVERIFY(!desktop->hasNativeMenu());
