@@ -1,4 +1,5 @@
 #include "app/iconfallback.h"
+#include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
 #include <QDirIterator>
@@ -183,14 +184,6 @@ bool drawsIn(const QIcon& icon, const QColor& colour)
     });
 }
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
-
 // A one-folder scalable theme whose icons are squares of one colour.
 void writeTheme(const QString& root, const QString& name, const QString& inherits,
                 const std::map<QString, QColor>& icons)
@@ -199,11 +192,11 @@ void writeTheme(const QString& root, const QString& name, const QString& inherit
     if (!inherits.isEmpty())
         index += "Inherits=" + inherits.toUtf8() + '\n';
     index += "\n[scalable]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n";
-    writeFile(root + u'/' + name + QStringLiteral("/index.theme"), index);
+    qvtest::writeFile(root + u'/' + name + QStringLiteral("/index.theme"), index);
     for (const auto& [icon, colour] : icons) {
-        writeFile(root + u'/' + name + QStringLiteral("/scalable/") + icon + QStringLiteral(".svg"),
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">"
-                  "<rect width=\"16\" height=\"16\" fill=\"" + colour.name().toLatin1() + "\"/></svg>");
+        qvtest::writeFile(root + u'/' + name + QStringLiteral("/scalable/") + icon + QStringLiteral(".svg"),
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+                          "<rect width=\"16\" height=\"16\" fill=\"" + colour.name().toLatin1() + "\"/></svg>");
     }
 }
 
