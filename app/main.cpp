@@ -3,6 +3,7 @@
 // guard.
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "app/iconfallback.h"
 #include "app/logging.h"
 #include "app/messages.h"
 #include "app/migration.h"
@@ -26,7 +27,6 @@
 #include <QIcon>
 #include <QSessionManager>
 #include <QSet>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleHints>
 #include <QTimer>
@@ -304,17 +304,6 @@ void followWindowsColorScheme()
 #endif
 }
 
-void chooseFallbackIconTheme()
-{
-    for (const char* name : {"breeze", "Adwaita"}) {
-        const QString index = QStringLiteral("icons/") + QLatin1String(name) + QStringLiteral("/index.theme");
-        if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, index, QStandardPaths::LocateFile).isEmpty()) {
-            QIcon::setFallbackThemeName(QLatin1String(name));
-            return;
-        }
-    }
-}
-
 QIcon windowIcon()
 {
     QIcon icon;
@@ -333,7 +322,7 @@ int runWithGui(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     installQuitOnSignals(app);
     followWindowsColorScheme();
-    chooseFallbackIconTheme();
+    qv::installIconFallback();
     logMigration();
     Session session(app);
     const Cli& cli = *session.cli;

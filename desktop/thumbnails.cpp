@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMimeDatabase>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -24,6 +25,8 @@ constexpr int kMaxPoolThreads = 4;
 
 // Pictures bigger than this are not read.
 constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
+// What the type of a file is told from, beside its name.
+constexpr qint64 kTypeBytes = 4096;
 // How often the cache looks again, while over its limit, for images whose
 // copies held outside were let go.
 constexpr int kHeldRetryMs = 1000;
@@ -35,6 +38,13 @@ QImage readScaled(const QString& path)
         return QImage();
     QImageReader reader(&file);
     if (!reader.canRead())
+        return QImage();
+    // The SVG reader claims every gzip stream (a ".gz" file, a tarball) as
+    // compressed SVG and warns on reading one that is not: only a file whose
+    // type says compressed SVG is read as one.
+    if (reader.format() == "svgz"
+        && !QMimeDatabase().mimeTypeForFileNameAndData(path, file.peek(kTypeBytes))
+                .inherits(QStringLiteral("image/svg+xml-compressed")))
         return QImage();
     reader.setAutoTransform(true);
     const QSize size = reader.size();

@@ -161,11 +161,12 @@ QImage stockIconImage(StockIcon icon, int size)
 {
     if (!onGuiThread() || size <= 0)
         return QImage();
-    const QString name = icon == StockIcon::RecycleBinFull ? QStringLiteral("user-trash-full")
-                                                           : QStringLiteral("user-trash");
+    const QString iconName = icon == StockIcon::RecycleBinFull ? QStringLiteral("user-trash-full")
+                                                               : QStringLiteral("user-trash");
     // Our own picture where the icon theme has none (built into programs
     // that link the resources).
-    const QIcon themed = QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/fallback/%1.svg").arg(name)));
+    const QIcon themed =
+        QIcon::fromTheme(iconName, QIcon(QStringLiteral(":/icons/fallback/%1.svg").arg(iconName)));
     if (themed.isNull())
         return QImage();
     return themed.pixmap(size, size).toImage();

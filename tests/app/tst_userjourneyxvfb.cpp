@@ -311,9 +311,20 @@ bool TestUserJourneyXvfb::waitForConfig(const std::function<bool(const QJsonObje
 
 bool TestUserJourneyXvfb::menuBeside(const QPoint& p) const
 {
-    for (const QPoint& d : {QPoint(20, 10), QPoint(-20, 10), QPoint(20, -10), QPoint(-20, -10)}) {
-        const QPoint q = p + d;
-        if (m_image.rect().contains(q) && qGray(m_image.pixel(q)) > 180)
+    // Most of a patch at that corner is the menu's background; its entries'
+    // icons and text cover the rest.
+    constexpr int kWide = 60;
+    constexpr int kHigh = 30;
+    for (const QPoint& d : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}) {
+        int light = 0;
+        for (int y = 1; y <= kHigh; ++y) {
+            for (int x = 1; x <= kWide; ++x) {
+                const QPoint q = p + QPoint(d.x() * x, d.y() * y);
+                if (m_image.rect().contains(q) && qGray(m_image.pixel(q)) > 180)
+                    ++light;
+            }
+        }
+        if (light * 2 > kWide * kHigh)
             return true;
     }
     return false;

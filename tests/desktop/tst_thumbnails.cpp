@@ -1,6 +1,7 @@
 #include "desktop/thumbnails.h"
 #include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
+#include "tests/common/ziparchive.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -63,6 +64,8 @@ private slots:
     void doesNotNeedTheGlobalPool();
     void onDiskCache();
     void specialFileIsNotOpened();
+    void gzipStreams_data();
+    void gzipStreams();
     void cacheDropsLeastRecentlyUsed();
     void cacheKeepsImagesInUse_data();
     void cacheKeepsImagesInUse();
@@ -236,6 +239,38 @@ void TestThumbnails::specialFileIsNotOpened()
     QTest::qWait(100);
     QCOMPARE(probe.opened(), QStringList());
     QFile::remove(path);
+}
+
+void TestThumbnails::gzipStreams_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QSize>("expected");  // invalid: no picture
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"16\">"
+                           "<rect width=\"32\" height=\"16\" fill=\"red\"/></svg>";
+    QTest::newRow("compressed text") << "notas.txt.gz" << qvtest::deflated("hola\n", 31) << QSize();
+    QTest::newRow("compressed, without a name ending") << "copia" << qvtest::deflated("hola\n", 31) << QSize();
+    QTest::newRow("compressed SVG") << "dibujo.svgz" << qvtest::deflated(svg, 31) << QSize(32, 16);
+    QTest::newRow("compressed SVG, long name ending") << "dibujo.svg.gz" << qvtest::deflated(svg, 31)
+                                                      << QSize(32, 16);
+}
+
+// Any gzip stream looks like a compressed SVG to the image reader: only a
+// real one is read, and no other makes it warn.
+void TestThumbnails::gzipStreams()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QSize, expected);
+    const QString path = m_dir + u'/' + name;
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(content), content.size());
+    f.close();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QImage image = Thumbnails::generate(path, QFileInfo(path).lastModified());
+    QCOMPARE(image.size(), expected.isValid() ? expected : QSize(0, 0));
+    QVERIFY(QFile::remove(path));
 }
 
 // Four 64 by 64 images; the cache holds three.
