@@ -293,12 +293,6 @@ void Controller::openItems(DesktopFolder& source, const QList<QString>& keys, QW
     const bool fromDesktop = &source == m_desktop.get();
     // An open may fail after the view that asked is gone.
     const QPointer<QWidget> boxParent(parent);
-    const auto warnNotOpened = [](QWidget* parent, const QString& label, const QString& reason) {
-        QString text = tr("No se pudo abrir «%1».").arg(label);
-        if (!reason.isEmpty())
-            text += QLatin1Char('\n') + reason;
-        Messages::warning(parent, tr("No se pudo abrir"), text);
-    };
     for (const QString& key : keys) {
         const ItemInfo* found = source.item(key);
         if (!found)
@@ -308,8 +302,7 @@ void Controller::openItems(DesktopFolder& source, const QList<QString>& keys, QW
         const QString label = found->displayName;
         const bool isLauncher = found->isLauncher;
         // The use count grows once the open is known to have worked.
-        const desktop::OpenDone done = [this, boxParent, label, key, fromDesktop, warnNotOpened](
-                                           bool opened, const QString& reason) {
+        const desktop::OpenDone done = [this, boxParent, label, key, fromDesktop](bool opened, const QString& reason) {
             if (!opened) {
                 warnNotOpened(boxParent, label, reason);
                 return;
@@ -350,6 +343,14 @@ void Controller::openItems(DesktopFolder& source, const QList<QString>& keys, QW
     }
     if (fromDesktop)
         commit(true);
+}
+
+void Controller::warnNotOpened(QWidget* parent, const QString& label, const QString& reason)
+{
+    QString text = tr("No se pudo abrir «%1».").arg(label);
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Messages::warning(parent, tr("No se pudo abrir"), text);
 }
 
 // Trash, delete and moving into a folder item.

@@ -166,11 +166,8 @@ void SearchDialog::openPath(const QString& path)
     // alone.
     const QPointer<SearchDialog> self(this);
     const auto warnNotOpened = [self, name = QFileInfo(path).fileName()](const QString& reason) {
-        QString text = controllerText(QT_TRANSLATE_NOOP("qv::Controller", "No se pudo abrir «%1».")).arg(name);
-        if (!reason.isEmpty())
-            text += QLatin1Char('\n') + reason;
         helpctx::Guard topic(kTopic);
-        Messages::warning(self, controllerText(QT_TRANSLATE_NOOP("qv::Controller", "No se pudo abrir")), text);
+        Controller::warnNotOpened(self, name, reason);
     };
     QString error;
     const bool started = desktop::open(path, &error, QCoreApplication::instance(),
