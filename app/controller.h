@@ -197,6 +197,8 @@ public:
     void trashItems(DesktopFolder& source, const QList<QString>& names, QWidget* parent);
     void deleteItems(DesktopFolder& source, const QList<QString>& names, QWidget* parent);
     static bool confirmDeletePermanently(QWidget* parent, const QList<QString>& labels);
+    // The box that says an item (by its label) was not opened, and why.
+    static void warnNotOpened(QWidget* parent, const QString& label, const QString& reason);
     // True when anything was planned to move or copy into the folder.
     bool moveIntoFolder(const QList<QUrl>& urls, const QString& folder, Qt::DropAction action, QWidget* parent);
 

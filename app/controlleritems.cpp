@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -289,7 +290,9 @@ bool Controller::renameItem(DesktopFolder& source, const QString& oldKey, const 
 
 void Controller::openItems(DesktopFolder& source, const QList<QString>& keys, QWidget* parent)
 {
-    const bool desktop = &source == m_desktop.get();
+    const bool fromDesktop = &source == m_desktop.get();
+    // An open may fail after the view that asked is gone.
+    const QPointer<QWidget> boxParent(parent);
     for (const QString& key : keys) {
         const ItemInfo* found = source.item(key);
         if (!found)
@@ -298,8 +301,19 @@ void Controller::openItems(DesktopFolder& source, const QList<QString>& keys, QW
         const QString path = found->path;
         const QString label = found->displayName;
         const bool isLauncher = found->isLauncher;
+        // The use count grows once the open is known to have worked.
+        const desktop::OpenDone done = [this, boxParent, label, key, fromDesktop](bool opened, const QString& reason) {
+            if (!opened) {
+                warnNotOpened(boxParent, label, reason);
+                return;
+            }
+            if (fromDesktop) {
+                doc().useCount[key] += 1;
+                commit(true);
+            }
+        };
         QString error;
-        bool opened = false;
+        bool started = false;
         if (isLauncher) {
             if (launcher::read(path).type == QLatin1String("Application") && !launcher::isTrusted(path)) {
                 helpctx::Guard topic("iconos-abrir");
@@ -307,7 +321,7 @@ void Controller::openItems(DesktopFolder& source, const QList<QString>& keys, QW
                                 tr("El lanzador «%1» no está marcado como de confianza.\n"
                                    "Ejecútelo solo si sabe de dónde viene.")
                                     .arg(label),
-                                QMessageBox::NoButton, parent);
+                                QMessageBox::NoButton, boxParent);
                 box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
                 QPushButton* trust = box.addButton(tr("Confiar y ejecutar"), QMessageBox::AcceptRole);
                 Messages::keepVisible(&box);
@@ -316,26 +330,27 @@ void Controller::openItems(DesktopFolder& source, const QList<QString>& keys, QW
                     continue;
                 QString why;
                 if (!launcher::markTrusted(path, &why)) {
-                    Messages::warning(parent, tr("No se pudo"), why);
+                    Messages::warning(boxParent, tr("No se pudo"), why);
                     continue;
                 }
             }
-            opened = launcher::launch(path, &error);
+            started = launcher::launch(path, &error, this, done);
         } else {
-            opened = desktop::open(path, &error);
+            started = desktop::open(path, &error, this, done);
         }
-        if (!opened) {
-            QString text = tr("No se pudo abrir «%1».").arg(label);
-            if (!error.isEmpty())
-                text += QLatin1Char('\n') + error;
-            Messages::warning(parent, tr("No se pudo abrir"), text);
-            continue;
-        }
-        if (desktop)
-            doc().useCount[key] += 1;
+        if (!started)
+            warnNotOpened(boxParent, label, error);
     }
-    if (desktop)
+    if (fromDesktop)
         commit(true);
+}
+
+void Controller::warnNotOpened(QWidget* parent, const QString& label, const QString& reason)
+{
+    QString text = tr("No se pudo abrir «%1».").arg(label);
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Messages::warning(parent, tr("No se pudo abrir"), text);
 }
 
 // Trash, delete and moving into a folder item.

@@ -1,12 +1,16 @@
 #include "desktop/desktopservices.h"
 
 #include "desktop/launcher.h"
+#include "desktop/openoutcome.h"
 #include "platform/fileassoc.h"
+#include "platform/opener.h"
 #include "platform/shellimages.h"
 #include "platform/shellops.h"
 
 #include <QFileInfo>
 #include <QMap>
+#include <QPointer>
+#include <QUrl>
 
 namespace qv::desktop {
 
@@ -28,7 +32,7 @@ const QStringList& ownSuffixes()
 
 bool fileManagerAvailable()
 {
-    return true;
+    return platform::fileManagerAvailable();
 }
 
 bool hasDefaultApp(const QString& path)
@@ -44,19 +48,25 @@ bool hasDefaultApp(const QString& path)
     return !platform::defaultApplication(suffix).isEmpty();
 }
 
-bool open(const QString& path, QString* error)
+bool open(const QString& path, QString* error, QObject* context, OpenDone done)
 {
     // The system's opener may run a desktop entry: it goes through the
     // launcher's trust check instead.
     if (launcher::isDesktopEntry(path))
-        return launcher::launch(path, error);
+        return launcher::launch(path, error, context, std::move(done));
     const QFileInfo info(path);
-    if (info.exists() && !info.isDir() && !hasDefaultApp(path) && openWith(path))
+    const bool noProgram = info.exists() && !info.isDir() && !hasDefaultApp(path);
+    // The chooser waits for the user: the context may go meanwhile.
+    const QPointer<QObject> alive(context);
+    if (noProgram && openWith(path)) {
+        tellOpened(alive, std::move(done));
         return true;
-    if (platform::openLocalPath(path))
+    }
+    platform::OpenFailure failure = platform::OpenFailure::Failed;
+    if (platform::openInDesktop(QUrl::fromLocalFile(path), &failure, alive, reportTo(std::move(done), noProgram)))
         return true;
     if (error)
-        *error = path;
+        *error = openFailureReason(failure);
     return false;
 }
 

@@ -1,23 +1,35 @@
 // The shell's ways of opening and examining items. Nothing else in the
-// program talks to the desktop environment for this; everything runs
-// synchronously on the calling thread (shellImage also on pool threads).
+// program talks to the desktop environment for this; everything runs on
+// the calling thread (shellImage also on pool threads). An open is started
+// here; whether it worked may be known only later.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 namespace qv::desktop {
 
-// A file manager can show items in their folder (always here).
+// How an open that started ended: `opened`, or else `reason`, a sentence
+// (translated) that says why not.
+using OpenDone = std::function<void(bool opened, const QString& reason)>;
+
+// Whether a file manager can show items in their folder and their
+// properties. Cheap: for every menu. GUI thread.
 bool fileManagerAvailable();
 // Whether the item opens by itself: folders always, files whose extension
 // has a program; a file without extension never.
 bool hasDefaultApp(const QString& path);
 // Opens the item as a double click would; a file without a program asks
 // for one first, a desktop entry is handed to launcher::launch (and its
-// trust check). On failure *error is the path, or the launcher's reason.
-bool open(const QString& path, QString* error = nullptr);
+// trust check). False when it cannot even start: *error says why. When it
+// started, `done` is told the outcome once, later, from the event loop,
+// while `context` lives; without a context a failure is only logged.
+bool open(const QString& path, QString* error = nullptr, QObject* context = nullptr, OpenDone done = {});
 // Lets the user pick the program that opens the item; true only when one
 // was picked (a cancel, or no answer, is false).
 bool openWith(const QString& path);

@@ -2,10 +2,11 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/logging.h"
+#include "desktop/openoutcome.h"
 #include "desktop/trash.h"
 #include "platform/keyfile.h"
+#include "platform/opener.h"
 #include "platform/regularfile.h"
-#include "platform/shellops.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,15 +76,47 @@ QString untrustedText(const QString& path)
         .arg(path);
 }
 
+QUrl targetUrl(const QString& target)
+{
+    return target.contains(QLatin1String("://")) ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(target);
+}
+
 // A link entry's address. Another desktop entry is not followed from here:
 // a chain of entries would open one that was never checked.
-bool openAddress(const QString& address)
+bool openAddress(const QString& address, QString* reason, QObject* context, desktop::OpenDone done)
 {
-    const QUrl url = address.contains(QLatin1String("://")) ? QUrl(address, QUrl::TolerantMode)
-                                                            : QUrl::fromLocalFile(address);
+    const QUrl url = targetUrl(address);
     if (url.isLocalFile() && isDesktopEntry(url.toLocalFile()))
         return false;
-    return platform::openTarget(url);
+    platform::OpenFailure failure = platform::OpenFailure::Failed;
+    if (platform::openInDesktop(url, &failure, context, desktop::reportTo(std::move(done))))
+        return true;
+    *reason = desktop::openFailureReason(failure);
+    return false;
+}
+
+// Runs an application entry's command, detached: it is the user's program,
+// not ours to wait for.
+bool runCommand(const Entry& entry, QString* reason)
+{
+    QStringList words = commandWords(entry.exec);
+    if (words.isEmpty())
+        return false;
+    const QString command = words.constFirst();
+    if (QStandardPaths::findExecutable(command).isEmpty()) {
+        *reason = QCoreApplication::translate("qv::launcher", "No se encuentra el programa «%1».").arg(command);
+        return false;
+    }
+    if (entry.terminal) {
+        const QString terminal = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+        if (!terminal.isEmpty())
+            words = QStringList{terminal, QStringLiteral("-e")} + words;
+    }
+    const QString program = words.takeFirst();
+    if (QProcess::startDetached(program, words, entry.workingDir))
+        return true;
+    *reason = QCoreApplication::translate("qv::launcher", "No se pudo iniciar el programa «%1».").arg(command);
+    return false;
 }
 
 }  // namespace
@@ -148,12 +181,12 @@ bool markTrusted(const QString& path, QString* error)
     return ok;
 }
 
-bool launch(const QString& path, QString* error)
+bool launch(const QString& path, QString* error, QObject* context, desktop::OpenDone done)
 {
     if (trash::isTrashUrl(path))
-        return trash::open(error);
+        return trash::open(error, context, std::move(done));
     if (!isDesktopEntry(path))
-        return desktop::open(path, error);
+        return desktop::open(path, error, context, std::move(done));
     // Every type of entry, not only applications: a link entry someone
     // else could write would send the user anywhere.
     if (!isTrusted(path)) {
@@ -163,34 +196,31 @@ bool launch(const QString& path, QString* error)
         return false;
     }
     const Entry entry = read(path);
+    QString reason;
     if (entry.type == QLatin1String("Link") && !entry.url.isEmpty()) {
-        if (openAddress(entry.url))
+        if (openAddress(entry.url, &reason, context, done))
             return true;
     } else if (entry.type == QLatin1String("Application")) {
-        QStringList words = commandWords(entry.exec);
-        if (!words.isEmpty()) {
-            if (entry.terminal) {
-                const QString terminal = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
-                if (!terminal.isEmpty())
-                    words = QStringList{terminal, QStringLiteral("-e")} + words;
-            }
-            const QString program = words.takeFirst();
-            if (QProcess::startDetached(program, words, entry.workingDir))
-                return true;
+        if (runCommand(entry, &reason)) {
+            desktop::tellOpened(context, std::move(done));
+            return true;
         }
     }
-    if (error)
-        *error = path;
+    if (error) {
+        *error = !reason.isEmpty() ? reason
+                                   : QCoreApplication::translate(
+                                       "qv::launcher",
+                                       "El lanzador no indica ningún programa ni dirección que se pueda abrir.");
+    }
     return false;
 }
 
 bool openWithDefault(const QString& target)
 {
-    const QUrl url = target.contains(QLatin1String("://")) ? QUrl(target, QUrl::TolerantMode)
-                                                           : QUrl::fromLocalFile(target);
+    const QUrl url = targetUrl(target);
     if (url.isLocalFile() && isDesktopEntry(url.toLocalFile()))
         return launch(url.toLocalFile());
-    return platform::openTarget(url);
+    return platform::openInDesktop(url);
 }
 
 bool openWithApp(const QString&, const QString&, QString*)

@@ -3,6 +3,8 @@
 // it is trusted, whichever road it is opened by.
 #pragma once
 
+#include "desktop/desktopservices.h"
+
 #include <QString>
 
 namespace qv::launcher {
@@ -33,9 +35,11 @@ bool markTrusted(const QString& path, QString* error = nullptr);
 // Opens the Recycle Bin, runs a trusted application entry, opens a trusted
 // link entry's address, and opens anything that is not a desktop entry
 // with its default program. A desktop entry that is not trusted is refused
-// whatever its type: then *error is a sentence naming it and saying why.
-// On any other failure *error is the path.
-bool launch(const QString& path, QString* error = nullptr);
+// whatever its type. False when it cannot start: *error then says why (for
+// an application, the program it cannot find). When it started, `done` is
+// told the outcome as by desktop::open.
+bool launch(const QString& path, QString* error = nullptr, QObject* context = nullptr,
+            desktop::OpenDone done = {});
 // Opens an address (a text with "://") or a local file with its program;
 // a local desktop entry goes through launch() and its trust check.
 bool openWithDefault(const QString& target);

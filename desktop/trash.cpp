@@ -1,6 +1,7 @@
 #include "desktop/trash.h"
 
 #include "desktop/logging.h"
+#include "desktop/openoutcome.h"
 #include "platform/recyclebin.h"
 
 #include <QStandardPaths>
@@ -35,10 +36,10 @@ QString chooseOpener(bool, bool, const Opener&, const Opener&, const QList<Opene
     return QString();
 }
 
-bool open(QString* error)
+bool open(QString* error, QObject* context, desktop::OpenDone done)
 {
     QString where;
-    if (platform::openTrash(&where))
+    if (platform::openTrash(&where, context, desktop::reportTo(std::move(done))))
         return true;
     qCWarning(lcDesktop, "Could not show the trash (%s)", qPrintable(where));
     if (error)

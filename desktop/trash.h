@@ -2,6 +2,8 @@
 // full state, and opening it.
 #pragma once
 
+#include "desktop/desktopservices.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,8 +25,9 @@ bool isEmpty();
 // The choice among openers; there is none to make here (always empty).
 QString chooseOpener(bool preferFirst, bool askUser, const Opener& first, const Opener& second,
                      const QList<Opener>& others);
-// Shows the trash; on failure *error is the Recycle Bin item's address
-// ("shell:RecycleBinFolder").
-bool open(QString* error = nullptr);
+// Shows the trash; when that cannot start, *error is the Recycle Bin
+// item's address ("shell:RecycleBinFolder"). When it started, `done` is told
+// the outcome as by desktop::open.
+bool open(QString* error = nullptr, QObject* context = nullptr, desktop::OpenDone done = {});
 
 }  // namespace qv::trash

@@ -2,9 +2,9 @@
 
 #include "platform/base/fileio.h"
 #include "platform/logging.h"
+#include "platform/opener.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -169,9 +169,9 @@ std::optional<bool> trashIsEmpty()
     return true;
 }
 
-bool openTrash(QString* error)
+bool openTrash(QString* error, QObject* context, OpenReport report)
 {
-    if (QDesktopServices::openUrl(QUrl(QString::fromLatin1(kTrashUrl))))
+    if (openInDesktop(QUrl(QString::fromLatin1(kTrashUrl)), nullptr, context, std::move(report)))
         return true;
     if (error)
         *error = QString::fromLatin1(kTrashUrl);

@@ -4,10 +4,12 @@
 // recycleBinName().
 // Real facilities, no state file: the home trash ($XDG_DATA_HOME/Trash)
 // and the per-volume trashes ("<mount>/.Trash/<uid>", "<mount>/.Trash-<uid>")
-// of mounted local block devices; opening goes to the file manager through
-// the "trash:///" address. Items are moved there by QFile::moveToTrash,
+// of mounted local block devices; opening hands the "trash:///" address to
+// the desktop's opener. Items are moved there by QFile::moveToTrash,
 // and kept there only with their restore record.
 #pragma once
+
+#include "platform/opener.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,8 +26,10 @@ bool moveToTrash(const QString& path, QString* reason = nullptr);
 QStringList trashFilesFolders();
 // True when no trash holds an item; nullopt when a trash could not be read.
 std::optional<bool> trashIsEmpty();
-// Shows the trash in the file manager; on failure *error names the address.
-bool openTrash(QString* error = nullptr);
+// Shows the trash with the desktop's opener (see openInDesktop): false at
+// once with *error naming the address when it cannot start; the outcome
+// goes to `report` while `context` lives.
+bool openTrash(QString* error = nullptr, QObject* context = nullptr, OpenReport report = {});
 // The name under which the desktop shows the trash (translated).
 QString recycleBinName();
 

@@ -1,16 +1,22 @@
 #include "platform/shellops.h"
 
+#include "platform/opener.h"
 #include "platform/portalrequest.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QDBusUnixFileDescriptor>
-#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QPointer>
+#include <QThread>
+#include <QUrl>
 #include <QVariantMap>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,20 +30,71 @@ const char kFileManagerPath[] = "/org/freedesktop/FileManager1";
 const char kPortal[] = "org.freedesktop.portal.Desktop";
 const char kOpenUri[] = "org.freedesktop.portal.OpenURI";
 
-// QDesktopServices needs the GUI application's platform services.
-bool haveGui()
+// The bus answers at once when it works; one that hangs must not hold up a
+// menu.
+constexpr int kBusAnswerMs = 250;
+// How long the list of services the bus can start is taken as it was.
+constexpr qint64 kActivatableLifeMs = 3000;
+
+std::optional<QVariant> askBus(const QDBusConnection& bus, const QString& method, const QVariantList& args = {})
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (!bus.isConnected())
+        return std::nullopt;
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), method);
+    message.setArguments(args);
+    const QDBusMessage reply = bus.call(message, QDBus::Block, kBusAnswerMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().constFirst();
+}
+
+bool serviceRunning(const QDBusConnection& bus, const QString& name)
+{
+    return askBus(bus, QStringLiteral("NameHasOwner"), {name}).value_or(false).toBool();
+}
+
+bool serviceActivatable(const QDBusConnection& bus, const QString& name)
+{
+    return askBus(bus, QStringLiteral("ListActivatableNames")).value_or(QVariant()).toStringList().contains(name);
 }
 
 bool serviceAvailable(const QDBusConnection& bus, const QString& name)
 {
-    if (!bus.isConnected() || !bus.interface())
-        return false;
-    if (bus.interface()->isServiceRegistered(name).value())
-        return true;
-    return bus.interface()->activatableServiceNames().value().contains(name);
+    return serviceRunning(bus, name) || serviceActivatable(bus, name);
 }
+
+// Follows the file manager's service on the session bus.
+class FileManagerWatch : public QObject {
+public:
+    explicit FileManagerWatch(QObject* parent)
+        : QObject(parent), m_bus(QDBusConnection::sessionBus()),
+          m_watcher(QString::fromLatin1(kFileManager), m_bus, QDBusServiceWatcher::WatchForOwnerChange)
+    {
+        connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                [this](const QString&, const QString&, const QString& owner) { m_running = !owner.isEmpty(); });
+        m_running = serviceRunning(m_bus, QString::fromLatin1(kFileManager));
+    }
+
+    bool available()
+    {
+        if (m_running)
+            return true;
+        if (!m_asked.isValid() || m_asked.hasExpired(kActivatableLifeMs)) {
+            m_activatable = serviceActivatable(m_bus, QString::fromLatin1(kFileManager));
+            m_asked.start();
+        }
+        return m_activatable;
+    }
+
+private:
+    QDBusConnection m_bus;
+    QDBusServiceWatcher m_watcher;
+    bool m_running = false;
+    bool m_activatable = false;
+    QElapsedTimer m_asked;
+};
 
 bool sendTo(const QString& service, const QString& path, const QString& interface,
             const QString& method, const QVariantList& args)
@@ -60,20 +117,6 @@ QStringList fileUris(const QStringList& paths)
 
 }  // namespace
 
-bool openLocalPath(const QString& path, QString* error)
-{
-    if (haveGui() && !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return true;
-    if (error)
-        *error = path;
-    return false;
-}
-
-bool openTarget(const QUrl& url)
-{
-    return haveGui() && url.isValid() && QDesktopServices::openUrl(url);
-}
-
 bool chooseProgramAndOpen(const QString& path, int timeoutMs)
 {
     // The portal takes the file as a descriptor; O_PATH opens without
@@ -94,6 +137,17 @@ bool chooseProgramAndOpen(const QString& path, int timeoutMs)
     return response == 0u;
 }
 
+bool fileManagerAvailable()
+{
+    static QPointer<FileManagerWatch> watch;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return serviceAvailable(QDBusConnection::sessionBus(), QString::fromLatin1(kFileManager));
+    if (!watch)
+        watch = new FileManagerWatch(app);
+    return watch->available();
+}
+
 bool showItemsInFolder(const QStringList& paths)
 {
     if (paths.isEmpty())
@@ -102,7 +156,7 @@ bool showItemsInFolder(const QStringList& paths)
                QString::fromLatin1(kFileManager), QStringLiteral("ShowItems"),
                {fileUris(paths), QString()}))
         return true;
-    return openLocalPath(QFileInfo(paths.first()).absolutePath());
+    return openInDesktop(QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath()));
 }
 
 bool showItemProperties(const QStringList& paths)

@@ -1,27 +1,21 @@
-// Opening and showing items through the desktop environment.
+// Showing items through the desktop environment, and choosing the program
+// that opens one (opening itself is opener.h).
 //
-// API: openLocalPath(), openTarget(), chooseProgramAndOpen(),
-// showItemsInFolder(), showItemProperties().
-// Real facilities, no state file: opening goes through QDesktopServices
-// (the desktop's default program; tests install URL handlers); the program
-// chooser is the desktop portal's OpenURI.OpenFile with "ask", whose
-// answer is waited for; showing items selected and their properties is the
-// file manager's org.freedesktop.FileManager1 service on the session bus.
-// D-Bus requests are sent once the service is there (running or
-// activatable); the file manager's outcome is its own to report.
+// API: chooseProgramAndOpen(), fileManagerAvailable(), showItemsInFolder(),
+// showItemProperties().
+// Real facilities, no state file: the program chooser is the desktop
+// portal's OpenURI.OpenFile with "ask", whose answer is waited for; showing
+// items selected and their properties is the file manager's
+// org.freedesktop.FileManager1 service on the session bus. D-Bus requests
+// are sent once the service is there (running or activatable); the file
+// manager's outcome is its own to report.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 namespace qv::platform {
 
-// Opens a file or folder with its default program; on failure *error is
-// the path.
-bool openLocalPath(const QString& path, QString* error = nullptr);
-// Opens an address or a local file with its default program.
-bool openTarget(const QUrl& url);
 // How long the program chooser waits for the user's answer.
 constexpr int kProgramChooserWaitMs = 2 * 60 * 1000;
 
@@ -30,6 +24,12 @@ constexpr int kProgramChooserWaitMs = 2 * 60 * 1000;
 // when a program was chosen; false when the user cancelled, the chooser
 // failed or gave no answer in time.
 bool chooseProgramAndOpen(const QString& path, int timeoutMs = kProgramChooserWaitMs);
+// Whether a file manager can show items and their properties: its service
+// is running or can be started on the session bus. Cheap enough for every
+// menu: whether it runs is followed on the bus, whether it can be started
+// is asked again after a few seconds, and a bus that does not answer in a
+// quarter of a second counts as no file manager. GUI thread.
+bool fileManagerAvailable();
 // Opens the folder holding `paths` (all in one folder) with them selected;
 // without a file manager service the folder is opened without selection.
 bool showItemsInFolder(const QStringList& paths);

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -163,19 +162,21 @@ void SearchDialog::onResultsMenu(const QPoint& pos)
 
 void SearchDialog::openPath(const QString& path)
 {
-    // A file that no program claims may still have a handler of the
-    // desktop's for its address.
-    if (QFileInfo(path).isFile() && !desktop::hasDefaultApp(path)
-        && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return;
+    // The failure may come after the dialog has closed: then the box stands
+    // alone.
+    const QPointer<SearchDialog> self(this);
+    const auto warnNotOpened = [self, name = QFileInfo(path).fileName()](const QString& reason) {
+        helpctx::Guard topic(kTopic);
+        Controller::warnNotOpened(self, name, reason);
+    };
     QString error;
-    if (desktop::open(path, &error))
-        return;
-    QString text = controllerText(QT_TRANSLATE_NOOP("qv::Controller", "No se pudo abrir «%1».")).arg(QFileInfo(path).fileName());
-    if (!error.isEmpty())
-        text += QLatin1Char('\n') + error;
-    helpctx::Guard topic(kTopic);
-    Messages::warning(this, controllerText(QT_TRANSLATE_NOOP("qv::Controller", "No se pudo abrir")), text);
+    const bool started = desktop::open(path, &error, QCoreApplication::instance(),
+                                       [warnNotOpened](bool opened, const QString& reason) {
+                                           if (!opened)
+                                               warnNotOpened(reason);
+                                       });
+    if (!started)
+        warnNotOpened(error);
 }
 
 void SearchDialog::openPaths(const QStringList& paths)

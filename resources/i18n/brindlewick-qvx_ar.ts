@@ -2156,6 +2156,25 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>لا يوجد برنامج مثبّت لفتح الملفات.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>لم يعد العنصر موجودًا.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>لا يوجد برنامج يفتح هذا النوع من الملفات.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>فشل البرنامج الذي كان يجب أن يفتحه.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2171,6 +2190,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>لم يُفتح «%1»: إنه مُشغِّل غير موثوق. لا تُفتح إلا المشغِّلات المثبّتة في النظام وملفاتك الخاصة القابلة للتنفيذ من مالكها والتي لا يستطيع أحد غيره تعديلها.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>تعذّر العثور على البرنامج «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>تعذّر تشغيل البرنامج «%1».</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>لا يحدد المشغّل أي برنامج أو عنوان يمكن فتحه.</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,25 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>Es ist kein Programm zum Öffnen von Dateien installiert.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>Das Element existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>Kein Programm öffnet diesen Dateityp.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>Das Programm, das es öffnen sollte, ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2147,6 +2166,18 @@ Was möchten Sie tun?</translation>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>„%1“ wird nicht geöffnet: Es ist ein Starter, dem nicht vertraut wird. Geöffnet werden nur im System installierte Starter und eigene Dateien, die für ihren Besitzer ausführbar sind und die niemand sonst ändern kann.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>Das Programm „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Das Programm „%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>Der Starter nennt kein Programm und keine Adresse, die sich öffnen lassen.</translation>
     </message>
 </context>
 <context>

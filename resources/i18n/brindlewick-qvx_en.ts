@@ -2132,6 +2132,25 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>No program for opening files is installed.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>The item no longer exists.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>No program opens this type of file.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>The program that was to open it failed.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2147,6 +2166,18 @@ What do you want to do?</translation>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>“%1” was not opened: it is a launcher that is not trusted. Only launchers installed on the system, and your own files that are executable by their owner and that nobody else can change, are opened.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>The program “%1” cannot be found.</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>The program “%1” could not be started.</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>The launcher names no program or address that can be opened.</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,25 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>Neniu programo por malfermi dosierojn estas instalita.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>La elemento ne plu ekzistas.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>Neniu programo malfermas ĉi tiun tipon de dosiero.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>La programo, kiu devis malfermi ĝin, malsukcesis.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2147,6 +2166,18 @@ Kion vi volas fari?</translation>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>„%1“ ne estas malfermita: ĝi estas lanĉilo, kiu ne estas fidinda. Nur lanĉiloj instalitaj en la sistemo kaj viaj propraj dosieroj, kiujn ilia posedanto povas plenumi kaj neniu alia povas ŝanĝi, estas malfermataj.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>La programo „%1“ ne troveblas.</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Ne eblis lanĉi la programon „%1“.</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>La lanĉilo indikas nek programon nek adreson malfermeblan.</translation>
     </message>
 </context>
 <context>

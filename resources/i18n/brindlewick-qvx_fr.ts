@@ -2132,6 +2132,25 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>Aucun programme pour ouvrir les fichiers n’est installé.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>L’élément n’existe plus.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>Aucun programme n’ouvre ce type de fichier.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>Le programme qui devait l’ouvrir a échoué.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2147,6 +2166,18 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>« %1 » n’est pas ouvert : c’est un lanceur qui n’est pas de confiance. Seuls sont ouverts les lanceurs installés sur le système et vos propres fichiers exécutables par leur propriétaire et que personne d’autre ne peut modifier.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>Le programme « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Impossible de démarrer le programme « %1 ».</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>Le lanceur n’indique aucun programme ni aucune adresse qui puisse être ouvert.</translation>
     </message>
 </context>
 <context>

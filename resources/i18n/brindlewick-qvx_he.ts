@@ -2132,6 +2132,25 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>לא מותקנת תוכנה לפתיחת קבצים.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>הפריט כבר לא קיים.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>אין תוכנה שפותחת קבצים מסוג זה.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>התוכנה שהייתה אמורה לפתוח אותו נכשלה.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2147,6 +2166,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>‏„%1” לא נפתח: זהו משגר שאינו מהימן. נפתחים רק משגרים שמותקנים במערכת וקבצים שלך שניתנים להרצה בידי הבעלים שלהם ושאף אחד אחר לא יכול לשנות.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>התוכנה „%1” לא נמצאה.</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>לא ניתן היה להפעיל את התוכנה „%1”.</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>המשגר אינו מציין תוכנה או כתובת שניתן לפתוח.</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,25 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>फ़ाइलें खोलने के लिए कोई प्रोग्राम इंस्टॉल नहीं है।</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>यह आइटम अब मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>कोई भी प्रोग्राम इस प्रकार की फ़ाइल नहीं खोलता।</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>जिस प्रोग्राम को इसे खोलना था, वह विफल रहा।</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2147,6 +2166,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>“%1” नहीं खोला गया: यह एक अविश्वसनीय लॉन्चर है। केवल सिस्टम में इंस्टॉल किए गए लॉन्चर और आपकी अपनी वे फ़ाइलें खोली जाती हैं जिन्हें उनका स्वामी चला सकता है और जिन्हें कोई और नहीं बदल सकता।</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>प्रोग्राम “%1” नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>प्रोग्राम “%1” शुरू नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>लॉन्चर कोई ऐसा प्रोग्राम या पता नहीं बताता जिसे खोला जा सके।</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,25 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>Non è installato alcun programma per aprire i file.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>L’elemento non esiste più.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>Nessun programma apre questo tipo di file.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>Il programma che doveva aprirlo non è riuscito.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2147,6 +2166,18 @@ Cosa desidera fare?</translation>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>«%1» non viene aperto: è un avviatore non attendibile. Si aprono solo gli avviatori installati nel sistema e i propri file eseguibili dal proprietario che nessun altro può modificare.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>Impossibile trovare il programma «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Impossibile avviare il programma «%1».</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>L’avviatore non indica alcun programma né indirizzo che si possa aprire.</translation>
     </message>
 </context>
 <context>

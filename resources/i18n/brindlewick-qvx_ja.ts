@@ -2126,6 +2126,25 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>ファイルを開くためのプログラムがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>この項目はもう存在しません。</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>この種類のファイルを開くプログラムがありません。</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>開くはずのプログラムが失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2141,6 +2160,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>「%1」は開きませんでした。信頼されていないランチャーです。開くのは、システムにインストールされたランチャーと、所有者が実行でき他の誰も変更できない自分のファイルだけです。</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>プログラム「%1」が見つかりません。</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>プログラム「%1」を起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>ランチャーには開けるプログラムもアドレスも指定されていません。</translation>
     </message>
 </context>
 <context>

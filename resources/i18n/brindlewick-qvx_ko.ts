@@ -2126,6 +2126,25 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>파일을 열 프로그램이 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>항목이 더 이상 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>이 형식의 파일을 여는 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>이 항목을 열어야 할 프로그램이 실패했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2141,6 +2160,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>“%1”을(를) 열지 않았습니다. 신뢰할 수 없는 실행기입니다. 시스템에 설치된 실행기와, 소유자가 실행할 수 있고 다른 사람은 수정할 수 없는 본인 파일만 엽니다.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>프로그램 “%1”을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>프로그램 “%1”을(를) 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>실행기에 열 수 있는 프로그램이나 주소가 지정되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,25 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>Er is geen programma geïnstalleerd om bestanden te openen.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>Het item bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>Geen enkel programma opent dit type bestand.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>Het programma dat het moest openen, is mislukt.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2147,6 +2166,18 @@ Wat wilt u doen?</translation>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>‘%1’ wordt niet geopend: het is een starter die niet wordt vertrouwd. Alleen starters die op het systeem zijn geïnstalleerd en eigen bestanden die door hun eigenaar uitvoerbaar zijn en die niemand anders kan wijzigen, worden geopend.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>Het programma ‘%1’ is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Kan het programma ‘%1’ niet starten.</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>De starter noemt geen programma of adres dat geopend kan worden.</translation>
     </message>
 </context>
 <context>

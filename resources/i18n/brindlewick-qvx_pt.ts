@@ -2132,6 +2132,25 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>Não há nenhum programa instalado para abrir ficheiros.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>O item já não existe.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>Nenhum programa abre este tipo de ficheiro.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>O programa que deveria abri-lo falhou.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2147,6 +2166,18 @@ O que deseja fazer?</translation>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>«%1» não é aberto: é um lançador que não é de confiança. Só se abrem os lançadores instalados no sistema e os ficheiros próprios que são executáveis pelo seu dono e que mais ninguém pode alterar.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>O programa “%1” não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Não foi possível iniciar o programa “%1”.</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>O lançador não indica nenhum programa nem endereço que possa ser aberto.</translation>
     </message>
 </context>
 <context>

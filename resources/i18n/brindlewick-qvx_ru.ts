@@ -2138,6 +2138,25 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>Не установлена ни одна программа для открытия файлов.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>Этот элемент больше не существует.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>Нет программы, которая открывает файлы этого типа.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>Программа, которая должна была его открыть, завершилась с ошибкой.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2153,6 +2172,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>«%1» не открыт: это ярлык запуска, которому нет доверия. Открываются только ярлыки, установленные в системе, и собственные файлы, исполняемые владельцем и недоступные для изменения никому другому.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>Программа «%1» не найдена.</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Не удалось запустить программу «%1».</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>Ярлык запуска не указывает ни программу, ни адрес, которые можно открыть.</translation>
     </message>
 </context>
 <context>

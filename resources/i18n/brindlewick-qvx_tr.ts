@@ -2126,6 +2126,25 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>Dosyaları açmak için yüklü bir program yok.</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>Öğe artık yok.</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>Bu dosya türünü açan bir program yok.</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>Onu açması gereken program başarısız oldu.</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2141,6 +2160,18 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>“%1” açılmadı: güvenilmeyen bir başlatıcı. Yalnızca sistemde kurulu başlatıcılar ve sahibi tarafından çalıştırılabilen, başka kimsenin değiştiremediği kendi dosyalarınız açılır.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>“%1” programı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>“%1” programı başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>Başlatıcı, açılabilecek bir program ya da adres belirtmiyor.</translation>
     </message>
 </context>
 <context>

@@ -2126,6 +2126,25 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::desktop</name>
+    <message>
+        <source>No hay ningún programa instalado para abrir archivos.</source>
+        <translation>未安装用于打开文件的程序。</translation>
+    </message>
+    <message>
+        <source>El elemento ya no existe.</source>
+        <translation>该项目已不存在。</translation>
+    </message>
+    <message>
+        <source>Ningún programa abre este tipo de archivo.</source>
+        <translation>没有程序可以打开此类型的文件。</translation>
+    </message>
+    <message>
+        <source>El programa que debía abrirlo falló.</source>
+        <translation>本应打开它的程序失败了。</translation>
+    </message>
+</context>
+<context>
     <name>qv::fileio</name>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -2141,6 +2160,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
         <translation>未打开“%1”：这是一个不受信任的启动器。只会打开系统中安装的启动器，以及属于您自己、所有者可执行且其他人无法修改的文件。</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa «%1».</source>
+        <translation>找不到程序“%1”。</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>无法启动程序“%1”。</translation>
+    </message>
+    <message>
+        <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
+        <translation>启动器未指定任何可打开的程序或地址。</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "desktop/desktopfolder.h"
 #include "desktop/transferseam.h"
 #include "tests/common/controllerfixture.h"
+#include "tests/common/fakeopener.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/testfiles.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -73,15 +73,6 @@ public:
     QStringList renamed;
 };
 
-// Records what the shell was asked to open.
-class Opener : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void handleUrl(const QUrl& url) { opened << url; }
-};
-
 class TestControllerDrops : public QObject {
     Q_OBJECT
 private slots:
@@ -98,6 +89,8 @@ private slots:
     void newFolderLandsAndRenames();
     void renameKeepsPlaceAndFolder();
     void openCountsUses();
+    void openFailureSaysWhy_data();
+    void openFailureSaysWhy();
     void trashAndDelete();
     void recycleBinAndRelativePathsUntouched();
 
@@ -383,37 +376,86 @@ void TestControllerDrops::renameKeepsPlaceAndFolder()
     QVERIFY(QFile::exists(QDir::homePath() + QStringLiteral("/work/w/sub/dos.txt")));
 }
 
+// A use counts once the open is known to have worked.
 void TestControllerDrops::openCountsUses()
 {
     QDir().mkpath(onDesktop(QStringLiteral("uno")));
     QDir().mkpath(onDesktop(QStringLiteral("dos")));
     m_store->doc().useCount.insert(QStringLiteral("dos"), 2);
-    Opener opener;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "handleUrl");
-    QDesktopServices::setUrlHandler(QStringLiteral("trash"), &opener, "handleUrl");
+    qvtest::FakeOpener opener;
     auto c = make();
     c->start();
     QSignalSpy layout(c.get(), &Controller::layoutChanged);
     c->openItems(*c->desktopSource(),
                  {QStringLiteral("uno"), QStringLiteral("nada"), QStringLiteral("dos"), kRecycleBinName}, nullptr);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("trash"));
-    QCOMPARE(opener.opened.size(), 3);
-    QCOMPARE(opener.opened.mid(0, 2), QList<QUrl>({QUrl::fromLocalFile(onDesktop(QStringLiteral("uno"))),
-                                                   QUrl::fromLocalFile(onDesktop(QStringLiteral("dos")))}));
-    QCOMPARE(opener.opened.at(2).scheme(), QStringLiteral("trash"));  // the Recycle Bin, as a launcher
-    QCOMPARE(m_store->doc().useCount.value(QStringLiteral("uno")), 1);
-    QCOMPARE(m_store->doc().useCount.value(QStringLiteral("dos")), 3);
     QCOMPARE(layout.size(), 1);
+    QCOMPARE(m_store->doc().useCount.value(QStringLiteral("uno")), 0);
+    QTRY_COMPARE(m_store->doc().useCount.value(QStringLiteral("uno")), 1);
+    QTRY_COMPARE(m_store->doc().useCount.value(QStringLiteral("dos")), 3);
+    QTRY_COMPARE(m_store->doc().useCount.value(kRecycleBinName), 1);  // the Recycle Bin, as a launcher
+    QCOMPARE(layout.size(), 4);
+    QStringList given = opener.opened();
+    given.sort();
+    QCOMPARE(given, (QStringList{onDesktop(QStringLiteral("dos")), onDesktop(QStringLiteral("uno")),
+                                 QStringLiteral("trash:///")}));
     // A portal's items are opened but not counted, and nothing is committed.
     const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), qvtest::desktopDir());
     layout.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "handleUrl");
     c->openItems(*c->sourceFor(portal), {QStringLiteral("uno")}, nullptr);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(opener.opened.size(), 4);
+    QTRY_COMPARE(opener.opened().size(), 4);
+    QTRY_VERIFY(!opener.lastStillThere());
+    QCoreApplication::processEvents();
     QCOMPARE(m_store->doc().useCount.value(QStringLiteral("uno")), 1);
     QCOMPARE(layout.size(), 0);
+}
+
+void TestControllerDrops::openFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("openerCode");
+    QTest::addColumn<bool>("viewGoesFirst");  // the view that asked is gone when the failure comes
+    QTest::addColumn<QString>("reason");
+    const QString noProgram = QStringLiteral("Ningún programa abre este tipo de archivo.");
+    QTest::newRow("nothing opens the type: told when the opener ends")
+        << "datos.csv" << QByteArray("a;b\n") << 3 << false << noProgram;
+    QTest::newRow("the view is gone by then") << "datos.csv" << QByteArray("a;b\n") << 3 << true << noProgram;
+    QTest::newRow("a launcher without its program: at once")
+        << "xterm.desktop" << QByteArray("[Desktop Entry]\nType=Application\nName=XTerm\nExec=qvtest-no-xterm\n") << 0
+        << false << "No se encuentra el programa «qvtest-no-xterm».";
+}
+
+// The box names the item and says why; nothing is counted.
+void TestControllerDrops::openFailureSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, openerCode);
+    QFETCH(bool, viewGoesFirst);
+    QFETCH(QString, reason);
+    qvtest::writeFile(onDesktop(name), content);
+    QVERIFY(QFile::setPermissions(onDesktop(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qvtest::FakeOpener opener;
+    opener.exitWith(openerCode);
+    if (viewGoesFirst)
+        opener.hold();
+    auto c = make();
+    c->start();
+    const ItemInfo* item = c->desktopSource()->item(name);
+    QVERIFY(item);
+    const QString label = item->displayName;
+    auto view = std::make_unique<QWidget>();
+    qvtest::BoxAnswerer answer;
+    c->openItems(*c->desktopSource(), {name}, view.get());
+    if (viewGoesFirst) {
+        QTRY_COMPARE(opener.opened().size(), 1);
+        view.reset();
+        opener.release();
+    }
+    QTRY_COMPARE(answer.texts.size(), 1);
+    QCOMPARE(answer.titles, QStringList{QStringLiteral("No se pudo abrir")});
+    QCOMPARE(answer.texts.first(), QStringLiteral("No se pudo abrir «%1».\n%2").arg(label, reason));
+    QVERIFY(!m_store->doc().useCount.contains(name));
 }
 
 void TestControllerDrops::trashAndDelete()

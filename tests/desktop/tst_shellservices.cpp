@@ -1,31 +1,45 @@
 #include "desktop/desktopservices.h"
 #include "desktop/launcher.h"
 #include "desktop/trash.h"
+#include "tests/common/fakeopener.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
 using namespace qv;
 
+// What an open told later: whether it opened, and why not.
+struct Told {
+    int count = 0;
+    bool opened = false;
+    QString reason;
+    desktop::OpenDone done()
+    {
+        return [this](bool ok, const QString& why) {
+            ++count;
+            opened = ok;
+            reason = why;
+        };
+    }
+};
+
 class TestShellServices : public QObject {
     Q_OBJECT
-public slots:
-    void handleUrl(const QUrl& url) { m_opened << url; }
-
 private slots:
     void initTestCase();
-    void cleanupTestCase();
+    void init();
     void cleanup();
     void hasDefaultApp_data();
     void hasDefaultApp();
     void openUsesTheDefaultProgram();
     void openWithoutProgramAsksFirst_data();
     void openWithoutProgramAsksFirst();
-    void openFailureNamesThePath();
+    void openFailureSaysWhy_data();
+    void openFailureSaysWhy();
+    void fileManagerOnlyWhenOnTheBus();
     void showInFolderGroupsByFolder();
     void showPropertiesOfNothing();
     void isTrashUrl_data();
@@ -40,12 +54,15 @@ private slots:
     void trustedEntries_data();
     void trustedEntries();
     void otherLaunchers();
+    void launcherFailureSaysWhy_data();
+    void launcherFailureSaysWhy();
 
 private:
     QString make(const QString& name, const QByteArray& content = "x");
+    QStringList opened() const { return m_opener->opened(); }
     qvtest::FakeSessionBus m_bus;
     bool m_haveBus = false;
-    QList<QUrl> m_opened;
+    std::unique_ptr<qvtest::FakeOpener> m_opener;
     QString m_dir;
     QString m_system;
 };
@@ -76,20 +93,17 @@ void TestShellServices::initTestCase()
          "[Desktop Entry]\nType=Application\nExec=writer %U\n");
     make(m_system + QStringLiteral("/applications/mimeinfo.cache"),
          "[MIME Cache]\napplication/vnd.oasis.opendocument.text=writer.desktop;\n");
-    for (const char* scheme : {"file", "trash", "https"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "handleUrl");
 }
 
-void TestShellServices::cleanupTestCase()
+void TestShellServices::init()
 {
-    for (const char* scheme : {"file", "trash", "https"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    m_opener = std::make_unique<qvtest::FakeOpener>();
 }
 
 void TestShellServices::cleanup()
 {
+    m_opener.reset();
     m_bus.removeAll();
-    m_opened.clear();
 }
 
 void TestShellServices::hasDefaultApp_data()
@@ -115,30 +129,36 @@ void TestShellServices::hasDefaultApp()
 void TestShellServices::openUsesTheDefaultProgram()
 {
     const QString path = make(QStringLiteral("carta.odt"));
-    QVERIFY(desktop::open(path));
-    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    Told told;
+    QVERIFY(desktop::open(path, nullptr, this, told.done()));
+    QTRY_COMPARE(told.count, 1);
+    QVERIFY(told.opened);
+    QCOMPARE(opened(), QStringList{path});
     QVERIFY(desktop::open(m_dir));
-    QCOMPARE(m_opened.last(), QUrl::fromLocalFile(m_dir));
+    QTRY_COMPARE(opened(), (QStringList{path, m_dir}));
 }
 
 void TestShellServices::openWithoutProgramAsksFirst_data()
 {
-    QTest::addColumn<int>("chooser");       // the chooser's answer; -1: no chooser
-    QTest::addColumn<bool>("plainOpens");   // whether the plain open can work
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<bool>("reachedOpener");  // the default program got the file
-    QTest::newRow("no chooser: plain open") << -1 << true << true << true;
-    QTest::newRow("program chosen") << 0 << true << true << false;
-    QTest::newRow("cancelled: plain open still tried") << 1 << true << true << true;
-    QTest::newRow("cancelled, plain open fails") << 1 << false << false << false;
+    QTest::addColumn<int>("chooser");         // the chooser's answer; -1: no chooser
+    QTest::addColumn<int>("openerCode");      // how the desktop's opener ends
+    QTest::addColumn<bool>("reachedOpener");  // the opener got the file
+    QTest::addColumn<QString>("reason");      // empty: it opened
+    const QString noProgram = QStringLiteral("Ningún programa abre este tipo de archivo.");
+    QTest::newRow("no chooser: the opener") << -1 << 0 << true << QString();
+    QTest::newRow("program chosen") << 0 << 0 << false << QString();
+    QTest::newRow("cancelled: the opener still tried") << 1 << 0 << true << QString();
+    QTest::newRow("cancelled, and nothing opens the type") << 1 << 3 << true << noProgram;
+    // Some openers end with the same code for every failure.
+    QTest::newRow("the opener fails: no program is known") << -1 << 4 << true << noProgram;
 }
 
 void TestShellServices::openWithoutProgramAsksFirst()
 {
     QFETCH(int, chooser);
-    QFETCH(bool, plainOpens);
-    QFETCH(bool, result);
+    QFETCH(int, openerCode);
     QFETCH(bool, reachedOpener);
+    QFETCH(QString, reason);
     const QString path = make(QStringLiteral("data.xyz123"));
     qvtest::FakeService portal;
     if (chooser >= 0) {
@@ -147,28 +167,64 @@ void TestShellServices::openWithoutProgramAsksFirst()
         portal.response = uint(chooser);
         QVERIFY(m_bus.addPortal(&portal));
     }
-    if (!plainOpens)
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    m_opener->exitWith(openerCode);
     QString error;
-    const bool opened = desktop::open(path, &error);
-    if (!plainOpens)
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "handleUrl");
-    QCOMPARE(opened, result);
-    QCOMPARE(error, result ? QString() : path);
+    Told told;
+    QVERIFY(desktop::open(path, &error, this, told.done()));
+    QCOMPARE(told.count, 0);  // never at once
+    QTRY_COMPARE(told.count, 1);
+    QCOMPARE(told.opened, reason.isEmpty());
+    QCOMPARE(told.reason, reason);
+    QCOMPARE(error, QString());
     QCOMPARE(portal.calls.size(), chooser >= 0 ? 1 : 0);
     if (chooser >= 0)
         QCOMPARE(portal.calls[0].file, path);
-    QCOMPARE(m_opened, reachedOpener ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
+    QCOMPARE(opened(), reachedOpener ? QStringList{path} : QStringList{});
 }
 
-void TestShellServices::openFailureNamesThePath()
+void TestShellServices::openFailureSaysWhy_data()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    const QString path = make(QStringLiteral("carta.odt"));
+    QTest::addColumn<int>("openerCode");  // -1: no opener at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no opener: at once") << -1 << "No hay ningún programa instalado para abrir archivos.";
+    QTest::newRow("gone meanwhile") << 2 << "El elemento ya no existe.";
+    QTest::newRow("nothing opens the type") << 3 << "Ningún programa abre este tipo de archivo.";
+    QTest::newRow("the program failed") << 4 << "El programa que debía abrirlo falló.";
+}
+
+// The reason, not the path (the caller names the item itself).
+void TestShellServices::openFailureSaysWhy()
+{
+    QFETCH(int, openerCode);
+    QFETCH(QString, reason);
+    const QString path = make(QStringLiteral("carta.odt"));  // has a program
     QString error;
-    QVERIFY(!desktop::open(path, &error));
-    QCOMPARE(error, path);
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "handleUrl");
+    Told told;
+    if (openerCode < 0) {
+        m_opener->remove();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No xdg-open")));
+        QVERIFY(!desktop::open(path, &error, this, told.done()));
+        QCOMPARE(error, reason);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count, 0);
+        return;
+    }
+    m_opener->exitWith(openerCode);
+    QVERIFY(desktop::open(path, &error, this, told.done()));
+    QTRY_COMPARE(told.count, 1);
+    QVERIFY(!told.opened);
+    QCOMPARE(told.reason, reason);
+}
+
+// Showing items and their properties needs the file manager's service.
+void TestShellServices::fileManagerOnlyWhenOnTheBus()
+{
+    QVERIFY(!desktop::fileManagerAvailable());
+    if (!m_haveBus)
+        QSKIP("dbus-daemon is not available");
+    qvtest::FakeService fm;
+    QVERIFY(m_bus.addFileManager(&fm));
+    QTRY_VERIFY(desktop::fileManagerAvailable());
 }
 
 void TestShellServices::showInFolderGroupsByFolder()
@@ -191,7 +247,6 @@ void TestShellServices::showInFolderGroupsByFolder()
     QCOMPARE(fm.calls[0].arguments.value(0).toStringList(), uris({a1}));
     QCOMPARE(fm.calls[1].arguments.value(0).toStringList(), uris({b1, b2}));
     QVERIFY(!desktop::showInFolder({}));
-    QVERIFY(desktop::fileManagerAvailable());
 }
 
 void TestShellServices::showPropertiesOfNothing()
@@ -236,20 +291,27 @@ void TestShellServices::trashState()
 
 void TestShellServices::trashOpens()
 {
-    QVERIFY(trash::open());
-    QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("trash:///"))});
-    QVERIFY(launcher::launch(QStringLiteral("shell:RecycleBinFolder")));
-    QCOMPARE(m_opened.size(), 2);
+    Told told;
+    QVERIFY(trash::open(nullptr, this, told.done()));
+    QTRY_COMPARE(told.count, 1);
+    QVERIFY(told.opened);
+    QCOMPARE(opened(), QStringList{QStringLiteral("trash:///")});
+    m_opener->exitWith(4);
+    QVERIFY(launcher::launch(QStringLiteral("shell:RecycleBinFolder"), nullptr, this, told.done()));
+    QTRY_COMPARE(told.count, 2);
+    QVERIFY(!told.opened);
+    QCOMPARE(opened().size(), 2);
 
     // Nothing to show it with: the error names the Recycle Bin item's address.
-    QDesktopServices::unsetUrlHandler(QStringLiteral("trash"));
+    m_opener->remove();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No xdg-open")));
     QString error;
     QVERIFY(!trash::open(&error));
     QCOMPARE(error, QStringLiteral("shell:RecycleBinFolder"));
     error.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No xdg-open")));
     QVERIFY(!launcher::launch(QStringLiteral("shell:RecycleBinFolder"), &error));
     QCOMPARE(error, QStringLiteral("shell:RecycleBinFolder"));
-    QDesktopServices::setUrlHandler(QStringLiteral("trash"), this, "handleUrl");
 }
 
 void TestShellServices::launcherReadsDesktopEntries()
@@ -282,7 +344,7 @@ void TestShellServices::untrustedEntryNeverRuns()
     QVERIFY(!launcher::openWithApp(path, QStringLiteral("writer.desktop")));
     QTest::qWait(300);
     QVERIFY(!QFileInfo::exists(marker));
-    QVERIFY(m_opened.isEmpty());  // not handed to the desktop either
+    QVERIFY(opened().isEmpty());  // not handed to the desktop either
 
     QVERIFY(launcher::markTrusted(path));
     QVERIFY(launcher::isTrusted(path));
@@ -334,7 +396,7 @@ void TestShellServices::everyRoadChecksTrust()
         QVERIFY2(error.contains(QStringLiteral("confianza")), qPrintable(error));
     QTest::qWait(200);
     QVERIFY(!QFileInfo::exists(marker));
-    QVERIFY(m_opened.isEmpty());  // not handed to the desktop's opener
+    QVERIFY(opened().isEmpty());  // not handed to the desktop's opener
 
     // Once trusted, the entry opens as its type says; a folder entry opens
     // nothing, and is not handed to the desktop either.
@@ -342,9 +404,9 @@ void TestShellServices::everyRoadChecksTrust()
     const bool opens = type != QLatin1String("Directory");
     QCOMPARE(openBy(&error), opens);
     if (type == QLatin1String("Link"))
-        QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/x"))});
+        QTRY_COMPARE(opened(), QStringList{QStringLiteral("https://example.org/x")});
     else
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(opened().isEmpty());
     if (type == QLatin1String("Application"))
         QTRY_VERIFY(QFileInfo::exists(marker));
     QFile::remove(marker);
@@ -365,7 +427,7 @@ void TestShellServices::specialFileEntryIsNotRead()
     QVERIFY(!desktop::open(path));
     QTest::qWait(100);
     QCOMPARE(probe.opened(), QStringList());
-    QVERIFY(m_opened.isEmpty());
+    QVERIFY(opened().isEmpty());
     QFile::remove(path);
 }
 
@@ -409,14 +471,63 @@ void TestShellServices::otherLaunchers()
                               "[Desktop Entry]\nType=Link\nURL=https://example.org/a\n");
     QVERIFY(launcher::markTrusted(link));
     QVERIFY(launcher::launch(link));
-    QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/a"))});
+    QTRY_COMPARE(opened(), QStringList{QStringLiteral("https://example.org/a")});
     const QString doc = make(QStringLiteral("carta.odt"));
     QVERIFY(launcher::launch(doc));
-    QCOMPARE(m_opened.last(), QUrl::fromLocalFile(doc));
+    QTRY_COMPARE(opened().size(), 2);
+    QCOMPARE(opened().last(), doc);
     QVERIFY(launcher::openWithDefault(QStringLiteral("https://example.org/b c")));
-    QCOMPARE(m_opened.last().host(), QStringLiteral("example.org"));
+    QTRY_COMPARE(opened().size(), 3);
+    QCOMPARE(opened().last(), QStringLiteral("https://example.org/b%20c"));
     QVERIFY(launcher::openWithDefault(doc));
-    QCOMPARE(m_opened.last(), QUrl::fromLocalFile(doc));
+    QTRY_COMPARE(opened().size(), 4);
+    QCOMPARE(opened().last(), doc);
+}
+
+void TestShellServices::launcherFailureSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("entry");  // the main group's lines
+    QTest::addColumn<int>("openerCode");
+    QTest::addColumn<QString>("error");     // at once; empty: it started
+    QTest::addColumn<QString>("reason");    // told later; empty: it opened
+    QTest::newRow("program not on the search path")
+        << QByteArray("Type=Application\nExec=qvtest-no-such-program --new %f\n") << 0
+        << "No se encuentra el programa «qvtest-no-such-program»." << QString();
+    QTest::newRow("program path that does not exist")
+        << QByteArray("Type=Application\nExec=/nonexistent/qvtool\n") << 0
+        << "No se encuentra el programa «/nonexistent/qvtool»." << QString();
+    QTest::newRow("program found") << QByteArray("Type=Application\nExec=true %U\n") << 0 << QString()
+                                   << QString();
+    QTest::newRow("nothing to run") << QByteArray("Type=Application\n") << 0
+                                    << "El lanzador no indica ningún programa ni dirección que se pueda abrir."
+                                    << QString();
+    QTest::newRow("an address nothing opens") << QByteArray("Type=Link\nURL=qvtest:x\n") << 3 << QString()
+                                              << "Ningún programa abre este tipo de archivo.";
+}
+
+// A launcher's failure says what went wrong, not where the launcher is.
+void TestShellServices::launcherFailureSaysWhy()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(int, openerCode);
+    QFETCH(QString, error);
+    QFETCH(QString, reason);
+    const QString path = make(QStringLiteral("tool.desktop"), "[Desktop Entry]\n" + entry);
+    QVERIFY(launcher::markTrusted(path));
+    m_opener->exitWith(openerCode);
+    for (const bool byOpen : {false, true}) {
+        QString got;
+        Told told;
+        const bool started = byOpen ? desktop::open(path, &got, this, told.done())
+                                    : launcher::launch(path, &got, this, told.done());
+        QCOMPARE(started, error.isEmpty());
+        QCOMPARE(got, error);
+        if (!started)
+            continue;
+        QTRY_COMPARE(told.count, 1);
+        QCOMPARE(told.opened, reason.isEmpty());
+        QCOMPARE(told.reason, reason);
+    }
 }
 
 QV_TEST_MAIN(TestShellServices, QGuiApplication)

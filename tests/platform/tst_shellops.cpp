@@ -1,12 +1,13 @@
+#include "platform/opener.h"
 #include "platform/shellimages.h"
 #include "platform/shellops.h"
+#include "tests/common/fakeopener.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/testmain.h"
 
 #include <QCryptographicHash>
 #include <QDBusArgument>
 #include <QDBusMetaType>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QImage>
 #include <QImageWriter>
@@ -15,16 +16,21 @@
 
 using namespace qv::platform;
 
+using Outcome = std::optional<OpenFailure>;
+Q_DECLARE_METATYPE(Outcome)
+
 class TestShellOps : public QObject {
     Q_OBJECT
-public slots:
-    void handleUrl(const QUrl& url) { m_opened << url; }
-
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
-    void openingGoesToTheDesktop();
+    void openerGivesItsOutcomeLater_data();
+    void openerGivesItsOutcomeLater();
+    void openerStillRunningHasOpened();
+    void outcomeWithoutItsContextIsLogged();
+    void withoutOpenerNothingStarts();
+    void fileManagerFollowsTheBus();
+    void activatableFileManagerCounts();
     void showItemsAsksTheFileManager();
     void showItemsWithoutFileManagerOpensTheFolder();
     void propertiesNeedTheFileManager();
@@ -41,8 +47,8 @@ private:
     static QString cachedThumbnailPath(const QString& path);
     qvtest::FakeSessionBus m_bus;
     bool m_haveBus = false;
-    QList<QUrl> m_opened;
     QString m_dir;
+    QString m_services;  // where the bus finds the services it can start
 };
 
 QString TestShellOps::file(const QString& name, const QByteArray& content)
@@ -57,33 +63,144 @@ QString TestShellOps::file(const QString& name, const QByteArray& content)
 
 void TestShellOps::initTestCase()
 {
+    // Watched by the bus from its start.
+    m_services = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/dbus-1/services");
+    QDir().mkpath(m_services);
     m_haveBus = m_bus.start();
     m_dir = qEnvironmentVariable("HOME") + QStringLiteral("/items");
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "handleUrl");
-}
-
-void TestShellOps::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestShellOps::cleanup()
 {
     m_bus.removeAll();
-    m_opened.clear();
+    // The folder stays: the bus watches it.
+    for (const QString& name : QDir(m_services).entryList(QDir::Files))
+        QFile::remove(m_services + QLatin1Char('/') + name);
 }
 
-void TestShellOps::openingGoesToTheDesktop()
+void TestShellOps::openerGivesItsOutcomeLater_data()
 {
-    const QString path = file(QStringLiteral("a b.txt"));
-    QVERIFY(openLocalPath(path));
-    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path)});
-    QString error;
-    QVERIFY(!openLocalPath(QString(), &error));
-    QVERIFY(openTarget(QUrl::fromLocalFile(m_dir)));
-    QCOMPARE(m_opened.last(), QUrl::fromLocalFile(m_dir));
-    // No handler for this scheme on the offscreen platform: refused.
-    QVERIFY(!openTarget(QUrl(QStringLiteral("qvtest-none:x"))));
+    QTest::addColumn<QString>("target");  // a name in the items folder, or an address
+    QTest::addColumn<int>("code");        // the opener's exit code
+    QTest::addColumn<QString>("given");   // what the opener gets
+    QTest::addColumn<Outcome>("outcome");
+    const QString path = qEnvironmentVariable("HOME") + QStringLiteral("/items/a b.txt");
+    QTest::newRow("opened") << "a b.txt" << 0 << path << Outcome();
+    QTest::newRow("bad arguments") << "a b.txt" << 1 << path << Outcome(OpenFailure::Failed);
+    QTest::newRow("no such file") << "a b.txt" << 2 << path << Outcome(OpenFailure::NotFound);
+    QTest::newRow("no program for the type") << "a b.txt" << 3 << path << Outcome(OpenFailure::NoProgram);
+    QTest::newRow("the program failed") << "a b.txt" << 4 << path << Outcome(OpenFailure::Failed);
+    QTest::newRow("any other end") << "a b.txt" << 77 << path << Outcome(OpenFailure::Failed);
+    QTest::newRow("an address, encoded") << "https://example.org/a b" << 0 << "https://example.org/a%20b"
+                                         << Outcome();
+    QTest::newRow("a relative path, made absolute") << "./-x" << 0 << QDir::currentPath() + QStringLiteral("/-x")
+                                                    << Outcome();
+}
+
+// The opener runs as a child; its end is told later, never at once, and
+// the outcome is the opener's exit code.
+void TestShellOps::openerGivesItsOutcomeLater()
+{
+    QFETCH(QString, target);
+    QFETCH(int, code);
+    QFETCH(QString, given);
+    QFETCH(Outcome, outcome);
+    qvtest::FakeOpener opener;
+    opener.exitWith(code);
+    QUrl url;
+    if (target.contains(QLatin1Char(':')))
+        url = QUrl(target);
+    else if (target.startsWith(QLatin1Char('.')))
+        url = QUrl::fromLocalFile(target);
+    else
+        url = QUrl::fromLocalFile(file(target));
+    QObject context;
+    QList<Outcome> reports;
+    OpenFailure failure = OpenFailure::NoOpener;
+    QVERIFY(openInDesktop(url, &failure, &context, [&reports](Outcome o) { reports << o; }, 60000));
+    QVERIFY(reports.isEmpty());
+    QTRY_COMPARE(reports.size(), 1);
+    QCOMPARE(reports.first(), outcome);
+    QCOMPARE(opener.opened(), QStringList{given});
+}
+
+// An opener that runs the program in its own foreground ends only with it:
+// once it has run for a while the open counts as done, and how it ends
+// later is not told.
+void TestShellOps::openerStillRunningHasOpened()
+{
+    qvtest::FakeOpener opener;
+    opener.hold();
+    opener.exitWith(4);
+    QObject context;
+    QList<Outcome> reports;
+    QVERIFY(openInDesktop(QUrl::fromLocalFile(file(QStringLiteral("a.txt"))), nullptr, &context,
+                          [&reports](Outcome o) { reports << o; }, 0));
+    QTRY_COMPARE(reports.size(), 1);
+    QCOMPARE(reports.first(), Outcome());
+    QTRY_COMPARE(opener.opened().size(), 1);
+    opener.release();
+    QTRY_VERIFY(!opener.lastStillThere());
+    QCoreApplication::processEvents();
+    QCOMPARE(reports.size(), 1);
+}
+
+void TestShellOps::outcomeWithoutItsContextIsLogged()
+{
+    qvtest::FakeOpener opener;
+    opener.exitWith(3);
+    auto* context = new QObject;
+    bool told = false;
+    QVERIFY(openInDesktop(QUrl::fromLocalFile(file(QStringLiteral("a.csv"))), nullptr, context,
+                          [&told](Outcome) { told = true; }, 60000));
+    delete context;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not open .*a\\.csv")));
+    QTRY_COMPARE(opener.opened().size(), 1);
+    QTRY_VERIFY(!opener.lastStillThere());
+    QCoreApplication::processEvents();
+    QVERIFY(!told);
+}
+
+void TestShellOps::withoutOpenerNothingStarts()
+{
+    qvtest::FakeOpener opener;
+    opener.remove();
+    const QString path = file(QStringLiteral("a.txt"));
+    bool told = false;
+    OpenFailure failure = OpenFailure::Failed;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No xdg-open on the search path")));
+    QVERIFY(!openInDesktop(QUrl::fromLocalFile(path), &failure, this, [&told](Outcome) { told = true; }));
+    QCOMPARE(failure, OpenFailure::NoOpener);
+    QVERIFY(!openInDesktop(QUrl(), &failure));
+    QCOMPARE(failure, OpenFailure::NotFound);
+    QCoreApplication::processEvents();
+    QVERIFY(!told);
+}
+
+// The item menus ask on every opening: the answer follows the bus.
+void TestShellOps::fileManagerFollowsTheBus()
+{
+    QVERIFY(!fileManagerAvailable());
+    if (!m_haveBus)
+        QSKIP("dbus-daemon is not available");
+    qvtest::FakeService fm;
+    QVERIFY(m_bus.addFileManager(&fm));
+    QTRY_VERIFY(fileManagerAvailable());
+    m_bus.removeAll();
+    QTRY_VERIFY(!fileManagerAvailable());
+}
+
+// A file manager the bus starts on demand counts too; the bus is asked
+// again after a few seconds.
+void TestShellOps::activatableFileManagerCounts()
+{
+    if (!m_haveBus)
+        QSKIP("dbus-daemon is not available");
+    qvtest::writeFile(m_services + QStringLiteral("/fm.service"),
+                      "[D-BUS Service]\nName=org.freedesktop.FileManager1\nExec=/bin/false\n");
+    QTRY_VERIFY_WITH_TIMEOUT(fileManagerAvailable(), 30000);
+    QFile::remove(m_services + QStringLiteral("/fm.service"));
+    QTRY_VERIFY_WITH_TIMEOUT(!fileManagerAvailable(), 30000);
 }
 
 void TestShellOps::showItemsAsksTheFileManager()
@@ -100,15 +217,15 @@ void TestShellOps::showItemsAsksTheFileManager()
     const QStringList uris = fm.calls[0].arguments.value(0).toStringList();
     QCOMPARE(uris, QStringList({QString::fromLatin1(QUrl::fromLocalFile(a).toEncoded()),
                                 QString::fromLatin1(QUrl::fromLocalFile(b).toEncoded())}));
-    QVERIFY(m_opened.isEmpty());
     QVERIFY(!showItemsInFolder({}));
 }
 
 void TestShellOps::showItemsWithoutFileManagerOpensTheFolder()
 {
+    qvtest::FakeOpener opener;
     const QString a = file(QStringLiteral("sub/a.txt"));
     QVERIFY(showItemsInFolder({a}));
-    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(m_dir + QStringLiteral("/sub"))});
+    QTRY_COMPARE(opener.opened(), QStringList{m_dir + QStringLiteral("/sub")});
 }
 
 void TestShellOps::propertiesNeedTheFileManager()

@@ -3,7 +3,10 @@
 // repeated paths), the order of its columns and the actions on its rows.
 #include "search/searchdialog.h"
 
+#include "desktop/desktopservices.h"
 #include "desktop/fileclipboard.h"
+#include "tests/common/fakeopener.h"
+#include "tests/common/fakesessionbus.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
@@ -14,7 +17,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDropEvent>
 #include <QWindow>
 #include <QHelpEvent>
@@ -84,17 +86,17 @@ void answerTextQuestion(const QString& answer, bool accept = true)
     timer->start();
 }
 
+// The test program's own session bus, started before the application.
+qvtest::FakeSessionBus* g_bus = nullptr;
+bool g_haveBus = false;
+
 }  // namespace
 
 class TestSearchDialog : public QObject {
     Q_OBJECT
 
-public slots:
-    void handleUrl(const QUrl& url) { m_opened << url.toLocalFile(); }
-
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -113,7 +115,9 @@ private slots:
     void aPathFoundTwiceIsListedOnce();
     void sortsByEachColumn_data();
     void sortsByEachColumn();
-    void opensThroughTheUrlHandler();
+    void opensThroughTheDesktopsOpener();
+    void openFailureSaysWhy_data();
+    void openFailureSaysWhy();
     void movedAwayByDragRowsStay();
     void clipboardOfCutAndCopy_data();
     void clipboardOfCutAndCopy();
@@ -183,27 +187,29 @@ private:
         return d;
     }
 
+    // What the desktop's opener was given, sorted.
+    QStringList opened() const
+    {
+        QStringList given = m_opener->opened();
+        given.sort();
+        return given;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     QPointer<SearchDialog> m_dialog;
-    QStringList m_opened;
+    std::unique_ptr<qvtest::FakeOpener> m_opener;
 };
 
 void TestSearchDialog::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "handleUrl");
-}
-
-void TestSearchDialog::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestSearchDialog::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_opened.clear();
+    m_opener = std::make_unique<qvtest::FakeOpener>();
 }
 
 void TestSearchDialog::cleanup()
@@ -214,6 +220,8 @@ void TestSearchDialog::cleanup()
         delete m_dialog;
         future.waitForFinished();
     }
+    m_opener.reset();
+    g_bus->removeAll();
     m_dir.reset();
 }
 
@@ -524,16 +532,15 @@ void TestSearchDialog::sortsByEachColumn()
 }
 
 // A double click, and Return or the keypad's Enter on two selected rows,
-// open through the desktop's URL handler.
-void TestSearchDialog::opensThroughTheUrlHandler()
+// open through the desktop's opener.
+void TestSearchDialog::opensThroughTheDesktopsOpener()
 {
     const QString a = put(QStringLiteral("uno.txt"));
     const QString b = put(QStringLiteral("dos.txt"));
     SearchDialog* d = dialogOverTheFolder();
     QVERIFY(search(d));
     d->onOpenResult(row(d, QStringLiteral("uno.txt")), 2);
-    QCOMPARE(m_opened, QStringList{a});
-    m_opened.clear();
+    QTRY_COMPARE(opened(), QStringList{a});
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d));
     d->results->selectAll();
@@ -541,12 +548,44 @@ void TestSearchDialog::opensThroughTheUrlHandler()
     d->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(d));
     QTest::keyClick(d->results, Qt::Key_Return);
-    m_opened.sort();
-    QCOMPARE(m_opened, (QStringList{b, a}));
-    m_opened.clear();
+    QTRY_COMPARE(opened(), (QStringList{b, a, a}));
     QTest::keyClick(d->results, Qt::Key_Enter, Qt::KeypadModifier);
-    m_opened.sort();
-    QCOMPARE(m_opened, (QStringList{b, a}));
+    QTRY_COMPARE(opened(), (QStringList{b, b, a, a, a}));
+}
+
+void TestSearchDialog::openFailureSaysWhy_data()
+{
+    QTest::addColumn<int>("openerCode");
+    QTest::addColumn<bool>("dialogGoesFirst");  // closed before the failure comes
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nothing opens the type") << 3 << false << "Ningún programa abre este tipo de archivo.";
+    QTest::newRow("the dialog is gone by then") << 3 << true << "Ningún programa abre este tipo de archivo.";
+    QTest::newRow("gone meanwhile") << 2 << false << "El elemento ya no existe.";
+}
+
+// The opener's failure comes after the open was handed over: the box names
+// the file and says why, with or without the dialog.
+void TestSearchDialog::openFailureSaysWhy()
+{
+    QFETCH(int, openerCode);
+    QFETCH(bool, dialogGoesFirst);
+    QFETCH(QString, reason);
+    put(QStringLiteral("datos.csv"), "a;b\n");
+    m_opener->exitWith(openerCode);
+    if (dialogGoesFirst)
+        m_opener->hold();
+    SearchDialog* d = dialogOverTheFolder();
+    QVERIFY(search(d));
+    qvtest::BoxAnswerer boxes;
+    d->onOpenResult(row(d, QStringLiteral("datos.csv")), 0);
+    if (dialogGoesFirst) {
+        QTRY_COMPARE(m_opener->opened().size(), 1);
+        delete d;
+        m_opener->release();
+    }
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("No se pudo abrir")});
+    QCOMPARE(boxes.texts.first(), QStringLiteral("No se pudo abrir «datos.csv».\n") + reason);
 }
 
 // A drop target that takes the drag as a move.
@@ -668,25 +707,33 @@ void TestSearchDialog::copyPathsAndNamesFromTheMenu()
 
 void TestSearchDialog::menuEntriesFollowTheSelection_data()
 {
+    QTest::addColumn<bool>("fileManager");  // on the session bus
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("openIcon");
     const QStringList clipboard{"", "Cortar", "Copiar", "Copiar ruta", "Copiar nombre", "",
                                 "Mover a la papelera", "Eliminar definitivamente"};
-    QTest::newRow("one file") << QStringList{} << "uno.txt"
+    QTest::newRow("one file") << true << QStringList{} << "uno.txt"
                               << (QStringList{"Abrir", "Abrir con…", "Mostrar en la carpeta"} + clipboard
                                   + QStringList{"Renombrar", "", "Propiedades"})
                               << "document-open";
-    QTest::newRow("one folder") << QStringList{} << "carpeta"
+    QTest::newRow("one folder") << true << QStringList{} << "carpeta"
                                 << (QStringList{"Abrir", "Mostrar en la carpeta"} + clipboard
                                     + QStringList{"Renombrar", "", "Propiedades"})
                                 << "folder-open";
-    QTest::newRow("two rows") << QStringList{"uno.txt", "carpeta"} << "carpeta"
+    QTest::newRow("two rows") << true << QStringList{"uno.txt", "carpeta"} << "carpeta"
                               << (QStringList{"Abrir"} + clipboard) << "document-open";
     QTest::newRow("unselected row among selected ones")
-        << QStringList{"uno.txt", "dos.txt"} << "carpeta"
+        << true << QStringList{"uno.txt", "dos.txt"} << "carpeta"
         << (QStringList{"Abrir", "Mostrar en la carpeta"} + clipboard + QStringList{"Renombrar", "", "Propiedades"})
+        << "folder-open";
+    // Nothing would show the folder or the properties: not offered.
+    QTest::newRow("one file, no file manager")
+        << false << QStringList{} << "uno.txt" << (QStringList{"Abrir", "Abrir con…"} + clipboard + QStringList{"Renombrar"})
+        << "document-open";
+    QTest::newRow("one folder, no file manager")
+        << false << QStringList{} << "carpeta" << (QStringList{"Abrir"} + clipboard + QStringList{"Renombrar"})
         << "folder-open";
 }
 
@@ -694,10 +741,18 @@ void TestSearchDialog::menuEntriesFollowTheSelection_data()
 // is selected when it was not.
 void TestSearchDialog::menuEntriesFollowTheSelection()
 {
+    QFETCH(bool, fileManager);
     QFETCH(QStringList, selected);
     QFETCH(QString, clicked);
     QFETCH(QStringList, entries);
     QFETCH(QString, openIcon);
+    qvtest::FakeService fm;
+    if (fileManager) {
+        if (!g_haveBus)
+            QSKIP("dbus-daemon is not available");
+        QVERIFY(g_bus->addFileManager(&fm));
+    }
+    QTRY_COMPARE(qv::desktop::fileManagerAvailable(), fileManager);
     put(QStringLiteral("uno.txt"));
     put(QStringLiteral("dos.txt"));
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("carpeta"))));
@@ -758,7 +813,7 @@ void TestSearchDialog::renameTrimsSkipsAndUpdatesItsRow()
     QVERIFY(row(d, QStringLiteral("otro.txt")));
     QCOMPARE(d->results->topLevelItemCount(), 2);
     d->onOpenResult(item, 0);
-    QCOMPARE(m_opened, QStringList{renamed});
+    QTRY_COMPARE(opened(), QStringList{renamed});
 
     // A name that is taken: the file operation's refusal in a warning.
     answerTextQuestion(QStringLiteral("otro.txt"));
@@ -820,6 +875,11 @@ int main(int argc, char* argv[])
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     qvtest::TestHome home;
+    qvtest::FakeSessionBus bus;
+    g_bus = &bus;
+    g_haveBus = bus.start();
+    if (!g_haveBus)
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication app(argc, argv);
     QV_TEST_IDENTITY();
     TestSearchDialog tc;

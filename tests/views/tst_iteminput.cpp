@@ -5,8 +5,10 @@
 #include "app/i18n.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
+#include "desktop/desktopservices.h"
 #include "desktop/iteminfo.h"
 #include "tests/common/controllerfixture.h"
+#include "tests/common/fakesessionbus.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/testmain.h"
@@ -66,6 +68,10 @@ NativeDesktop::Action command(const QString& id)
     a.text = id;
     return a;
 }
+
+// The test program's own session bus, started before the application.
+qvtest::FakeSessionBus* g_bus = nullptr;
+bool g_haveBus = false;
 
 const QStringList kFiles{QStringLiteral("informe.final.pdf"), QStringLiteral(".perfil"), QStringLiteral("b.txt")};
 const QString kFolder = QStringLiteral("fotos.2024");
@@ -141,6 +147,7 @@ void TestItemInput::cleanup()
     m_i18n.reset();
     m_store.reset();
     qvtest::clearDesktop();
+    g_bus->removeAll();
 }
 
 void TestItemInput::dropDecision_data()
@@ -286,45 +293,45 @@ void TestItemInput::editorStaysInsideTheView()
 
 void TestItemInput::itemMenuRows_data()
 {
-    QTest::addColumn<QStringList>("ids");  // selected; the first is clicked
+    QTest::addColumn<bool>("fileManager");  // on the session bus
+    QTest::addColumn<QStringList>("ids");   // selected; the first is clicked
     QTest::addColumn<QStringList>("rows");
-    const QString common = QStringLiteral("-|Cortar|Copiar");
-    QTest::newRow("one file")
-        << QStringList{QStringLiteral("b.txt")}
-        << QStringLiteral("Abrir|Abrir con…|-|Cortar|Copiar|Renombrar|Mover a la papelera|Eliminar definitivamente|-|"
-                          "Excluir del ocultado rápido")
-               .split(QLatin1Char('|'));
+    const QString oneFile = QStringLiteral("Abrir|Abrir con…|-|Cortar|Copiar|Renombrar|Mover a la papelera|"
+                                           "Eliminar definitivamente|-|Excluir del ocultado rápido");
+    QTest::newRow("one file") << false << QStringList{QStringLiteral("b.txt")} << oneFile.split(QLatin1Char('|'));
+    QTest::newRow("one file, a file manager to show it")
+        << true << QStringList{QStringLiteral("b.txt")}
+        << (oneFile + QStringLiteral("|-|Mostrar en la carpeta|Propiedades")).split(QLatin1Char('|'));
     QTest::newRow("a folder: no open-with")
-        << QStringList{kFolder}
+        << false << QStringList{kFolder}
         << QStringLiteral("Abrir|-|Cortar|Copiar|Renombrar|Mover a la papelera|Eliminar definitivamente|-|"
                           "Excluir del ocultado rápido")
                .split(QLatin1Char('|'));
     QTest::newRow("three selected: no open-with, no rename")
-        << QStringList{QStringLiteral("b.txt"), QStringLiteral("informe.final.pdf"), kFolder}
+        << true << QStringList{QStringLiteral("b.txt"), QStringLiteral("informe.final.pdf"), kFolder}
         << QStringLiteral("Abrir|-|Cortar|Copiar|Mover a la papelera|Eliminar definitivamente|-|"
-                          "Excluir del ocultado rápido")
+                          "Excluir del ocultado rápido|-|Mostrar en la carpeta|Propiedades")
                .split(QLatin1Char('|'));
-    Q_UNUSED(common);
     QTest::newRow("the Recycle Bin: no file operations")
-        << QStringList{kRecycleBinName}
+        << false << QStringList{kRecycleBinName}
         << QStringLiteral("Abrir|-|Renombrar|-|Excluir del ocultado rápido").split(QLatin1Char('|'));
 }
 
 void TestItemInput::itemMenuRows()
 {
+    QFETCH(bool, fileManager);
     QFETCH(QStringList, ids);
     QFETCH(QStringList, rows);
+    qvtest::FakeService fm;
+    if (fileManager) {
+        if (!g_haveBus)
+            QSKIP("dbus-daemon is not available");
+        QVERIFY(g_bus->addFileManager(&fm));
+    }
+    QTRY_COMPARE(desktop::fileManagerAvailable(), fileManager);
     m_view->setSelection(QSet<QString>(ids.begin(), ids.end()));
     std::unique_ptr<QMenu> menu(m_view->buildItemMenu(ids.first()));
-    QStringList got = rowsOf(menu.get());
-    // The file-manager rows follow the machine; their rules are checked here.
-    const qsizetype fm = got.indexOf(QStringLiteral("Mostrar en la carpeta"));
-    if (fm >= 0) {
-        QCOMPARE(got.mid(fm - 1), (QStringList{QStringLiteral("-"), QStringLiteral("Mostrar en la carpeta"),
-                                               QStringLiteral("Propiedades")}));
-        got = got.mid(0, fm - 1);
-    }
-    QCOMPARE(got, rows);
+    QCOMPARE(rowsOf(menu.get()), rows);
     QAction* exclude = menu->actions().at(rows.indexOf(QStringLiteral("Excluir del ocultado rápido")));
     QVERIFY(exclude->isCheckable());
     QVERIFY(!exclude->isChecked());
@@ -596,6 +603,11 @@ int main(int argc, char* argv[])
     qvtest::TestHome home;
     if (!qvtest::useNamedScreens(home.root(), {{"A", 0, 0, 1280, 720, 1}}))
         return 2;
+    qvtest::FakeSessionBus bus;
+    g_bus = &bus;
+    g_haveBus = bus.start();
+    if (!g_haveBus)
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication app(argc, argv);
     QV_TEST_IDENTITY();
     TestItemInput tc;

@@ -1,0 +1,130 @@
+#include "platform/opener.h"
+
+#include "platform/logging.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace qv::platform {
+
+namespace {
+
+const QLatin1String kOpener("xdg-open");
+
+// The opener's documented exit codes.
+std::optional<OpenFailure> outcomeOf(int code, QProcess::ExitStatus status)
+{
+    if (status != QProcess::NormalExit)
+        return OpenFailure::Failed;
+    switch (code) {
+    case 0:
+        return std::nullopt;
+    case 2:
+        return OpenFailure::NotFound;
+    case 3:
+        return OpenFailure::NoProgram;
+    default:  // 1: refused its arguments, 4: the action failed
+        return OpenFailure::Failed;
+    }
+}
+
+// One run of the opener. Owned by the application object, so that it
+// outlives whoever asked; it deletes itself when the opener has ended.
+class OpenerRun : public QObject {
+public:
+    OpenerRun(QString target, QObject* context, OpenReport report, int settleMs)
+        : QObject(QCoreApplication::instance()), m_target(std::move(target)), m_context(context),
+          m_report(std::move(report))
+    {
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        // As a detached start would: the programs it starts belong neither to
+        // our session nor to our terminal.
+        m_process.setChildProcessModifier([] { ::setsid(); });
+        connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+            const std::optional<OpenFailure> outcome = outcomeOf(code, status);
+            if (!m_told)
+                tell(outcome);
+            else if (outcome)
+                qCInfo(lcPlatform, "The program that opened %s ended with code %d", qPrintable(m_target), code);
+            deleteLater();
+        });
+        connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            tell(OpenFailure::NoOpener);
+            deleteLater();
+        });
+        m_settle.setSingleShot(true);
+        connect(&m_settle, &QTimer::timeout, this, [this] { tell(std::nullopt); });
+        m_settle.start(settleMs);
+    }
+    ~OpenerRun() override
+    {
+        // Only when the application ends first: the opener goes, the
+        // program it started stays.
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(1000);
+        }
+    }
+
+    void start(const QString& opener) { m_process.start(opener, {m_target}); }
+
+private:
+    void tell(std::optional<OpenFailure> outcome)
+    {
+        if (m_told)
+            return;
+        m_told = true;
+        m_settle.stop();
+        if (!m_context || !m_report) {
+            if (outcome)
+                qCWarning(lcPlatform, "Could not open %s (failure %d)", qPrintable(m_target), int(*outcome));
+            return;
+        }
+        // Queued: the report may run a modal box, which must not run inside
+        // the process's signal.
+        QMetaObject::invokeMethod(
+            m_context.data(), [report = m_report, outcome] { report(outcome); }, Qt::QueuedConnection);
+    }
+
+    QString m_target;
+    QPointer<QObject> m_context;
+    OpenReport m_report;
+    QProcess m_process;
+    QTimer m_settle;
+    bool m_told = false;
+};
+
+}  // namespace
+
+bool openInDesktop(const QUrl& url, OpenFailure* failure, QObject* context, OpenReport report, int settleMs)
+{
+    const auto fail = [failure](OpenFailure why) {
+        if (failure)
+            *failure = why;
+        return false;
+    };
+    if (url.isEmpty() || !url.isValid() || (url.isLocalFile() && url.toLocalFile().isEmpty()))
+        return fail(OpenFailure::NotFound);
+    const QString opener = QStandardPaths::findExecutable(kOpener);
+    if (opener.isEmpty() || !QCoreApplication::instance()) {
+        qCWarning(lcPlatform, "No %s on the search path: nothing can be opened", kOpener.data());
+        return fail(OpenFailure::NoOpener);
+    }
+    // A local path is given as an absolute path: never read as an option.
+    const QString target = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
+                                             : url.toString(QUrl::FullyEncoded);
+    auto* run = new OpenerRun(target, context, std::move(report), settleMs);
+    run->start(opener);
+    return true;
+}
+
+}  // namespace qv::platform
