@@ -144,7 +144,16 @@ void Controller::start()
     loadAtStart();
     hideNativeIcons();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Controller::restoreNativeIcons);
-    reconcile();
+    // The desktop folder is read in the background: the fences forget
+    // vanished files, and loose icons find their cells, once it is whole.
+    if (m_desktop->isListed()) {
+        reconcile();
+    } else {
+        connect(m_desktop.get(), &DesktopFolder::listed, this, [this] {
+            reconcile();
+            commit(true);
+        });
+    }
     updateSignature(nullptr);
     rebuildSurfaces();
     syncWormholes();

@@ -290,6 +290,8 @@ private:
     void flipPage();
     void openFirstRunWizard();
     QList<Rule> usableRules() const;
+    // Puts every desktop item that is in no fence where the rules say.
+    void sortDesktopByRules();
     bool applyRules(const QString& name, const QList<Rule>& rules);
     QSet<QString> fencedNames() const;
     const Layout* currentLayout() const;

@@ -115,13 +115,26 @@ void Controller::setupSuggestedFences()
         for (Category category : s.categories)
             d.rules << Rule{Rule::Category, categoryKey(category), id, true};
     }
+    d.rulesEnabled = true;
+    sortDesktopByRules();
+    // What the desktop's first listing still brings is sorted once it ends.
+    if (!m_desktop->isListed()) {
+        auto* once = new QObject(this);
+        connect(m_desktop.get(), &DesktopFolder::listed, once, [this, once] {
+            once->deleteLater();
+            sortDesktopByRules();
+        });
+    }
+}
+
+void Controller::sortDesktopByRules()
+{
     const QList<Rule> rules = usableRules();
     const QStringList names = m_desktop->items().keys();
     for (const QString& name : names) {
-        if (d.fenceOf(name).isEmpty())
+        if (doc().fenceOf(name).isEmpty())
             applyRules(name, rules);
     }
-    d.rulesEnabled = true;
     commit(true);
 }
 

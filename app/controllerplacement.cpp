@@ -266,6 +266,14 @@ void Controller::placeUnplacedItems()
         }
     }
 
+    // Loose icons are placed once the desktop folder is read whole, so that
+    // they take their cells in name order, as from one listing.
+    if (!m_desktop->isListed()) {
+        if (placed)
+            m_store->scheduleSave();
+        return;
+    }
+
     const QSet<QString> fenced = fencedNames();
     QStringList loose;
     QSet<QString> looseSet;

@@ -168,7 +168,8 @@ void Controller::onItemsAdded(const QList<QString>& names)
 {
     reconcileIfDesktopBack();
     Document& d = doc();
-    const bool rulesOn = d.rulesEnabled && !d.rules.isEmpty();
+    // What the first listing brings was there before: rules are for new files.
+    const bool rulesOn = d.rulesEnabled && !d.rules.isEmpty() && m_desktop->isListed();
     const QList<Rule> rules = rulesOn ? usableRules() : QList<Rule>();
     for (const QString& name : names) {
         const auto pending = m_pendingDrops.constFind(name);

@@ -5,7 +5,14 @@
 #include "platform/knownfolders.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThreadPool>
+
+#include <algorithm>
+
+#include <atomic>
+#include <mutex>
 
 namespace qv {
 
@@ -15,6 +22,7 @@ constexpr int kRescanDelayMs = 150;
 constexpr int kTrashDelayMs = 300;
 constexpr int kTrashPollMs = 2000;
 constexpr int kMaxAncestorDepth = 256;  // path parts climbed to find a watched folder
+constexpr qint64 kTypeBatchMs = 200;     // types read from content, handed over this often
 
 QString absoluteOf(const QString& path)
 {
@@ -33,6 +41,32 @@ bool sameDir(const QString& a, const QString& b)
 }
 
 }  // namespace
+
+// A listing on a worker thread. Its results reach the source through
+// post(), under the lock: the source clears `receiver` under the same lock
+// before it goes, so that nothing is sent to a source being destroyed.
+struct DesktopFolder::Job {
+    std::mutex mutex;
+    DesktopFolder* receiver = nullptr;
+    std::atomic<bool> cancelled{false};
+    bool relisting = false;
+
+    // `current`: only while this is still the source's listing.
+    void post(std::shared_ptr<Job> self, std::function<void(DesktopFolder*)> call, bool current)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!receiver || cancelled)
+            return;
+        DesktopFolder* target = receiver;
+        QMetaObject::invokeMethod(
+            target,
+            [target, self = std::move(self), call = std::move(call), current] {
+                if (!current || target->m_job == self)
+                    call(target);
+            },
+            Qt::QueuedConnection);
+    }
+};
 
 DesktopFolder::DesktopFolder(const QString& path, bool desktop, QObject* parent)
     : QObject(parent), m_path(absoluteOf(path)), m_kind(Folder)
@@ -60,21 +94,30 @@ DesktopFolder::DesktopFolder(const QString& path, bool desktop, QObject* parent)
     connect(&m_trashWatcher, &QFileSystemWatcher::directoryChanged, &m_trashTimer,
             qOverload<>(&QTimer::start));
     connect(&m_trashTimer, &QTimer::timeout, this, &DesktopFolder::refreshTrashLaunchers);
-    rescan();
+    // The Recycle Bin item is there from the start; the folder follows.
+    QList<QString> none;
+    if (m_desktop)
+        addRecycleBin(&m_items, &none);
+    startListing();
 }
 
 DesktopFolder::DesktopFolder(const QString& path, Kind kind, QObject* parent)
     : QObject(parent), m_path(absoluteOf(path)), m_kind(kind)
 {
-    if (kind == List)
+    if (kind == List) {
+        m_listed = true;
         return;
+    }
     if (QFileInfo(m_path).isDir())
         m_watcher.addPath(m_path);
     wireRescan();
-    rescan();
+    startListing();
 }
 
-DesktopFolder::~DesktopFolder() = default;
+DesktopFolder::~DesktopFolder()
+{
+    cancelListing();
+}
 
 // While the folder is missing its nearest existing ancestor is watched, so
 // that the folder is listed as soon as it is made (or comes back).
@@ -108,7 +151,102 @@ void DesktopFolder::wireRescan()
     m_rescanTimer.setInterval(kRescanDelayMs);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_rescanTimer,
             qOverload<>(&QTimer::start));
-    connect(&m_rescanTimer, &QTimer::timeout, this, &DesktopFolder::rescan);
+    connect(&m_rescanTimer, &QTimer::timeout, this, &DesktopFolder::rescanLater);
+}
+
+ListingPlan DesktopFolder::plan(bool relisting) const
+{
+    ListingPlan plan;
+    plan.folder = m_path;
+    plan.publicDir = m_publicDir;
+    if (m_desktop)
+        plan.skipName = kRecycleBinName;
+    plan.relisting = relisting;
+    if (relisting) {
+        plan.previous.reserve(m_items.size());
+        for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+            // An entry still waiting for its type is read again.
+            if (!m_untyped.contains(it.key()))
+                plan.previous.insert(it.key(), EntryStamp{it->path, it->modified, it->size, it->isDir});
+        }
+    }
+    return plan;
+}
+
+void DesktopFolder::cancelListing()
+{
+    if (!m_job)
+        return;
+    {
+        const std::lock_guard<std::mutex> lock(m_job->mutex);
+        m_job->cancelled = true;
+        m_job->receiver = nullptr;
+    }
+    m_job.reset();
+    m_listing = false;
+    m_gathered.clear();
+}
+
+void DesktopFolder::startListing()
+{
+    cancelListing();
+    auto job = std::make_shared<Job>();
+    job->receiver = this;
+    job->relisting = m_listed;
+    m_job = job;
+    m_listing = true;
+    const ListingPlan listing = plan(job->relisting);
+    QThreadPool::globalInstance()->start([job, listing] {
+        // The first listing reads no content: the entries whose name gives
+        // no type are read after it, and their types corrected.
+        QList<ListedEntry> untyped;
+        ListingSink sink;
+        sink.cancelled = [&job] { return job->cancelled.load(); };
+        sink.batch = [&](QList<ListedEntry> batch) {
+            if (!listing.relisting) {
+                for (const ListedEntry& entry : std::as_const(batch)) {
+                    if (entry.typeFromContent)
+                        untyped.append(entry);
+                }
+            }
+            job->post(job, [batch = std::move(batch)](DesktopFolder* f) { f->takeBatch(batch); }, true);
+        };
+        if (!listFolderSource(listing, sink))
+            return;
+        job->post(job, [](DesktopFolder* f) { f->endListing(); }, true);
+
+        QList<ListedEntry> typed;
+        QElapsedTimer clock;
+        clock.start();
+        const auto hand = [&] {
+            job->post(job, [typed](DesktopFolder* f) { f->takeTypes(typed); }, false);
+            typed.clear();
+            clock.restart();
+        };
+        for (ListedEntry& entry : untyped) {
+            if (job->cancelled)
+                return;
+            readTypeFromContent(&entry);
+            typed.append(entry);
+            if (clock.elapsed() >= kTypeBatchMs)
+                hand();
+        }
+        if (!typed.isEmpty())
+            hand();
+    });
+}
+
+void DesktopFolder::rescanLater()
+{
+    if (m_kind == List) {
+        rescanList();
+        return;
+    }
+    if (m_listing) {
+        m_listAgain = true;
+        return;
+    }
+    startListing();
 }
 
 void DesktopFolder::rescan()
@@ -117,56 +255,109 @@ void DesktopFolder::rescan()
         rescanList();
         return;
     }
+    // Whatever runs in the background is superseded by this listing.
+    cancelListing();
+    m_listAgain = false;
+    QList<ListedEntry> entries;
+    ListingSink sink;
+    sink.batch = [&entries](QList<ListedEntry> batch) { entries.append(std::move(batch)); };
+    sink.cancelled = [] { return false; };
+    listFolderSource(plan(true), sink);
+    applyListing(std::move(entries));
+}
 
-    // The user's entries, then the public ones the user has no file for.
-    struct Entry {
-        QString name;
-        QFileInfo info;
-    };
-    QList<Entry> entries;
-    const QDir::Filters filters = QDir::AllEntries | QDir::System | QDir::Drives | QDir::NoDotAndDotDot;
-    const auto listFolder = [&](const QString& folder, bool shadowed) {
-        const QFileInfoList infos = QDir(folder).entryInfoList(filters, QDir::Name);
-        for (const QFileInfo& info : infos) {
-            const QString name = info.fileName();
-            if (m_desktop && name == kRecycleBinName)
-                continue;
-            if (shadowed) {
-                const QFileInfo mine(m_path + QLatin1Char('/') + name);
-                if (mine.exists() || mine.isSymLink())
-                    continue;
-            }
-            entries.append({name, info});
-        }
-    };
-    listFolder(m_path, false);
-    if (!m_publicDir.isEmpty())
-        listFolder(m_publicDir, true);
+void DesktopFolder::takeBatch(const QList<ListedEntry>& batch)
+{
+    if (m_job && m_job->relisting) {
+        m_gathered.append(batch);
+        return;
+    }
+    // The first listing: the items grow batch by batch.
+    QList<QString> added, changed;
+    added.reserve(batch.size());
+    for (const ListedEntry& entry : batch) {
+        const bool known = m_items.contains(entry.name);
+        m_items.insert(entry.name, describeEntry(entry));
+        if (entry.typeFromContent)
+            m_untyped.insert(entry.name);
+        else
+            m_untyped.remove(entry.name);
+        (known ? changed : added).append(entry.name);
+    }
+    std::sort(added.begin(), added.end());
+    std::sort(changed.begin(), changed.end());
+    report({}, added, changed);
+}
 
+void DesktopFolder::takeTypes(const QList<ListedEntry>& typed)
+{
+    QList<QString> changed;
+    for (const ListedEntry& entry : typed) {
+        if (!m_untyped.remove(entry.name))
+            continue;  // listed again since, with its type
+        const auto it = m_items.find(entry.name);
+        if (it == m_items.end() || it->path != entry.path || it->mimeName == entry.mimeName)
+            continue;
+        it.value() = describeEntry(entry);
+        changed.append(entry.name);
+    }
+    report({}, {}, changed);
+}
+
+void DesktopFolder::endListing()
+{
+    m_listing = false;
+    if (m_job && m_job->relisting) {
+        QList<ListedEntry> entries = std::move(m_gathered);
+        m_gathered.clear();
+        applyListing(std::move(entries));
+        return;
+    }
+    watchFolderOrAncestor();
+    watchTrash();
+    if (!m_listed) {
+        m_listed = true;
+        emit listed();
+    }
+    if (m_listAgain) {
+        m_listAgain = false;
+        startListing();
+    }
+}
+
+void DesktopFolder::addRecycleBin(QMap<QString, ItemInfo>* items, QList<QString>* added) const
+{
+    if (!recycleBinShown())
+        return;
+    const auto old = m_items.constFind(kRecycleBinName);
+    if (old != m_items.constEnd()) {
+        items->insert(kRecycleBinName, old.value());
+    } else {
+        items->insert(kRecycleBinName, recycleBinInfo());
+        added->append(kRecycleBinName);
+    }
+}
+
+void DesktopFolder::applyListing(QList<ListedEntry> entries)
+{
+    // Reported in key order, whatever order the folder gave.
+    std::sort(entries.begin(), entries.end(),
+              [](const ListedEntry& a, const ListedEntry& b) { return a.name < b.name; });
     QMap<QString, ItemInfo> fresh;
     QList<QString> added, changed, removed;
-    if (m_desktop && recycleBinShown()) {
-        const auto old = m_items.constFind(kRecycleBinName);
-        if (old != m_items.constEnd()) {
-            fresh.insert(kRecycleBinName, old.value());
-        } else {
-            fresh.insert(kRecycleBinName, recycleBinInfo());
-            added.append(kRecycleBinName);
-        }
-    }
-    for (const Entry& entry : entries) {
-        const QString full = entry.info.absoluteFilePath();
-        const QDateTime modified = entry.info.lastModified();
-        const bool isDir = entry.info.isDir();
+    if (m_desktop)
+        addRecycleBin(&fresh, &added);
+    QSet<QString> untyped;
+    for (const ListedEntry& entry : entries) {
         const auto old = m_items.constFind(entry.name);
-        // The path counts too: a user's copy of a public file with the same
-        // time and size must not keep the public file's path.
-        if (old != m_items.constEnd() && old->path == full && old->modified == modified
-            && old->isDir == isDir && (isDir || old->size == entry.info.size())) {
+        if (entry.unchanged && old != m_items.constEnd()) {
             fresh.insert(entry.name, old.value());
             continue;
         }
-        fresh.insert(entry.name, readItemInfo(full));
+        const ListedEntry full = entry.unchanged ? listedEntry(QFileInfo(entry.path), true) : entry;
+        fresh.insert(entry.name, describeEntry(full));
+        if (full.typeFromContent)
+            untyped.insert(entry.name);
         (old != m_items.constEnd() ? changed : added).append(entry.name);
     }
     for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it) {
@@ -174,10 +365,19 @@ void DesktopFolder::rescan()
             removed.append(it.key());
     }
     m_items = fresh;
+    m_untyped = untyped;
 
     watchFolderOrAncestor();
     watchTrash();
+    const bool first = !m_listed;
+    m_listed = true;
     report(removed, added, changed);
+    if (first)
+        emit listed();
+    if (m_listAgain) {
+        m_listAgain = false;
+        startListing();
+    }
 }
 
 void DesktopFolder::setList(const QList<ListedFile>& files)

@@ -5,17 +5,30 @@
 // entries last given to setList. Every change of the items is reported at
 // the end of the call that made it, as key lists in the order
 // itemsRemoved, itemsAdded, itemsChanged, each only when not empty.
-// GUI thread only.
+//
+// A folder is read on a worker thread, so that no listing holds back the
+// GUI, however big the folder: the first listing hands its items over in
+// batches as they are read (each an itemsAdded), ends with listed(), and
+// then corrects the types of the entries whose name gave none (an
+// itemsChanged). Later listings, after a change in the folder, report only
+// once they are complete, so that whoever acts on new items sees them whole.
+// A change while a listing runs lists the folder again after it. rescan()
+// alone lists at once, on the calling thread, for the operations that must
+// see their result. The object itself is GUI thread only.
 #pragma once
 
+#include "desktop/folderlisting.h"
 #include "desktop/iteminfo.h"
 
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
+
+#include <memory>
 
 namespace qv {
 
@@ -25,15 +38,21 @@ public:
     enum Kind { Folder = 0, List = 1 };
 
     // A watched folder; `desktop` on the user's Desktop folder makes the
-    // desktop source. Lists at once (before anyone can connect).
+    // desktop source. Starts its first listing in the background.
     DesktopFolder(const QString& path, bool desktop, QObject* parent = nullptr);
     // A source of the given kind; a List source starts empty.
     DesktopFolder(const QString& path, Kind kind, QObject* parent = nullptr);
     ~DesktopFolder() override;
 
-    // Lists again now (rescanList for a list source). Unchanged entries
+    // Lists again now, on this thread (rescanList for a list source), and
+    // takes the place of a listing in the background. Unchanged entries
     // (same path, time, folder flag and size) keep their description.
     void rescan();
+    // Lists again in the background (after a running listing, if any).
+    void rescanLater();
+    // Whether the first listing has ended: the items are complete (a list
+    // source always is).
+    bool isListed() const { return m_listed; }
     // Replaces a list source's entries; a folder source ignores it.
     void setList(const QList<ListedFile>& files);
     // Checks a list source's entries against the disk.
@@ -64,8 +83,19 @@ signals:
     void itemsAdded(const QList<QString>& names);
     void itemsRemoved(const QList<QString>& names);
     void itemsChanged(const QList<QString>& names);
+    // The first listing ended (once per source).
+    void listed();
 
 private:
+    struct Job;
+    ListingPlan plan(bool relisting) const;
+    void startListing();
+    void cancelListing();
+    void takeBatch(const QList<ListedEntry>& batch);
+    void takeTypes(const QList<ListedEntry>& typed);
+    void endListing();
+    void applyListing(QList<ListedEntry> entries);
+    void addRecycleBin(QMap<QString, ItemInfo>* items, QList<QString>* added) const;
     void wireRescan();
     void watchFolderOrAncestor();
     bool isTrashLauncher(const ItemInfo& info) const;
@@ -83,6 +113,12 @@ private:
     bool m_desktop = false;
     QTimer m_trashPoll;
     QString m_watchedAncestor;  // watched while the folder is missing
+    std::shared_ptr<Job> m_job;  // the listing running in the background
+    QList<ListedEntry> m_gathered;  // a relisting's entries until it ends
+    QSet<QString> m_untyped;  // keys whose type waits for their content
+    bool m_listing = false;   // a background listing is reading the folder
+    bool m_listed = false;
+    bool m_listAgain = false;
 };
 
 }  // namespace qv

@@ -1,11 +1,11 @@
 #include "desktop/iteminfo.h"
 
 #include "desktop/desktopservices.h"
+#include "desktop/folderlisting.h"
 #include "desktop/trash.h"
 #include "platform/desktopsettings.h"
 #include "platform/fileassoc.h"
 #include "platform/recyclebin.h"
-#include "platform/regularfile.h"
 #include "platform/shellimages.h"
 
 #include <QCoreApplication>
@@ -30,24 +30,48 @@ QFileIconProvider& provider()
     return p;
 }
 
-QIcon windowsIcon(const QFileInfo& info)
+// What one type gives every item of it: its description, its icon and
+// whether its files carry their own icon (desktop entries). Looked up once
+// per type; the icon is only drawn when an item is painted.
+struct TypeLook {
+    QString comment;
+    QIcon icon;
+    bool ownIcon = false;
+};
+
+TypeLook typeLook(const QString& mimeName)
 {
-    const QImage image = desktop::shellImage(info.absoluteFilePath(), kIconSize, false);
-    if (!image.isNull())
-        return QIcon(QPixmap::fromImage(image));
-    return provider().icon(info);
+    static const QMimeDatabase db;
+    static QHash<QString, TypeLook> looks;
+    const auto it = looks.constFind(mimeName);
+    if (it != looks.constEnd())
+        return it.value();
+    const QMimeType type = db.mimeTypeForName(mimeName);
+    TypeLook look;
+    look.comment = type.comment();
+    if (mimeName == QLatin1String("inode/directory")) {
+        look.icon = provider().icon(QAbstractFileIconProvider::Folder);
+    } else {
+        look.icon = QIcon::fromTheme(type.iconName());
+        if (look.icon.isNull())
+            look.icon = QIcon::fromTheme(type.genericIconName());
+        if (look.icon.isNull())
+            look.icon = provider().icon(QAbstractFileIconProvider::File);
+        look.ownIcon = type.inherits(QStringLiteral("application/x-desktop"));
+    }
+    looks.insert(mimeName, look);
+    return look;
 }
 
-// The type by name and content; the content is read only from a regular
-// file (a FIFO's reader would wait for a writer for ever). For anything
-// else the database answers from the file's kind ("inode/fifo", ...) or
-// name without opening it.
-QMimeType mimeTypeByContent(const QMimeDatabase& db, const QFileInfo& info)
+// The shell's own icon of a file that carries one, else its type's.
+QIcon windowsIcon(const QString& path, const TypeLook& look)
 {
-    QFile file;
-    if (platform::openRegularFile(file, info.absoluteFilePath()))
-        return db.mimeTypeForFileNameAndData(info.fileName(), &file);
-    return db.mimeTypeForFile(info);
+    if (look.ownIcon) {
+        const QImage image = desktop::shellImage(path, kIconSize, false);
+        if (!image.isNull())
+            return QIcon(QPixmap::fromImage(image));
+    }
+    return look.icon;
 }
 
 // Whether the user has the shell hide the extensions of known types; read
@@ -124,25 +148,24 @@ ItemInfo readItemInfo(const QString& path)
 {
     if (path == kRecycleBinPath)
         return recycleBinInfo();
-    static const QMimeDatabase db;
-    const QFileInfo info(path);
+    return describeEntry(listedEntry(QFileInfo(path), true));
+}
+
+ItemInfo describeEntry(const ListedEntry& entry)
+{
     ItemInfo item;
-    item.name = info.fileName();
-    item.path = info.absoluteFilePath();
-    item.isDir = info.isDir();
-    item.isSymLink = info.isSymLink();
-    item.modified = info.lastModified();
-    if (!item.isDir) {
-        item.size = info.size();
-        item.isExecutable = info.isExecutable();
-    }
-    if (item.isSymLink)
-        item.linkTarget = info.symLinkTarget();
-    const QMimeType type = item.isDir ? db.mimeTypeForName(QStringLiteral("inode/directory"))
-                                      : mimeTypeByContent(db, info);
-    item.mimeName = type.name();
-    item.mimeComment = type.comment();
-    item.icon = windowsIcon(info);
+    item.name = entry.name;
+    item.path = entry.path;
+    item.isDir = entry.isDir;
+    item.isSymLink = entry.isSymLink;
+    item.modified = entry.modified;
+    item.size = entry.size;
+    item.isExecutable = entry.isExecutable;
+    item.linkTarget = entry.linkTarget;
+    item.mimeName = entry.mimeName;
+    const TypeLook look = typeLook(entry.mimeName);
+    item.mimeComment = look.comment;
+    item.icon = windowsIcon(entry.path, look);
     item.displayName = windowsDisplay(item.name, item.isDir);
     return item;
 }
@@ -162,7 +185,8 @@ ItemInfo listedItemInfo(const QString& folder, const ListedFile& file)
     item.modified = file.modified;
     item.size = file.size;
     item.mimeName = type.name();
-    item.mimeComment = type.comment();
+    const TypeLook look = typeLook(item.mimeName);
+    item.mimeComment = look.comment;
 
     const QFileInfo info(full);
     const QString extension = info.suffix().toLower();
@@ -173,7 +197,7 @@ ItemInfo listedItemInfo(const QString& folder, const ListedFile& file)
     if (it != icons.constEnd()) {
         item.icon = it.value();
     } else {
-        item.icon = windowsIcon(info);
+        item.icon = windowsIcon(full, look);
         icons.insert(key, item.icon);
     }
     item.displayName = windowsDisplay(item.name, false);

@@ -46,6 +46,11 @@ extern const QString kRecycleBinPath;
 // Recycle Bin item. A missing path still gets a description by its name.
 ItemInfo readItemInfo(const QString& path);
 
+struct ListedEntry;
+// The description of an entry a folder listing read: its icon is its
+// type's (a desktop entry's own), its label the shell's.
+ItemInfo describeEntry(const ListedEntry& entry);
+
 // For the item sources: a result-list entry described without reading the
 // file (desktop entries excepted); icons are shared per extension.
 ItemInfo listedItemInfo(const QString& folder, const ListedFile& file);

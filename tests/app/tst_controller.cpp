@@ -152,7 +152,7 @@ void TestController::startRunsInOrder()
 
     // No notification-area host here: said once, and start-up goes on.
     QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
-    c->start();
+    qvtest::startListed(*c);
     const QStringList expected = {
         QStringLiteral("hide"),
         QStringLiteral("prepare A"), QStringLiteral("afterShow A"),
@@ -203,7 +203,7 @@ void TestController::productionChoices()
     m_store->doc().settings.hideNativeWhileRunning = true;
     {
         Controller c(m_store.get(), std::move(backend), m_i18n.get());
-        c.start();
+        qvtest::startListed(c);
         QVERIFY(ControllerProbe::hidNativeIcons(c));
         QVERIFY(!isWindowVisible(shell.list));
         QVERIFY(!m_store->doc().settings.nativeIconsBackup.isEmpty());
@@ -232,7 +232,7 @@ void TestController::nativePollOnlyOnItsDesktops()
     QFETCH(QString, id);
     QFETCH(bool, polls);
     auto c = make(id);
-    c->start();
+    qvtest::startListed(*c);
     QCOMPARE(ControllerProbe::timer(*c, "poll").isActive(), polls);
     if (!polls)
         return;
@@ -256,7 +256,7 @@ void TestController::destructionOrder()
     portal->portalPath = qvtest::desktopDir();
     const QString portalId = portal->id;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     DesktopFolder* source = c->sourceFor(portalId);
     QVERIFY(source != c->desktopSource());
     const QList<QObject*> watched = {c->surfaceFor(QStringLiteral("A")), c->surfaceFor(QStringLiteral("B")), source,
@@ -287,7 +287,7 @@ void TestController::destructionOrder()
 void TestController::commitAndItsExceptions()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QTRY_VERIFY(!m_store->savePending());
     QSignalSpy layout(c.get(), &Controller::layoutChanged);
     QSignalSpy items(c.get(), &Controller::itemsChanged);
@@ -315,7 +315,7 @@ void TestController::commitAndItsExceptions()
 void TestController::unchangedSettingsDoNothing()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QTRY_VERIFY(!m_store->savePending());
     QSignalSpy settings(c.get(), &Controller::settingsChanged);
     QSignalSpy layout(c.get(), &Controller::layoutChanged);
@@ -342,7 +342,7 @@ void TestController::eachSettingReacts()
     Settings& s = m_store->doc().settings;
     s.hideNativeWhileRunning = member == QLatin1String("hideNative off");
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     m_journal->clear();
     const CellMetrics before = c->desktopMetrics();
     QSignalSpy settings(c.get(), &Controller::settingsChanged);
@@ -409,7 +409,7 @@ void TestController::tintTimerFollowsTheLooks()
     d.settings.look.tint = TintMode::Auto;
     const QString id = d.addFence(QStringLiteral("F"))->id;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     const QTimer& timer = ControllerProbe::timer(*c, "tint");
     QVERIFY(timer.isActive());
     QCOMPARE(timer.interval(), 300000);
@@ -430,7 +430,7 @@ void TestController::pagesAreClamped()
     const QString all = d.addFence(QStringLiteral("todas"))->id;
     d.fence(all)->page = -1;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->setPage(3);
     QCOMPARE(c->currentPage(), 3);
 
@@ -486,7 +486,7 @@ void TestController::arrangementCarriesLayoutOver()
     if (isLast)
         d.lastSignature = stored;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QCOMPARE(ControllerProbe::signature(*c), kTwoScreens);
     QVERIFY(d.layouts.contains(kTwoScreens));
     const std::optional<FenceGeometry> g = c->fenceGeometry(id);
@@ -499,7 +499,7 @@ void TestController::arrangementCarriesLayoutOver()
 void TestController::screensComeAndGo()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QScreen* added = qvtest::addScreen(QStringLiteral("C"), QRect(2280, 0, 800, 600));
     QVERIFY(added);
     const QString three = QStringLiteral("A:1280x720|B:1000x600|C:800x600");
@@ -551,7 +551,7 @@ void TestController::rehideAfterNewScreen()
     auto c = make();
     // Not hidden by this run: the desktop's windows were not found at start.
     *m_desktop->iconState = hiddenByRun ? NativeDesktop::Shown : NativeDesktop::Undetermined;
-    c->start();
+    qvtest::startListed(*c);
     QCOMPARE(ControllerProbe::hidNativeIcons(*c), hiddenByRun);
 
     // The new screen makes the desktop show its icons again.
@@ -567,7 +567,7 @@ void TestController::placementWaitsForPrimarySurface()
 {
     auto c = make();
     m_backend->fixedSize = QSize(40, 40);  // too small for one cell
-    c->start();
+    qvtest::startListed(*c);
     QVERIFY(!c->surfaceFor(QStringLiteral("A"))->hasValidSize());
     Document& d = m_store->doc();
     QVERIFY(d.layouts.value(kTwoScreens).icons.isEmpty());
@@ -590,7 +590,7 @@ void TestController::placementWaitsForPrimarySurface()
 void TestController::placesFencesAndIcons()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     Document& d = m_store->doc();
     DesktopSurface* a = c->surfaceFor(QStringLiteral("A"));
 
@@ -647,7 +647,7 @@ void TestController::freeCellMatchesFullScan()
     addFenceAt(d, QStringLiteral("x"), QStringLiteral("B"), QRect(95, 37, 300, 210), kTwoScreens);
     addFenceAt(d, QStringLiteral("y"), QStringLiteral("B"), QRect(600, 300, 200, 150), kTwoScreens);
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->moveToLoose(names.mid(0, 40), QStringLiteral("B"), {});
     DesktopSurface* b = c->surfaceFor(QStringLiteral("B"));
     const QSize grid = b->gridSize();
@@ -743,7 +743,7 @@ void TestController::loadAtStartStamps()
     auto startOnce = [&] {
         m_store->doc().settings.loadAtStartPath = file;
         auto c = make();
-        c->start();
+        qvtest::startListed(*c);
         return titles();
     };
     auto stamp = [] { return QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("loadedStamp")); };
@@ -809,7 +809,7 @@ void TestController::clipboardCutMarks()
 void TestController::cutSetFollowsClipboard()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     DesktopFolder* desktop = c->desktopSource();
     QSignalSpy items(c.get(), &Controller::itemsChanged);
     const QString a = desktop->pathOf(QStringLiteral("a.txt"));
@@ -848,7 +848,7 @@ void TestController::helpFromTrayFollowsLanguage()
     m_i18n->apply(QStringLiteral("es"));
     auto c = make();
     QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
-    c->start();
+    qvtest::startListed(*c);
     auto* tray = c->findChild<QSystemTrayIcon*>();
     QVERIFY(tray && tray->contextMenu());
     QAction* help = nullptr;

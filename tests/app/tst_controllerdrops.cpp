@@ -159,7 +159,7 @@ void TestControllerDrops::dropsLandWhereAnnounced()
     const QString id = d.addFence(QStringLiteral("F"))->id;
     d.layouts[kSig].fences.insert(id, FenceGeometry{QStringLiteral("B"), QRect(10, 10, 300, 300)});
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->moveToFence({QStringLiteral("a.txt"), QStringLiteral("b.txt")}, id, -1);
 
     // Three outside files moved onto the cell (2, 1): one column down.
@@ -206,7 +206,7 @@ void TestControllerDrops::dropsLandWhereAnnounced()
 void TestControllerDrops::desktopFileDroppedAgainIsReplaced()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     const int listed = int(c->desktopSource()->items().size());
     c->dropUrls({QUrl::fromLocalFile(onDesktop(QStringLiteral("a.txt")))}, Qt::MoveAction, looseAt(QPoint(4, 4)),
                 nullptr);
@@ -224,7 +224,7 @@ void TestControllerDrops::desktopFileDroppedAgainIsReplaced()
 void TestControllerDrops::clipboardBytes()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     DesktopFolder* desktop = c->desktopSource();
     const QList<QUrl> urls = {QUrl::fromLocalFile(onDesktop(QStringLiteral("b.txt"))),
                               QUrl::fromLocalFile(onDesktop(QStringLiteral("a.txt")))};
@@ -245,7 +245,7 @@ void TestControllerDrops::clipboardBytes()
 void TestControllerDrops::copyAfterCutEmptiesOnce()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     DesktopFolder* desktop = c->desktopSource();
     c->copyItems(*desktop, {QStringLiteral("a.txt")}, true);
     QCOMPARE(c->cutItems().size(), 1);
@@ -261,7 +261,7 @@ void TestControllerDrops::pasteAfterCutMovesAfterCopyNumbers()
     const QString folder = QDir::homePath() + QStringLiteral("/work/fuera");
     const QString file = outside(QStringLiteral("mover.txt"));
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     // Cut from a folder portal's source, pasted on the desktop's cell (3, 3).
     const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), folder);
     DesktopFolder* source = c->sourceFor(portal);
@@ -298,7 +298,7 @@ void TestControllerDrops::cutsOfOtherPrograms()
     QFETCH(QByteArray, mark);
     const QString file = outside(QStringLiteral("ajeno.txt"));
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     auto* data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(file)});
     data->setData(mime, mark);
@@ -315,7 +315,7 @@ void TestControllerDrops::newFolderLandsAndRenames()
     Document& d = m_store->doc();
     const QString id = d.addFence(QStringLiteral("F"))->id;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->moveToFence({QStringLiteral("a.txt")}, id, -1);
     RecordingView view(c.get(), nullptr);
     c->newFolder(inFence(id, 0), &view);
@@ -340,7 +340,7 @@ void TestControllerDrops::renameKeepsPlaceAndFolder()
     const QString id = d.addFence(QStringLiteral("F"))->id;
     d.useCount.insert(QStringLiteral("b.txt"), 3);
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->moveToFence({QStringLiteral("a.txt"), QStringLiteral("b.txt")}, id, -1);
     c->moveToLoose({QStringLiteral("c.txt")}, kA, {QPoint(4, 2)});
     c->copyItems(*c->desktopSource(), {QStringLiteral("b.txt")}, true);
@@ -384,7 +384,7 @@ void TestControllerDrops::openCountsUses()
     m_store->doc().useCount.insert(QStringLiteral("dos"), 2);
     qvtest::FakeOpener opener;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QSignalSpy layout(c.get(), &Controller::layoutChanged);
     c->openItems(*c->desktopSource(),
                  {QStringLiteral("uno"), QStringLiteral("nada"), QStringLiteral("dos"), kRecycleBinName}, nullptr);
@@ -461,7 +461,7 @@ void TestControllerDrops::openFailureSaysWhy()
 void TestControllerDrops::trashAndDelete()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     DesktopFolder* desktop = c->desktopSource();
     c->trashItems(*desktop, {QStringLiteral("a.txt")}, nullptr);
     QVERIFY(!QFile::exists(onDesktop(QStringLiteral("a.txt"))));
@@ -486,7 +486,7 @@ void TestControllerDrops::trashAndDelete()
 void TestControllerDrops::recycleBinAndRelativePathsUntouched()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     DesktopFolder* desktop = c->desktopSource();
     QVERIFY(desktop->item(kRecycleBinName));
     qvtest::BoxAnswerer answer(QStringLiteral("Eliminar definitivamente"));

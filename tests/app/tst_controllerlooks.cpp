@@ -256,7 +256,7 @@ void TestControllerLooks::inactivityHidesAndShows()
     QFETCH(bool, hiddenAfterReturn);
     m_store->doc().settings.autoHideShowOnReturn = showOnReturn;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     if (userHidFirst)
         c->toggleQuickHide();
     QSignalSpy changed(c.get(), &Controller::quickHideChanged);
@@ -281,7 +281,7 @@ void TestControllerLooks::quickHideAndPageQueries()
     all->page = -1;
     const QString everywhere = all->id;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->setHideExcluded({QStringLiteral("kept.txt")}, true);
     QVERIFY(!c->itemHiddenByQuickHide(QStringLiteral("a.txt")));
     c->toggleQuickHide();
@@ -333,7 +333,7 @@ void TestControllerLooks::dailySnapshotPruned()
     QCOMPARE(snapshots.list().size(), 15);
     m_store->doc().settings.autoSnapshots = true;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QList<SnapshotInfo> list = snapshots.list();
     QCOMPARE(list.size(), 15);
     QCOMPARE(list.constFirst().name, QStringLiteral("Automática"));

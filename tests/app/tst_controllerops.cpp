@@ -135,7 +135,7 @@ void TestControllerOps::createFenceShapes()
     QFETCH(QRect, band);
     QFETCH(QRect, fence);
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QSignalSpy layout(c.get(), &Controller::layoutChanged);
     const QString id = c->createFence(screen, band, QString());
     QCOMPARE(layout.size(), 1);
@@ -150,7 +150,7 @@ void TestControllerOps::createFenceTakesIconsAndPage()
     m_store->doc().settings.pagesEnabled = true;
     m_store->doc().settings.pageCount = 3;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     ControllerProbe::setMetrics(*c, 100, 100);
     DesktopSurface* a = c->surfaceFor(kA);
     c->moveToLoose({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}, kA,
@@ -180,7 +180,7 @@ void TestControllerOps::deleteFenceFreesIconsNearby()
     const QString locked = fenceAt(QString(), kB, QRect(10, 10, 200, 200));
     m_store->doc().fence(locked)->locked = true;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->moveToFence({QStringLiteral("c.txt"), QStringLiteral("a.txt"), QStringLiteral("b.txt")}, id, -1);
     const QPoint anchor = c->surfaceFor(kA)->cellAt(QPoint(300, 200));
 
@@ -216,7 +216,7 @@ void TestControllerOps::stackDetachAndTabs()
     const QString tab = fenceAt(QStringLiteral("tab"), kA, QRect(600, 10, 400, 300));
     const QString other = fenceAt(QStringLiteral("other"), kA, QRect(10, 400, 300, 200));
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     Document& d = m_store->doc();
     d.fence(host)->locked = true;
     QVERIFY(!c->stackFence(tab, host));
@@ -262,7 +262,7 @@ void TestControllerOps::portalsAndWormholes()
     const QString folder = QDir::homePath() + QStringLiteral("/work/p");
     QDir().mkpath(folder);
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->moveToLoose({QStringLiteral("a.txt")}, kA, {QPoint(3, 3)});
     const QRect over = c->surfaceFor(kA)->cellRect(QPoint(3, 3)).adjusted(-20, -20, 200, 200);
 
@@ -335,7 +335,7 @@ void TestControllerOps::portalSetSub()
     QFETCH(QString, sub);
     QFETCH(QString, stored);
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     const QString id = c->createPortal(kA, QRect(10, 10, 200, 200), QDir::homePath());
     c->portalSetSub(id, QStringLiteral("antes"));
     QSignalSpy items(c.get(), &Controller::itemsChanged);
@@ -348,7 +348,7 @@ void TestControllerOps::portalFolderMadeLater()
 {
     const QString folder = QDir::homePath() + QStringLiteral("/work/luego/aqui");
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     const QString id = c->createPortal(kA, QRect(10, 10, 300, 300), folder);
     QVERIFY(c->displayEntries(id).isEmpty());
     QSignalSpy items(c.get(), &Controller::itemsChanged);
@@ -374,7 +374,7 @@ void TestControllerOps::displayEntriesOfPlainFence()
     QVERIFY(a.setFileTime(old, QFileDevice::FileModificationTime));
     a.close();
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QCOMPARE(names(c->displayEntries(id)),
              QStringList({QStringLiteral("a.txt"), QStringLiteral("|"), QStringLiteral("c.txt")}));
     d.fence(id)->sort = SortMode::Date;
@@ -390,7 +390,7 @@ void TestControllerOps::suggestedFences()
     d.rules = {Rule{Rule::Extension, QStringLiteral("zzz"), mine, true}};
     d.rulesEnabled = false;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     ControllerProbe::setMetrics(*c, 40, 40);
     c->moveToLoose({QStringLiteral("a.txt")}, kA, {QPoint(0, 0)});
     c->setupSuggestedFences();
@@ -436,7 +436,7 @@ void TestControllerOps::rulesAppliedOnRequest()
     const QString worm = fenceAt(QStringLiteral("Worm"), kB, QRect(10, 350, 300, 200));
     d.fence(worm)->wormhole.enabled = true;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     // Only a plain fence's rules count, and the switch is not asked.
     c->setRules({Rule{Rule::Wildcard, QStringLiteral("a*"), portal, true},
                  Rule{Rule::Wildcard, QStringLiteral("b*"), worm, true},
@@ -472,7 +472,7 @@ void TestControllerOps::importKeepsOwnMarksAndFollows()
     QVERIFY2(configfile::write(exported, file, &error), qPrintable(error));
 
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->setPage(3);
     const int cellBefore = c->desktopMetrics().cellHeight;
     QTimer* idleTimer = ControllerProbe::idleWatcher(*c)->findChild<QTimer*>();
@@ -515,7 +515,7 @@ void TestControllerOps::restoreTakesLayoutOnly()
     m_store->doc().useCount.insert(QStringLiteral("a.txt"), 4);
 
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     const QString portal = m_store->doc().addFence(QStringLiteral("viejo portal"))->id;
     m_store->doc().fence(portal)->portalPath = QDir::homePath();
     c->sourceFor(portal);
@@ -555,7 +555,7 @@ void TestControllerOps::restoreTheStoreCouldNotLoadIsRefused()
     QVERIFY2(info, qPrintable(error));
     saved = Document();
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QHash<QString, int>& uses = m_store->doc().useCount;
     uses.reserve(count);
     for (int i = 0; i < count; ++i)
@@ -598,7 +598,7 @@ void TestControllerOps::failedSafetySnapshotChangesNothing()
     }
     m_store->doc().addFence(QStringLiteral("Mío"));
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     // The snapshot folder cannot be made: a file holds its name.
     QDir().mkpath(QFileInfo(Snapshots::defaultDir()).path());
     qvtest::writeFile(Snapshots::defaultDir(), "no soy una carpeta");
@@ -621,7 +621,7 @@ void TestControllerOps::missingDesktopForgetsNothing()
     d.fence(id)->entries = {FenceEntry{FenceEntry::File, QStringLiteral("a.txt")}};
     d.useCount.insert(QStringLiteral("b.txt"), 2);
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->moveToLoose({QStringLiteral("b.txt"), QStringLiteral("c.txt")}, kA, {QPoint(6, 1), QPoint(6, 2)});
     const Document arranged = d;
 

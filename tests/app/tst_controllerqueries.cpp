@@ -119,7 +119,7 @@ QString TestControllerQueries::fenceAt(const QString& title, const QString& scre
 void TestControllerQueries::signatureAndSurfaces()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QCOMPARE(c->computeSignature(nullptr), kSig);
     QCOMPARE(c->computeSignature(qvtest::screenNamed(kB)), QStringLiteral("A:1280x720"));
     QCOMPARE(c->primaryScreenName(), kA);
@@ -154,7 +154,7 @@ void TestControllerQueries::originAndNativeWidgets()
     m_desktop->edges->insert(0, Qt::TopEdge);
     *m_desktop->widgets = {QRect(-10, 10, 50, 50), QRect(5000, 5000, 10, 10), QRect(100, 100, 20, 20)};
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     DesktopSurface* a = c->surfaceFor(kA);
     QCOMPARE(c->surfaceOrigin(a), QPoint(0, 20));
     QCOMPARE(c->nativeWidgetsOn(a), QList<QRect>({QRect(0, 0, 40, 40), QRect(100, 80, 20, 20)}));
@@ -171,7 +171,7 @@ void TestControllerQueries::fenceQueries()
     QVERIFY(m_store->doc().stackFence(tab, host));
     const QString stray = fenceAt(QStringLiteral("stray"), QStringLiteral("Z"), QRect(500, 300, 200, 100));
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
 
     QCOMPARE(c->fenceGeometry(tab)->rect, QRect(40, 40, 300, 200));
     QCOMPARE(c->fenceGeometry(tab)->screen, kB);
@@ -224,7 +224,7 @@ void TestControllerQueries::titleStripHits()
     m_store->doc().fence(lower)->titleMode = TitleMode::Hidden;
     const QString other = fenceAt(QStringLiteral("dos"), kA, QRect(600, 100, 300, 200));
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QCoreApplication::processEvents();
     const QPoint origin = c->surfaceFor(kA)->mapToGlobal(QPoint(0, 0));
     // A hidden title still gives 24 pixels to grab.
@@ -277,7 +277,7 @@ void TestControllerQueries::sourcesAndWormholes()
     const QString worm = d.addFence(QStringLiteral("worm"))->id;
     d.fence(worm)->wormhole.enabled = true;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QCOMPARE(ControllerProbe::wormholes(*c).specs().keys(), QStringList{worm});
 
     DesktopFolder* folder = c->sourceFor(portal);
@@ -313,7 +313,7 @@ void TestControllerQueries::moveToFenceKeepsOrder()
     for (const char* n : {"d.txt", "e.txt", "f.txt", "c.txt", "x", "b.txt"})
         d.fence(id)->entries.append(FenceEntry{FenceEntry::File, QString::fromLatin1(n)});
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     c->moveToFence({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}, id, 0);
     QStringList names;
     for (const FenceEntry& e : d.fence(id)->entries)
@@ -337,7 +337,7 @@ void TestControllerQueries::arrangeFillsAroundFences()
     const QRect fence(0, 0, 200, 150);
     fenceAt(QStringLiteral("esquina"), kB, fence);
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     const QStringList names = {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")};
     c->moveToLoose(names, kB, {QPoint(9, 9), QPoint(9, 8), QPoint(8, 9)});
     c->arrangeLoose(kB, SortMode::Name);
@@ -360,7 +360,7 @@ void TestControllerQueries::quickHideAndPeek()
     m_store->doc().fence(kept)->excludeFromHide = true;
     const QString hid = fenceAt(QStringLiteral("h"), kA, QRect(400, 10, 300, 200));
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QSignalSpy hide(c.get(), &Controller::quickHideChanged);
     QSignalSpy peek(c.get(), &Controller::peekChanged);
     QAction* entry = ControllerProbe::trayMenu(*c)->actions().constFirst();
@@ -389,7 +389,7 @@ void TestControllerQueries::pagesFlip()
     m_store->doc().settings.pageCount = 3;
     m_store->doc().settings.edgeDelayMs = 50;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QSignalSpy layout(c.get(), &Controller::layoutChanged);
     QSignalSpy page(c.get(), &Controller::pageChanged);
     c->setPage(7);
@@ -419,7 +419,7 @@ void TestControllerQueries::pagesFlip()
 void TestControllerQueries::hotkeyDrivesPeek()
 {
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     GlobalShortcuts& keys = ControllerProbe::shortcuts(*c);
     emit keys.activated();
     QVERIFY(c->peeking());
@@ -442,7 +442,7 @@ void TestControllerQueries::bindFailureShownOnceAfterAChange()
     const QString state = paths::configFile(QStringLiteral("state.ini"));
     QSettings(state, QSettings::IniFormat).setValue(QStringLiteral("peekPortalBound"), QStringLiteral("1"));
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     GlobalShortcuts& keys = ControllerProbe::shortcuts(*c);
     int boxes = 0;
     auto closeBoxes = [&boxes] {
@@ -474,7 +474,7 @@ void TestControllerQueries::languageAndTemplate()
     m_store->doc().settings.language = QStringLiteral("es");
     m_store->doc().addFence(QStringLiteral("F"));
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     QTRY_VERIFY(!m_store->savePending());
     QSignalSpy applied(m_i18n.get(), &I18n::languageChanged);
     QSignalSpy settings(c.get(), &Controller::settingsChanged);
@@ -499,7 +499,7 @@ void TestControllerQueries::newAndVanishedItems()
     Document& d = m_store->doc();
     const QString id = d.addFence(QStringLiteral("Todo"))->id;
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     // Rules are asked only for new items without a place.
     c->setRules({Rule{Rule::Extension, QStringLiteral("pdf"), id, true}}, true);
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("nuevo.pdf"), QStringLiteral("nuevo.txt")}));
@@ -530,7 +530,7 @@ void TestControllerQueries::trayEntriesAndSaveFailure()
     auto c = make();
     QTest::ignoreMessage(QtWarningMsg, "no se pudo guardar la configuración: disco lleno");
     emit m_store->saveFailed(QStringLiteral("disco lleno"));  // no tray yet: only the log
-    c->start();
+    qvtest::startListed(*c);
     QTest::ignoreMessage(QtWarningMsg, "no se pudo guardar la configuración: disco lleno");
     emit m_store->saveFailed(QStringLiteral("disco lleno"));
 

@@ -132,7 +132,7 @@ void TestControllerTray::menuOverDBus()
     auto journal = std::make_shared<QStringList>();
     Controller c(&store, std::make_unique<qvtest::RecordingBackend>(journal),
                  std::make_unique<qvtest::RecordingDesktop>(journal), &i18n);
-    c.start();
+    qvtest::startListed(c);
     QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
 
     QStringList items;

@@ -30,7 +30,7 @@ struct AppearanceFixture {
         i18n = std::make_unique<qv::I18n>();
         controller = std::make_unique<qv::Controller>(store.get(), std::make_unique<RecordingBackend>(journal),
                                                       std::make_unique<RecordingDesktop>(journal), i18n.get());
-        controller->start();
+        qvtest::startListed(*controller);
         fenceId = controller->createFence(controller->primaryScreenName(), QRect(40, 40, 300, 200),
                                           QStringLiteral("Trabajo"));
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/controller.h"
+#include "desktop/desktopfolder.h"
 #include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
 
@@ -129,6 +130,20 @@ inline bool putOnDesktop(const QStringList& names)
 inline void clearDesktop()
 {
     QDir(desktopDir()).removeRecursively();
+}
+
+// The desktop folder is read in the background; a test that is not about
+// that reads it at once, as the program's own operations do.
+inline void listDesktopNow(qv::Controller& c)
+{
+    c.desktopSource()->rescan();
+}
+
+// start() with the desktop folder read first.
+inline void startListed(qv::Controller& c)
+{
+    listDesktopNow(c);
+    c.start();
 }
 
 }  // namespace qvtest

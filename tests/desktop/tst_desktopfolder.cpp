@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 using namespace qv;
@@ -25,6 +26,13 @@ struct Recorder {
 
 using Events = QList<std::pair<QString, QList<QString>>>;
 
+// A folder source reads its folder in the background: waits for the end of
+// its first listing.
+bool listed(const DesktopFolder& source)
+{
+    return QTest::qWaitFor([&source] { return source.isListed(); });
+}
+
 void write(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -41,6 +49,8 @@ private slots:
     void init();
     void cleanup();
     void firstListing();
+    void firstListingComesInBatches();
+    void changesWhileListingAreNotLost();
     void debouncedRescanReportsInOrder();
     void unchangedEntriesKeepTheirDescription();
     void publicDesktopShadowedByUserFile();
@@ -86,6 +96,7 @@ void TestDesktopFolder::firstListing()
     QVERIFY(QFile::link(m_desktop + "/nowhere", m_desktop + "/broken"));
 
     DesktopFolder source(m_desktop, true);
+    QVERIFY(listed(source));
     QCOMPARE(source.items().keys(),
              QList<QString>({kRecycleBinName, "a.txt", "b.txt", "broken", "dir"}));
     QCOMPARE(source.pathOf(kRecycleBinName), kRecycleBinPath);
@@ -98,7 +109,66 @@ void TestDesktopFolder::firstListing()
 
     // Any other folder is a plain source: no Recycle Bin item.
     DesktopFolder other(m_desktop + "/dir", true);
+    QVERIFY(listed(other));
     QVERIFY(other.items().isEmpty());
+}
+
+// A big folder: the items come in batches, the first long before the end,
+// each an itemsAdded; the end is listed(), with every item and nothing
+// removed. Names without a type get theirs from the content afterwards.
+void TestDesktopFolder::firstListingComesInBatches()
+{
+    const QString folder = m_desktop + "/big";
+    QVERIFY(QDir().mkpath(folder));
+    QSet<QString> names;
+    for (int i = 0; i < 3000; ++i) {
+        const QString name = QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+        write(folder + QLatin1Char('/') + name, "x");
+        names.insert(name);
+    }
+    write(folder + "/informe", "%PDF-1.4\n");
+    names.insert("informe");
+
+    DesktopFolder source(folder, false);
+    QVERIFY(!source.isListed());  // nothing waited for the folder
+    Recorder rec(&source);
+    QSignalSpy done(&source, &DesktopFolder::listed);
+    QVERIFY(done.wait());
+    QCOMPARE(done.size(), 1);
+    QVERIFY(rec.events.size() > 1);
+    QSet<QString> added;
+    for (const auto& [kind, keys] : std::as_const(rec.events)) {
+        QCOMPARE(kind, QStringLiteral("added"));
+        for (const QString& key : keys)
+            added.insert(key);
+    }
+    QVERIFY(rec.events.first().second.size() < names.size());
+    QCOMPARE(added, names);
+    QCOMPARE(QSet<QString>(source.items().keyBegin(), source.items().keyEnd()), names);
+
+    rec.events.clear();
+    QTRY_COMPARE(source.item("informe")->mimeName, QStringLiteral("application/pdf"));
+    QCOMPARE(rec.events, Events({{"changed", {"informe"}}}));
+    QCOMPARE(done.size(), 1);
+}
+
+// Files made, renamed and removed while the first listing reads the
+// folder: once all is quiet the items are the folder's, whatever the
+// listing had already read.
+void TestDesktopFolder::changesWhileListingAreNotLost()
+{
+    const QString folder = m_desktop + "/busy";
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i < 5000; ++i)
+        write(folder + QStringLiteral("/f%1.txt").arg(i, 4, 10, QLatin1Char('0')), "x");
+    DesktopFolder source(folder, false);
+    write(folder + "/nuevo.txt", "n");
+    QVERIFY(QFile::rename(folder + "/f4999.txt", folder + "/renombrado.txt"));
+    QVERIFY(QFile::remove(folder + "/f0000.txt"));
+    QVERIFY(listed(source));
+    QTRY_VERIFY(source.item("nuevo.txt") && source.item("renombrado.txt") && !source.item("f4999.txt")
+                && !source.item("f0000.txt"));
+    QCOMPARE(source.items().size(), 5000);
 }
 
 void TestDesktopFolder::specialFilesAreListedNotRead()
@@ -111,6 +181,7 @@ void TestDesktopFolder::specialFilesAreListedNotRead()
     write(m_desktop + "/a.txt", "a");
 
     DesktopFolder source(m_desktop, true);
+    QVERIFY(listed(source));
     QCOMPARE(source.items().keys(),
              QList<QString>({kRecycleBinName, "a.txt", "x.desktop", "x.jpg", "x.pdf"}));
     source.rescan();
@@ -123,6 +194,7 @@ void TestDesktopFolder::debouncedRescanReportsInOrder()
     write(m_desktop + "/a.txt", "a");
     write(m_desktop + "/c.txt", "c");
     DesktopFolder source(m_desktop, true);
+    QVERIFY(listed(source));
     Recorder rec(&source);
 
     // One burst: a rename, a new file and new content in place.
@@ -151,7 +223,9 @@ void TestDesktopFolder::unchangedEntriesKeepTheirDescription()
     const QString path = m_desktop + "/x.dat";
     write(path, "%PDF-1.4");
     DesktopFolder source(m_desktop, true);
-    QCOMPARE(source.item("x.dat")->mimeName, QStringLiteral("application/pdf"));
+    QVERIFY(listed(source));
+    // The name gives no type: the content's comes after the listing.
+    QTRY_COMPARE(source.item("x.dat")->mimeName, QStringLiteral("application/pdf"));
     const QDateTime when = QFileInfo(path).lastModified();
     write(path, "plain te");
     QFile f(path);
@@ -172,6 +246,7 @@ void TestDesktopFolder::publicDesktopShadowedByUserFile()
     QVERIFY(platform::setKnownFolderPath(platform::KnownFolder::PublicDesktop, m_public));
 
     DesktopFolder source(m_desktop, true);
+    QVERIFY(listed(source));
     QCOMPARE(source.items().keys(), QList<QString>({kRecycleBinName, "common.txt", "shared.lnk"}));
     QCOMPARE(source.pathOf("common.txt"), m_desktop + "/common.txt");
     QCOMPARE(source.pathOf("shared.lnk"), m_public + "/shared.lnk");
@@ -201,6 +276,7 @@ void TestDesktopFolder::publicDesktopShadowedByUserFile()
 void TestDesktopFolder::recycleBinSwitchAndFirstPlace()
 {
     DesktopFolder source(m_desktop, true);
+    QVERIFY(listed(source));
     QVERIFY(source.item(kRecycleBinName));
     Recorder rec(&source);
 
@@ -222,6 +298,7 @@ void TestDesktopFolder::recycleBinSwitchAndFirstPlace()
 void TestDesktopFolder::recycleBinStateIsPolled()
 {
     DesktopFolder source(m_desktop, true);
+    QVERIFY(listed(source));
     QCOMPARE(source.item(kRecycleBinName)->stateName, QStringLiteral("empty"));
     Recorder rec(&source);
     write(m_trash + "/thrown.txt", "x");
@@ -241,6 +318,7 @@ void TestDesktopFolder::folderThatVanishesAndReturns()
     const QString folder = m_desktop + "/portal";
     write(folder + "/one.txt", "1");
     DesktopFolder source(folder, false);
+    QVERIFY(listed(source));
     QCOMPARE(source.items().keys(), QList<QString>({"one.txt"}));
     QVERIFY(!source.item(kRecycleBinName));
     Recorder rec(&source);
@@ -266,6 +344,7 @@ void TestDesktopFolder::folderMadeLaterIsListed()
 {
     const QString folder = m_desktop + "/later/inner";
     DesktopFolder source(folder, false);
+    QVERIFY(listed(source));
     QVERIFY(source.items().isEmpty());
     Recorder rec(&source);
     write(folder + "/one.txt", "1");
@@ -338,6 +417,7 @@ void TestDesktopFolder::folderSourceIgnoresListOperations()
 {
     write(m_desktop + "/a.txt", "a");
     DesktopFolder source(m_desktop + "/", false);
+    QVERIFY(listed(source));
     QCOMPARE(source.path(), m_desktop);
     Recorder rec(&source);
     source.setList({{"zzz", QDateTime::currentDateTime(), 1}});

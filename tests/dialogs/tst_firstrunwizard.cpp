@@ -101,7 +101,7 @@ FirstRunWizard* TestFirstRunWizard::wizard(QWidget* parent)
         m_desktop = desktop.get();
         m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal),
                                                     std::move(desktop), m_i18n.get());
-        m_controller->start();
+        qvtest::startListed(*m_controller);
     }
     auto* w = new FirstRunWizard(m_controller.get(), parent);
     w->setAttribute(Qt::WA_DeleteOnClose);

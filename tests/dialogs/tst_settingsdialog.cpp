@@ -164,7 +164,7 @@ SettingsDialog* TestSettingsDialog::open()
         m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal),
                                                     std::make_unique<qvtest::RecordingDesktop>(m_journal),
                                                     m_i18n.get());
-        m_controller->start();
+        qvtest::startListed(*m_controller);
     }
     m_controller->showSettings();
     m_dialog = nullptr;

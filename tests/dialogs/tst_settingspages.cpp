@@ -217,7 +217,7 @@ SettingsDialog* TestSettingsPages::open()
         }
         m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal),
                                                     std::move(native), m_i18n.get());
-        m_controller->start();
+        qvtest::startListed(*m_controller);
     }
     m_controller->showSettings();
     m_dialog = nullptr;

@@ -69,6 +69,7 @@ void TestDesktopSurface::init()
     auto journal = std::make_shared<QStringList>();
     m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(journal),
                                                 std::make_unique<qvtest::RecordingDesktop>(journal), m_i18n.get());
+    qvtest::listDesktopNow(*m_controller);
     ControllerProbe::setMetrics(*m_controller, 100, 90);
 }
 
@@ -88,6 +89,7 @@ DesktopSurface* TestDesktopSurface::builtSurface(bool translucent)
     auto desktop = std::make_unique<qvtest::RecordingDesktop>(m_journal);
     m_widgets = desktop->widgets;
     m_controller = std::make_unique<Controller>(m_store.get(), std::move(backend), std::move(desktop), m_i18n.get());
+    qvtest::listDesktopNow(*m_controller);
     ControllerProbe::setMetrics(*m_controller, 100, 90);
     m_controller->updateSignature(nullptr);
     m_controller->rebuildSurfaces();
@@ -112,6 +114,7 @@ void TestDesktopSurface::defaultGrid()
     auto journal = std::make_shared<QStringList>();
     m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(journal),
                                                 std::make_unique<qvtest::RecordingDesktop>(journal), m_i18n.get());
+    qvtest::listDesktopNow(*m_controller);
     const CellMetrics& m = m_controller->desktopMetrics();
     const QFontMetrics fm(QApplication::font());
     QCOMPARE(m.iconSize, 48);

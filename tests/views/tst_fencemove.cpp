@@ -155,6 +155,7 @@ void TestFenceMove::init()
     auto journal = std::make_shared<QStringList>();
     m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(journal),
                                                 std::make_unique<qvtest::RecordingDesktop>(journal), m_i18n.get());
+    qvtest::listDesktopNow(*m_controller);
     ControllerProbe::setMetrics(*m_controller, 100, 90);
     m_controller->updateSignature(nullptr);
     m_controller->rebuildSurfaces();

@@ -131,6 +131,7 @@ void TestItemInput::init()
     auto journal = std::make_shared<QStringList>();
     m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(journal),
                                                 std::make_unique<qvtest::RecordingDesktop>(journal), m_i18n.get());
+    qvtest::listDesktopNow(*m_controller);
     m_view = new GridView(m_controller.get(), nullptr);
     m_view->resize(500, 300);
     int i = 0;
@@ -429,6 +430,7 @@ void TestItemInput::nativeEntries()
     m_controller.reset();
     m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(journal),
                                                 std::move(native), m_i18n.get());
+    qvtest::listDesktopNow(*m_controller);
     DesktopSurface surface(m_controller.get(), QGuiApplication::primaryScreen());
     QMenu menu;
     surface.fillEmptyMenu(&menu, QPoint(50, 50));

@@ -122,6 +122,7 @@ void TestItemView::init()
     auto journal = std::make_shared<QStringList>();
     m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(journal),
                                                 std::make_unique<qvtest::RecordingDesktop>(journal), m_i18n.get());
+    qvtest::listDesktopNow(*m_controller);
     // a, b, c, d in a row of 100-pixel cells.
     m_view.reset(row());
     m_view->show();

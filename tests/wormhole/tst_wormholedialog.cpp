@@ -224,7 +224,7 @@ void TestWormholeDialog::init()
     m_i18n = std::make_unique<I18n>();
     m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal),
                                                 std::make_unique<qvtest::RecordingDesktop>(m_journal), m_i18n.get());
-    m_controller->start();
+    qvtest::startListed(*m_controller);
 }
 
 void TestWormholeDialog::cleanup()

@@ -43,7 +43,7 @@ void TestWormholeFence::fillsWithTheHomeFoldersFilesOfItsKind()
     {
         Controller c(&store, std::make_unique<qvtest::RecordingBackend>(journal),
                      std::make_unique<qvtest::RecordingDesktop>(journal), &i18n);
-        c.start();
+        qvtest::startListed(c);
         DesktopFolder* source = c.sourceFor(worm);
         QCOMPARE(source->kind(), DesktopFolder::List);
         c.refreshWormholes();
