@@ -22,6 +22,9 @@ void Controller::reconcile()
     // A desktop folder that is missing for a moment must not empty the fences.
     if (!desktopReadable())
         return;
+    // Nor may one that is still being read.
+    if (!m_desktop->isListed())
+        return;
     m_desktopGone = false;
     const QMap<QString, ItemInfo>& listed = m_desktop->items();
     Document& d = doc();
@@ -168,9 +171,12 @@ void Controller::onItemsAdded(const QList<QString>& names)
 {
     reconcileIfDesktopBack();
     Document& d = doc();
-    // What the first listing brings was there before: rules are for new files.
-    const bool rulesOn = d.rulesEnabled && !d.rules.isEmpty() && m_desktop->isListed();
+    // What the first listing brings was there before: rules are for new
+    // files, and its icons are placed when it ends.
+    const bool first = !m_desktop->isListed();
+    const bool rulesOn = d.rulesEnabled && !d.rules.isEmpty() && !first;
     const QList<Rule> rules = rulesOn ? usableRules() : QList<Rule>();
+    bool assigned = false;
     for (const QString& name : names) {
         const auto pending = m_pendingDrops.constFind(name);
         if (pending != m_pendingDrops.cend()) {
@@ -179,12 +185,17 @@ void Controller::onItemsAdded(const QList<QString>& names)
                 d.assign(name, target.fenceId, target.insertIndex);
             else
                 layout().icons.insert(name, IconCell{target.screen, target.cell.x(), target.cell.y()});
+            assigned = true;
             continue;
         }
         if (!d.fenceOf(name).isEmpty() || cellOf(name))
             continue;
         if (rulesOn)
-            applyRules(name, rules);
+            assigned = applyRules(name, rules) || assigned;
+    }
+    if (first && !assigned) {
+        emit layoutChanged();
+        return;
     }
     commit(true);
 }

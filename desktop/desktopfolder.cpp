@@ -98,6 +98,8 @@ DesktopFolder::DesktopFolder(const QString& path, bool desktop, QObject* parent)
     QList<QString> none;
     if (m_desktop)
         addRecycleBin(&m_items, &none);
+    // Watched before it is read: a change during the listing lists it again.
+    watchFolderOrAncestor();
     startListing();
 }
 
@@ -111,6 +113,7 @@ DesktopFolder::DesktopFolder(const QString& path, Kind kind, QObject* parent)
     if (QFileInfo(m_path).isDir())
         m_watcher.addPath(m_path);
     wireRescan();
+    watchFolderOrAncestor();
     startListing();
 }
 
@@ -369,11 +372,12 @@ void DesktopFolder::applyListing(QList<ListedEntry> entries)
 
     watchFolderOrAncestor();
     watchTrash();
-    const bool first = !m_listed;
-    m_listed = true;
+    // Listed only after the report: what the first listing brings is not new.
     report(removed, added, changed);
-    if (first)
+    if (!m_listed) {
+        m_listed = true;
         emit listed();
+    }
     if (m_listAgain) {
         m_listAgain = false;
         startListing();

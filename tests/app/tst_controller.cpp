@@ -89,6 +89,7 @@ private slots:
     void freeCellMatchesFullScan();
     void reconcile_data();
     void reconcile();
+    void desktopReadInTheBackground();
     void loadAtStartStamps();
     void clipboardCutMarks_data();
     void clipboardCutMarks();
@@ -714,6 +715,7 @@ void TestController::reconcile()
     d.useCount.insert(QStringLiteral("gone.txt"), 3);
     d.hideExcluded.insert(QStringLiteral("gone.txt"));
     auto c = make();
+    qvtest::listDesktopNow(*c);
     // The folder goes away for a moment (an unmounted drive, a sync tool).
     if (!readable)
         qvtest::clearDesktop();
@@ -725,6 +727,37 @@ void TestController::reconcile()
     QCOMPARE(d.layouts.value(QStringLiteral("old:10x10")).icons.contains(QStringLiteral("gone.txt")), !readable);
     QCOMPARE(d.useCount.contains(QStringLiteral("gone.txt")), !readable);
     QCOMPARE(d.hideExcluded.contains(QStringLiteral("gone.txt")), !readable);
+}
+
+// Started before the desktop folder is read: nothing waits for it, the
+// fences keep entries whose files the listing has not reached yet, the
+// files that were there get no rule and take their cells once the listing
+// ends, and a file that comes later goes where the rules say.
+void TestController::desktopReadInTheBackground()
+{
+    for (int i = 0; i < 400; ++i)
+        QVERIFY(qvtest::putOnDesktop({QStringLiteral("viejo%1.txt").arg(i, 3, 10, QLatin1Char('0'))}));
+    Document& d = m_store->doc();
+    Fence* f = d.addFence(QStringLiteral("F"));
+    f->entries = {FenceEntry{FenceEntry::File, QStringLiteral("viejo399.txt")}};
+    const QString id = f->id;
+    d.rules = {Rule{Rule::Extension, QStringLiteral("txt"), id, true}};
+    d.rulesEnabled = true;
+
+    auto c = make();
+    c->start();
+    QVERIFY(!c->desktopSource()->isListed());
+    QVERIFY(c->surfaceFor(QStringLiteral("A")));
+    QSignalSpy listed(c->desktopSource(), &DesktopFolder::listed);
+    QVERIFY(listed.wait());
+    QCOMPARE(d.fence(id)->entries.size(), 1);
+    QCOMPARE(d.fence(id)->entries.first().name, QStringLiteral("viejo399.txt"));
+    QVERIFY(c->cellOf(QStringLiteral("viejo000.txt")));
+    QVERIFY(c->cellOf(QStringLiteral("a.txt")));
+
+    QVERIFY(qvtest::putOnDesktop({QStringLiteral("nuevo.txt")}));
+    QTRY_COMPARE(d.fenceOf(QStringLiteral("nuevo.txt")), id);
+    QCOMPARE(d.fenceOf(QStringLiteral("viejo000.txt")), QString());
 }
 
 void TestController::loadAtStartStamps()

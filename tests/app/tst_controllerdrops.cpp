@@ -265,6 +265,7 @@ void TestControllerDrops::pasteAfterCutMovesAfterCopyNumbers()
     // Cut from a folder portal's source, pasted on the desktop's cell (3, 3).
     const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), folder);
     DesktopFolder* source = c->sourceFor(portal);
+    source->rescan();
     c->copyItems(*source, {QStringLiteral("mover.txt")}, true);
     QCOMPARE(c->cutItems(), QSet<QString>{file});
     c->paste(looseAt(QPoint(3, 3)), nullptr);
@@ -401,6 +402,7 @@ void TestControllerDrops::openCountsUses()
     // A portal's items are opened but not counted, and nothing is committed.
     const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), qvtest::desktopDir());
     layout.clear();
+    c->sourceFor(portal)->rescan();
     c->openItems(*c->sourceFor(portal), {QStringLiteral("uno")}, nullptr);
     QTRY_COMPARE(opener.opened().size(), 4);
     QTRY_VERIFY(!opener.lastStillThere());
@@ -440,7 +442,7 @@ void TestControllerDrops::openFailureSaysWhy()
     if (viewGoesFirst)
         opener.hold();
     auto c = make();
-    c->start();
+    qvtest::startListed(*c);
     const ItemInfo* item = c->desktopSource()->item(name);
     QVERIFY(item);
     const QString label = item->displayName;

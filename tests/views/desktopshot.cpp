@@ -44,6 +44,7 @@ int main(int argc, char* argv[])
         s.pagesEnabled = true;
         s.pageCount = 3;
     });
+    qvtest::listDesktopNow(controller);
     controller.reconcile();
     controller.updateSignature(nullptr);
     controller.rebuildSurfaces();

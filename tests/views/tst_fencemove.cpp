@@ -700,6 +700,8 @@ void TestFenceMove::bodyByFenceKind()
     QDragEnterEvent carried(QPoint(100, 100), Qt::MoveAction, &fence, Qt::LeftButton, Qt::NoModifier);
     QVERIFY(!body->refuseDrop(&carried));
 
+    // A portal's folder is read in the background.
+    QTRY_VERIFY(m_controller->sourceFor(id)->isListed());
     QCOMPARE(body->openInPlace(folder), entersFolder);
     QCOMPARE(m_controller->document().fence(id)->portalSub, entersFolder ? folder : QString());
 }
