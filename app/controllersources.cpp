@@ -177,6 +177,7 @@ void Controller::onItemsAdded(const QList<QString>& names)
     const bool rulesOn = d.rulesEnabled && !d.rules.isEmpty() && !first;
     const QList<Rule> rules = rulesOn ? usableRules() : QList<Rule>();
     bool assigned = false;
+    const QSet<QString> fenced = fencedNames();
     for (const QString& name : names) {
         const auto pending = m_pendingDrops.constFind(name);
         if (pending != m_pendingDrops.cend()) {
@@ -188,13 +189,14 @@ void Controller::onItemsAdded(const QList<QString>& names)
             assigned = true;
             continue;
         }
-        if (!d.fenceOf(name).isEmpty() || cellOf(name))
+        if (fenced.contains(name) || cellOf(name))
             continue;
         if (rulesOn)
             assigned = applyRules(name, rules) || assigned;
     }
+    // The fences stay where they are: only their icons are new.
     if (first && !assigned) {
-        emit layoutChanged();
+        emit itemsChanged();
         return;
     }
     commit(true);

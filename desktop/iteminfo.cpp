@@ -217,13 +217,20 @@ ItemInfo recycleBinInfo()
         item.displayName = QCoreApplication::translate("qv", "Recycle Bin");
     const bool empty = trash::isEmpty();
     item.stateName = empty ? QStringLiteral("empty") : QStringLiteral("full");
-    const platform::StockIcon stock = empty ? platform::StockIcon::RecycleBinEmpty
-                                            : platform::StockIcon::RecycleBinFull;
-    for (const int size : {256, 64, 48, 32, 16}) {
-        const QImage image = platform::stockIconImage(stock, size);
-        if (!image.isNull())
-            item.icon.addPixmap(QPixmap::fromImage(image), QIcon::Normal, QIcon::Off);
+    // The two pictures are the same all run long: drawn once each, not at
+    // every poll of the trash.
+    static QIcon icons[2];
+    QIcon& icon = icons[empty ? 0 : 1];
+    if (icon.isNull()) {
+        const platform::StockIcon stock = empty ? platform::StockIcon::RecycleBinEmpty
+                                                : platform::StockIcon::RecycleBinFull;
+        for (const int size : {256, 64, 48, 32, 16}) {
+            const QImage image = platform::stockIconImage(stock, size);
+            if (!image.isNull())
+                icon.addPixmap(QPixmap::fromImage(image), QIcon::Normal, QIcon::Off);
+        }
     }
+    item.icon = icon;
     return item;
 }
 
