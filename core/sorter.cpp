@@ -1,6 +1,7 @@
 #include "core/sorter.h"
 
 #include <QCollator>
+#include <QHash>
 
 #include <algorithm>
 #include <limits>
@@ -10,6 +11,8 @@
 namespace qv {
 
 namespace {
+
+constexpr qsizetype kMaxCachedKeys = 250000;
 
 // The key of a text under the C locale. There the collator compares as
 // QString does with case ignored, but its own sort keys are the text's
@@ -117,7 +120,22 @@ QStringList sortFiles(QList<SortKey> keys, SortMode mode)
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     if (collator.locale().language() == QLocale::C)
         return sortBy<FoldedKey>(keys, mode, foldedKey);
-    return sortBy<QCollatorSortKey>(keys, mode, [&](const QString& text) { return collator.sortKey(text); });
+    // A folder read in batches is sorted again at every batch, and working
+    // out the collation keys is most of a sort: they are kept between sorts,
+    // per thread, until the language changes or there are too many.
+    thread_local QString cachedLocale;
+    thread_local QHash<QString, QCollatorSortKey> cached;
+    const QString locale = collator.locale().bcp47Name();
+    if (locale != cachedLocale || cached.size() > kMaxCachedKeys) {
+        cached.clear();
+        cachedLocale = locale;
+    }
+    return sortBy<QCollatorSortKey>(keys, mode, [&](const QString& text) {
+        const auto it = cached.constFind(text);
+        if (it != cached.constEnd())
+            return it.value();
+        return cached.emplace(text, collator.sortKey(text)).value();
+    });
 }
 
 }  // namespace qv

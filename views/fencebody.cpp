@@ -28,10 +28,8 @@ FenceBody::FenceBody(Controller* controller, FenceWidget* owner)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     connect(controller->thumbnailCache(), &Thumbnails::ready, this, [this] { update(); });
-    connect(controller, &Controller::itemsChanged, this, [this] {
-        relayoutContent();
-        update();
-    });
+    // Its fence widget lays it out again on itemsChanged.
+    connect(controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
 }
 
 FenceBody::~FenceBody() = default;
@@ -82,22 +80,13 @@ QRect FenceBody::itemRect(const QString& name) const
 
 void FenceBody::relayoutContent()
 {
-    slotList.clear();
-    slotOfName.clear();
-    shownNames.clear();
     const Fence* f = fence();
-    if (!f)
+    if (!f) {
+        slotList.clear();
+        slotOfName.clear();
+        shownNames.clear();
         return;
-    const CellMetrics m = viewMetrics();
-    const int cellWidth = std::max(1, m.cellWidth);
-    int columns = 1;
-    int left = kMargin;
-    if (!m.list) {
-        const int avail = std::max(width() - 12, cellWidth);
-        columns = std::max(1, avail / cellWidth);
-        left = (avail - columns * cellWidth) / 2 + kMargin;
     }
-
     QList<QPair<FenceEntry, int>> pairs;
     if (manualOrder()) {
         const DesktopFolder* folder = controller()->desktopSource();
@@ -111,29 +100,65 @@ void FenceBody::relayoutContent()
         const QList<FenceEntry> entries = controller()->displayEntries(shownId);
         // displayEntries may change the document (a new source): look again.
         f = fence();
+        pairs.reserve(entries.size());
         for (const FenceEntry& e : entries)
             pairs.append({e, stored && f ? f->indexOfFile(e.name) : -1});
+    }
+    placeSlots(pairs);
+}
+
+void FenceBody::repositionContent()
+{
+    placeRects();
+}
+
+void FenceBody::placeSlots(const QList<QPair<FenceEntry, int>>& pairs)
+{
+    slotList.clear();
+    slotOfName.clear();
+    shownNames.clear();
+    slotList.reserve(pairs.size());
+    for (const auto& [entry, index] : pairs) {
+        Slot slot;
+        slot.name = entry.name;
+        slot.index = index;
+        slot.kind = entry.kind == FenceEntry::Separator ? FenceEntry::Separator : FenceEntry::File;
+        slotList.append(slot);
+    }
+    slotOfName.reserve(slotList.size());
+    shownNames.reserve(slotList.size());
+    for (int i = 0; i < slotList.size(); ++i) {
+        if (slotList.at(i).kind != FenceEntry::File)
+            continue;
+        slotOfName.insert(slotList.at(i).name, i);
+        shownNames.append(slotList.at(i).name);
+    }
+    placeRects();
+}
+
+void FenceBody::placeRects()
+{
+    const CellMetrics m = viewMetrics();
+    const int cellWidth = std::max(1, m.cellWidth);
+    int columns = 1;
+    int left = kMargin;
+    if (!m.list) {
+        const int avail = std::max(width() - 12, cellWidth);
+        columns = std::max(1, avail / cellWidth);
+        left = (avail - columns * cellWidth) / 2 + kMargin;
     }
 
     int y = kMargin;
     int column = 0;
-    slotList.reserve(pairs.size());
-    for (const auto& [entry, index] : std::as_const(pairs)) {
-        Slot slot;
-        slot.name = entry.name;
-        slot.index = index;
-        if (entry.kind == FenceEntry::Separator) {
+    for (Slot& slot : slotList) {
+        if (slot.kind == FenceEntry::Separator) {
             if (column != 0)
                 y += m.cellHeight;
-            slot.kind = FenceEntry::Separator;
             slot.rect = QRect(QPoint(kMargin, y), QPoint(width() - 7, y + kSeparatorHeight - 1));
-            slotList.append(slot);
             column = 0;
             y += kSeparatorHeight;
         } else {
-            slot.kind = FenceEntry::File;
             slot.rect = QRect(left + column * cellWidth, y, cellWidth, m.cellHeight);
-            slotList.append(slot);
             if (++column == columns) {
                 y += m.cellHeight;
                 column = 0;
@@ -143,15 +168,7 @@ void FenceBody::relayoutContent()
     if (column != 0)
         y += m.cellHeight;
     y += kMargin;
-    content = pairs.isEmpty() ? 2 * kMargin : y;
-
-    shownNames.reserve(slotList.size());
-    for (int i = 0; i < slotList.size(); ++i) {
-        if (slotList.at(i).kind != FenceEntry::File)
-            continue;
-        slotOfName.insert(slotList.at(i).name, i);
-        shownNames.append(slotList.at(i).name);
-    }
+    content = slotList.isEmpty() ? 2 * kMargin : y;
 
     const int maxScroll = std::max(0, content - height());
     const int clamped = std::min(std::max(offset, 0), maxScroll);

@@ -276,7 +276,7 @@ void FenceWidget::layoutChildren()
     if (needed) {
         const int barWidth = scrollBar->sizeHint().width();
         body->setGeometry(side, top, std::max(0, inner - barWidth), hgt);
-        body->relayoutContent();
+        body->repositionContent();
         scrollBar->setGeometry(side + inner - barWidth, top, barWidth, hgt);
         const QSignalBlocker block(scrollBar);
         scrollBar->setRange(0, std::max(0, body->contentHeight() - hgt));

@@ -218,7 +218,10 @@ public:
     // the entry count to append, -1 without a fence.
     int insertIndexAt(const QPoint& position) const;
     void setScroll(int value);
+    // Fetches the entries again and places them.
     void relayoutContent();
+    // Places the entries last fetched again, for a new width.
+    void repositionContent();
     void setFenceId(const QString& id);
 
     const QString& fenceId() const { return shownId; }
@@ -244,6 +247,8 @@ protected:
 private:
     // Stores a new offset, repaints and tells the scroll bar.
     void applyScroll(int value);
+    void placeSlots(const QList<QPair<FenceEntry, int>>& entries);
+    void placeRects();
 
     FenceWidget* widget;
     QString shownId;
