@@ -178,6 +178,9 @@ void Controller::start()
     }
     if (!doc().settings.firstRunDone)
         QTimer::singleShot(kWizardDelayMs, this, &Controller::openFirstRunWizard);
+    // What the desktop folder's listing has handed over by now goes into
+    // the first frame; the rest follows as it comes.
+    QCoreApplication::sendPostedEvents(m_desktop.get(), QEvent::MetaCall);
 }
 
 void Controller::openFirstRunWizard()

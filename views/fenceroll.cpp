@@ -153,8 +153,12 @@ void FenceWidget::updateOpacity(bool animate)
     const Fence* h = host();
     const bool invisible = h && h->invisibleUntilHover && !underMouse && !temporarilyOpen && !titleEditor;
     const double target = (invisible || hidden) ? 0.0 : 1.0;
-    if (target >= 1.0 && !opacityEffect && isVisible())
+    // Fully shown at once: no effect to make (and drop again), only a show
+    // for a fence not shown yet, as at start-up.
+    if (target >= 1.0 && !opacityEffect && (isVisible() || !animate)) {
+        show();
         return;
+    }
     if (!opacityEffect) {
         opacityEffect = new QGraphicsOpacityEffect(this);
         opacityEffect->setOpacity(isVisible() ? 1.0 : 0.0);
