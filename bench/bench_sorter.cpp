@@ -1,7 +1,8 @@
 // Name order of 10k and 100k items (mixed case, numbers, accents), folders
 // first. The fairest anchor is ICU's collation keys used directly (the
 // library QCollator wraps): one key per name, then a plain stable sort of
-// the keys. Beside it: QCollator sort keys with a plain std::sort, one
+// the keys. sortFiles makes the keys of many names on up to 4 threads (the
+// row says so). Beside it: QCollator sort keys with a plain std::sort, one
 // collator comparison per pair, and `ls -v` and `sort -V` on the same
 // names. Every contender runs in turn (A B A B ...). Then the same names
 // under the C locale, beside `LC_ALL=C sort -f`.
@@ -182,7 +183,9 @@ int main(int argc, char* argv[])
                         [&] { return bench::runCommand(ls); },
                         [&] { return bench::runCommand(sortV); },
                     });
-        bench::row("qv::sortFiles (collation keys, stable)", ms[0]);
+        bench::row(count >= 8192 ? "qv::sortFiles (keys on up to 4 threads, stable)"
+                                 : "qv::sortFiles (collation keys, stable)",
+                   ms[0]);
 #ifdef QV_BENCH_ICU
         bench::row("ICU ucol_getSortKey + std::stable_sort", ms[1]);
 #else
@@ -190,8 +193,8 @@ int main(int argc, char* argv[])
 #endif
         bench::row("QCollator sort keys + std::sort", ms[2]);
         bench::row("QCollator::compare per comparison", ms[3]);
-        bench::row("ls -v (same names in a folder)", ms[4]);
-        bench::row("sort -V (same names from a file)", ms[5]);
+        bench::row("ls -v (same names in a folder, whole process)", ms[4]);
+        bench::row("sort -V (same names from a file, whole process)", ms[5]);
 
         // The C locale: the collator compares characters with case ignored
         // (no numbers by value); the anchor is sort's own case folding.
@@ -207,7 +210,7 @@ int main(int argc, char* argv[])
                     });
         bench::row("qv::sortFiles (case-folded keys, stable)", c[0]);
         bench::row("QCollator::compare per comparison", c[1]);
-        bench::row("LC_ALL=C sort -f (same names from a file)", c[2]);
+        bench::row("LC_ALL=C sort -f (same names, whole process)", c[2]);
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     }
     return 0;

@@ -1,18 +1,21 @@
 #include "core/sorter.h"
 
 #include <QCollator>
-#include <QHash>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace qv {
 
 namespace {
 
-constexpr qsizetype kMaxCachedKeys = 250000;
+// From this many items on, the keys are made on several threads.
+constexpr size_t kParallelKeys = 8192;
+constexpr size_t kMaxKeyThreads = 4;
 
 // The key of a text under the C locale. There the collator compares as
 // QString does with case ignored, but its own sort keys are the text's
@@ -47,6 +50,7 @@ struct Prepared {
     Key label;
     qint64 number = 0;  // date, size or use count; larger sorts first
     bool isDir = false;
+    int index = 0;      // the item's place in the input
 };
 
 qint64 numberOf(const SortKey& key, SortMode mode)
@@ -65,29 +69,66 @@ qint64 numberOf(const SortKey& key, SortMode mode)
     }
 }
 
-// The sort itself, with `keyOf` giving a text's key in the collator's order.
-template <typename Key, typename KeyOf>
-QStringList sortBy(const QList<SortKey>& keys, SortMode mode, KeyOf keyOf)
+// The keys of the labels (and of the types, for type order). Many names
+// take their keys on several threads: working the keys out is most of a
+// sort, and each name's key is made once, by one collator per thread.
+template <typename Key>
+struct PreparedPart {
+    std::vector<Prepared<Key>> items;
+    std::vector<Key> types;
+};
+
+template <typename Key, typename MakeKeyOf>
+void prepare(const QList<SortKey>& keys, SortMode mode, const MakeKeyOf& makeKeyOf,
+             std::vector<Prepared<Key>>* prepared, std::vector<Key>* types)
+{
+    const size_t n = size_t(keys.size());
+    const bool byType = mode == SortMode::Type;
+    const auto fill = [&](size_t from, size_t to, PreparedPart<Key>* part) {
+        auto keyOf = makeKeyOf();
+        part->items.reserve(to - from);
+        if (byType)
+            part->types.reserve(to - from);
+        for (size_t i = from; i < to; ++i) {
+            const SortKey& key = keys.at(qsizetype(i));
+            part->items.push_back({keyOf(key.label), numberOf(key, mode), key.isDir, int(i)});
+            if (byType)
+                part->types.push_back(keyOf(key.type));
+        }
+    };
+    const size_t threads =
+        n < kParallelKeys ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxKeyThreads);
+    std::vector<PreparedPart<Key>> parts(threads);
+    const size_t chunk = (n + threads - 1) / threads;
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t)
+        workers.emplace_back(fill, std::min(n, t * chunk), std::min(n, (t + 1) * chunk), &parts[t]);
+    fill(0, std::min(n, chunk), &parts[0]);
+    for (std::thread& w : workers)
+        w.join();
+    prepared->reserve(n);
+    types->reserve(byType ? n : 0);
+    for (PreparedPart<Key>& part : parts) {
+        std::move(part.items.begin(), part.items.end(), std::back_inserter(*prepared));
+        std::move(part.types.begin(), part.types.end(), std::back_inserter(*types));
+    }
+}
+
+// The sort itself, with `makeKeyOf` giving each thread its function from a
+// text to its key in the collator's order.
+template <typename Key, typename MakeKeyOf>
+QStringList sortBy(const QList<SortKey>& keys, SortMode mode, const MakeKeyOf& makeKeyOf)
 {
     std::vector<Prepared<Key>> prepared;
     std::vector<Key> types;
-    prepared.reserve(size_t(keys.size()));
-    for (const SortKey& key : keys) {
-        prepared.push_back({keyOf(key.label), numberOf(key, mode), key.isDir});
-        if (mode == SortMode::Type)
-            types.push_back(keyOf(key.type));
-    }
+    prepare<Key>(keys, mode, makeKeyOf, &prepared, &types);
 
     const bool foldersFirst = mode != SortMode::Used;
-    std::vector<int> order(prepared.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int ia, int ib) {
-        const Prepared<Key>& a = prepared[size_t(ia)];
-        const Prepared<Key>& b = prepared[size_t(ib)];
+    std::stable_sort(prepared.begin(), prepared.end(), [&](const Prepared<Key>& a, const Prepared<Key>& b) {
         if (foldersFirst && a.isDir != b.isDir)
             return a.isDir;
         if (mode == SortMode::Type) {
-            const int c = types[size_t(ia)].compare(types[size_t(ib)]);
+            const int c = types[size_t(a.index)].compare(types[size_t(b.index)]);
             if (c != 0)
                 return c < 0;
         } else if (mode != SortMode::Name && a.number != b.number) {
@@ -98,8 +139,8 @@ QStringList sortBy(const QList<SortKey>& keys, SortMode mode, KeyOf keyOf)
 
     QStringList names;
     names.reserve(keys.size());
-    for (int i : order)
-        names.append(keys.at(i).name);
+    for (const Prepared<Key>& p : prepared)
+        names.append(keys.at(p.index).name);
     return names;
 }
 
@@ -115,26 +156,14 @@ QStringList sortFiles(QList<SortKey> keys, SortMode mode)
         return names;
     }
 
-    QCollator collator{QLocale()};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    if (collator.locale().language() == QLocale::C)
-        return sortBy<FoldedKey>(keys, mode, foldedKey);
-    // A folder read in batches is sorted again at every batch, and working
-    // out the collation keys is most of a sort: they are kept between sorts,
-    // per thread, until the language changes or there are too many.
-    thread_local QString cachedLocale;
-    thread_local QHash<QString, QCollatorSortKey> cached;
-    const QString locale = collator.locale().bcp47Name();
-    if (locale != cachedLocale || cached.size() > kMaxCachedKeys) {
-        cached.clear();
-        cachedLocale = locale;
-    }
-    return sortBy<QCollatorSortKey>(keys, mode, [&](const QString& text) {
-        const auto it = cached.constFind(text);
-        if (it != cached.constEnd())
-            return it.value();
-        return cached.emplace(text, collator.sortKey(text)).value();
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return sortBy<FoldedKey>(keys, mode, [] { return foldedKey; });
+    return sortBy<QCollatorSortKey>(keys, mode, [&locale] {
+        QCollator collator{locale};
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        return [collator](const QString& text) { return collator.sortKey(text); };
     });
 }
 

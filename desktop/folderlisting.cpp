@@ -8,16 +8,20 @@
 #include <QFile>
 #include <QMimeDatabase>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
 
-// The first batch goes early, so that a view can show something at once;
-// later ones gather more, so that views do not redo their work per entry.
+// The first batch goes early, so that a view can show something at once.
+// Each later one holds at least as many entries as all before it: a view
+// that sorts everything anew per batch then does about twice the work of
+// one sort in all. A slow folder still shows progress every half second.
 constexpr int kFirstBatchEntries = 64;
 constexpr qint64 kFirstBatchMs = 30;
 constexpr int kBatchEntries = 4096;
-constexpr qint64 kBatchMs = 120;
+constexpr qint64 kBatchMs = 500;
 
 const QMimeDatabase& mimeDatabase()
 {
@@ -80,15 +84,16 @@ bool listFolderSource(const ListingPlan& plan, const ListingSink& sink)
     QList<ListedEntry> batch;
     QElapsedTimer clock;
     clock.start();
-    bool first = true;
+    qsizetype handed = 0;
     const auto flush = [&](bool force) {
-        const int entries = first ? kFirstBatchEntries : kBatchEntries;
+        const bool first = handed == 0;
+        const qsizetype entries = first ? kFirstBatchEntries : std::max<qsizetype>(kBatchEntries, handed);
         const qint64 ms = first ? kFirstBatchMs : kBatchMs;
         if (batch.isEmpty() || (!force && batch.size() < entries && clock.elapsed() < ms))
             return;
+        handed += batch.size();
         sink.batch(std::move(batch));
         batch = QList<ListedEntry>();
-        first = false;
         clock.restart();
     };
 
