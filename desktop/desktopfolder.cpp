@@ -1,6 +1,7 @@
 #include "desktop/desktopfolder.h"
 
 #include "desktop/trash.h"
+#include "platform/base/fileio.h"
 #include "platform/desktopsettings.h"
 #include "platform/knownfolders.h"
 
@@ -122,8 +123,11 @@ DesktopFolder::~DesktopFolder()
     cancelListing();
 }
 
-// While the folder is missing its nearest existing ancestor is watched, so
-// that the folder is listed as soon as it is made (or comes back).
+// The folder is watched, and so is the folder above it: a folder moved
+// away (its watch goes with it) and made anew under the same path is seen
+// there, and then watched again. While the folder is missing its nearest
+// existing ancestor is watched instead, so that the folder is listed as
+// soon as it is made (or comes back).
 void DesktopFolder::watchFolderOrAncestor()
 {
     QString folder = m_path;
@@ -135,26 +139,52 @@ void DesktopFolder::watchFolderOrAncestor()
     }
     if (!QFileInfo(folder).isDir())
         folder.clear();
-    if (!m_watchedAncestor.isEmpty() && m_watchedAncestor != folder) {
-        if (m_watchedAncestor != m_publicDir)
-            m_watcher.removePath(m_watchedAncestor);
-        m_watchedAncestor.clear();
+
+    if (folder == m_path) {
+        const std::optional<platform::FileIdentity> id = platform::fileIdentity(QFile::encodeName(m_path).toStdString());
+        if (id != m_folderId && m_watcher.directories().contains(m_path))
+            m_watcher.removePath(m_path);  // still on the folder that was there
+        m_folderId = id;
+        if (!m_watcher.directories().contains(m_path))
+            m_watcher.addPath(m_path);
+    } else {
+        m_folderId.reset();
     }
-    if (folder.isEmpty())
+
+    QString guard = folder == m_path ? QFileInfo(m_path).path() : folder;
+    if (guard == m_path || !QFileInfo(guard).isDir())
+        guard.clear();
+    if (guard == m_guard)
         return;
-    if (!m_watcher.directories().contains(folder))
-        m_watcher.addPath(folder);
-    if (folder != m_path)
-        m_watchedAncestor = folder;
+    if (!m_guard.isEmpty() && m_guard != m_path && m_guard != m_publicDir)
+        m_watcher.removePath(m_guard);
+    m_guard = guard;
+    if (!m_guard.isEmpty() && !m_watcher.directories().contains(m_guard))
+        m_watcher.addPath(m_guard);
+}
+
+void DesktopFolder::checkFolder()
+{
+    if (platform::fileIdentity(QFile::encodeName(m_path).toStdString()) != m_folderId)
+        rescanLater();
 }
 
 void DesktopFolder::wireRescan()
 {
     m_rescanTimer.setSingleShot(true);
     m_rescanTimer.setInterval(kRescanDelayMs);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_rescanTimer,
-            qOverload<>(&QTimer::start));
+    m_checkTimer.setSingleShot(true);
+    m_checkTimer.setInterval(kRescanDelayMs);
+    // A change inside the folder lists it again; one beside it only when the
+    // path now names another folder, or one at all.
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString& changed) {
+        if (changed == m_guard && changed != m_path && changed != m_publicDir)
+            m_checkTimer.start();
+        else
+            m_rescanTimer.start();
+    });
     connect(&m_rescanTimer, &QTimer::timeout, this, &DesktopFolder::rescanLater);
+    connect(&m_checkTimer, &QTimer::timeout, this, &DesktopFolder::checkFolder);
 }
 
 ListingPlan DesktopFolder::plan(bool relisting) const

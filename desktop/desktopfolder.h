@@ -19,6 +19,7 @@
 
 #include "desktop/folderlisting.h"
 #include "desktop/iteminfo.h"
+#include "platform/base/fileio.h"
 
 #include <QFileSystemWatcher>
 #include <QList>
@@ -29,6 +30,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace qv {
 
@@ -97,6 +99,8 @@ private:
     void applyListing(QList<ListedEntry> entries);
     void addRecycleBin(QMap<QString, ItemInfo>* items, QList<QString>* added) const;
     void wireRescan();
+    // Lists again when the path now names another folder than the watched one.
+    void checkFolder();
     void watchFolderOrAncestor();
     bool isTrashLauncher(const ItemInfo& info) const;
     void report(const QList<QString>& removed, const QList<QString>& added,
@@ -112,7 +116,9 @@ private:
     QString m_publicDir;
     bool m_desktop = false;
     QTimer m_trashPoll;
-    QString m_watchedAncestor;  // watched while the folder is missing
+    QString m_guard;  // the folder above, or the nearest ancestor while it is missing
+    std::optional<platform::FileIdentity> m_folderId;  // the folder the watch is on
+    QTimer m_checkTimer;
     std::shared_ptr<Job> m_job;  // the listing running in the background
     QList<ListedEntry> m_gathered;  // a relisting's entries until it ends
     QSet<QString> m_untyped;  // keys whose type waits for their content

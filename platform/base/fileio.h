@@ -63,6 +63,17 @@ bool listFolder(const std::string& path, std::vector<std::string>* names, int* e
 // on a file system that ignores letter case).
 bool sameEntry(const std::string& a, const std::string& b);
 
+// Which file a path names now (links followed): its device and inode. A
+// folder moved away and made anew under the same name is another file.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileIdentity& o) const { return device == o.device && inode == o.inode; }
+    bool operator!=(const FileIdentity& o) const { return !(*this == o); }
+};
+// Empty when the path names nothing that can be examined.
+std::optional<FileIdentity> fileIdentity(const std::string& path);
+
 // The permission bits (07777) of the file open as `fd`.
 std::optional<unsigned> fileMode(int fd);
 // Sets the permission bits of the file open as `fd`.

@@ -58,6 +58,7 @@ private slots:
     void recycleBinStateIsPolled();
     void folderThatVanishesAndReturns();
     void folderMadeLaterIsListed();
+    void folderReplacedIsWatchedAgain();
     void listSource();
     void renameListed();
     void folderSourceIgnoresListOperations();
@@ -133,22 +134,27 @@ void TestDesktopFolder::firstListingComesInBatches()
     QVERIFY(!source.isListed());  // nothing waited for the folder
     Recorder rec(&source);
     QSignalSpy done(&source, &DesktopFolder::listed);
+    qsizetype reportsBefore = -1;
+    QSet<QString> itemsAtEnd;
+    QObject::connect(&source, &DesktopFolder::listed, [&] {
+        reportsBefore = rec.events.size();
+        itemsAtEnd = QSet<QString>(source.items().keyBegin(), source.items().keyEnd());
+    });
     QVERIFY(done.wait());
     QCOMPARE(done.size(), 1);
-    QVERIFY(rec.events.size() > 1);
+    QVERIFY(reportsBefore > 1);
     QSet<QString> added;
-    for (const auto& [kind, keys] : std::as_const(rec.events)) {
-        QCOMPARE(kind, QStringLiteral("added"));
-        for (const QString& key : keys)
+    for (qsizetype i = 0; i < reportsBefore; ++i) {
+        QCOMPARE(rec.events.at(i).first, QStringLiteral("added"));
+        for (const QString& key : rec.events.at(i).second)
             added.insert(key);
     }
     QVERIFY(rec.events.first().second.size() < names.size());
     QCOMPARE(added, names);
-    QCOMPARE(QSet<QString>(source.items().keyBegin(), source.items().keyEnd()), names);
+    QCOMPARE(itemsAtEnd, names);
 
-    rec.events.clear();
     QTRY_COMPARE(source.item("informe")->mimeName, QStringLiteral("application/pdf"));
-    QCOMPARE(rec.events, Events({{"changed", {"informe"}}}));
+    QCOMPARE(rec.events.mid(reportsBefore), Events({{"changed", {"informe"}}}));
     QCOMPARE(done.size(), 1);
 }
 
@@ -356,6 +362,23 @@ void TestDesktopFolder::folderMadeLaterIsListed()
     rec.events.clear();
     write(folder + "/two.txt", "2");
     QTRY_COMPARE(rec.events, Events({{"added", {"two.txt"}}}));
+}
+
+// The folder moved away and a new one made under its name: the new one is
+// listed (the old items removed), and watched from then on.
+void TestDesktopFolder::folderReplacedIsWatchedAgain()
+{
+    write(m_desktop + "/viejo.txt", "v");
+    DesktopFolder source(m_desktop, true);
+    QVERIFY(listed(source));
+    QVERIFY(source.item("viejo.txt"));
+    QVERIFY(QFile::rename(m_desktop, m_desktop + "-aparte"));
+    QVERIFY(QDir().mkpath(m_desktop));
+    write(m_desktop + "/tercero.txt", "t");
+    QTRY_VERIFY(source.item("tercero.txt") && !source.item("viejo.txt"));
+    write(m_desktop + "/cuarto.txt", "c");
+    QTRY_VERIFY(source.item("cuarto.txt"));
+    QVERIFY(QDir(m_desktop + "-aparte").removeRecursively());
 }
 
 void TestDesktopFolder::listSource()
