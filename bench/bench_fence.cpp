@@ -19,8 +19,9 @@
 //     folder, a process of its own (a mode of this binary) at the portal's
 //     place and size, until its first row is painted. All three are seen the
 //     same way: pixels of the screen read from the server every millisecond
-//     or so. Fresh HOME, XDG and platform folders every run; one warm-up run
-//     of each, then rounds alternate.
+//     or so; the bare screen is white, so a window shown black before its
+//     first paint is seen too. Fresh HOME, XDG and platform folders every
+//     run; one warm-up run of each, then rounds alternate.
 //   bench_fence [--rounds N] [--only-start] [--shots DIR]
 // --only-start runs part 4 alone; --shots DIR keeps a screenshot (PNG) of the
 // last round's moments.
@@ -49,6 +50,7 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <tuple>
 
 using namespace qv;
 
@@ -314,8 +316,11 @@ void shoot(const XContext& x, const QString& name)
 
 // The moments of one run in ms from the process start (-1: not seen), the
 // resident memory at the last one, and how long the program took to end.
+// `black`: the window was shown black (unpainted) at the watched spots from
+// then on, until its first frame.
 struct StartRun {
     double mapped = -1;
+    double black = -1;
     double desktop = -1;
     double items = -1;
     double rssMiB = -1;
@@ -328,7 +333,7 @@ void stopAndClear(const XContext& x, QProcess& program, StartRun* r, const QList
     t.start();
     bench::stopProgram(program);
     r->stopMs = bench::msOf(t);
-    if (!bench::waitForBlack(*x.screen, rects))
+    if (!bench::waitForBare(*x.screen, rects))
         std::fprintf(stderr, "bench_fence: the screen did not clear after a run\n");
 }
 
@@ -349,8 +354,9 @@ StartRun runOurs(const XContext& x, const QByteArray& config, bool icons, const 
             r.mapped = bench::msOf(clock);
         x.screen->read(icons ? spots + rows : spots, &images);
         const double ms = bench::msOf(clock);
-        const bool background = std::all_of(images.cbegin(), images.cbegin() + spots.size(),
-                                            [](const QImage& i) { return bench::allOf(i, kBackground); });
+        if (r.black < 0 && r.desktop < 0 && bench::firstAllOf(images, spots.size(), Qt::black))
+            r.black = ms;
+        const bool background = bench::firstAllOf(images, spots.size(), kBackground);
         if (background && r.desktop < 0) {
             r.desktop = ms;
             shoot(x, shot + QStringLiteral("-desktop"));
@@ -382,6 +388,8 @@ StartRun runList(const XContext& x, const QString& folder, const QString& shot)
             r.mapped = bench::msOf(clock);
         x.screen->read(rows, &images);
         const double ms = bench::msOf(clock);
+        if (r.black < 0 && bench::firstAllOf(images, rows.size(), Qt::black))
+            r.black = ms;
         if (!bench::showsItems(images, {}))
             return false;
         r.items = ms;
@@ -420,6 +428,11 @@ void startRoad(const XContext& context, const QString& folder, int files, int ro
         std::printf("  %2d  ours: mapped %7.1f  desktop %7.1f  icons %7.1f (%5.1f MiB, ended in %6.1f)"
                     " | plain fence: desktop %6.1f | QListView: mapped %6.1f  rows %7.1f (%5.1f MiB)\n",
                     r + 1, o.mapped, o.desktop, o.items, o.rssMiB, o.stopMs, p.desktop, l.mapped, l.items, l.rssMiB);
+        for (const auto& [what, run, until] : {std::make_tuple("ours", o, o.desktop), std::make_tuple("plain fence", p, p.desktop),
+                                               std::make_tuple("QListView", l, l.items)}) {
+            if (run.black >= 0)
+                std::printf("      %s: the window showed black from %.1f ms until %.1f ms\n", what, run.black, until);
+        }
         std::fflush(stdout);
         mapped.add(o.mapped);
         desktop.add(o.desktop);

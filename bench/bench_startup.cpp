@@ -15,6 +15,8 @@
 // shows one window as big as the screen in a colour of its own; its picture:
 // that colour at five points.
 //
+// The bare screen is white, so a window shown black before its first paint
+// counts as black, from the moment the watched spots turn black.
 // Every run has fresh HOME, XDG and platform folders. One warm-up run of
 // each is not counted; then rounds alternate ours, empty, ours, empty...
 // Every run is printed, then the medians and ranges and the ratios.
@@ -120,9 +122,11 @@ void shoot(const Context& c, const char* name)
 }
 
 // The moments of one run in ms from the process start (-1: not seen), and
-// the resident memory at the first picture and the full one.
+// the resident memory at the first picture and the full one. `black`: the
+// window was shown black (unpainted) at the watched spots from then on.
 struct Moments {
     double mapped = -1;
+    double black = -1;
     double desktop = -1;
     double first = -1;
     double all = -1;
@@ -160,9 +164,9 @@ Moments runOurs(const Context& c)
             rects += bodyRows(i);
         c.screen->read(rects, &images);
         const double ms = bench::msOf(clock);
-        bool background = true;
-        for (int i = 0; i < spots.size(); ++i)
-            background &= bench::allOf(images.at(i), kBackground);
+        if (m.black < 0 && m.desktop < 0 && bench::firstAllOf(images, spots.size(), Qt::black))
+            m.black = ms;
+        const bool background = bench::firstAllOf(images, spots.size(), kBackground);
         int shown = 0;
         const int perFence = int(bodyRows(0).size());
         for (int i = spots.size(); i + perFence <= images.size(); i += perFence)
@@ -190,7 +194,7 @@ Moments runOurs(const Context& c)
     bench::startAndWatch(program, QCoreApplication::applicationDirPath() + QStringLiteral("/brindlewick-qvx"), {},
                          home.environment(c.display), poll);
     bench::stopProgram(program);
-    if (!bench::waitForBlack(*c.screen, spots + bodyRows(0)))
+    if (!bench::waitForBare(*c.screen, spots + bodyRows(0)))
         std::fprintf(stderr, "bench_startup: the screen did not clear after our program ended\n");
     return m;
 }
@@ -209,7 +213,9 @@ Moments runEmpty(const Context& c)
         }
         c.screen->read(spots, &images);
         const double ms = bench::msOf(clock);
-        if (!std::all_of(images.cbegin(), images.cend(), [](const QImage& i) { return bench::allOf(i, kEmptyColour); }))
+        if (m.black < 0 && bench::firstAllOf(images, spots.size(), Qt::black))
+            m.black = ms;
+        if (!bench::firstAllOf(images, spots.size(), kEmptyColour))
             return false;
         m.first = ms;
         m.rssFirst = bench::residentMiB(program.processId());
@@ -219,7 +225,7 @@ Moments runEmpty(const Context& c)
     bench::startAndWatch(program, QCoreApplication::applicationFilePath(), {QStringLiteral("--empty-widgets")},
                          home.environment(c.display), poll);
     bench::stopProgram(program);
-    if (!bench::waitForBlack(*c.screen, spots))
+    if (!bench::waitForBare(*c.screen, spots))
         std::fprintf(stderr, "bench_startup: the screen did not clear after the empty program ended\n");
     return m;
 }
@@ -283,16 +289,19 @@ int main(int argc, char* argv[])
                 kScreen.width(), kScreen.height(), kFences, kFences * kIconsEach, kIconsEach, rounds);
     runOurs(c);
     runEmpty(c);
-    bench::Series mapped, desktop, first, all, rssFirst, rssAll, emptyMapped, emptyFirst, emptyRss;
+    bench::Series mapped, black, desktop, first, all, rssFirst, rssAll, emptyMapped, emptyBlack, emptyFirst, emptyRss;
     std::printf("  every run, ms from the process start (MiB resident):\n");
     for (int r = 0; r < rounds; ++r) {
         const Moments o = runOurs(c);
         const Moments e = runEmpty(c);
-        std::printf("  %2d  ours: mapped %6.1f  background %6.1f  fences %6.1f (%4.1f MiB)  all %6.1f (%4.1f MiB)"
-                    " | empty: mapped %6.1f  frame %6.1f (%4.1f MiB)\n",
-                    r + 1, o.mapped, o.desktop, o.first, o.rssFirst, o.all, o.rssAll, e.mapped, e.first, e.rssFirst);
+        std::printf("  %2d  ours: mapped %6.1f  black %6.1f  background %6.1f  fences %6.1f (%4.1f MiB)  all %6.1f (%4.1f MiB)"
+                    " | empty: mapped %6.1f  black %6.1f  frame %6.1f (%4.1f MiB)\n",
+                    r + 1, o.mapped, o.black, o.desktop, o.first, o.rssFirst, o.all, o.rssAll, e.mapped, e.black, e.first,
+                    e.rssFirst);
         std::fflush(stdout);
         mapped.add(o.mapped);
+        black.add(o.black < 0 ? -1 : o.desktop - o.black);
+        emptyBlack.add(e.black < 0 ? -1 : e.first - e.black);
         desktop.add(o.desktop);
         first.add(o.first);
         all.add(o.all);
@@ -304,12 +313,14 @@ int main(int argc, char* argv[])
     }
     std::printf("medians (ranges), from the process start:\n");
     mapped.print("ours: first window mapped (not yet painted)", "ms");
+    black.print("ours: screen black until the first frame", "ms", "without black");
     desktop.print("ours: desktop's first frame (background)", "ms");
     first.print("ours: first frame with fences and icons", "ms");
     all.print("ours: all 100 fences with their icons", "ms");
     rssFirst.print("ours: resident memory at the first frame with fences", "MiB");
     rssAll.print("ours: resident memory when all fences show", "MiB");
     emptyMapped.print("empty Qt Widgets program: window mapped", "ms");
+    emptyBlack.print("empty Qt Widgets program: screen black until its frame", "ms", "without black");
     emptyFirst.print("empty Qt Widgets program: first frame", "ms");
     emptyRss.print("empty Qt Widgets program: resident memory then", "MiB");
     std::printf("ratios of the medians, ours / empty program (goal: at most 1.5x):\n");

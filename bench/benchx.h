@@ -74,6 +74,13 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// The colour of the bare server's screen: white (-wr), so that a window
+// shown black before its first paint can be told from an empty screen.
+inline QColor bareScreen()
+{
+    return Qt::white;
+}
+
 // Xvfb with one screen, started with -displayfd so that it picks a free
 // display itself; ended with the object.
 class Xvfb {
@@ -87,7 +94,7 @@ public:
         m_server.setStandardErrorFile(QProcess::nullDevice());
         m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("tcp"), QStringLiteral("-wr"), QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
         if (!m_server.waitForStarted(10000))
             return false;
@@ -245,6 +252,13 @@ inline bool allOf(const QImage& image, const QColor& colour)
     return !image.isNull();
 }
 
+// Whether the first `count` images are all of that colour.
+inline bool firstAllOf(const QList<QImage>& images, int count, const QColor& colour)
+{
+    return count <= images.size()
+           && std::all_of(images.cbegin(), images.cbegin() + count, [&](const QImage& i) { return allOf(i, colour); });
+}
+
 // Rows one pixel high across a rectangle, `step` apart: what the checks
 // below read of a fence body or a list. The server hands out a screen's
 // rectangles at about 300 MB/s; thin rows keep a look at a hundred fences
@@ -258,9 +272,9 @@ inline QList<QRect> rowsAcross(const QRect& area, int step)
 }
 
 // Whether rows across a fence body or a list show its items: their
-// prevailing colour (the fill, more than half of the pixels) is neither the
-// bare server's black nor one of `notFill`, and at least `marks` pixels
-// stand far from it (icons and labels).
+// prevailing colour (the fill, more than half of the pixels) is not one of
+// `notFill` nor black (a window before its first paint), and at least
+// `marks` pixels stand far from it (icons and labels).
 inline bool showsItems(const QList<QImage>& rows, const QList<QColor>& notFill, int marks = 12)
 {
     // Boyer-Moore majority vote: the fill, if any colour holds the majority.
@@ -405,16 +419,16 @@ inline void stopProgram(QProcess& program)
     }
 }
 
-// Waits until the screen is the bare server's black again in those
-// rectangles (the last run's windows gone); false after 10 s.
-inline bool waitForBlack(ScreenPixels& screen, const QList<QRect>& rects)
+// Waits until the screen is bare again in those rectangles (the last run's
+// windows gone); false after 10 s.
+inline bool waitForBare(ScreenPixels& screen, const QList<QRect>& rects)
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 10000) {
         QList<QImage> images;
         screen.read(rects, &images);
-        if (std::all_of(images.cbegin(), images.cend(), [](const QImage& i) { return allOf(i, Qt::black); }))
+        if (std::all_of(images.cbegin(), images.cend(), [](const QImage& i) { return allOf(i, bareScreen()); }))
             return true;
         QThread::msleep(5);
     }
@@ -439,18 +453,18 @@ public:
             return -1;
         return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     }
-    // "median (runs min-max), N failed" in the unit.
-    void print(const char* what, const char* unit, double scale = 1) const
+    // "median (runs min-max), N failed" in the unit; `missing` names the
+    // runs without a value.
+    void print(const char* what, const char* unit, const char* missing = "failed") const
     {
         const std::vector<double> v = good();
         if (v.empty()) {
-            std::printf("  %-58s %12s\n", what, "failed");
+            std::printf("  %-58s %12s\n", what, m_values.empty() ? "-" : missing);
             return;
         }
-        std::printf("  %-58s %9.1f %s (runs %.1f-%.1f)", what, median() * scale, unit, v.front() * scale,
-                    v.back() * scale);
+        std::printf("  %-58s %9.1f %s (runs %.1f-%.1f)", what, median(), unit, v.front(), v.back());
         if (v.size() < m_values.size())
-            std::printf(", %zu failed", m_values.size() - v.size());
+            std::printf(", %zu %s", m_values.size() - v.size(), missing);
         std::printf("\n");
     }
 
