@@ -288,30 +288,14 @@ QList<QRect> desktopSpots()
 }
 
 // One fence at the portal's place: a portal on `folder`, or a plain empty
-// fence when `folder` is empty; first run done.
+// fence when `folder` is empty.
 QByteArray startConfiguration(const QString& folder)
 {
     Document doc;
-    const QString signature = bench::xvfbSignature(kXScreen);
     Fence* f = doc.addFence(folder.isEmpty() ? QStringLiteral("Valla") : QStringLiteral("Carpeta"));
     f->portalPath = folder;
-    doc.layouts[signature].fences.insert(f->id, {bench::xvfbScreenName(), kPortalRect});
-    doc.lastSignature = signature;
-    doc.settings.language = QStringLiteral("es");
-    doc.settings.firstRunDone = true;
-    return bench::configurationBytes(doc);
-}
-
-struct XContext {
-    QString display;
-    bench::ScreenPixels* screen = nullptr;
-    QString shots;  // a folder for screenshots, or empty
-};
-
-void shoot(const XContext& x, const QString& name)
-{
-    if (!x.shots.isEmpty())
-        x.screen->grab(QRect(QPoint(0, 0), kXScreen)).save(x.shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+    bench::placeFence(doc, f->id, kPortalRect, kXScreen);
+    return bench::startConfiguration(doc, kXScreen);
 }
 
 // The moments of one run in ms from the process start (-1: not seen), the
@@ -327,19 +311,9 @@ struct StartRun {
     double stopMs = -1;
 };
 
-void stopAndClear(const XContext& x, QProcess& program, StartRun* r, const QList<QRect>& rects)
-{
-    QElapsedTimer t;
-    t.start();
-    bench::stopProgram(program);
-    r->stopMs = bench::msOf(t);
-    if (!bench::waitForBare(*x.screen, rects))
-        std::fprintf(stderr, "bench_fence: the screen did not clear after a run\n");
-}
-
 // Ours with that configuration until the desktop's first frame, and with
 // `icons` until the first icons inside the portal.
-StartRun runOurs(const XContext& x, const QByteArray& config, bool icons, const QString& shot)
+StartRun runOurs(bench::XSession& x, const QByteArray& config, bool icons, const QString& shot)
 {
     bench::RunHome home;
     StartRun r;
@@ -350,33 +324,33 @@ StartRun runOurs(const XContext& x, const QByteArray& config, bool icons, const 
     QProcess program;
     QList<QImage> images;
     const auto poll = [&](const QElapsedTimer& clock) {
-        if (r.mapped < 0 && x.screen->anyWindowMapped())
+        if (r.mapped < 0 && x.pixels().anyWindowMapped())
             r.mapped = bench::msOf(clock);
-        x.screen->read(icons ? spots + rows : spots, &images);
+        x.pixels().read(icons ? spots + rows : spots, &images);
         const double ms = bench::msOf(clock);
         if (r.black < 0 && r.desktop < 0 && bench::firstAllOf(images, spots.size(), Qt::black))
             r.black = ms;
         const bool background = bench::firstAllOf(images, spots.size(), kBackground);
         if (background && r.desktop < 0) {
             r.desktop = ms;
-            shoot(x, shot + QStringLiteral("-desktop"));
+            x.shoot(shot + QStringLiteral("-desktop"));
         }
         if (!background || (icons && !bench::showsItems(images.mid(spots.size()), {kBackground})))
             return false;
         r.items = icons ? ms : -1;
         r.rssMiB = bench::residentMiB(program.processId());
         if (icons)
-            shoot(x, shot + QStringLiteral("-icons"));
+            x.shoot(shot + QStringLiteral("-icons"));
         return true;
     };
     bench::startAndWatch(program, QCoreApplication::applicationDirPath() + QStringLiteral("/brindlewick-qvx"), {},
-                         home.environment(x.display), poll);
-    stopAndClear(x, program, &r, spots + rows);
+                         x.environment(home), poll);
+    r.stopMs = x.stop(program, spots + rows);
     return r;
 }
 
 // QListView over QFileSystemModel on the folder until its first row shows.
-StartRun runList(const XContext& x, const QString& folder, const QString& shot)
+StartRun runList(bench::XSession& x, const QString& folder, const QString& shot)
 {
     bench::RunHome home;
     StartRun r;
@@ -384,9 +358,9 @@ StartRun runList(const XContext& x, const QString& folder, const QString& shot)
     QProcess program;
     QList<QImage> images;
     const auto poll = [&](const QElapsedTimer& clock) {
-        if (r.mapped < 0 && x.screen->anyWindowMapped())
+        if (r.mapped < 0 && x.pixels().anyWindowMapped())
             r.mapped = bench::msOf(clock);
-        x.screen->read(rows, &images);
+        x.pixels().read(rows, &images);
         const double ms = bench::msOf(clock);
         if (r.black < 0 && bench::firstAllOf(images, rows.size(), Qt::black))
             r.black = ms;
@@ -394,33 +368,32 @@ StartRun runList(const XContext& x, const QString& folder, const QString& shot)
             return false;
         r.items = ms;
         r.rssMiB = bench::residentMiB(program.processId());
-        shoot(x, shot + QStringLiteral("-rows"));
+        x.shoot(shot + QStringLiteral("-rows"));
         return true;
     };
     bench::startAndWatch(program, QCoreApplication::applicationFilePath(), {QStringLiteral("--folder-view"), folder},
-                         home.environment(x.display), poll);
-    stopAndClear(x, program, &r, rows);
+                         x.environment(home), poll);
+    r.stopMs = x.stop(program, rows);
     return r;
 }
 
-void startRoad(const XContext& context, const QString& folder, int files, int rounds)
+void startRoad(bench::XSession& x, const QString& folder, int files, int rounds)
 {
-    XContext x = context;
     const QByteArray withPortal = startConfiguration(folder);
     const QByteArray plain = startConfiguration(QString());
     if (withPortal.isEmpty() || plain.isEmpty())
         return;
     std::printf("\n  %d files (%d JPEG photos), one warm-up run of each, then %d rounds; ms from the process start:\n",
                 files, files / 10, rounds);
-    const QString shots = x.shots;
-    x.shots.clear();
+    const QString shots = x.shots();
+    x.setShots(QString());
     runOurs(x, withPortal, true, QString());
     runOurs(x, plain, false, QString());
     runList(x, folder, QString());
     bench::Series mapped, desktop, icons, rss, stop, plainDesktop, listMapped, listRows, listRss;
     for (int r = 0; r < rounds; ++r) {
         if (r == rounds - 1)
-            x.shots = shots;
+            x.setShots(shots);
         const QString tag = QStringLiteral("%1-").arg(files);
         const StartRun o = runOurs(x, withPortal, true, tag + QStringLiteral("ours"));
         const StartRun p = runOurs(x, plain, false, tag + QStringLiteral("plain"));
@@ -466,21 +439,10 @@ void startRoads(const QString& folder5k, const QString& folder50k, int rounds, c
                 "   over QFileSystemModel, our grid, a process of its own at the same place and size.\n",
                 kXScreen.width(), kXScreen.height(), kPortalRect.width(), kPortalRect.height(), kPortalRect.x(),
                 kPortalRect.y());
-    if (!bench::Xvfb::installed()) {
-        std::printf("  Xvfb is not installed (Debian: xvfb)\n");
+    bench::XSession x;
+    if (!x.start(kXScreen))
         return;
-    }
-    bench::Xvfb server;
-    if (!server.start(kXScreen)) {
-        std::printf("  Xvfb gave no display\n");
-        return;
-    }
-    bench::ScreenPixels screen(server.display());
-    if (!screen.isOpen()) {
-        std::printf("  the X server's screen cannot be read (not 24 bits in 32)\n");
-        return;
-    }
-    XContext x{server.display(), &screen, shots};
+    x.setShots(shots);
     startRoad(x, folder5k, kPortalItems, rounds);
     startRoad(x, folder50k, kBigPortalItems, rounds);
 }

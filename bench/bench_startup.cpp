@@ -90,35 +90,17 @@ QString fileName(int fence, int icon)
     return QStringLiteral("nota %1-%2.txt").arg(fence, 3, 10, QLatin1Char('0')).arg(icon, 2, 10, QLatin1Char('0'));
 }
 
-// The configuration: the fences in their places, first run done.
+// The configuration: the fences in their places.
 QByteArray configuration()
 {
     qv::Document doc;
-    const QString signature = bench::xvfbSignature(kScreen);
-    qv::Layout& layout = doc.layouts[signature];
     for (int i = 0; i < kFences; ++i) {
         qv::Fence* f = doc.addFence(QStringLiteral("Valla %1").arg(i + 1));
         for (int j = 0; j < kIconsEach; ++j)
             f->entries.append({qv::FenceEntry::File, fileName(i, j)});
-        layout.fences.insert(f->id, {bench::xvfbScreenName(), fenceRect(i)});
+        bench::placeFence(doc, f->id, fenceRect(i), kScreen);
     }
-    doc.lastSignature = signature;
-    doc.settings.language = QStringLiteral("es");
-    doc.settings.firstRunDone = true;
-    return bench::configurationBytes(doc);
-}
-
-struct Context {
-    QString display;
-    bench::ScreenPixels* screen = nullptr;
-    QByteArray config;
-    QString shots;  // a folder for screenshots, or empty
-};
-
-void shoot(const Context& c, const char* name)
-{
-    if (!c.shots.isEmpty())
-        c.screen->grab(QRect(QPoint(0, 0), kScreen)).save(c.shots + QLatin1Char('/') + QLatin1String(name) + QLatin1String(".png"));
+    return bench::startConfiguration(doc, kScreen);
 }
 
 // The moments of one run in ms from the process start (-1: not seen), and
@@ -134,11 +116,11 @@ struct Moments {
     double rssAll = -1;
 };
 
-Moments runOurs(const Context& c)
+Moments runOurs(bench::XSession& x, const QByteArray& config)
 {
     bench::RunHome home;
     Moments m;
-    if (!bench::writeFile(home.configFile(), c.config))
+    if (!bench::writeFile(home.configFile(), config))
         return m;
     for (int i = 0; i < kFences; ++i) {
         for (int j = 0; j < kIconsEach; ++j) {
@@ -154,15 +136,15 @@ Moments runOurs(const Context& c)
     QProcess program;
     QList<QImage> images;
     const auto poll = [&](const QElapsedTimer& clock) {
-        if (m.mapped < 0 && c.screen->anyWindowMapped()) {
+        if (m.mapped < 0 && x.pixels().anyWindowMapped()) {
             m.mapped = bench::msOf(clock);
-            shoot(c, "ours-1-mapped");
+            x.shoot(QStringLiteral("ours-1-mapped"));
         }
         const QList<int>& fences = m.first < 0 ? probes : all;
         QList<QRect> rects = spots;
         for (int i : fences)
             rects += bodyRows(i);
-        c.screen->read(rects, &images);
+        x.pixels().read(rects, &images);
         const double ms = bench::msOf(clock);
         if (m.black < 0 && m.desktop < 0 && bench::firstAllOf(images, spots.size(), Qt::black))
             m.black = ms;
@@ -173,33 +155,31 @@ Moments runOurs(const Context& c)
             shown += bench::showsItems(images.mid(i, perFence), {kBackground});
         if (background && m.desktop < 0) {
             m.desktop = ms;
-            shoot(c, "ours-2-desktop");
+            x.shoot(QStringLiteral("ours-2-desktop"));
         }
         if (m.first < 0) {
             if (background && shown > 0) {
                 m.first = ms;
                 m.rssFirst = bench::residentMiB(program.processId());
-                shoot(c, "ours-3-first-fences");
+                x.shoot(QStringLiteral("ours-3-first-fences"));
             }
             return false;
         }
         if (background && shown == fences.size()) {
             m.all = ms;
             m.rssAll = bench::residentMiB(program.processId());
-            shoot(c, "ours-4-all-fences");
+            x.shoot(QStringLiteral("ours-4-all-fences"));
             return true;
         }
         return false;
     };
     bench::startAndWatch(program, QCoreApplication::applicationDirPath() + QStringLiteral("/brindlewick-qvx"), {},
-                         home.environment(c.display), poll);
-    bench::stopProgram(program);
-    if (!bench::waitForBare(*c.screen, spots + bodyRows(0)))
-        std::fprintf(stderr, "bench_startup: the screen did not clear after our program ended\n");
+                         x.environment(home), poll);
+    x.stop(program, spots + bodyRows(0));
     return m;
 }
 
-Moments runEmpty(const Context& c)
+Moments runEmpty(bench::XSession& x)
 {
     bench::RunHome home;
     Moments m;
@@ -207,11 +187,11 @@ Moments runEmpty(const Context& c)
     QProcess program;
     QList<QImage> images;
     const auto poll = [&](const QElapsedTimer& clock) {
-        if (m.mapped < 0 && c.screen->anyWindowMapped()) {
+        if (m.mapped < 0 && x.pixels().anyWindowMapped()) {
             m.mapped = bench::msOf(clock);
-            shoot(c, "empty-1-mapped");
+            x.shoot(QStringLiteral("empty-1-mapped"));
         }
-        c.screen->read(spots, &images);
+        x.pixels().read(spots, &images);
         const double ms = bench::msOf(clock);
         if (m.black < 0 && bench::firstAllOf(images, spots.size(), Qt::black))
             m.black = ms;
@@ -219,14 +199,12 @@ Moments runEmpty(const Context& c)
             return false;
         m.first = ms;
         m.rssFirst = bench::residentMiB(program.processId());
-        shoot(c, "empty-2-frame");
+        x.shoot(QStringLiteral("empty-2-frame"));
         return true;
     };
     bench::startAndWatch(program, QCoreApplication::applicationFilePath(), {QStringLiteral("--empty-widgets")},
-                         home.environment(c.display), poll);
-    bench::stopProgram(program);
-    if (!bench::waitForBare(*c.screen, spots))
-        std::fprintf(stderr, "bench_startup: the screen did not clear after the empty program ended\n");
+                         x.environment(home), poll);
+    x.stop(program, spots);
     return m;
 }
 
@@ -261,39 +239,25 @@ int main(int argc, char* argv[])
         else if (args.at(i) == QLatin1String("--shots"))
             shots = args.at(i + 1);
     }
-    if (!bench::Xvfb::installed()) {
-        std::printf("Xvfb is not installed (Debian: xvfb)\n");
+    const QByteArray config = configuration();
+    if (config.isEmpty())
         return 1;
-    }
-    Context c;
-    c.config = configuration();
-    if (c.config.isEmpty())
+    bench::XSession x;
+    if (!x.start(kScreen))
         return 1;
-    bench::Xvfb server;
-    if (!server.start(kScreen)) {
-        std::printf("Xvfb gave no display\n");
-        return 1;
-    }
-    c.display = server.display();
-    bench::ScreenPixels screen(c.display);
-    if (!screen.isOpen()) {
-        std::printf("the X server's screen cannot be read (not 24 bits in 32)\n");
-        return 1;
-    }
-    c.screen = &screen;
 
     std::printf("Start to the first painted frame, seen on the X server (Xvfb %dx%d, no window manager, no compositor);\n"
                 "whole process against whole process, fresh HOME, XDG and platform folders every run.\n"
                 "Ours: %d fences with %d desktop files (%d icons each), first run done. Other: an empty Qt Widgets\n"
                 "program, one window as big as the screen. One warm-up run of each, then %d rounds (ours, empty).\n",
                 kScreen.width(), kScreen.height(), kFences, kFences * kIconsEach, kIconsEach, rounds);
-    runOurs(c);
-    runEmpty(c);
+    runOurs(x, config);
+    runEmpty(x);
     bench::Series mapped, black, desktop, first, all, rssFirst, rssAll, emptyMapped, emptyBlack, emptyFirst, emptyRss;
-    std::printf("  every run, ms from the process start (MiB resident):\n");
+    std::printf("  every run, ms from the process start (MiB resident; -1: not seen):\n");
     for (int r = 0; r < rounds; ++r) {
-        const Moments o = runOurs(c);
-        const Moments e = runEmpty(c);
+        const Moments o = runOurs(x, config);
+        const Moments e = runEmpty(x);
         std::printf("  %2d  ours: mapped %6.1f  black %6.1f  background %6.1f  fences %6.1f (%4.1f MiB)  all %6.1f (%4.1f MiB)"
                     " | empty: mapped %6.1f  black %6.1f  frame %6.1f (%4.1f MiB)\n",
                     r + 1, o.mapped, o.black, o.desktop, o.first, o.rssFirst, o.all, o.rssAll, e.mapped, e.black, e.first,
@@ -329,9 +293,9 @@ int main(int argc, char* argv[])
     bench::printRatio("resident memory at the first frame with fences", rssFirst.median(), emptyRss.median());
 
     if (!shots.isEmpty() && QDir().mkpath(shots)) {
-        c.shots = shots;
-        runOurs(c);
-        runEmpty(c);
+        x.setShots(shots);
+        runOurs(x, config);
+        runEmpty(x);
         std::printf("screenshots of one more run of each (not counted) in %s\n", qPrintable(shots));
     }
     return 0;

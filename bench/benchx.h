@@ -1,11 +1,13 @@
 // What the benchmarks that start whole programs on an X server share: a
 // private Xvfb (no window manager, no compositor), the screen's pixels read
 // straight from the server over xcb (what a user sees, the same way for
-// every program), fresh HOME, XDG and platform folders for every run, a
-// started program watched until its picture is there, the resident memory
-// of a process and the rows that print runs with their median and range.
+// every program), the configuration a run starts with, fresh HOME, XDG and
+// platform folders for every run, a started program watched until its
+// picture is there, the resident memory of a process and the rows that
+// print runs with their median and range.
 #pragma once
 
+#include "core/model.h"
 #include "core/store.h"
 
 #include <QColor>
@@ -32,6 +34,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace bench {
@@ -47,10 +50,20 @@ inline QString xvfbSignature(const QSize& size)
     return QStringLiteral("%1:%2x%3").arg(xvfbScreenName()).arg(size.width()).arg(size.height());
 }
 
-// The document as the program's store writes it; empty, with a message,
-// when it could not be written.
-inline QByteArray configurationBytes(const qv::Document& doc)
+// Puts a fence of the document at a rectangle of the server's one screen.
+inline void placeFence(qv::Document& doc, const QString& id, const QRect& rect, const QSize& screen)
 {
+    doc.layouts[xvfbSignature(screen)].fences.insert(id, {xvfbScreenName(), rect});
+}
+
+// The document as the program's store writes it, made to start on the
+// server's screen: its layout the one in use, Spanish, first run done.
+// Empty, with a message, when it could not be written.
+inline QByteArray startConfiguration(qv::Document doc, const QSize& screen)
+{
+    doc.lastSignature = xvfbSignature(screen);
+    doc.settings.language = QStringLiteral("es");
+    doc.settings.firstRunDone = true;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("brindlewick-qvx.json"));
     {
@@ -434,6 +447,64 @@ inline bool waitForBare(ScreenPixels& screen, const QList<QRect>& rects)
     }
     return false;
 }
+
+// A benchmark's private server: Xvfb, its screen read over xcb, the
+// environment of a program started on it, and screenshots of moments when
+// a folder for them is set.
+class XSession {
+public:
+    // Starts the server; false, with a line printed, when it could not.
+    bool start(const QSize& size)
+    {
+        m_size = size;
+        if (!Xvfb::installed()) {
+            std::printf("  Xvfb is not installed (Debian: xvfb)\n");
+            return false;
+        }
+        if (!m_server.start(size)) {
+            std::printf("  Xvfb gave no display\n");
+            return false;
+        }
+        m_pixels = std::make_unique<ScreenPixels>(m_server.display());
+        if (!m_pixels->isOpen()) {
+            std::printf("  the X server's screen cannot be read (not 24 bits in 32)\n");
+            return false;
+        }
+        return true;
+    }
+
+    ScreenPixels& pixels() { return *m_pixels; }
+    QProcessEnvironment environment(const RunHome& home) const { return home.environment(m_server.display()); }
+
+    // Screenshots go to this folder from now on; none when it is empty.
+    void setShots(const QString& folder) { m_shots = folder; }
+    QString shots() const { return m_shots; }
+    // The whole screen as <folder>/<name>.png, when a folder is set.
+    void shoot(const QString& name)
+    {
+        if (!m_shots.isEmpty())
+            m_pixels->grab(QRect(QPoint(0, 0), m_size)).save(m_shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    // Ends a program and waits until the screen is bare again at `rects`;
+    // the milliseconds the program took to end.
+    double stop(QProcess& program, const QList<QRect>& rects)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        stopProgram(program);
+        const double ms = msOf(clock);
+        if (!waitForBare(*m_pixels, rects))
+            std::fprintf(stderr, "the screen did not clear after a run\n");
+        return ms;
+    }
+
+private:
+    Xvfb m_server;
+    std::unique_ptr<ScreenPixels> m_pixels;
+    QSize m_size;
+    QString m_shots;
+};
 
 // The values of one row over the runs; a value below 0 is a failed run.
 class Series {
