@@ -300,11 +300,8 @@ QByteArray startConfiguration(const QString& folder)
 
 // The moments of one run in ms from the process start (-1: not seen), the
 // resident memory at the last one, and how long the program took to end.
-// `black`: the window was shown black (unpainted) at the watched spots from
-// then on, until its first frame.
 struct StartRun {
-    double mapped = -1;
-    double black = -1;
+    bench::FirstSight sight;
     double desktop = -1;
     double items = -1;
     double rssMiB = -1;
@@ -324,12 +321,7 @@ StartRun runOurs(bench::XSession& x, const QByteArray& config, bool icons, const
     QProcess program;
     QList<QImage> images;
     const auto poll = [&](const QElapsedTimer& clock) {
-        if (r.mapped < 0 && x.pixels().anyWindowMapped())
-            r.mapped = bench::msOf(clock);
-        x.pixels().read(icons ? spots + rows : spots, &images);
-        const double ms = bench::msOf(clock);
-        if (r.black < 0 && r.desktop < 0 && bench::firstAllOf(images, spots.size(), Qt::black))
-            r.black = ms;
+        const double ms = x.look(clock, icons ? spots + rows : spots, spots.size(), r.desktop >= 0, &images, &r.sight);
         const bool background = bench::firstAllOf(images, spots.size(), kBackground);
         if (background && r.desktop < 0) {
             r.desktop = ms;
@@ -358,12 +350,7 @@ StartRun runList(bench::XSession& x, const QString& folder, const QString& shot)
     QProcess program;
     QList<QImage> images;
     const auto poll = [&](const QElapsedTimer& clock) {
-        if (r.mapped < 0 && x.pixels().anyWindowMapped())
-            r.mapped = bench::msOf(clock);
-        x.pixels().read(rows, &images);
-        const double ms = bench::msOf(clock);
-        if (r.black < 0 && bench::firstAllOf(images, rows.size(), Qt::black))
-            r.black = ms;
+        const double ms = x.look(clock, rows, rows.size(), false, &images, &r.sight);
         if (!bench::showsItems(images, {}))
             return false;
         r.items = ms;
@@ -400,20 +387,21 @@ void startRoad(bench::XSession& x, const QString& folder, int files, int rounds)
         const StartRun l = runList(x, folder, tag + QStringLiteral("qlistview"));
         std::printf("  %2d  ours: mapped %7.1f  desktop %7.1f  icons %7.1f (%5.1f MiB, ended in %6.1f)"
                     " | plain fence: desktop %6.1f | QListView: mapped %6.1f  rows %7.1f (%5.1f MiB)\n",
-                    r + 1, o.mapped, o.desktop, o.items, o.rssMiB, o.stopMs, p.desktop, l.mapped, l.items, l.rssMiB);
+                    r + 1, o.sight.mapped, o.desktop, o.items, o.rssMiB, o.stopMs, p.desktop, l.sight.mapped, l.items,
+                    l.rssMiB);
         for (const auto& [what, run, until] : {std::make_tuple("ours", o, o.desktop), std::make_tuple("plain fence", p, p.desktop),
                                                std::make_tuple("QListView", l, l.items)}) {
-            if (run.black >= 0)
-                std::printf("      %s: the window showed black from %.1f ms until %.1f ms\n", what, run.black, until);
+            if (run.sight.black >= 0)
+                std::printf("      %s: the window showed black from %.1f ms until %.1f ms\n", what, run.sight.black, until);
         }
         std::fflush(stdout);
-        mapped.add(o.mapped);
+        mapped.add(o.sight.mapped);
         desktop.add(o.desktop);
         icons.add(o.items);
         rss.add(o.rssMiB);
         stop.add(o.stopMs);
         plainDesktop.add(p.desktop);
-        listMapped.add(l.mapped);
+        listMapped.add(l.sight.mapped);
         listRows.add(l.items);
         listRss.add(l.rssMiB);
     }

@@ -104,11 +104,9 @@ QByteArray configuration()
 }
 
 // The moments of one run in ms from the process start (-1: not seen), and
-// the resident memory at the first picture and the full one. `black`: the
-// window was shown black (unpainted) at the watched spots from then on.
+// the resident memory at the first picture and the full one.
 struct Moments {
-    double mapped = -1;
-    double black = -1;
+    bench::FirstSight sight;
     double desktop = -1;
     double first = -1;
     double all = -1;
@@ -136,18 +134,11 @@ Moments runOurs(bench::XSession& x, const QByteArray& config)
     QProcess program;
     QList<QImage> images;
     const auto poll = [&](const QElapsedTimer& clock) {
-        if (m.mapped < 0 && x.pixels().anyWindowMapped()) {
-            m.mapped = bench::msOf(clock);
-            x.shoot(QStringLiteral("ours-1-mapped"));
-        }
         const QList<int>& fences = m.first < 0 ? probes : all;
         QList<QRect> rects = spots;
         for (int i : fences)
             rects += bodyRows(i);
-        x.pixels().read(rects, &images);
-        const double ms = bench::msOf(clock);
-        if (m.black < 0 && m.desktop < 0 && bench::firstAllOf(images, spots.size(), Qt::black))
-            m.black = ms;
+        const double ms = x.look(clock, rects, spots.size(), m.desktop >= 0, &images, &m.sight);
         const bool background = bench::firstAllOf(images, spots.size(), kBackground);
         int shown = 0;
         const int perFence = int(bodyRows(0).size());
@@ -155,20 +146,20 @@ Moments runOurs(bench::XSession& x, const QByteArray& config)
             shown += bench::showsItems(images.mid(i, perFence), {kBackground});
         if (background && m.desktop < 0) {
             m.desktop = ms;
-            x.shoot(QStringLiteral("ours-2-desktop"));
+            x.shoot(QStringLiteral("ours-1-desktop"));
         }
         if (m.first < 0) {
             if (background && shown > 0) {
                 m.first = ms;
                 m.rssFirst = bench::residentMiB(program.processId());
-                x.shoot(QStringLiteral("ours-3-first-fences"));
+                x.shoot(QStringLiteral("ours-2-first-fences"));
             }
             return false;
         }
         if (background && shown == fences.size()) {
             m.all = ms;
             m.rssAll = bench::residentMiB(program.processId());
-            x.shoot(QStringLiteral("ours-4-all-fences"));
+            x.shoot(QStringLiteral("ours-3-all-fences"));
             return true;
         }
         return false;
@@ -187,19 +178,12 @@ Moments runEmpty(bench::XSession& x)
     QProcess program;
     QList<QImage> images;
     const auto poll = [&](const QElapsedTimer& clock) {
-        if (m.mapped < 0 && x.pixels().anyWindowMapped()) {
-            m.mapped = bench::msOf(clock);
-            x.shoot(QStringLiteral("empty-1-mapped"));
-        }
-        x.pixels().read(spots, &images);
-        const double ms = bench::msOf(clock);
-        if (m.black < 0 && bench::firstAllOf(images, spots.size(), Qt::black))
-            m.black = ms;
+        const double ms = x.look(clock, spots, spots.size(), false, &images, &m.sight);
         if (!bench::firstAllOf(images, spots.size(), kEmptyColour))
             return false;
         m.first = ms;
         m.rssFirst = bench::residentMiB(program.processId());
-        x.shoot(QStringLiteral("empty-2-frame"));
+        x.shoot(QStringLiteral("empty-frame"));
         return true;
     };
     bench::startAndWatch(program, QCoreApplication::applicationFilePath(), {QStringLiteral("--empty-widgets")},
@@ -260,18 +244,19 @@ int main(int argc, char* argv[])
         const Moments e = runEmpty(x);
         std::printf("  %2d  ours: mapped %6.1f  black %6.1f  background %6.1f  fences %6.1f (%4.1f MiB)  all %6.1f (%4.1f MiB)"
                     " | empty: mapped %6.1f  black %6.1f  frame %6.1f (%4.1f MiB)\n",
-                    r + 1, o.mapped, o.black, o.desktop, o.first, o.rssFirst, o.all, o.rssAll, e.mapped, e.black, e.first,
+                    r + 1, o.sight.mapped, o.sight.black, o.desktop, o.first, o.rssFirst, o.all, o.rssAll, e.sight.mapped,
+                    e.sight.black, e.first,
                     e.rssFirst);
         std::fflush(stdout);
-        mapped.add(o.mapped);
-        black.add(o.black < 0 ? -1 : o.desktop - o.black);
-        emptyBlack.add(e.black < 0 ? -1 : e.first - e.black);
+        mapped.add(o.sight.mapped);
+        black.add(o.sight.black < 0 ? -1 : o.desktop - o.sight.black);
+        emptyBlack.add(e.sight.black < 0 ? -1 : e.first - e.sight.black);
         desktop.add(o.desktop);
         first.add(o.first);
         all.add(o.all);
         rssFirst.add(o.rssFirst);
         rssAll.add(o.rssAll);
-        emptyMapped.add(e.mapped);
+        emptyMapped.add(e.sight.mapped);
         emptyFirst.add(e.first);
         emptyRss.add(e.rssFirst);
     }

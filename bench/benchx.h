@@ -448,6 +448,14 @@ inline bool waitForBare(ScreenPixels& screen, const QList<QRect>& rects)
     return false;
 }
 
+// What a run sees before its picture, in ms from the process start (-1:
+// not seen): the first window of the program mapped, and the watched spots
+// turned black before the program painted there (a window shown unpainted).
+struct FirstSight {
+    double mapped = -1;
+    double black = -1;
+};
+
 // A benchmark's private server: Xvfb, its screen read over xcb, the
 // environment of a program started on it, and screenshots of moments when
 // a folder for them is set.
@@ -475,6 +483,22 @@ public:
 
     ScreenPixels& pixels() { return *m_pixels; }
     QProcessEnvironment environment(const RunHome& home) const { return home.environment(m_server.display()); }
+
+    // Reads `rects` into `images` and notes in `sight` the first mapped
+    // window and, while the program has not `painted`, the first `spots`
+    // rectangles all black. The milliseconds on the clock once the server
+    // answered.
+    double look(const QElapsedTimer& clock, const QList<QRect>& rects, int spots, bool painted, QList<QImage>* images,
+                FirstSight* sight)
+    {
+        if (sight->mapped < 0 && m_pixels->anyWindowMapped())
+            sight->mapped = msOf(clock);
+        m_pixels->read(rects, images);
+        const double ms = msOf(clock);
+        if (!painted && sight->black < 0 && firstAllOf(*images, spots, Qt::black))
+            sight->black = ms;
+        return ms;
+    }
 
     // Screenshots go to this folder from now on; none when it is empty.
     void setShots(const QString& folder) { m_shots = folder; }
