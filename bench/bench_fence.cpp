@@ -377,7 +377,7 @@ void startRoad(bench::XSession& x, const QString& folder, int files, int rounds)
     runOurs(x, withPortal, true, QString());
     runOurs(x, plain, false, QString());
     runList(x, folder, QString());
-    bench::Series mapped, desktop, icons, rss, stop, plainDesktop, listMapped, listRows, listRss;
+    bench::Series mapped, desktop, icons, rss, stop, plainDesktop, listMapped, listRows, listRss, roundRatio;
     for (int r = 0; r < rounds; ++r) {
         if (r == rounds - 1)
             x.setShots(shots);
@@ -385,10 +385,11 @@ void startRoad(bench::XSession& x, const QString& folder, int files, int rounds)
         const StartRun o = runOurs(x, withPortal, true, tag + QStringLiteral("ours"));
         const StartRun p = runOurs(x, plain, false, tag + QStringLiteral("plain"));
         const StartRun l = runList(x, folder, tag + QStringLiteral("qlistview"));
+        roundRatio.add(bench::ratioOf(o.items, l.items));
         std::printf("  %2d  ours: mapped %7.1f  desktop %7.1f  icons %7.1f (%5.1f MiB, ended in %6.1f)"
-                    " | plain fence: desktop %6.1f | QListView: mapped %6.1f  rows %7.1f (%5.1f MiB)\n",
+                    " | plain fence: desktop %6.1f | QListView: mapped %6.1f  rows %7.1f (%5.1f MiB) | %.2fx\n",
                     r + 1, o.sight.mapped, o.desktop, o.items, o.rssMiB, o.stopMs, p.desktop, l.sight.mapped, l.items,
-                    l.rssMiB);
+                    l.rssMiB, bench::ratioOf(o.items, l.items));
         for (const auto& [what, run, until] : {std::make_tuple("ours", o, o.desktop), std::make_tuple("plain fence", p, p.desktop),
                                                std::make_tuple("QListView", l, l.items)}) {
             if (run.sight.black >= 0)
@@ -416,6 +417,7 @@ void startRoad(bench::XSession& x, const QString& folder, int files, int rounds)
     listRss.print("QListView: resident memory at its first row", "MiB");
     stop.print("ours: SIGTERM until the program ended (after the icons)", "ms");
     bench::printRatio("first portal icons / QListView's first row", icons.median(), listRows.median());
+    roundRatio.print("the same, round by round", "x", "failed", 2);
     bench::printRatio("desktop's first frame, portal / plain fence", desktop.median(), plainDesktop.median());
 }
 

@@ -237,16 +237,17 @@ int main(int argc, char* argv[])
                 kScreen.width(), kScreen.height(), kFences, kFences * kIconsEach, kIconsEach, rounds);
     runOurs(x, config);
     runEmpty(x);
-    bench::Series mapped, black, desktop, first, all, rssFirst, rssAll, emptyMapped, emptyBlack, emptyFirst, emptyRss;
+    bench::Series mapped, black, desktop, first, all, rssFirst, rssAll, emptyMapped, emptyBlack, emptyFirst, emptyRss,
+        roundRatio;
     std::printf("  every run, ms from the process start (MiB resident; -1: not seen):\n");
     for (int r = 0; r < rounds; ++r) {
         const Moments o = runOurs(x, config);
         const Moments e = runEmpty(x);
+        roundRatio.add(bench::ratioOf(o.first, e.first));
         std::printf("  %2d  ours: mapped %6.1f  black %6.1f  background %6.1f  fences %6.1f (%4.1f MiB)  all %6.1f (%4.1f MiB)"
-                    " | empty: mapped %6.1f  black %6.1f  frame %6.1f (%4.1f MiB)\n",
+                    " | empty: mapped %6.1f  black %6.1f  frame %6.1f (%4.1f MiB) | %.2fx\n",
                     r + 1, o.sight.mapped, o.sight.black, o.desktop, o.first, o.rssFirst, o.all, o.rssAll, e.sight.mapped,
-                    e.sight.black, e.first,
-                    e.rssFirst);
+                    e.sight.black, e.first, e.rssFirst, bench::ratioOf(o.first, e.first));
         std::fflush(stdout);
         mapped.add(o.sight.mapped);
         black.add(o.sight.black < 0 ? -1 : o.desktop - o.sight.black);
@@ -275,6 +276,7 @@ int main(int argc, char* argv[])
     std::printf("ratios of the medians, ours / empty program (goal: at most 1.5x):\n");
     bench::printRatio("first frame with fences and icons", first.median(), emptyFirst.median());
     bench::printRatio("all fences with their icons", all.median(), emptyFirst.median());
+    roundRatio.print("first frame with fences and icons, round by round", "x", "failed", 2);
     bench::printRatio("resident memory at the first frame with fences", rssFirst.median(), emptyRss.median());
 
     if (!shots.isEmpty() && QDir().mkpath(shots)) {

@@ -548,16 +548,17 @@ public:
             return -1;
         return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     }
-    // "median (runs min-max), N failed" in the unit; `missing` names the
-    // runs without a value.
-    void print(const char* what, const char* unit, const char* missing = "failed") const
+    // "median (runs min-max), N failed" in the unit with that many decimals;
+    // `missing` names the runs without a value.
+    void print(const char* what, const char* unit, const char* missing = "failed", int decimals = 1) const
     {
         const std::vector<double> v = good();
         if (v.empty()) {
-            std::printf("  %-58s %12s\n", what, m_values.empty() ? "-" : missing);
+            std::printf("  %-58s %9s\n", what, m_values.empty() ? "-" : missing);
             return;
         }
-        std::printf("  %-58s %9.1f %s (runs %.1f-%.1f)", what, median(), unit, v.front(), v.back());
+        std::printf("  %-58s %9.*f %s (runs %.*f-%.*f)", what, decimals, median(), unit, decimals, v.front(), decimals,
+                    v.back());
         if (v.size() < m_values.size())
             std::printf(", %zu %s", m_values.size() - v.size(), missing);
         std::printf("\n");
@@ -567,11 +568,17 @@ private:
     std::vector<double> m_values;
 };
 
+// a / b, or -1 when either is missing.
+inline double ratioOf(double a, double b)
+{
+    return a < 0 || b <= 0 ? -1 : a / b;
+}
+
 // "a / b" of two medians, or "-" when either is missing.
 inline void printRatio(const char* what, double a, double b)
 {
     if (a < 0 || b <= 0)
-        std::printf("  %-58s %12s\n", what, "-");
+        std::printf("  %-58s %9s\n", what, "-");
     else
         std::printf("  %-58s %9.2fx\n", what, a / b);
 }
