@@ -23,7 +23,7 @@
 //     first paint is seen too. Fresh HOME, XDG and platform folders every
 //     run; one warm-up run of each, then rounds alternate.
 //   bench_fence [--rounds N] [--only-start] [--shots DIR]
-// --only-start runs part 4 alone; --shots DIR keeps a screenshot (PNG) of the
+// --only-start runs the fourth case alone; --shots DIR keeps a screenshot (PNG) of the
 // last round's moments.
 #include "app/controller.h"
 #include "app/i18n.h"
@@ -219,7 +219,8 @@ void portal(const QString& configDir, I18n& i18n, const QString& folder)
             }
         }
     }
-    // The time to the first icons is part 4's, from the program's start.
+    // The time to the first icons is timed in the fourth case, from the
+    // program's start.
     std::printf("  wheel scroll frame over the whole folder (%d items in the portal, %d rows in the model),\n"
                 "  p99 of %zu (goal 16 ms):\n",
                 oursItems, theirsRows, oursScroll.size());
@@ -257,7 +258,8 @@ void twenty(Controller& c, DesktopSurface* surface, const QStringList& names)
     bench::row("of which the surface relayout alone", relayoutMs);
 }
 
-// Part 4: the portal in the configuration at start, whole processes on Xvfb.
+// The fourth case: the portal in the configuration at start, whole
+// processes on Xvfb.
 const QSize kXScreen(1920, 1080);
 const QRect kPortalRect(QPoint(200, 100), kFenceSize);
 const QColor kBackground(43, 47, 54);  // the surfaces' opaque background
@@ -513,7 +515,7 @@ int main(int argc, char* argv[])
     if (!makeFolder(folder, kPortalItems) || !makeFolder(bigFolder, kBigPortalItems))
         return 1;
 
-    std::printf("Fences (Qt %s, offscreen for parts 1 to 3)\n", qVersion());
+    std::printf("Fences (Qt %s, offscreen for cases 1 to 3)\n", qVersion());
     if (!onlyStart) {
         // Each part with its own configuration, so the fences of one do not
         // weigh on the next.
@@ -524,7 +526,7 @@ int main(int argc, char* argv[])
             Controller c(&store, std::make_unique<bench::ScreenBackend>(), std::make_unique<bench::QuietDesktop>(), &i18n);
             c.updateSignature(nullptr);
             c.rebuildSurfaces();
-            // The desktop folder is read on a worker; these parts time
+            // The desktop folder is read on a worker; these cases time
             // layout and painting, so they read it at once.
             c.desktopSource()->rescan();
             DesktopSurface* surface = c.surfaceFor(QStringLiteral("A"));
