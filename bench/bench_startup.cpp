@@ -1,156 +1,210 @@
-// The program's start: from the process start until the running program
-// acknowledges a second start's command (over the single-instance channel),
-// with 0, 500 and 2,000 files on the desktop, each run in fresh HOME, XDG
-// and platform folders (the first start of a user); its resident memory at
-// that moment. Beside it an empty Qt Widgets program (one shown window)
-// from its start until its event loop runs, and its memory then. Both use
-// the same Qt platform: offscreen, or the X server when DISPLAY is set (run
-// under xvfb-run). Runs alternate; every run is printed.
-#include "bench/benchutil.h"
-#include "shell/singleinstance.h"
+// The program's start as a user waits for it: from the process start until
+// the screen shows the desktop with its fences and their icons, beside an
+// empty Qt Widgets program from its process start until its window shows.
+// Both are whole processes on a private Xvfb of 1920x1080 (no window
+// manager, no compositor: our surfaces paint their opaque background), and
+// both are seen the same way, from outside: this program reads pixels of
+// the screen from the server every millisecond or so until the picture is
+// there, then reads the process's resident memory (VmRSS).
+//
+// Ours starts with a configuration written beforehand: 100 fences of 170x96
+// in ten rows of ten, 20 of the 2,000 desktop files in each, first run done.
+// Its picture: the background between the fences and, in a fence body, the
+// fence's fill with icon pixels on it (first frame: any of five fences spread
+// over the screen; then all 100). The empty program (a mode of this binary)
+// shows one window as big as the screen in a colour of its own; its picture:
+// that colour at five points.
+//
+// The bare screen is white, so a window shown black before its first paint
+// counts as black, from the moment the watched spots turn black.
+// Every run has fresh HOME, XDG and platform folders. One warm-up run of
+// each is not counted; then rounds alternate ours, empty, ours, empty...
+// Every run is printed, then the medians and ranges and the ratios.
+//   bench_startup [--rounds N] [--shots DIR]
+// --shots DIR: one more run of each, not counted, with a screenshot (PNG) at
+// every moment the runs time.
+#include "bench/benchx.h"
+#include "core/model.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPalette>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kRounds = 7;
+const QSize kScreen(1920, 1080);
+const QColor kBackground(43, 47, 54);  // the surfaces' opaque background
+const QColor kEmptyColour(190, 40, 140);
+constexpr int kFences = 100;
+constexpr int kIconsEach = 20;
+constexpr int kColumns = 10;
+// The fences leave the first column of the grid to the loose Recycle Bin.
+constexpr int kLeft = 100;
+constexpr int kTop = 6;
+const QSize kFenceSize(170, 96);
+const QSize kPitch(182, 107);
+// Below the title band (29 px), clear of the scroll bar at the right.
+constexpr int kBodyTop = 34;
+constexpr int kScrollBar = 24;
 
-// What a run measured; a time below 0 means it failed.
-struct Run {
-    double ms = -1;
-    double rssMiB = -1;
+QRect fenceRect(int i)
+{
+    return QRect(QPoint(kLeft + (i % kColumns) * kPitch.width(), kTop + (i / kColumns) * kPitch.height()), kFenceSize);
+}
+
+// Rows across the body of a fence, through its first icon.
+QList<QRect> bodyRows(int i)
+{
+    const QRect r = fenceRect(i);
+    return bench::rowsAcross(QRect(r.left() + 6, r.top() + kBodyTop, r.width() - 6 - kScrollBar, r.height() - kBodyTop - 6),
+                             12);
+}
+
+// Small squares of the background: between fence columns and in the
+// column left to the Recycle Bin, away from it.
+QList<QRect> backgroundSpots()
+{
+    const int gap = kPitch.width() - kFenceSize.width();
+    QList<QRect> spots;
+    for (int column : {0, 4, 8}) {
+        const int x = fenceRect(column).right() + gap / 2;
+        spots << QRect(x, 300, 2, 2) << QRect(x, 850, 2, 2);
+    }
+    spots << QRect(40, 540, 2, 2);
+    return spots;
+}
+
+QList<QRect> emptySpots()
+{
+    return {QRect(10, 10, 2, 2), QRect(kScreen.width() - 12, 10, 2, 2), QRect(kScreen.width() / 2, kScreen.height() / 2, 2, 2),
+            QRect(10, kScreen.height() - 12, 2, 2), QRect(kScreen.width() - 12, kScreen.height() - 12, 2, 2)};
+}
+
+QString fileName(int fence, int icon)
+{
+    return QStringLiteral("nota %1-%2.txt").arg(fence, 3, 10, QLatin1Char('0')).arg(icon, 2, 10, QLatin1Char('0'));
+}
+
+// The configuration: the fences in their places.
+QByteArray configuration()
+{
+    qv::Document doc;
+    for (int i = 0; i < kFences; ++i) {
+        qv::Fence* f = doc.addFence(QStringLiteral("Valla %1").arg(i + 1));
+        for (int j = 0; j < kIconsEach; ++j)
+            f->entries.append({qv::FenceEntry::File, fileName(i, j)});
+        bench::placeFence(doc, f->id, fenceRect(i), kScreen);
+    }
+    return bench::startConfiguration(doc, kScreen);
+}
+
+// The moments of one run in ms from the process start (-1: not seen), and
+// the resident memory at the first picture and the full one.
+struct Moments {
+    bench::FirstSight sight;
+    double desktop = -1;
+    double first = -1;
+    double all = -1;
+    double rssFirst = -1;
+    double rssAll = -1;
 };
 
-double residentMiB(qint64 pid)
+Moments runOurs(bench::XSession& x, const QByteArray& config)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-QProcessEnvironment environmentIn(const QString& root)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const char* names[][2] = {
-        {"HOME", "home"},
-        {"XDG_CONFIG_HOME", "home/.config"},
-        {"XDG_DATA_HOME", "home/.local/share"},
-        {"XDG_CACHE_HOME", "home/.cache"},
-        {"XDG_RUNTIME_DIR", "runtime"},
-        {"QUORVANE_PLATFORM_DIR", "platform"},
-    };
-    for (const auto& pair : names) {
-        const QString path = root + QLatin1Char('/') + QLatin1String(pair[1]);
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QLatin1String(pair[0]), path);
-    }
-    env.remove(QStringLiteral("XDG_DESKTOP_DIR"));
-    if (env.value(QStringLiteral("DISPLAY")).isEmpty())
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return env;
-}
-
-Run startOurs(int files)
-{
-    QTemporaryDir root;
-    const QProcessEnvironment env = environmentIn(root.path());
-    const QString desktop = root.filePath(QStringLiteral("home/Desktop"));
-    QDir().mkpath(desktop);
-    for (int i = 0; i < files; ++i) {
-        QFile f(desktop + QStringLiteral("/archivo %1.txt").arg(i));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("x");
-    }
-    // This process talks to the program over its runtime folder.
-    qputenv("XDG_RUNTIME_DIR", env.value(QStringLiteral("XDG_RUNTIME_DIR")).toLocal8Bit());
-    qputenv("QUORVANE_PLATFORM_DIR", env.value(QStringLiteral("QUORVANE_PLATFORM_DIR")).toLocal8Bit());
-
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/brindlewick-qvx"), {});
-    Run run;
-    while (clock.elapsed() < 60000 && program.state() != QProcess::NotRunning) {
-        if (qv::SingleInstance::sendToPrimary(qv::SingleInstance::Command::ToggleQuickHide)) {
-            run.ms = clock.nsecsElapsed() / 1e6;
-            run.rssMiB = residentMiB(program.processId());
-            break;
+    bench::RunHome home;
+    Moments m;
+    if (!bench::writeFile(home.configFile(), config))
+        return m;
+    for (int i = 0; i < kFences; ++i) {
+        for (int j = 0; j < kIconsEach; ++j) {
+            if (!bench::writeFile(home.home() + QStringLiteral("/Desktop/") + fileName(i, j), "x"))
+                return m;
         }
-        QThread::msleep(2);
     }
-    qv::SingleInstance::sendToPrimary(qv::SingleInstance::Command::Quit);
-    if (!program.waitForFinished(30000)) {
-        program.kill();
-        program.waitForFinished();
-    }
-    return run;
-}
-
-Run startEmpty()
-{
-    QTemporaryDir root;
+    const QList<QRect> spots = backgroundSpots();
+    const QList<int> probes = {0, 9, 45, 90, 99};
+    QList<int> all;
+    for (int i = 0; i < kFences; ++i)
+        all << i;
     QProcess program;
-    program.setProcessEnvironment(environmentIn(root.path()));
-    QElapsedTimer clock;
-    clock.start();
-    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--empty-widgets")});
-    Run run;
-    if (program.waitForReadyRead(60000) && program.readLine().startsWith("ready")) {
-        run.ms = clock.nsecsElapsed() / 1e6;
-        run.rssMiB = residentMiB(program.processId());
-    }
-    program.closeWriteChannel();
-    if (!program.waitForFinished(10000)) {
-        program.kill();
-        program.waitForFinished();
-    }
-    return run;
+    QList<QImage> images;
+    const auto poll = [&](const QElapsedTimer& clock) {
+        const QList<int>& fences = m.first < 0 ? probes : all;
+        QList<QRect> rects = spots;
+        for (int i : fences)
+            rects += bodyRows(i);
+        const double ms = x.look(clock, rects, spots.size(), m.desktop >= 0, &images, &m.sight);
+        const bool background = bench::firstAllOf(images, spots.size(), kBackground);
+        int shown = 0;
+        const int perFence = int(bodyRows(0).size());
+        for (int i = spots.size(); i + perFence <= images.size(); i += perFence)
+            shown += bench::showsItems(images.mid(i, perFence), {kBackground});
+        if (background && m.desktop < 0) {
+            m.desktop = ms;
+            x.shoot(QStringLiteral("ours-1-desktop"));
+        }
+        if (m.first < 0) {
+            if (background && shown > 0) {
+                m.first = ms;
+                m.rssFirst = bench::residentMiB(program.processId());
+                x.shoot(QStringLiteral("ours-2-first-fences"));
+            }
+            return false;
+        }
+        if (background && shown == fences.size()) {
+            m.all = ms;
+            m.rssAll = bench::residentMiB(program.processId());
+            x.shoot(QStringLiteral("ours-3-all-fences"));
+            return true;
+        }
+        return false;
+    };
+    bench::startAndWatch(program, QCoreApplication::applicationDirPath() + QStringLiteral("/brindlewick-qvx"), {},
+                         x.environment(home), poll);
+    x.stop(program, spots + bodyRows(0));
+    return m;
 }
 
-// The empty Qt Widgets program: one window, "ready" once its loop runs, the
-// end when its input closes.
+Moments runEmpty(bench::XSession& x)
+{
+    bench::RunHome home;
+    Moments m;
+    const QList<QRect> spots = emptySpots();
+    QProcess program;
+    QList<QImage> images;
+    const auto poll = [&](const QElapsedTimer& clock) {
+        const double ms = x.look(clock, spots, spots.size(), false, &images, &m.sight);
+        if (!bench::firstAllOf(images, spots.size(), kEmptyColour))
+            return false;
+        m.first = ms;
+        m.rssFirst = bench::residentMiB(program.processId());
+        x.shoot(QStringLiteral("empty-frame"));
+        return true;
+    };
+    bench::startAndWatch(program, QCoreApplication::applicationFilePath(), {QStringLiteral("--empty-widgets")},
+                         x.environment(home), poll);
+    x.stop(program, spots);
+    return m;
+}
+
+// The empty Qt Widgets program: one window over the whole screen, filled
+// with its colour by Qt's own background fill; it runs until it is ended.
 int emptyWidgets(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, kEmptyColour);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setGeometry(app.primaryScreen()->geometry());
     window.show();
-    QTimer::singleShot(0, &app, [] {
-        std::printf("ready\n");
-        std::fflush(stdout);
-    });
-    QFile in;
-    in.open(stdin, QIODevice::ReadOnly);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (in.atEnd())
-            app.quit();
-    });
-    poll.start(20);
     return app.exec();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
 }
 
 }  // namespace
@@ -160,27 +214,76 @@ int main(int argc, char* argv[])
     if (argc > 1 && qstrcmp(argv[1], "--empty-widgets") == 0)
         return emptyWidgets(argc, argv);
     QCoreApplication app(argc, argv);
-    const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
-    std::printf("Qt platform: %s; runs alternate (0, 500, 2000 files, empty Qt Widgets program)\n",
-                x ? "xcb" : "offscreen");
-    const QList<int> counts = {0, 500, 2000};
-    std::vector<std::vector<double>> times(counts.size() + 1), memory(counts.size() + 1);
-    for (int r = 0; r < kRounds; ++r) {
-        std::printf("  round %d:", r + 1);
-        for (int i = 0; i <= counts.size(); ++i) {
-            const Run run = i < counts.size() ? startOurs(counts.at(i)) : startEmpty();
-            times[i].push_back(run.ms);
-            memory[i].push_back(run.rssMiB);
-            std::printf("  %7.1f ms %5.1f MiB", run.ms, run.rssMiB);
-        }
-        std::printf("\n");
+    int rounds = 9;
+    QString shots;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--rounds"))
+            rounds = std::max(1, args.at(i + 1).toInt());
+        else if (args.at(i) == QLatin1String("--shots"))
+            shots = args.at(i + 1);
     }
-    std::printf("medians (start until the command is acknowledged; resident memory then):\n");
-    for (int i = 0; i <= counts.size(); ++i) {
-        const QByteArray what = i < counts.size() ? QByteArray("ours, ") + QByteArray::number(counts.at(i))
-                                                        + " desktop files"
-                                                  : QByteArray("empty Qt Widgets program");
-        std::printf("  %-36s %8.1f ms %7.1f MiB\n", what.constData(), median(times[i]), median(memory[i]));
+    const QByteArray config = configuration();
+    if (config.isEmpty())
+        return 1;
+    bench::XSession x;
+    if (!x.start(kScreen))
+        return 1;
+
+    std::printf("Start to the first painted frame, seen on the X server (Xvfb %dx%d, no window manager, no compositor);\n"
+                "whole process against whole process, fresh HOME, XDG and platform folders every run.\n"
+                "Ours: %d fences with %d desktop files (%d icons each), first run done. Other: an empty Qt Widgets\n"
+                "program, one window as big as the screen. One warm-up run of each, then %d rounds (ours, empty).\n",
+                kScreen.width(), kScreen.height(), kFences, kFences * kIconsEach, kIconsEach, rounds);
+    runOurs(x, config);
+    runEmpty(x);
+    bench::Series mapped, black, desktop, first, all, rssFirst, rssAll, emptyMapped, emptyBlack, emptyFirst, emptyRss,
+        roundRatio;
+    std::printf("  every run, ms from the process start (MiB resident; -1: not seen):\n");
+    for (int r = 0; r < rounds; ++r) {
+        const Moments o = runOurs(x, config);
+        const Moments e = runEmpty(x);
+        roundRatio.add(bench::ratioOf(o.first, e.first));
+        std::printf("  %2d  ours: mapped %6.1f  black %6.1f  background %6.1f  fences %6.1f (%4.1f MiB)  all %6.1f (%4.1f MiB)"
+                    " | empty: mapped %6.1f  black %6.1f  frame %6.1f (%4.1f MiB) | %.2fx\n",
+                    r + 1, o.sight.mapped, o.sight.black, o.desktop, o.first, o.rssFirst, o.all, o.rssAll, e.sight.mapped,
+                    e.sight.black, e.first, e.rssFirst, bench::ratioOf(o.first, e.first));
+        std::fflush(stdout);
+        mapped.add(o.sight.mapped);
+        black.add(o.sight.black < 0 ? -1 : o.desktop - o.sight.black);
+        emptyBlack.add(e.sight.black < 0 ? -1 : e.first - e.sight.black);
+        desktop.add(o.desktop);
+        first.add(o.first);
+        all.add(o.all);
+        rssFirst.add(o.rssFirst);
+        rssAll.add(o.rssAll);
+        emptyMapped.add(e.sight.mapped);
+        emptyFirst.add(e.first);
+        emptyRss.add(e.rssFirst);
+    }
+    std::printf("medians (ranges), from the process start:\n");
+    mapped.print("ours: first window mapped (not yet painted)", "ms");
+    black.print("ours: screen black until the first frame", "ms", "without black");
+    desktop.print("ours: desktop's first frame (background)", "ms");
+    first.print("ours: first frame with fences and icons", "ms");
+    all.print("ours: all 100 fences with their icons", "ms");
+    rssFirst.print("ours: resident memory at the first frame with fences", "MiB");
+    rssAll.print("ours: resident memory when all fences show", "MiB");
+    emptyMapped.print("empty Qt Widgets program: window mapped", "ms");
+    emptyBlack.print("empty Qt Widgets program: screen black until its frame", "ms", "without black");
+    emptyFirst.print("empty Qt Widgets program: first frame", "ms");
+    emptyRss.print("empty Qt Widgets program: resident memory then", "MiB");
+    std::printf("ratios of the medians, ours / empty program (goal: at most 1.5x):\n");
+    bench::printRatio("first frame with fences and icons", first.median(), emptyFirst.median());
+    bench::printRatio("all fences with their icons", all.median(), emptyFirst.median());
+    roundRatio.print("first frame with fences and icons, round by round", "x", "failed", 2);
+    bench::printRatio("resident memory at the first frame with fences", rssFirst.median(), emptyRss.median());
+
+    if (!shots.isEmpty() && QDir().mkpath(shots)) {
+        x.setShots(shots);
+        runOurs(x, config);
+        runEmpty(x);
+        std::printf("screenshots of one more run of each (not counted) in %s\n", qPrintable(shots));
     }
     return 0;
 }
