@@ -24,11 +24,13 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QSessionManager>
 #include <QSet>
 #include <QStyle>
 #include <QStyleHints>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -315,6 +317,10 @@ QIcon windowIcon()
 int runWithGui(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Reading the system's font list takes a while; it is read beside the
+    // rest of the start, which needs it only once the first texts are
+    // measured (the font database serialises its callers).
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     setIdentity();
     QGuiApplication::setApplicationDisplayName(QLatin1String(qv::buildinfo::kDisplayName));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlewick.qvx"));

@@ -12,8 +12,12 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHash>
+#include <QIconEngine>
+#include <QPainter>
 #include <QMimeDatabase>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -73,6 +77,47 @@ QIcon windowsIcon(const QString& path, const TypeLook& look)
     }
     return look.icon;
 }
+
+// A stock icon of the shell, drawn at each size the first time it is asked
+// for (drawing all the sizes at once costs more than the whole first frame).
+class StockIconEngine : public QIconEngine {
+public:
+    explicit StockIconEngine(platform::StockIcon stock) : m_stock(stock) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = std::clamp(std::max(size.width(), size.height()), 1, kIconSize);
+        auto it = m_pixmaps.constFind(side);
+        if (it == m_pixmaps.constEnd()) {
+            const QImage image = platform::stockIconImage(m_stock, side);
+            it = m_pixmaps.insert(side, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+        }
+        if (mode == QIcon::Normal || it->isNull())
+            return it.value();
+        // Selected and disabled looks as every other icon gets them.
+        return QIcon(it.value()).pixmap(it->size(), mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::clamp(std::min(size.width(), size.height()), 1, kIconSize);
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(kIconSize, kIconSize)};
+    }
+    QIconEngine* clone() const override { return new StockIconEngine(*this); }
+    QString key() const override { return QStringLiteral("qv-stock"); }
+
+private:
+    platform::StockIcon m_stock;
+    QHash<int, QPixmap> m_pixmaps;
+};
 
 // Whether the user has the shell hide the extensions of known types; read
 // once per run.
@@ -217,19 +262,13 @@ ItemInfo recycleBinInfo()
         item.displayName = QCoreApplication::translate("qv", "Recycle Bin");
     const bool empty = trash::isEmpty();
     item.stateName = empty ? QStringLiteral("empty") : QStringLiteral("full");
-    // The two pictures are the same all run long: drawn once each, not at
-    // every poll of the trash.
+    // The two pictures are the same all run long, and each is drawn only at
+    // the sizes views ask for, when they ask.
     static QIcon icons[2];
     QIcon& icon = icons[empty ? 0 : 1];
-    if (icon.isNull()) {
-        const platform::StockIcon stock = empty ? platform::StockIcon::RecycleBinEmpty
-                                                : platform::StockIcon::RecycleBinFull;
-        for (const int size : {256, 64, 48, 32, 16}) {
-            const QImage image = platform::stockIconImage(stock, size);
-            if (!image.isNull())
-                icon.addPixmap(QPixmap::fromImage(image), QIcon::Normal, QIcon::Off);
-        }
-    }
+    if (icon.isNull())
+        icon = QIcon(new StockIconEngine(empty ? platform::StockIcon::RecycleBinEmpty
+                                              : platform::StockIcon::RecycleBinFull));
     item.icon = icon;
     return item;
 }
