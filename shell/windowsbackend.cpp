@@ -128,20 +128,23 @@ void WindowsBackend::prepare(QWidget* surface, QScreen* screen)
         m_placed.append(Placed{surface, screen});
     m_placed.removeIf([](const Placed& entry) { return entry.surface.isNull(); });
 
-    surface->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // The flags are set once, before the native window is made: under X11 a
+    // change of the stay-on-bottom hint makes the window anew at its show.
+    QWindow* hostWindow = host();
+    surface->setWindowFlags(hostWindow ? Qt::Tool | Qt::FramelessWindowHint
+                                       : Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
     surface->winId();
     QWindow* window = surface->windowHandle();
     if (screen)
         window->setScreen(screen);
 
-    if (QWindow* hostWindow = host()) {
+    if (hostWindow) {
         platform::setWindowParent(window, platform::foreignWindowId(hostWindow));
     } else {
-        surface->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
         // The hint alone keeps nothing at the bottom under X11 without a
         // window manager, nor under one that lifts a focused full-screen
         // frameless window.
-        platform::setDesktopLayer(surface->windowHandle(), true);
+        platform::setDesktopLayer(window, true);
     }
     place(surface, screen);
 }
