@@ -163,6 +163,8 @@ int main(int argc, char* argv[])
     }
     I18n i18n;
     Controller c(&store, std::make_unique<bench::ScreenBackend>(), std::make_unique<bench::QuietDesktop>(), &i18n);
+    // The desktop folder is read in the background: read it whole first.
+    c.desktopSource()->rescan();
     c.start();
     Layout& lay = c.layout();
     for (int i = 0; i < kFences; ++i)

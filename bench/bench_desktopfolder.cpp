@@ -4,6 +4,8 @@
 // before the medians. The first listing is called cold only when the
 // kernel's caches could be dropped before each run (root, with
 // /proc/sys/vm/drop_caches writable); otherwise it runs warm and says so.
+// The folder is read on a worker: a first listing is timed from the
+// source's construction to the end of its listing (its items complete).
 // Then the rescan after one change and the rescan of an unchanged folder.
 #include "bench/benchutil.h"
 #include "desktop/desktopfolder.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -60,6 +63,16 @@ double timeMs(const std::function<void()>& work)
     return t.nsecsElapsed() / 1e6;
 }
 
+// Runs the event loop until the source's first listing has ended.
+void waitListed(const qv::DesktopFolder& source)
+{
+    if (source.isListed())
+        return;
+    QEventLoop loop;
+    QObject::connect(&source, &qv::DesktopFolder::listed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -94,6 +107,7 @@ int main(int argc, char* argv[])
             dropCaches();
         ours << timeMs([&] {
             qv::DesktopFolder source(desktop, true);
+            waitListed(source);
             if (source.items().size() != kUserFiles + kPublicFiles + 1)
                 std::printf("  unexpected item count %d\n", int(source.items().size()));
         });
@@ -105,12 +119,16 @@ int main(int argc, char* argv[])
     std::printf("  warm runs, alternating:\n");
     QList<double> oursWarm, theirsWarm;
     for (int round = 1; round <= kRounds; ++round) {
-        oursWarm << timeMs([&] { qv::DesktopFolder source(desktop, true); });
+        oursWarm << timeMs([&] {
+            qv::DesktopFolder source(desktop, true);
+            waitListed(source);
+        });
         theirsWarm << bench::commandMedianMs(1, ls);
         std::printf("  %d. ours %9.2f ms   ls -l %9.2f ms\n", round, oursWarm.last(), theirsWarm.last());
     }
 
     qv::DesktopFolder source(desktop, true);
+    waitListed(source);
     int changed = 0, added = 0, removed = 0;
     QObject::connect(&source, &qv::DesktopFolder::itemsChanged, [&](const QList<QString>& n) { changed += n.size(); });
     QObject::connect(&source, &qv::DesktopFolder::itemsAdded, [&](const QList<QString>& n) { added += n.size(); });

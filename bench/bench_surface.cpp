@@ -136,6 +136,8 @@ int main(int argc, char* argv[])
     Store store(Store::defaultPath());
     I18n i18n;
     Controller c(&store, std::make_unique<bench::ScreenBackend>(), std::make_unique<bench::QuietDesktop>(), &i18n);
+    // The desktop folder is read in the background: read it whole first.
+    c.desktopSource()->rescan();
     c.updateSignature(nullptr);
     c.rebuildSurfaces();
     std::printf("Desktop surface painting, %d icons with labels (Qt %s)\n", kIcons, qVersion());
