@@ -431,6 +431,7 @@ void repairTabGroups(QList<Fence>& fences)
     // A kept tab names its host, so "listed by the host it names" is
     // "listed by some host".
     QSet<QString> listed;
+    listed.reserve(fences.size());
     for (Fence& f : fences) {
         if (f.tabs.isEmpty()) {
             f.activeTab.clear();
@@ -452,6 +453,7 @@ void repairTabGroups(QList<Fence>& fences)
     }
 
     QSet<QString> isTab;
+    isTab.reserve(fences.size());
     for (Fence& f : fences) {
         if (f.hostId.isEmpty())
             continue;
@@ -624,7 +626,13 @@ Document readDocument(const QJsonObject& o, QString* error, bool clampToPageCoun
     doc.fences.reserve(fences.size());
     QSet<QString> ids;
     ids.reserve(fences.size());
+    // Every file name is remembered: room for all of them, so that the set
+    // is not rebuilt as it grows.
+    qsizetype entryCount = 0;
+    for (const QJsonValue& v : fences)
+        entryCount += array(v.toObject(), "entries").size();
     QSet<QString> taken;
+    taken.reserve(entryCount);
     for (const QJsonValue& v : fences) {
         const QJsonObject fo = v.toObject();
         const QString id = str(fo, "id");
