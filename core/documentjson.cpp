@@ -10,6 +10,8 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -232,25 +234,29 @@ QJsonObject fenceJson(const Fence& f, const SmallObjects& small)
     return o;
 }
 
-// The keys of a hash in the order QJsonObject keeps them. Inserting in that
-// order appends; inserting in hash order would shift the sorted keys on
-// every insert and make saving quadratic in the number of entries.
+// The entries of a hash in the order QJsonObject keeps its keys. Inserting
+// in that order appends; inserting in hash order would shift the sorted keys
+// on every insert and make saving quadratic in the number of entries. The
+// entries are taken in one pass, with no lookup of each key again.
 template <typename T>
-QStringList sortedKeys(const QHash<QString, T>& hash)
+std::vector<std::pair<const QString*, const T*>> sortedEntries(const QHash<QString, T>& hash)
 {
-    QStringList keys = hash.keys();
-    std::sort(keys.begin(), keys.end());
-    return keys;
+    std::vector<std::pair<const QString*, const T*>> entries;
+    entries.reserve(size_t(hash.size()));
+    for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+        entries.emplace_back(&it.key(), &it.value());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    return entries;
 }
 
 QJsonObject layoutJsonOf(const Layout& layout, SmallObjects& small)
 {
     QJsonObject fences;
-    for (const QString& id : sortedKeys(layout.fences))
-        fences.insert(id, small.geometry(*layout.fences.constFind(id)));
+    for (const auto& [id, geometry] : sortedEntries(layout.fences))
+        fences.insert(*id, small.geometry(*geometry));
     QJsonObject icons;
-    for (const QString& name : sortedKeys(layout.icons))
-        icons.insert(name, small.cell(*layout.icons.constFind(name)));
+    for (const auto& [name, cell] : sortedEntries(layout.icons))
+        icons.insert(*name, small.cell(*cell));
     QJsonObject o;
     o.insert(QStringLiteral("fences"), fences);
     o.insert(QStringLiteral("icons"), icons);
@@ -577,13 +583,13 @@ QJsonObject Document::toJson() const
         fenceArray.append(fenceJson(f, small));
     o.insert(QStringLiteral("fences"), fenceArray);
     QJsonObject layoutObject;
-    for (const QString& signature : sortedKeys(layouts))
-        layoutObject.insert(signature, layoutJsonOf(*layouts.constFind(signature), small));
+    for (const auto& [signature, layout] : sortedEntries(layouts))
+        layoutObject.insert(*signature, layoutJsonOf(*layout, small));
     o.insert(QStringLiteral("layouts"), layoutObject);
     o.insert(QStringLiteral("lastSignature"), lastSignature);
     QJsonObject counts;
-    for (const QString& name : sortedKeys(useCount))
-        counts.insert(name, *useCount.constFind(name));
+    for (const auto& [name, count] : sortedEntries(useCount))
+        counts.insert(*name, *count);
     o.insert(QStringLiteral("useCount"), counts);
     QJsonArray excluded;
     for (const QString& name : hideExcluded)
