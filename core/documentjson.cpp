@@ -132,15 +132,12 @@ public:
 
     QJsonObject cell(const IconCell& cell)
     {
-        auto it = m_cells.constFind(cell.screen);
-        if (it == m_cells.cend()) {
+        QJsonObject o = onScreen(m_cells, cell.screen, [] {
             QJsonObject c;
             c.insert(QStringLiteral("col"), 0);
             c.insert(QStringLiteral("row"), 0);
-            c.insert(QStringLiteral("screen"), cell.screen);
-            it = m_cells.insert(cell.screen, c);
-        }
-        QJsonObject o = *it;
+            return c;
+        });
         o.insert(QStringLiteral("col"), cell.col);
         o.insert(QStringLiteral("row"), cell.row);
         return o;
@@ -148,24 +145,35 @@ public:
 
     QJsonObject geometry(const FenceGeometry& geometry)
     {
-        auto it = m_geometries.constFind(geometry.screen);
-        if (it == m_geometries.cend()) {
+        QJsonObject o = onScreen(m_geometries, geometry.screen, [this] {
             QJsonObject g;
             g.insert(QStringLiteral("rect"), m_rect);
-            g.insert(QStringLiteral("screen"), geometry.screen);
-            it = m_geometries.insert(geometry.screen, g);
-        }
+            return g;
+        });
         QJsonObject rect = m_rect;
         rect.insert(QStringLiteral("h"), geometry.rect.height());
         rect.insert(QStringLiteral("w"), geometry.rect.width());
         rect.insert(QStringLiteral("x"), geometry.rect.x());
         rect.insert(QStringLiteral("y"), geometry.rect.y());
-        QJsonObject o = *it;
         o.insert(QStringLiteral("rect"), rect);
         return o;
     }
 
 private:
+    // The finished object for that screen: what `make` gives, with the
+    // screen's name.
+    template <typename Make>
+    static const QJsonObject& onScreen(QHash<QString, QJsonObject>& made, const QString& screen, Make make)
+    {
+        auto it = made.constFind(screen);
+        if (it == made.cend()) {
+            QJsonObject o = make();
+            o.insert(QStringLiteral("screen"), screen);
+            it = made.insert(screen, o);
+        }
+        return *it;
+    }
+
     static QJsonObject entryOf(const QString& kind)
     {
         QJsonObject o;
