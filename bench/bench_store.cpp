@@ -151,26 +151,17 @@ int helper(const QStringList& args)
         std::printf("%f\n", ms);
         return 0;
     }
-    if (args.at(1) == QLatin1String("--from-json")) {
+    const bool grouped = args.at(1) == QLatin1String("--from-json");
+    if (grouped || args.at(1) == QLatin1String("--one-host")) {
         const int count = args.at(2).toInt();
-        const QJsonObject object = tabbedDocument(count);
+        const QJsonObject object = grouped ? tabbedDocument(count) : oneHost(count);
         QString error;
         t.start();
         const Document doc = Document::fromJson(object, &error);
         const double ms = msSince(t);
-        if (doc.fences.size() != count || doc.fences.first().tabs.size() != std::min(3, count - 1))
-            return 1;
-        std::printf("%f\n", ms);
-        return 0;
-    }
-    if (args.at(1) == QLatin1String("--one-host")) {
-        const int count = args.at(2).toInt();
-        const QJsonObject object = oneHost(count);
-        QString error;
-        t.start();
-        const Document doc = Document::fromJson(object, &error);
-        const double ms = msSince(t);
-        if (doc.fences.size() != count + 1 || doc.fences.first().tabs.size() != count)
+        const qsizetype fences = grouped ? count : count + 1;
+        const qsizetype firstTabs = grouped ? std::min(3, count - 1) : count;
+        if (doc.fences.size() != fences || doc.fences.first().tabs.size() != firstTabs)
             return 1;
         std::printf("%f\n", ms);
         return 0;

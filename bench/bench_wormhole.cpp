@@ -92,20 +92,11 @@ double timeMs(const std::function<void()>& work)
     return t.nsecsElapsed() / 1e6;
 }
 
-// The index steps of a scan (WormholeService::scan): the file's index is
-// kept when it is whole and of this root, refreshed, and saved when
-// something changed. The folders listed.
+// The index steps of a scan (WormholeService::scan): the folders listed.
 int scanIndex(const QString& file, const QString& root, const wormhole::ScanOptions& options)
 {
-    wormhole::Index index;
-    wormhole::Index loaded = wormhole::load(file);
-    if (loaded.valid && loaded.root == root)
-        index = std::move(loaded);
-    index.root = root;
-    const QString signatureBefore = index.signature;
-    const int listed = wormhole::refresh(index, options, false, nullptr);
-    if (listed > 0 || index.signature != signatureBefore)
-        wormhole::save(index, file);
+    int listed = -1;
+    wormhole::upToDate(file, root, options, false, nullptr, &listed);
     return listed;
 }
 

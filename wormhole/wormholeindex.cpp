@@ -346,6 +346,25 @@ int refresh(Index& index, const ScanOptions& options, bool full, const std::atom
     return walker.listed;
 }
 
+Index upToDate(const QString& path, const QString& root, const ScanOptions& options, bool full,
+               const std::atomic<bool>* cancel, int* listed)
+{
+    Index index;
+    {
+        Index loaded = load(path);
+        if (loaded.valid && loaded.root == root)
+            index = std::move(loaded);
+    }
+    index.root = root;
+    const QString signatureBefore = index.signature;
+    const int n = refresh(index, options, full, cancel);
+    if (listed)
+        *listed = n;
+    if ((!cancel || !cancel->load()) && (n > 0 || index.signature != signatureBefore))
+        save(index, path);
+    return index;
+}
+
 QString pathOf(const Index& index, int entry)
 {
     QStringList parts;
