@@ -10,6 +10,7 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,10 @@ constexpr int kMaxPage = 63;
 // Layout rectangles outside this range cannot be on any screen and would
 // overflow the inclusive right and bottom edges.
 constexpr int kMaxCoord = 1000000;
+
+// A document of many fences is read into a list made room for at once;
+// should the list still grow, its fences move without copying a member.
+static_assert(std::is_nothrow_move_constructible_v<Fence>);
 
 QString str(const QJsonObject& o, const char* key)
 {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace qv::wormhole {
@@ -31,7 +32,9 @@ constexpr int kMaxDepth = 2048;
 // An entry with a null name and no files: parent, two lengths, time, flag.
 constexpr qint64 kSmallestEntry = 4 + 4 + 8 + 1 + 4;
 // Entries made room for before they are read: a home of a million folders.
+// Past that the list grows, moving its entries without copying them.
 constexpr quint32 kMostReserved = 1 << 20;
+static_assert(std::is_nothrow_move_constructible_v<Dir>);
 
 // A name a path may be built from: not empty, not "." or "..", no "/" or NUL.
 bool usableName(const char* name, qsizetype length)
