@@ -438,15 +438,11 @@ void fixActiveTab(Fence& f)
 }
 
 // Makes every tab group one host with its tabs: each tab is listed once by
-// the host it names, and no fence is both a tab and a host. Linear in the
-// number of fences and listed tabs.
-void repairTabGroups(QList<Fence>& fences)
+// the host it names, and no fence is both a tab and a host. `index` gives
+// each fence's position by id. Linear in the number of fences and listed
+// tabs.
+void repairTabGroups(QList<Fence>& fences, const QHash<QString, int>& index)
 {
-    QHash<QString, int> index;
-    index.reserve(fences.size());
-    for (int i = 0; i < fences.size(); ++i)
-        index.insert(fences.at(i).id, i);
-
     // A kept tab names its host, so "listed by the host it names" is
     // "listed by some host".
     QSet<QString> listed;
@@ -643,8 +639,8 @@ Document readDocument(const QJsonObject& o, QString* error, bool clampToPageCoun
     const QJsonArray fences = array(o, "fences");
     Document doc;
     doc.fences.reserve(fences.size());
-    QSet<QString> ids;
-    ids.reserve(fences.size());
+    QHash<QString, int> index;  // position by id
+    index.reserve(fences.size());
     // Every file name is remembered: room for all of them, so that the set
     // is not rebuilt as it grows.
     qsizetype entryCount = 0;
@@ -655,12 +651,12 @@ Document readDocument(const QJsonObject& o, QString* error, bool clampToPageCoun
     for (const QJsonValue& v : fences) {
         const QJsonObject fo = v.toObject();
         const QString id = str(fo, "id");
-        if (id.isEmpty() || ids.contains(id))
+        if (id.isEmpty() || index.contains(id))
             continue;
-        ids.insert(id);
+        index.insert(id, int(doc.fences.size()));
         doc.fences.append(readFence(fo, id, taken));
     }
-    repairTabGroups(doc.fences);
+    repairTabGroups(doc.fences, index);
 
     const QJsonObject layouts = object(o, "layouts");
     doc.layouts.reserve(layouts.size());
@@ -681,7 +677,7 @@ Document readDocument(const QJsonObject& o, QString* error, bool clampToPageCoun
     doc.rules.reserve(rules.size());
     for (const QJsonValue& v : rules) {
         const Rule rule = Rule::fromJson(v.toObject());
-        if (ids.contains(rule.fence))
+        if (index.contains(rule.fence))
             doc.rules.append(rule);
     }
     doc.rulesEnabled = flag(o, "rulesEnabled", true);
