@@ -1,11 +1,21 @@
-// Save and load of a large configuration at 1x, 10x and 20x its size
-// (1x: 100 fences of 50 entries, 5 layouts of 2000 icon cells, 200 rules).
-// Beside them, on the very same bytes: `jq .` (parse and pretty-print, the
-// tool a user would reach for) and Qt's own parse and dump in-process
-// (QJsonDocument::fromJson + toJson), the floor any JSON document store
-// built on Qt stands on. Every contender runs in turn (A B A B ...).
-// Then the load of a host listing 80,000 tabs (the tab repair).
+// The configuration file at 1x, 10x and 20x its size (1x: 100 fences of 50
+// entries, 5 layouts of 2000 icon cells, 200 rules), measured as the
+// program pays for it:
+// - the load once at start, in a fresh process: this program started again
+//   in a helper mode, which loads the file (read, parse, document) and
+//   reports its own time. Beside it, timed the same way, Qt's own read and
+//   parse of the same file (QFile::readAll + QJsonDocument::fromJson), the
+//   floor any store built on Qt's JSON stands on; and the whole helper
+//   process beside `jq .`, a whole process too;
+// - the save in the running program: Store::saveNow in this process,
+//   beside Qt's own dump and atomic write of the same JSON object (built
+//   beforehand), also in this process.
+// Then Document::fromJson of 10,000 and 40,000 fences in tab groups and of
+// one host listing 20,000 and 80,000 tabs, in a fresh process each. Every
+// contender runs in turn (A B A B ...); every run is printed beside the
+// median.
 #include "bench/benchutil.h"
+#include "core/fileio.h"
 #include "core/store.h"
 
 #include <QCoreApplication>
@@ -51,93 +61,234 @@ Document bigDocument(int factor)
     return d;
 }
 
-QByteArray readAll(const QString& path)
+// `count` fences in groups of four (a host and the three tabs it lists),
+// each with ten entries and a look of its own, and a layout placing the
+// hosts.
+QJsonObject tabbedDocument(int count)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QJsonArray fences;
+    QJsonObject geometries;
+    const auto idOf = [](int i) { return QStringLiteral("f%1").arg(i, 6, 10, QLatin1Char('0')); };
+    for (int i = 0; i < count; ++i) {
+        const int host = i - i % 4;
+        QJsonObject f{{QStringLiteral("id"), idOf(i)}, {QStringLiteral("title"), QStringLiteral("Cerco %1").arg(i)}};
+        QJsonArray entries;
+        for (int e = 0; e < 10; ++e) {
+            entries.append(QJsonObject{{QStringLiteral("kind"), QStringLiteral("file")},
+                                       {QStringLiteral("name"), QStringLiteral("archivo-%1-%2.pdf").arg(i).arg(e)}});
+        }
+        f.insert(QStringLiteral("entries"), entries);
+        f.insert(QStringLiteral("look"), QJsonObject{{QStringLiteral("opacity"), 40},
+                                                     {QStringLiteral("background"), QStringLiteral("#203040")}});
+        if (i == host) {
+            QJsonArray tabs;
+            for (int t = i + 1; t < std::min(i + 4, count); ++t)
+                tabs.append(idOf(t));
+            f.insert(QStringLiteral("tabs"), tabs);
+            f.insert(QStringLiteral("activeTab"), idOf(i));
+            geometries.insert(idOf(i), QJsonObject{{QStringLiteral("screen"), QStringLiteral("DP-1")},
+                                                   {QStringLiteral("rect"), QJsonObject{{QStringLiteral("x"), i % 3000},
+                                                                                        {QStringLiteral("y"), i % 2000},
+                                                                                        {QStringLiteral("w"), 300},
+                                                                                        {QStringLiteral("h"), 200}}}});
+        } else {
+            f.insert(QStringLiteral("hostId"), idOf(host));
+        }
+        fences.append(f);
+    }
+    const QJsonObject layout{{QStringLiteral("fences"), geometries}, {QStringLiteral("icons"), QJsonObject()}};
+    return QJsonObject{{QStringLiteral("version"), 1},
+                       {QStringLiteral("fences"), fences},
+                       {QStringLiteral("layouts"), QJsonObject{{QStringLiteral("DP-1:1920x1080"), layout}}}};
 }
 
-void ratioRow(const char* what, double big, double small, double sizeRatio)
+// One host listing `count` tabs, and the tabs.
+QJsonObject oneHost(int count)
 {
-    std::printf("  %-46s %9.1fx the time for %.1fx the bytes\n", what, big / small, sizeRatio);
+    QJsonArray fences;
+    QJsonArray tabs;
+    for (int i = 0; i < count; ++i)
+        tabs.append(QStringLiteral("t%1").arg(i));
+    fences.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("host")}, {QStringLiteral("tabs"), tabs}});
+    for (int i = 0; i < count; ++i) {
+        fences.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("t%1").arg(i)},
+                                  {QStringLiteral("hostId"), QStringLiteral("host")}});
+    }
+    return QJsonObject{{QStringLiteral("fences"), fences}};
+}
+
+double msSince(const QElapsedTimer& t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The helper modes: one measured call in a fresh process, its time on the
+// standard output. Returns the exit code, or -1 when no helper was asked.
+int helper(const QStringList& args)
+{
+    if (args.size() != 3)
+        return -1;
+    QElapsedTimer t;
+    if (args.at(1) == QLatin1String("--load")) {
+        Store store(args.at(2));
+        t.start();
+        const bool ok = store.load(nullptr);
+        const double ms = msSince(t);
+        if (!ok || store.doc().fences.isEmpty())
+            return 1;
+        std::printf("%f\n", ms);
+        return 0;
+    }
+    if (args.at(1) == QLatin1String("--qt-parse")) {
+        t.start();
+        QFile file(args.at(2));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
+        const double ms = msSince(t);
+        if (!json.isObject())
+            return 1;
+        std::printf("%f\n", ms);
+        return 0;
+    }
+    const bool grouped = args.at(1) == QLatin1String("--from-json");
+    if (grouped || args.at(1) == QLatin1String("--one-host")) {
+        const int count = args.at(2).toInt();
+        const QJsonObject object = grouped ? tabbedDocument(count) : oneHost(count);
+        QString error;
+        t.start();
+        const Document doc = Document::fromJson(object, &error);
+        const double ms = msSince(t);
+        const qsizetype fences = grouped ? count : count + 1;
+        const qsizetype firstTabs = grouped ? std::min(3, count - 1) : count;
+        if (doc.fences.size() != fences || doc.fences.first().tabs.size() != firstTabs)
+            return 1;
+        std::printf("%f\n", ms);
+        return 0;
+    }
+    return -1;
+}
+
+void growthRow(const char* what, double big, double small, double sizeRatio, double goal)
+{
+    if (big < 0 || small <= 0) {
+        std::printf("  %-58s %12s\n", what, "unavailable");
+        return;
+    }
+    const double ratio = big / small;
+    std::printf("  %-58s %6.1fx the time for %.1fx the size%s\n", what, ratio, sizeRatio,
+                goal > 0 && ratio > goal ? "  (over the goal: we lose)" : "");
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication app(argc, argv);
+    const int helped = helper(app.arguments());
+    if (helped >= 0)
+        return helped;
+
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("brindlewick-qvx.json"));
-    const bool haveJq = !QStandardPaths::findExecutable(QStringLiteral("jq")).isEmpty();
+    const QString qtPath = dir.filePath(QStringLiteral("qt.json"));
+    const QString jq = QStandardPaths::findExecutable(QStringLiteral("jq"));
 
     struct Figures {
-        qint64 bytes = 0;
-        double save = 0;
-        double load = 0;
+        double bytes = 0;
+        double load = -1;
+        double qtLoad = -1;
+        double save = -1;
+        double qtSave = -1;
     };
     std::vector<Figures> figures;
     for (int factor : {1, 10, 20}) {
-        const int rounds = factor == 1 ? 15 : factor == 10 ? 5 : 3;
+        const int rounds = factor == 1 ? 15 : factor == 10 ? 7 : 5;
         Store writer(path);
         writer.doc() = bigDocument(factor);
         if (!writer.saveNow(nullptr)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
-        const QByteArray bytes = readAll(path);
-        std::printf("store at %dx: %lld fences x 50 entries, 5 layouts x %d icons, %d rules (%.1f MiB), "
-                    "median of %d, run in turn\n",
+        const double bytes = double(QFile(path).size());
+        std::printf("\nConfiguration at %dx: %lld fences x 50 entries, 5 layouts x %d icons, %d rules (%.1f MiB); "
+                    "%d rounds in turn\n",
                     factor, qlonglong(writer.doc().fences.size()), 2000 * factor, 200 * factor,
-                    bytes.size() / 1048576.0, rounds);
-        const QString jq = QStringLiteral("jq . '%1' > /dev/null").arg(path);
-        const std::vector<double> ms = bench::alternatingMediansMs(
+                    bytes / 1048576.0, rounds);
+
+        std::vector<double> ownLoad, ownQt;
+        const std::vector<std::vector<double>> load = bench::alternatingRunsMs(
+            rounds, {
+                        bench::selfTimed({QStringLiteral("--load"), path}, &ownLoad),
+                        bench::selfTimed({QStringLiteral("--qt-parse"), path}, &ownQt),
+                        [&] { return !jq.isEmpty() && bench::runProgram(jq, {QStringLiteral("."), path}); },
+                    });
+        std::printf(" load at start, fresh process each (the helper's own time):\n");
+        bench::runsRow("qv::Store::load: read, parse, document", bench::ownTimes(load[0], ownLoad));
+        bench::runsRow("Qt: QFile::readAll + QJsonDocument::fromJson", bench::ownTimes(load[1], ownQt));
+        std::printf(" whole processes (start, work, exit):\n");
+        bench::runsRow("this program loading the file", load[0]);
+        bench::runsRow("this program, Qt read + parse only", load[1]);
+        if (jq.isEmpty())
+            std::printf("  %-58s %12s\n", "jq . (parse and print)", "jq not installed: row skipped");
+        else
+            bench::runsRow("jq . (parse and print)", load[2]);
+
+        // The save: ours builds the JSON object from the document, dumps and
+        // writes it; Qt's dumps and writes an object built beforehand.
+        const QJsonObject object = writer.doc().toJson();
+        const std::vector<std::vector<double>> save = bench::alternatingRunsMs(
             rounds, {
                         [&] { return writer.saveNow(nullptr); },
                         [&] {
-                            Store reader(path);
-                            return reader.load(nullptr);
+                            return fileio::writeAtomically(
+                                qtPath, QJsonDocument(object).toJson(QJsonDocument::Indented), nullptr);
                         },
-                        [&] {
-                            const QJsonDocument json = QJsonDocument::fromJson(bytes);
-                            return !json.toJson(QJsonDocument::Indented).isEmpty();
-                        },
-                        [&] { return haveJq && bench::runCommand(jq); },
                     });
-        bench::row("qv::Store::saveNow (document to file)", ms[0]);
-        bench::row("qv::Store::load (file to document)", ms[1]);
-        bench::row("QJsonDocument parse + toJson, same bytes", ms[2]);
-        if (haveJq)
-            bench::row("jq . (same file)", ms[3]);
-        else
-            std::printf("  %-46s %12s\n", "jq . (same file)", "jq not installed: row skipped");
-        figures.push_back({bytes.size(), ms[0], ms[1]});
-    }
-    std::printf("growth against 1x (goal: a save at 10x the size costs at most 12x the time)\n");
-    for (size_t i = 1; i < figures.size(); ++i) {
-        const double sizeRatio = double(figures[i].bytes) / figures[0].bytes;
-        const QByteArray save = QStringLiteral("save at %1x").arg(i == 1 ? 10 : 20).toLatin1();
-        const QByteArray load = QStringLiteral("load at %1x").arg(i == 1 ? 10 : 20).toLatin1();
-        ratioRow(save.constData(), figures[i].save, figures[0].save, sizeRatio);
-        ratioRow(load.constData(), figures[i].load, figures[0].load, sizeRatio);
+        std::printf(" save in the running program (this process):\n");
+        bench::runsRow("qv::Store::saveNow: document, JSON text, atomic write", save[0]);
+        bench::runsRow("Qt: QJsonDocument::toJson + the same atomic write", save[1]);
+        figures.push_back({bytes, bench::median(bench::ownTimes(load[0], ownLoad)),
+                           bench::median(bench::ownTimes(load[1], ownQt)), bench::median(save[0]),
+                           bench::median(save[1])});
     }
 
-    // One host listing 80,000 tabs: every tab is checked against its host.
-    constexpr int kTabs = 80000;
-    QJsonArray fences;
-    QJsonArray tabs;
-    for (int i = 0; i < kTabs; ++i)
-        tabs.append(QStringLiteral("t%1").arg(i));
-    fences.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("host")}, {QStringLiteral("tabs"), tabs}});
-    for (int i = 0; i < kTabs; ++i) {
-        fences.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("t%1").arg(i)},
-                                  {QStringLiteral("hostId"), QStringLiteral("host")}});
+    std::printf("\nGrowth against 1x (goal: at most 1.1x the size ratio)\n");
+    for (size_t i = 1; i < figures.size(); ++i) {
+        const double sizeRatio = figures[i].bytes / figures[0].bytes;
+        const double goal = 1.1 * sizeRatio;
+        const int factor = i == 1 ? 10 : 20;
+        const QByteArray load = QStringLiteral("load at %1x").arg(factor).toLatin1();
+        const QByteArray qtLoad = QStringLiteral("Qt read + parse at %1x").arg(factor).toLatin1();
+        const QByteArray save = QStringLiteral("save at %1x").arg(factor).toLatin1();
+        const QByteArray qtSave = QStringLiteral("Qt dump + write at %1x").arg(factor).toLatin1();
+        growthRow(load.constData(), figures[i].load, figures[0].load, sizeRatio, goal);
+        growthRow(qtLoad.constData(), figures[i].qtLoad, figures[0].qtLoad, sizeRatio, 0);
+        growthRow(save.constData(), figures[i].save, figures[0].save, sizeRatio, goal);
+        growthRow(qtSave.constData(), figures[i].qtSave, figures[0].qtSave, sizeRatio, 0);
     }
-    const QJsonObject tabbed{{QStringLiteral("fences"), fences}};
-    std::printf("Document::fromJson of one host with %d tabs, median of 5\n", kTabs);
-    bench::row("qv::Document::fromJson (tab repair included)", bench::medianMs(5, [&] {
-                   QString error;
-                   Document::fromJson(tabbed, &error);
-               }));
+
+    // Fences in tab groups, and one host with many tabs: a fresh process
+    // each, as a start pays it.
+    std::printf("\nDocument::fromJson, fresh process each (the helper's own time), 7 rounds in turn: fences "
+                "in tab groups of four with ten entries each; one host listing every other fence as its tab\n");
+    std::vector<double> own10k, own40k, own20kTabs, own80kTabs;
+    const std::vector<std::vector<double>> tabbed = bench::alternatingRunsMs(
+        7, {
+               bench::selfTimed({QStringLiteral("--from-json"), QStringLiteral("10000")}, &own10k),
+               bench::selfTimed({QStringLiteral("--from-json"), QStringLiteral("40000")}, &own40k),
+               bench::selfTimed({QStringLiteral("--one-host"), QStringLiteral("20000")}, &own20kTabs),
+               bench::selfTimed({QStringLiteral("--one-host"), QStringLiteral("80000")}, &own80kTabs),
+           });
+    const auto own = [&](size_t i, const std::vector<double>& times) { return bench::ownTimes(tabbed[i], times); };
+    bench::runsRow("10,000 fences in groups", own(0, own10k));
+    bench::runsRow("40,000 fences in groups", own(1, own40k));
+    bench::runsRow("one host with 20,000 tabs", own(2, own20kTabs));
+    bench::runsRow("one host with 80,000 tabs", own(3, own80kTabs));
+    growthRow("40,000 fences against 10,000 (goal 4.4x)", bench::median(own(1, own40k)),
+              bench::median(own(0, own10k)), 4, 4.4);
+    growthRow("80,000 tabs against 20,000 (goal 4.4x)", bench::median(own(3, own80kTabs)),
+              bench::median(own(2, own20kTabs)), 4, 4.4);
     return 0;
 }

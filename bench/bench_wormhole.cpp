@@ -1,10 +1,23 @@
 // The home-folder index on a generated tree of 1,000,000 files in 100,000
-// folders (under /tmp, removed at the end; warm cache). Full build beside
-// `find -type f | wc -l` and `fdfind -t f -j 1`, in alternating runs; the
-// refresh with nothing changed and after touching 100 folders; the index
-// file's size, save and load; heap memory per indexed file; the selection of
-// one wormhole and the counts over the whole index. Every run is printed
-// before the medians.
+// folders (under /tmp, removed at the end; warm cache), measured as the
+// program pays for it and beside the tools a user would reach for, each
+// timed the same way:
+// - the full build in a fresh process (this program started again in a
+//   helper mode), beside `find -type f` and `fdfind -t f` with its default
+//   threads and with -j1, each a whole process started directly (no shell,
+//   no pipe; output to /dev/null);
+// - the start with nothing changed (load the index file, refresh, as the
+//   scan does it), in a fresh process, and the same on a later tick in the
+//   running program (this process);
+// - the refresh after touching 100 folders, the full walk and a bare lstat
+//   per folder, in this process;
+// - the index file: size, save, and the load in a fresh process (and in
+//   this process, whose heap has grown);
+// - heap per indexed file; the selection of one wormhole and the counts in
+//   this process, beside `find -name` as a whole process.
+// Contenders run in turn (A B A B ...); every run is printed beside the
+// median. A helper's own time (the call alone) and its whole process
+// (start, work, exit) are separate rows.
 #include "bench/benchutil.h"
 #include "wormhole/wormhole.h"
 #include "wormhole/wormholeindex.h"
@@ -15,6 +28,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -70,20 +84,6 @@ int fileCount(const wormhole::Index& index)
     return n;
 }
 
-void printRuns(const char* what, const QList<double>& runs)
-{
-    std::printf("  %-28s", what);
-    for (double ms : runs)
-        std::printf(" %9.1f", ms);
-    std::printf("  ms\n");
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v[v.size() / 2];
-}
-
 double timeMs(const std::function<void()>& work)
 {
     QElapsedTimer t;
@@ -92,12 +92,56 @@ double timeMs(const std::function<void()>& work)
     return t.nsecsElapsed() / 1e6;
 }
 
+// The index steps of a scan (WormholeService::scan): the folders listed.
+int scanIndex(const QString& file, const QString& root, const wormhole::ScanOptions& options)
+{
+    int listed = -1;
+    wormhole::upToDate(file, root, options, false, nullptr, &listed);
+    return listed;
+}
+
+// The helper modes: one measured call in a fresh process, its time on the
+// standard output. Returns the exit code, or -1 when no helper was asked.
+int helper(const QStringList& args)
+{
+    if (args.size() < 3)
+        return -1;
+    const QString& mode = args.at(1);
+    const wormhole::ScanOptions options = wormhole::scanOptionsFor({});
+    QElapsedTimer t;
+    bool ok = false;
+    if (mode == QLatin1String("--load") && args.size() == 3) {
+        t.start();
+        const wormhole::Index index = wormhole::load(args.at(2));
+        ok = index.valid && index.dirs.size() > 1;
+    } else if (mode == QLatin1String("--start") && args.size() == 4) {
+        t.start();
+        ok = scanIndex(args.at(2), args.at(3), options) == 0;
+    } else if (mode == QLatin1String("--build") && args.size() == 3) {
+        t.start();
+        wormhole::Index index;
+        index.root = args.at(2);
+        ok = wormhole::refresh(index, options, false, nullptr) > 1;
+    } else {
+        return -1;
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (!ok)
+        return 1;
+    std::printf("%f\n", ms);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication app(argc, argv);
+    const int helped = helper(app.arguments());
+    if (helped >= 0)
+        return helped;
+
     QTemporaryDir dir(QStringLiteral("/tmp/bench-wormhole-XXXXXX"));
     const QString root = dir.path() + QStringLiteral("/home");
     const QByteArray rootBytes = QFile::encodeName(root);
@@ -106,64 +150,72 @@ int main(int argc, char* argv[])
                 kTop * (kSubPerTop + 1), qPrintable(root));
     std::printf("  %.1f s\n", timeMs([&] { makeTree(rootBytes); }) / 1000);
 
-    const bool haveFd = !QStandardPaths::findExecutable(QStringLiteral("fdfind")).isEmpty();
-    const QString find = QStringLiteral("find '%1' -type f | wc -l > /dev/null").arg(root);
-    const QString fd = QStringLiteral("fdfind -t f -j 1 --no-ignore . '%1' | wc -l > /dev/null").arg(root);
-    bench::runCommand(find);  // warm the caches
-
-    std::printf("\nFull index build, runs alternating (ours, find, fdfind):\n");
-    QList<double> ours, finds, fds;
-    wormhole::Index index;
+    const QString find = QStringLiteral("find");
+    const QString fd = QStandardPaths::findExecutable(QStringLiteral("fdfind"));
+    const QStringList findArgs = {root, QStringLiteral("-type"), QStringLiteral("f")};
+    const QStringList fdArgs = {QStringLiteral("-t"), QStringLiteral("f"), QStringLiteral("--no-ignore"),
+                                QStringLiteral("."), root};
+    bench::runProgram(find, findArgs);  // warm the caches
+    const auto fdRun = [&](const QStringList& extra) {
+        return [&fd, &fdArgs, extra] { return !fd.isEmpty() && bench::runProgram(fd, extra + fdArgs); };
+    };
     const wormhole::ScanOptions options = wormhole::scanOptionsFor({});
-    for (int r = 0; r < kRounds; ++r) {
-        ours << timeMs([&] {
-            index = wormhole::Index();
-            index.root = root;
-            wormhole::refresh(index, options, false, nullptr);
-        });
-        finds << timeMs([&] { bench::runCommand(find); });
-        if (haveFd)
-            fds << timeMs([&] { bench::runCommand(fd); });
-    }
-    printRuns("ours", ours);
-    printRuns("find -type f | wc -l", finds);
-    if (haveFd)
-        printRuns("fdfind -t f -j 1 | wc -l", fds);
-    std::printf("  indexed: %d folders, %d files\n", int(index.dirs.size()), fileCount(index));
-    const double build = median(ours);
-    bench::row("median: ours", build);
-    bench::row("median: find -type f | wc -l", median(finds));
-    bench::row("median: fdfind -t f -j 1 | wc -l", haveFd ? median(fds) : -1);
-    std::printf("  ours / find: %.2fx\n", build / median(finds));
 
-    std::printf("\nRefresh, runs alternating (nothing changed, full walk):\n");
-    QList<double> unchanged, full;
-    int listedUnchanged = -1;
-    for (int r = 0; r < kRounds; ++r) {
-        unchanged << timeMs([&] { listedUnchanged = wormhole::refresh(index, options, false, nullptr); });
-        full << timeMs([&] { wormhole::refresh(index, options, true, nullptr); });
+    std::printf("\nFull index build, whole processes started directly, output to /dev/null, %d rounds in turn:\n",
+                kRounds);
+    std::vector<double> ownBuild;
+    const std::vector<std::vector<double>> build = bench::alternatingRunsMs(
+        kRounds, {
+                     bench::selfTimed({QStringLiteral("--build"), root}, &ownBuild),
+                     [&] { return bench::runProgram(find, findArgs); },
+                     fdRun({}),
+                     fdRun({QStringLiteral("-j"), QStringLiteral("1")}),
+                 });
+    bench::runsRow("ours: this program building the index", build[0]);
+    bench::runsRow("find -type f", build[1]);
+    bench::runsRow("fdfind -t f (default threads)", build[2]);
+    bench::runsRow("fdfind -t f -j 1", build[3]);
+    bench::runsRow("ours, the build alone (the helper's own time)", bench::ownTimes(build[0], ownBuild));
+    std::printf("  this machine has %d processors\n", QThread::idealThreadCount());
+
+    wormhole::Index index;
+    index.root = root;
+    wormhole::refresh(index, options, false, nullptr);
+    std::printf("  indexed: %d folders, %d files\n", int(index.dirs.size()), fileCount(index));
+
+    const QString file = dir.path() + QStringLiteral("/wormhole.idx");
+    if (!wormhole::save(index, file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return 1;
     }
-    printRuns("nothing changed", unchanged);
-    printRuns("full walk", full);
-    std::printf("  folders listed when nothing changed: %d\n", listedUnchanged);
-    bench::row("median: refresh, nothing changed", median(unchanged));
-    bench::row("median: full walk", median(full));
-    std::printf("  full walk / unchanged refresh: %.1fx\n", median(full) / median(unchanged));
+
+    std::printf("\nStart with nothing changed (load the index file, refresh), %d rounds in turn:\n", kRounds);
+    std::vector<double> ownStart;
+    const std::vector<std::vector<double>> start = bench::alternatingRunsMs(
+        kRounds, {
+                     bench::selfTimed({QStringLiteral("--start"), file, root}, &ownStart),
+                     [&] { return scanIndex(file, root, options) == 0; },
+                     [&] { return wormhole::refresh(index, options, true, nullptr) > 0; },
+                 });
+    bench::runsRow("at start: fresh process (the helper's own time)", bench::ownTimes(start[0], ownStart));
+    bench::runsRow("at start: the whole process", start[0]);
+    bench::runsRow("a later tick, in the running program (this process)", start[1]);
+    bench::runsRow("full walk, every folder listed (this process)", start[2]);
     QList<QByteArray> paths;
     for (int i = 1; i < index.dirs.size(); ++i)
         paths << QFile::encodeName(root + QLatin1Char('/') + wormhole::pathOf(index, i));
-    QList<double> stats;
+    std::vector<double> stats;
     for (int r = 0; r < kRounds; ++r) {
-        stats << timeMs([&] {
+        stats.push_back(timeMs([&] {
             struct stat st;
             for (const QByteArray& p : std::as_const(paths))
                 ::lstat(p.constData(), &st);
-        });
+        }));
     }
-    bench::row("median: one lstat per folder, nothing else", median(stats));
+    bench::runsRow("one bare lstat per folder, nothing else (this process)", stats);
 
-    std::printf("\nRefresh after touching 100 folders:\n");
-    QList<double> touched;
+    std::printf("\nRefresh after touching 100 folders (this process):\n");
+    std::vector<double> touched;
     int listedTouched = 0;
     for (int r = 0; r < kRounds; ++r) {
         for (int k = 0; k < 100; ++k) {
@@ -173,27 +225,30 @@ int main(int argc, char* argv[])
             if (h >= 0)
                 ::close(h);
         }
-        touched << timeMs([&] { listedTouched = wormhole::refresh(index, options, false, nullptr); });
+        touched.push_back(timeMs([&] { listedTouched = wormhole::refresh(index, options, false, nullptr); }));
     }
-    printRuns("100 folders touched", touched);
+    bench::runsRow("refresh after 100 touched", touched);
     std::printf("  folders listed: %d\n", listedTouched);
-    bench::row("median: refresh after 100 touched", median(touched));
 
-    std::printf("\nIndex file:\n");
-    const QString file = dir.path() + QStringLiteral("/wormhole.idx");
-    QList<double> saves, loads;
+    std::printf("\nIndex file, %d rounds in turn:\n", kRounds);
+    wormhole::save(index, file);
+    std::vector<double> ownLoad;
     wormhole::Index loaded;
-    for (int r = 0; r < kRounds; ++r) {
-        saves << timeMs([&] { wormhole::save(index, file); });
-        loads << timeMs([&] { loaded = wormhole::load(file); });
-    }
-    printRuns("save", saves);
-    printRuns("load", loads);
-    std::printf("  size: %.2f MiB (%.1f bytes per file); loaded valid: %s\n",
-                QFileInfo(file).size() / 1048576.0, double(QFileInfo(file).size()) / fileCount(index),
-                loaded.valid ? "yes" : "NO");
-    bench::row("median: save", median(saves));
-    bench::row("median: load", median(loads));
+    const std::vector<std::vector<double>> fileRuns = bench::alternatingRunsMs(
+        kRounds, {
+                     bench::selfTimed({QStringLiteral("--load"), file}, &ownLoad),
+                     [&] {
+                         loaded = wormhole::load(file);
+                         return loaded.valid;
+                     },
+                     [&] { return wormhole::save(index, file); },
+                 });
+    std::printf("  size: %.2f MiB (%.1f bytes per file)\n", QFileInfo(file).size() / 1048576.0,
+                double(QFileInfo(file).size()) / fileCount(index));
+    bench::runsRow("load, fresh process (the helper's own time)", bench::ownTimes(fileRuns[0], ownLoad));
+    bench::runsRow("load, the whole process", fileRuns[0]);
+    bench::runsRow("load in this process (its heap already grown)", fileRuns[1]);
+    bench::runsRow("save (this process)", fileRuns[2]);
     loaded = wormhole::Index();
 
     std::printf("\nMemory:\n");
@@ -211,7 +266,7 @@ int main(int argc, char* argv[])
                 }());
     second = wormhole::Index();
 
-    std::printf("\nSelection and counts over the whole index:\n");
+    std::printf("\nSelection and counts over the whole index, %d rounds in turn:\n", kRounds);
     WormholeSpec images;
     images.enabled = true;
     images.categories = {QStringLiteral("image")};
@@ -219,19 +274,29 @@ int main(int argc, char* argv[])
     formats.enabled = true;
     formats.byExtension = true;
     formats.extensions = {QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("md")};
-    int nImages = 0, nFormats = 0;
-    const double selImages = bench::medianMs(kRounds, [&] { nImages = int(wormhole::select(index, images).size()); });
-    const double selFormats = bench::medianMs(kRounds, [&] { nFormats = int(wormhole::select(index, formats).size()); });
-    const double fmt = bench::medianMs(kRounds, [&] { wormhole::formatCounts(index); });
-    const double cat = bench::medianMs(kRounds, [&] { wormhole::categoryCounts(index); });
-    const QString findPdf = QStringLiteral("find '%1' -type f \\( -name '*.pdf' -o -name '*.odt' -o -name '*.md' \\) | wc -l > /dev/null").arg(root);
-    const double findSel = bench::commandMedianMs(kRounds, findPdf);
+    int nImages = 0;
+    int nFormats = 0;
+    const QStringList findFormats = {root,
+                                     QStringLiteral("-type"), QStringLiteral("f"),
+                                     QStringLiteral("("),
+                                     QStringLiteral("-name"), QStringLiteral("*.pdf"), QStringLiteral("-o"),
+                                     QStringLiteral("-name"), QStringLiteral("*.odt"), QStringLiteral("-o"),
+                                     QStringLiteral("-name"), QStringLiteral("*.md"),
+                                     QStringLiteral(")")};
+    const std::vector<std::vector<double>> selection = bench::alternatingRunsMs(
+        kRounds, {
+                     [&] { return (nImages = int(wormhole::select(index, images).size())) > 0; },
+                     [&] { return (nFormats = int(wormhole::select(index, formats).size())) > 0; },
+                     [&] { return bench::runProgram(find, findFormats); },
+                     [&] { return !wormhole::formatCounts(index).isEmpty(); },
+                     [&] { return !wormhole::categoryCounts(index).isEmpty(); },
+                 });
     std::printf("  images: %d files; pdf, odt, md: %d files\n", nImages, nFormats);
-    bench::row("median: select a category (image)", selImages);
-    bench::row("median: select three formats", selFormats);
-    bench::row("median: find -name for the three formats", findSel);
-    bench::row("median: format counts", fmt);
-    bench::row("median: category counts", cat);
+    bench::runsRow("select a category, image (this process)", selection[0]);
+    bench::runsRow("select three formats (this process)", selection[1]);
+    bench::runsRow("find -name for the three formats (a whole process)", selection[2]);
+    bench::runsRow("format counts (this process)", selection[3]);
+    bench::runsRow("category counts (this process)", selection[4]);
 
     std::printf("\nRemoving the tree ...\n");
     dir.remove();

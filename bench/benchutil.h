@@ -1,6 +1,7 @@
 // Small helpers shared by the benchmark programs.
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
@@ -49,12 +50,11 @@ inline double commandMedianMs(int runs, const QString& shellCommand)
     return ok ? ms : -1;
 }
 
-// Runs every contender once per round, in turn (A B A B ...), `rounds`
-// times, so that a change in the machine's load falls on all of them
-// alike. The median of each in milliseconds; -1 for a contender that
-// failed (returned false) in any round.
-inline std::vector<double> alternatingMediansMs(int rounds,
-                                                const std::vector<std::function<bool()>>& contenders)
+// Every run of every contender, taken in turn (A B A B ...), `rounds`
+// times: element i holds contender i's times in milliseconds, or nothing
+// when it failed (returned false) in any round.
+inline std::vector<std::vector<double>> alternatingRunsMs(
+    int rounds, const std::vector<std::function<bool()>>& contenders)
 {
     std::vector<std::vector<double>> times(contenders.size());
     std::vector<bool> failed(contenders.size(), false);
@@ -68,11 +68,32 @@ inline std::vector<double> alternatingMediansMs(int rounds,
             times[i].push_back(t.nsecsElapsed() / 1e6);
         }
     }
-    std::vector<double> medians;
     for (size_t i = 0; i < contenders.size(); ++i) {
-        std::sort(times[i].begin(), times[i].end());
-        medians.push_back(failed[i] || times[i].empty() ? -1 : times[i][times[i].size() / 2]);
+        if (failed[i])
+            times[i].clear();
     }
+    return times;
+}
+
+// The median of some runs; -1 for none.
+inline double median(std::vector<double> runs)
+{
+    if (runs.empty())
+        return -1;
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+// Runs every contender once per round, in turn (A B A B ...), `rounds`
+// times, so that a change in the machine's load falls on all of them
+// alike. The median of each in milliseconds; -1 for a contender that
+// failed (returned false) in any round.
+inline std::vector<double> alternatingMediansMs(int rounds,
+                                                const std::vector<std::function<bool()>>& contenders)
+{
+    std::vector<double> medians;
+    for (const std::vector<double>& runs : alternatingRunsMs(rounds, contenders))
+        medians.push_back(median(runs));
     return medians;
 }
 
@@ -91,6 +112,59 @@ inline void row(const char* what, double ms)
         std::printf("  %-46s %12s\n", what, "unavailable");
     else
         std::printf("  %-46s %9.2f ms\n", what, ms);
+}
+
+// One line: every run, then the median; "unavailable" without runs.
+inline void runsRow(const char* what, const std::vector<double>& runs)
+{
+    if (runs.empty()) {
+        std::printf("  %-58s %12s\n", what, "unavailable");
+        return;
+    }
+    std::printf("  %-58s %9.1f ms  (runs", what, median(runs));
+    for (double ms : runs)
+        std::printf(" %.1f", ms);
+    std::printf(")\n");
+}
+
+// A program run directly, without a shell; true when it exited with 0.
+// Its standard output lands in `output` when given, else is discarded.
+inline bool runProgram(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcess p;
+    if (!output)
+        p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, arguments);
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return false;
+    if (output)
+        *output = p.readAllStandardOutput();
+    return true;
+}
+
+// A contender that starts this program again with `arguments`: a helper
+// mode that does one measured thing and prints its own time in
+// milliseconds, which lands in `own`. The caller times the whole process.
+inline std::function<bool()> selfTimed(const QStringList& arguments, std::vector<double>* own)
+{
+    return [arguments, own] {
+        QByteArray out;
+        if (!runProgram(QCoreApplication::applicationFilePath(), arguments, &out))
+            return false;
+        bool ok = false;
+        const double ms = out.trimmed().toDouble(&ok);
+        if (ok)
+            own->push_back(ms);
+        return ok;
+    };
+}
+
+// A helper's own times, or none when its process failed in some round
+// (`whole`, its process times, is then empty).
+inline std::vector<double> ownTimes(const std::vector<double>& whole, const std::vector<double>& own)
+{
+    return whole.empty() ? std::vector<double>() : own;
 }
 
 }  // namespace bench

@@ -10,6 +10,9 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -20,6 +23,10 @@ constexpr int kMaxPage = 63;
 // Layout rectangles outside this range cannot be on any screen and would
 // overflow the inclusive right and bottom edges.
 constexpr int kMaxCoord = 1000000;
+
+// A document of many fences is read into a list made room for at once;
+// should the list still grow, its fences move without copying a member.
+static_assert(std::is_nothrow_move_constructible_v<Fence>);
 
 QString str(const QJsonObject& o, const char* key)
 {
@@ -60,6 +67,7 @@ bool has(const QJsonObject& o, const char* key)
 QStringList textList(const QJsonArray& a)
 {
     QStringList out;
+    out.reserve(a.size());
     for (const QJsonValue& v : a) {
         const QString t = v.toString().trimmed();
         if (!t.isEmpty())
@@ -104,14 +112,87 @@ void put(QJsonObject& o, const char* key, const std::optional<T>& v)
         o.insert(QLatin1String(key), *v);
 }
 
-QJsonObject entryJson(const FenceEntry& e)
+QJsonObject rectJson(const QRect& r)
 {
     QJsonObject o;
-    o.insert(QStringLiteral("kind"),
-             e.kind == FenceEntry::File ? QStringLiteral("file") : QStringLiteral("separator"));
-    o.insert(QStringLiteral("name"), e.name);
+    o.insert(QStringLiteral("h"), r.height());
+    o.insert(QStringLiteral("w"), r.width());
+    o.insert(QStringLiteral("x"), r.x());
+    o.insert(QStringLiteral("y"), r.y());
     return o;
 }
+
+// The small objects a document holds by the thousand (entries, icon cells,
+// fence geometries) as copies of a finished object of the same keys with
+// the values put in: a copy takes its room at once, where an object built
+// key by key grows at every key. This halves the time of a large save.
+class SmallObjects {
+public:
+    QJsonObject entry(const FenceEntry& e) const
+    {
+        QJsonObject o = e.kind == FenceEntry::File ? m_file : m_separator;
+        o.insert(QStringLiteral("name"), e.name);
+        return o;
+    }
+
+    QJsonObject cell(const IconCell& cell)
+    {
+        QJsonObject o = onScreen(m_cells, cell.screen, [] {
+            QJsonObject c;
+            c.insert(QStringLiteral("col"), 0);
+            c.insert(QStringLiteral("row"), 0);
+            return c;
+        });
+        o.insert(QStringLiteral("col"), cell.col);
+        o.insert(QStringLiteral("row"), cell.row);
+        return o;
+    }
+
+    QJsonObject geometry(const FenceGeometry& geometry)
+    {
+        QJsonObject o = onScreen(m_geometries, geometry.screen, [this] {
+            QJsonObject g;
+            g.insert(QStringLiteral("rect"), m_rect);
+            return g;
+        });
+        QJsonObject rect = m_rect;
+        rect.insert(QStringLiteral("h"), geometry.rect.height());
+        rect.insert(QStringLiteral("w"), geometry.rect.width());
+        rect.insert(QStringLiteral("x"), geometry.rect.x());
+        rect.insert(QStringLiteral("y"), geometry.rect.y());
+        o.insert(QStringLiteral("rect"), rect);
+        return o;
+    }
+
+private:
+    // The finished object for that screen: what `make` gives, with the
+    // screen's name.
+    template <typename Make>
+    static const QJsonObject& onScreen(QHash<QString, QJsonObject>& made, const QString& screen, Make make)
+    {
+        auto it = made.constFind(screen);
+        if (it == made.cend()) {
+            QJsonObject o = make();
+            o.insert(QStringLiteral("screen"), screen);
+            it = made.insert(screen, o);
+        }
+        return *it;
+    }
+
+    static QJsonObject entryOf(const QString& kind)
+    {
+        QJsonObject o;
+        o.insert(QStringLiteral("kind"), kind);
+        o.insert(QStringLiteral("name"), QString());
+        return o;
+    }
+
+    const QJsonObject m_file = entryOf(QStringLiteral("file"));
+    const QJsonObject m_separator = entryOf(QStringLiteral("separator"));
+    const QJsonObject m_rect = rectJson(QRect());
+    QHash<QString, QJsonObject> m_cells;       // by screen
+    QHash<QString, QJsonObject> m_geometries;  // by screen
+};
 
 QJsonObject wormholeJson(const WormholeSpec& w)
 {
@@ -127,14 +208,14 @@ QJsonObject wormholeJson(const WormholeSpec& w)
     return o;
 }
 
-QJsonObject fenceJson(const Fence& f)
+QJsonObject fenceJson(const Fence& f, const SmallObjects& small)
 {
     QJsonObject o;
     o.insert(QStringLiteral("id"), f.id);
     o.insert(QStringLiteral("title"), f.title);
     QJsonArray entries;
     for (const FenceEntry& e : f.entries)
-        entries.append(entryJson(e));
+        entries.append(small.entry(e));
     o.insert(QStringLiteral("entries"), entries);
     o.insert(QStringLiteral("sort"), keyOf(kSortKeys, int(f.sort)));
     o.insert(QStringLiteral("locked"), f.locked);
@@ -166,46 +247,29 @@ QJsonObject fenceJson(const Fence& f)
     return o;
 }
 
-QJsonObject rectJson(const QRect& r)
-{
-    QJsonObject o;
-    o.insert(QStringLiteral("h"), r.height());
-    o.insert(QStringLiteral("w"), r.width());
-    o.insert(QStringLiteral("x"), r.x());
-    o.insert(QStringLiteral("y"), r.y());
-    return o;
-}
-
-// The keys of a hash in the order QJsonObject keeps them. Inserting in that
-// order appends; inserting in hash order would shift the sorted keys on
-// every insert and make saving quadratic in the number of entries.
+// The entries of a hash in the order QJsonObject keeps its keys. Inserting
+// in that order appends; inserting in hash order would shift the sorted keys
+// on every insert and make saving quadratic in the number of entries. The
+// entries are taken in one pass, with no lookup of each key again.
 template <typename T>
-QStringList sortedKeys(const QHash<QString, T>& hash)
+std::vector<std::pair<const QString*, const T*>> sortedEntries(const QHash<QString, T>& hash)
 {
-    QStringList keys = hash.keys();
-    std::sort(keys.begin(), keys.end());
-    return keys;
+    std::vector<std::pair<const QString*, const T*>> entries;
+    entries.reserve(size_t(hash.size()));
+    for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+        entries.emplace_back(&it.key(), &it.value());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    return entries;
 }
 
-QJsonObject layoutJsonOf(const Layout& layout)
+QJsonObject layoutJsonOf(const Layout& layout, SmallObjects& small)
 {
     QJsonObject fences;
-    for (const QString& id : sortedKeys(layout.fences)) {
-        const FenceGeometry& geometry = *layout.fences.constFind(id);
-        QJsonObject g;
-        g.insert(QStringLiteral("rect"), rectJson(geometry.rect));
-        g.insert(QStringLiteral("screen"), geometry.screen);
-        fences.insert(id, g);
-    }
+    for (const auto& [id, geometry] : sortedEntries(layout.fences))
+        fences.insert(*id, small.geometry(*geometry));
     QJsonObject icons;
-    for (const QString& name : sortedKeys(layout.icons)) {
-        const IconCell& cell = *layout.icons.constFind(name);
-        QJsonObject c;
-        c.insert(QStringLiteral("col"), cell.col);
-        c.insert(QStringLiteral("row"), cell.row);
-        c.insert(QStringLiteral("screen"), cell.screen);
-        icons.insert(name, c);
-    }
+    for (const auto& [name, cell] : sortedEntries(layout.icons))
+        icons.insert(*name, small.cell(*cell));
     QJsonObject o;
     o.insert(QStringLiteral("fences"), fences);
     o.insert(QStringLiteral("icons"), icons);
@@ -324,6 +388,7 @@ Fence readFence(const QJsonObject& o, const QString& id, QSet<QString>& taken)
     f.id = id;
     f.title = str(o, "title");
     const QJsonArray entries = array(o, "entries");
+    f.entries.reserve(entries.size());
     for (const QJsonValue& v : entries) {
         const QJsonObject e = v.toObject();
         FenceEntry entry;
@@ -354,7 +419,9 @@ Fence readFence(const QJsonObject& o, const QString& id, QSet<QString>& taken)
     if (hasDotDotPart(f.portalSub))
         f.portalSub.clear();
     f.hostId = str(o, "hostId");
-    for (const QJsonValue& v : array(o, "tabs"))
+    const QJsonArray tabs = array(o, "tabs");
+    f.tabs.reserve(tabs.size());
+    for (const QJsonValue& v : tabs)
         f.tabs.append(v.toString());
     f.activeTab = str(o, "activeTab");
     if (has(o, "wormhole") && f.portalPath.isEmpty())
@@ -371,19 +438,22 @@ void fixActiveTab(Fence& f)
 }
 
 // Makes every tab group one host with its tabs: each tab is listed once by
-// the host it names, and no fence is both a tab and a host. Linear in the
-// number of fences and listed tabs.
-void repairTabGroups(QList<Fence>& fences)
+// the host it names, and no fence is both a tab and a host. `index` gives
+// each fence's position by id. Linear in the number of fences and listed
+// tabs.
+void repairTabGroups(QList<Fence>& fences, const QHash<QString, int>& index)
 {
-    QHash<QString, int> index;
-    for (int i = 0; i < fences.size(); ++i)
-        index.insert(fences.at(i).id, i);
-
     // A kept tab names its host, so "listed by the host it names" is
     // "listed by some host".
     QSet<QString> listed;
+    listed.reserve(fences.size());
     for (Fence& f : fences) {
+        if (f.tabs.isEmpty()) {
+            f.activeTab.clear();
+            continue;
+        }
         QStringList kept;
+        kept.reserve(f.tabs.size());
         for (const QString& tab : std::as_const(f.tabs)) {
             const auto it = index.constFind(tab);
             if (it == index.cend() || tab == f.id || listed.contains(tab))
@@ -398,6 +468,7 @@ void repairTabGroups(QList<Fence>& fences)
     }
 
     QSet<QString> isTab;
+    isTab.reserve(fences.size());
     for (Fence& f : fences) {
         if (f.hostId.isEmpty())
             continue;
@@ -431,14 +502,17 @@ QRect readRect(const QJsonObject& o)
     return QRect(x, y, w, h);
 }
 
-Layout readLayout(const QJsonObject& o)
+// `screens` holds the screen names met so far: the same few names stand in
+// every cell and geometry, and equal ones share one string.
+Layout readLayout(const QJsonObject& o, QSet<QString>& screens)
 {
     Layout layout;
     const QJsonObject fences = object(o, "fences");
+    layout.fences.reserve(fences.size());
     for (auto it = fences.constBegin(); it != fences.constEnd(); ++it) {
         const QJsonObject g = it.value().toObject();
         FenceGeometry geometry;
-        geometry.screen = str(g, "screen");
+        geometry.screen = *screens.insert(str(g, "screen"));
         geometry.rect = readRect(object(g, "rect"));
         // An empty rectangle would keep the fence invisible; without a
         // geometry it gets a free spot instead.
@@ -447,10 +521,11 @@ Layout readLayout(const QJsonObject& o)
         layout.fences.insert(it.key(), geometry);
     }
     const QJsonObject icons = object(o, "icons");
+    layout.icons.reserve(icons.size());
     for (auto it = icons.constBegin(); it != icons.constEnd(); ++it) {
         const QJsonObject c = it.value().toObject();
         IconCell cell;
-        cell.screen = str(c, "screen");
+        cell.screen = *screens.insert(str(c, "screen"));
         cell.col = number(c, "col", 0);
         cell.row = number(c, "row", 0);
         layout.icons.insert(it.key(), cell);
@@ -509,20 +584,21 @@ Appearance Appearance::fromJson(const QJsonObject& o)
 
 QJsonObject Document::toJson() const
 {
+    SmallObjects small;
     QJsonObject o;
     o.insert(QStringLiteral("version"), kVersion);
     QJsonArray fenceArray;
     for (const Fence& f : fences)
-        fenceArray.append(fenceJson(f));
+        fenceArray.append(fenceJson(f, small));
     o.insert(QStringLiteral("fences"), fenceArray);
     QJsonObject layoutObject;
-    for (const QString& signature : sortedKeys(layouts))
-        layoutObject.insert(signature, layoutJsonOf(*layouts.constFind(signature)));
+    for (const auto& [signature, layout] : sortedEntries(layouts))
+        layoutObject.insert(*signature, layoutJsonOf(*layout, small));
     o.insert(QStringLiteral("layouts"), layoutObject);
     o.insert(QStringLiteral("lastSignature"), lastSignature);
     QJsonObject counts;
-    for (const QString& name : sortedKeys(useCount))
-        counts.insert(name, *useCount.constFind(name));
+    for (const auto& [name, count] : sortedEntries(useCount))
+        counts.insert(*name, *count);
     o.insert(QStringLiteral("useCount"), counts);
     QJsonArray excluded;
     for (const QString& name : hideExcluded)
@@ -558,32 +634,50 @@ Document readDocument(const QJsonObject& o, QString* error, bool clampToPageCoun
         return Document();
     }
 
+    // Room for every fence at once: a growing list would move each one
+    // again at every step.
+    const QJsonArray fences = array(o, "fences");
     Document doc;
-    QSet<QString> ids;
+    doc.fences.reserve(fences.size());
+    QHash<QString, int> index;  // position by id
+    index.reserve(fences.size());
+    // Every file name is remembered: room for all of them, so that the set
+    // is not rebuilt as it grows.
+    qsizetype entryCount = 0;
+    for (const QJsonValue& v : fences)
+        entryCount += array(v.toObject(), "entries").size();
     QSet<QString> taken;
-    for (const QJsonValue& v : array(o, "fences")) {
+    taken.reserve(entryCount);
+    for (const QJsonValue& v : fences) {
         const QJsonObject fo = v.toObject();
         const QString id = str(fo, "id");
-        if (id.isEmpty() || ids.contains(id))
+        if (id.isEmpty() || index.contains(id))
             continue;
-        ids.insert(id);
+        index.insert(id, int(doc.fences.size()));
         doc.fences.append(readFence(fo, id, taken));
     }
-    repairTabGroups(doc.fences);
+    repairTabGroups(doc.fences, index);
 
     const QJsonObject layouts = object(o, "layouts");
+    doc.layouts.reserve(layouts.size());
+    QSet<QString> screens;
     for (auto it = layouts.constBegin(); it != layouts.constEnd(); ++it)
-        doc.layouts.insert(it.key(), readLayout(it.value().toObject()));
+        doc.layouts.insert(it.key(), readLayout(it.value().toObject(), screens));
 
     doc.lastSignature = str(o, "lastSignature");
     const QJsonObject counts = object(o, "useCount");
+    doc.useCount.reserve(counts.size());
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
         doc.useCount.insert(it.key(), it.value().toInt(0));
-    for (const QJsonValue& v : array(o, "hideExcluded"))
+    const QJsonArray excluded = array(o, "hideExcluded");
+    doc.hideExcluded.reserve(excluded.size());
+    for (const QJsonValue& v : excluded)
         doc.hideExcluded.insert(v.toString());
-    for (const QJsonValue& v : array(o, "rules")) {
+    const QJsonArray rules = array(o, "rules");
+    doc.rules.reserve(rules.size());
+    for (const QJsonValue& v : rules) {
         const Rule rule = Rule::fromJson(v.toObject());
-        if (ids.contains(rule.fence))
+        if (index.contains(rule.fence))
             doc.rules.append(rule);
     }
     doc.rulesEnabled = flag(o, "rulesEnabled", true);

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <string>
 
 namespace qv::fileio {
 
@@ -52,14 +51,12 @@ bool writeAtomically(const QString& path, const QByteArray& data, QString* error
 
 ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QString* error)
 {
-    data->clear();
-    std::string content;
     int err = 0;
-    const ReadResult result = platform::readRegularFile(
-        QFile::encodeName(path).toStdString(), std::size_t(qMax<qint64>(maxSize, 0)), &content, &err);
+    const ReadResult result = platform::readRegularFileInto(
+        QFile::encodeName(path).toStdString(), std::size_t(qMax<qint64>(maxSize, 0)), data, &err);
     if (result == ReadResult::Ok)
-        *data = QByteArray::fromStdString(content);
-    else if (result == ReadResult::NotRegular && error)
+        return result;
+    if (result == ReadResult::NotRegular && error)
         *error = QCoreApplication::translate("qv::fileio", "%1 no es un archivo normal")
                      .arg(QDir::toNativeSeparators(path));
     else if (result != ReadResult::TooLarge && error)

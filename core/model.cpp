@@ -2,7 +2,6 @@
 
 #include "core/keytables.h"
 
-#include <QRegularExpression>
 
 namespace qv {
 
@@ -45,8 +44,16 @@ QString defaultPeekShortcut()
 
 bool hasDotDotPart(const QString& path)
 {
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    return path.split(separators).contains(QStringLiteral(".."));
+    // Read for every fence of a document: a scan, no split or pattern.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path.at(i) != QLatin1Char('/') && path.at(i) != QLatin1Char('\\'))
+            continue;
+        if (i - start == 2 && path.at(start) == QLatin1Char('.') && path.at(start + 1) == QLatin1Char('.'))
+            return true;
+        start = i + 1;
+    }
+    return false;
 }
 
 bool sameColor(const QColor& a, const QColor& b)

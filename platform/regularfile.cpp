@@ -61,15 +61,15 @@ bool openRegularFile(QFile& file, const QString& path, QString* error)
 
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, QString* error)
 {
-    std::string data;
+    QByteArray data;
     int err = 0;
-    const ReadStatus status = readRegularFile(QFile::encodeName(path).toStdString(),
-                                              std::size_t(qMax<qint64>(maxBytes, 0)), &data, &err);
+    const ReadStatus status = readRegularFileInto(QFile::encodeName(path).toStdString(),
+                                                  std::size_t(qMax<qint64>(maxBytes, 0)), &data, &err);
     if (status != ReadStatus::Ok) {
         fail(error, path, status, err);
         return std::nullopt;
     }
-    return QByteArray::fromStdString(data);
+    return data;
 }
 
 }  // namespace qv::platform

@@ -13,6 +13,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
 namespace qv::wormhole {
 
 namespace {
@@ -24,6 +29,12 @@ constexpr quint32 kVersion = 2;
 constexpr qint64 kMostInflation = 1032;
 // Paths stop at 4096 bytes, so no real tree is deeper than this.
 constexpr int kMaxDepth = 2048;
+// An entry with a null name and no files: parent, two lengths, time, flag.
+constexpr qint64 kSmallestEntry = 4 + 4 + 8 + 1 + 4;
+// Entries made room for before they are read: a home of a million folders.
+// Past that the list grows, moving its entries without copying them.
+constexpr quint32 kMostReserved = 1 << 20;
+static_assert(std::is_nothrow_move_constructible_v<Dir>);
 
 // A name a path may be built from: not empty, not "." or "..", no "/" or NUL.
 bool usableName(const char* name, qsizetype length)
@@ -60,32 +71,145 @@ quint32 bigEndian32(const char* p)
     return (quint32(u[0]) << 24) | (quint32(u[1]) << 16) | (quint32(u[2]) << 8) | quint32(u[3]);
 }
 
-// The payload behind qCompress's form (32-bit size, zlib stream), with the
-// size bounded before anything is allocated and the stream required to
-// fill it exactly.
-bool inflatePayload(const QByteArray& block, QByteArray* out)
-{
-    if (block.size() < 5)
-        return false;
-    const qint64 declared = bigEndian32(block.constData());
-    const qint64 compressed = block.size() - 4;
-    if (declared == 0 || declared > kMaxPayload || declared > compressed * kMostInflation + 64)
-        return false;
-    out->resize(qsizetype(declared));
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return false;
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block.constData() + 4));
-    zs.avail_in = uInt(compressed);
-    zs.next_out = reinterpret_cast<Bytef*>(out->data());
-    zs.avail_out = uInt(declared);
-    const int rc = inflate(&zs, Z_FINISH);
-    const bool whole = rc == Z_STREAM_END && zs.total_out == uLong(declared);
-    inflateEnd(&zs);
-    if (!whole)
-        out->clear();
-    return whole;
-}
+// The payload behind qCompress's form (32-bit size, zlib stream), read a
+// piece at a time straight from the stream: the whole uncompressed payload
+// is never held at once. The size is bounded before anything is read, no
+// read goes past it, and the stream must end exactly there. Fields are in
+// QDataStream's form (big-endian; a byte array is a 32-bit length, or
+// 0xFFFFFFFF for a null one, and its bytes).
+class PayloadReader {
+public:
+    PayloadReader(const char* block, qsizetype size)
+    {
+        if (size < 5)
+            return;
+        m_declared = bigEndian32(block);
+        const qint64 compressed = size - 4;
+        if (m_declared == 0 || m_declared > kMaxPayload || m_declared > compressed * kMostInflation + 64)
+            return;
+        if (inflateInit(&m_zs) != Z_OK)
+            return;
+        m_open = true;
+        m_zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block + 4));
+        m_zs.avail_in = uInt(compressed);
+        m_ok = true;
+    }
+    ~PayloadReader()
+    {
+        if (m_open)
+            inflateEnd(&m_zs);
+    }
+    PayloadReader(const PayloadReader&) = delete;
+    PayloadReader& operator=(const PayloadReader&) = delete;
+
+    bool ok() const { return m_ok; }
+    // Declared bytes not read yet.
+    qint64 left() const { return m_declared - m_taken; }
+
+    quint32 u32()
+    {
+        char b[4];
+        return read(b, 4) ? bigEndian32(b) : 0;
+    }
+    qint64 i64()
+    {
+        char b[8];
+        if (!read(b, 8))
+            return 0;
+        return qint64((quint64(bigEndian32(b)) << 32) | bigEndian32(b + 4));
+    }
+    quint8 u8()
+    {
+        char b = 0;
+        return read(&b, 1) ? quint8(b) : 0;
+    }
+    QByteArray bytes()
+    {
+        const quint32 length = u32();
+        if (!m_ok || length == 0xFFFFFFFF)
+            return QByteArray();
+        if (qint64(length) > left()) {
+            m_ok = false;
+            return QByteArray();
+        }
+        QByteArray out(qsizetype(length), Qt::Uninitialized);
+        return read(out.data(), length) ? out : QByteArray();
+    }
+
+    // Every declared byte read, and the stream (checksum included) ends
+    // right there.
+    bool finished()
+    {
+        if (!m_ok || m_taken != m_declared || m_begin != m_end)
+            return false;
+        if (m_ended)
+            return true;
+        char extra;
+        m_zs.next_out = reinterpret_cast<Bytef*>(&extra);
+        m_zs.avail_out = 1;
+        return inflate(&m_zs, Z_NO_FLUSH) == Z_STREAM_END && m_zs.avail_out == 1;
+    }
+
+private:
+    bool read(char* into, qint64 n)
+    {
+        if (!m_ok || n > left()) {
+            m_ok = false;
+            return false;
+        }
+        m_taken += n;
+        const qint64 buffered = std::min<qint64>(n, m_end - m_begin);
+        std::memcpy(into, m_buffer + m_begin, size_t(buffered));
+        m_begin += buffered;
+        into += buffered;
+        n -= buffered;
+        // A large field is inflated in place; small ones through the buffer.
+        if (n >= qint64(sizeof m_buffer))
+            return m_ok = inflateInto(into, n, n);
+        if (n > 0) {
+            const qint64 room = std::min<qint64>(sizeof m_buffer, m_declared - m_inflated);
+            m_begin = 0;
+            m_end = 0;
+            if (!inflateInto(m_buffer, n, room))
+                return m_ok = false;
+            m_end = room - m_zs.avail_out;
+            std::memcpy(into, m_buffer, size_t(n));
+            m_begin = n;
+        }
+        return true;
+    }
+
+    // Inflates at least `need` and at most `room` bytes into `out`.
+    bool inflateInto(char* out, qint64 need, qint64 room)
+    {
+        m_zs.next_out = reinterpret_cast<Bytef*>(out);
+        m_zs.avail_out = uInt(room);
+        while (room - qint64(m_zs.avail_out) < need) {
+            if (m_ended)
+                return false;
+            // Z_OK: progress made; anything else but the end: damaged or
+            // cut short.
+            const int rc = inflate(&m_zs, Z_NO_FLUSH);
+            if (rc == Z_STREAM_END)
+                m_ended = true;
+            else if (rc != Z_OK)
+                return false;
+        }
+        m_inflated += room - qint64(m_zs.avail_out);
+        return true;
+    }
+
+    z_stream m_zs{};
+    bool m_open = false;
+    bool m_ok = false;
+    bool m_ended = false;
+    qint64 m_declared = 0;
+    qint64 m_taken = 0;     // handed to the caller
+    qint64 m_inflated = 0;  // out of the stream
+    char m_buffer[65536];
+    qint64 m_begin = 0;
+    qint64 m_end = 0;
+};
 
 class Walker {
 public:
@@ -128,6 +252,7 @@ int Walker::walk(const QByteArray& path, const QByteArray& name, int parent, int
         ? &previous->dirs.at(previousEntry) : nullptr;
     if (before && !full && before->modified == st.modifiedMs && before->otherDevice == !sameDevice) {
         target->dirs[p].files = before->files;
+        target->dirs[p].children.reserve(before->children.size());
         for (int c : before->children) {
             const QByteArray& childName = previous->dirs.at(c).name;
             const int child = walk(path + '/' + childName, childName, p, c, depth + 1);
@@ -202,6 +327,9 @@ int refresh(Index& index, const ScanOptions& options, bool full, const std::atom
     Index fresh;
     fresh.root = index.root;
     fresh.signature = signature;
+    // The tree seldom changes much between walks: room for the last one's.
+    if (same)
+        fresh.dirs.reserve(index.dirs.size());
     Walker walker;
     walker.previous = same ? &index : &empty;
     walker.target = &fresh;
@@ -219,6 +347,25 @@ int refresh(Index& index, const ScanOptions& options, bool full, const std::atom
         index.dirs = std::move(fresh.dirs);
     }
     return walker.listed;
+}
+
+Index upToDate(const QString& path, const QString& root, const ScanOptions& options, bool full,
+               const std::atomic<bool>* cancel, int* listed)
+{
+    Index index;
+    {
+        Index loaded = load(path);
+        if (loaded.valid && loaded.root == root)
+            index = std::move(loaded);
+    }
+    index.root = root;
+    const QString signatureBefore = index.signature;
+    const int n = refresh(index, options, full, cancel);
+    if (listed)
+        *listed = n;
+    if ((!cancel || !cancel->load()) && (n > 0 || index.signature != signatureBefore))
+        save(index, path);
+    return index;
 }
 
 QString pathOf(const Index& index, int entry)
@@ -270,31 +417,28 @@ Index load(const QString& path)
         return Index();
     if (bigEndian32(bytes.constData()) != kMagic || bigEndian32(bytes.constData() + 4) != kVersion)
         return Index();
-    QByteArray payload;
-    if (!inflatePayload(bytes.mid(8), &payload))
+    PayloadReader in(bytes.constData() + 8, bytes.size() - 8);
+    const QByteArray root = in.bytes();
+    const QByteArray signature = in.bytes();
+    const quint32 count = in.u32();
+    // A count the payload cannot hold is a lie; room is made for the rest
+    // at once, up to a cap that no damaged file can push further.
+    if (!in.ok() || qint64(count) > in.left() / kSmallestEntry)
         return Index();
-    bytes.clear();
-
-    QDataStream in(payload);
-    in.setVersion(QDataStream::Qt_6_0);
-    QByteArray root, signature;
-    qint32 count = 0;
-    in >> root >> signature >> count;
     Index index;
-    QList<int> depth;  // no walk goes deeper than kMaxDepth: paths end first
     index.root = QString::fromUtf8(root);
     index.signature = QString::fromUtf8(signature);
-    // Every entry takes at least 21 bytes, so the loop ends with the payload
-    // whatever the count says.
-    for (quint32 i = 0; i < quint32(count); ++i) {
-        if (in.status() != QDataStream::Ok)
-            return Index();
+    index.dirs.reserve(qsizetype(std::min(count, kMostReserved)));
+    std::vector<int> depth;  // no walk goes deeper than kMaxDepth: paths end first
+    depth.reserve(std::min(count, kMostReserved));
+    for (quint32 i = 0; i < count; ++i) {
         Dir d;
-        qint32 parent = -1;
-        qint64 modified = 0;
-        quint8 other = 0;
-        in >> parent >> d.name >> modified >> other >> d.files;
-        if (in.status() != QDataStream::Ok || qint64(parent) >= qint64(i) || (i > 0 && parent < 0))
+        const qint32 parent = qint32(in.u32());
+        d.name = in.bytes();
+        const qint64 modified = in.i64();
+        const quint8 other = in.u8();
+        d.files = in.bytes();
+        if (!in.ok() || qint64(parent) >= qint64(i) || (i > 0 && parent < 0))
             return Index();
         // Names become paths: one that could step out of its folder, or
         // that no walk writes, means the file was damaged.
@@ -305,14 +449,14 @@ Index load(const QString& path)
         d.parent = i == 0 ? -1 : parent;
         d.modified = modified;
         d.otherDevice = other != 0;
-        depth.append(i == 0 ? 0 : depth.at(parent) + 1);
-        if (depth.last() > kMaxDepth)
+        depth.push_back(i == 0 ? 0 : depth[size_t(parent)] + 1);
+        if (depth.back() > kMaxDepth)
             return Index();
         if (i > 0)
             index.dirs[parent].children.append(int(i));
         index.dirs.append(std::move(d));
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd())
+    if (!in.finished())
         return Index();
     index.valid = true;
     return index;

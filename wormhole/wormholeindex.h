@@ -52,6 +52,13 @@ bool save(const Index& index, const QString& path);
 // number of folders listed from the disk. A cancelled walk leaves the
 // index as it was (the flag is read at every folder).
 int refresh(Index& index, const ScanOptions& options, bool full, const std::atomic<bool>* cancel);
+// What every scan starts from: the index in the file at `path` when it was
+// read whole and is of `root` (else an empty one), brought up to date with
+// the tree, and saved again when a folder was listed or the options
+// changed. `*listed` gets the number of folders listed. A cancelled walk
+// saves nothing and gives the index as it was read.
+Index upToDate(const QString& path, const QString& root, const ScanOptions& options, bool full,
+               const std::atomic<bool>* cancel, int* listed = nullptr);
 // The path of an entry relative to the root ("" for the root entry and
 // for positions outside the index).
 QString pathOf(const Index& index, int entry);

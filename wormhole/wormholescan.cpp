@@ -25,19 +25,9 @@ void WormholeService::scan(const QString& indexPath, const QString& root,
                            const std::shared_ptr<Result>& result, bool countsWanted)
 {
     const platform::BackgroundMode background;
-    wormhole::Index index;
-    {
-        wormhole::Index loaded = wormhole::load(indexPath);
-        if (loaded.valid && loaded.root == root)
-            index = std::move(loaded);
-    }
-    index.root = root;
-    const QString signatureBefore = index.signature;
-    const int listed = wormhole::refresh(index, options, full, cancel.get());
+    const wormhole::Index index = wormhole::upToDate(indexPath, root, options, full, cancel.get());
     if (cancel->load())
         return;
-    if (listed > 0 || index.signature != signatureBefore)
-        wormhole::save(index, indexPath);
 
     for (auto it = specs.cbegin(); it != specs.cend(); ++it) {
         const WormholeSpec& spec = it.value();

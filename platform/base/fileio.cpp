@@ -1,5 +1,6 @@
 #include "platform/base/fileio.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -93,41 +94,36 @@ int openRegularFile(const std::string& path, ReadStatus* status, int* err)
 ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::string* content,
                            int* err)
 {
-    content->clear();
-    ReadStatus status;
-    const int fd = openRegularFile(path, &status, err);
-    if (fd < 0)
-        return status;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && std::size_t(st.st_size) > maxBytes) {
-        ::close(fd);
-        return ReadStatus::TooLarge;
-    }
-    std::string data;
-    data.reserve(std::size_t(st.st_size));
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int code = errno;
-            ::close(fd);
-            fail(err, code);
-            return ReadStatus::Failed;
-        }
-        if (n == 0)
-            break;
-        if (data.size() + std::size_t(n) > maxBytes) {  // grew since the size was read
-            ::close(fd);
-            return ReadStatus::TooLarge;
-        }
-        data.append(buffer, std::size_t(n));
-    }
-    ::close(fd);
-    *content = std::move(data);
-    return ReadStatus::Ok;
+    return readRegularFileInto(path, maxBytes, content, err);
 }
+
+namespace detail {
+
+std::size_t statedSize(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_size > 0 ? std::size_t(st.st_size) : 0;
+}
+
+long long readSome(int fd, char* into, std::size_t size, int* err)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, into, std::min(size, kKernelChunk));
+        if (n >= 0)
+            return n;
+        if (errno != EINTR) {
+            fail(err, errno);
+            return -1;
+        }
+    }
+}
+
+void closeFile(int fd)
+{
+    ::close(fd);
+}
+
+}  // namespace detail
 
 bool renameNoReplace(const std::string& from, const std::string& to, int* err)
 {

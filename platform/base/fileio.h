@@ -34,6 +34,65 @@ int openRegularFile(const std::string& path, ReadStatus* status, int* err = null
 ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::string* content,
                            int* err = nullptr);
 
+namespace detail {
+// The size the open file states, 0 when it cannot be asked.
+std::size_t statedSize(int fd);
+// One read, retried when interrupted: the bytes read, 0 at the end of the
+// file, -1 with `err` set.
+long long readSome(int fd, char* into, std::size_t size, int* err);
+void closeFile(int fd);
+}  // namespace detail
+
+// readRegularFile into any contiguous byte buffer with resize(), data() and
+// size() (std::string, QByteArray). The buffer is sized once from the
+// file's size and the bytes land in it directly: a large file is neither
+// copied a second time nor grown step by step.
+template <typename Bytes>
+ReadStatus readRegularFileInto(const std::string& path, std::size_t maxBytes, Bytes* content,
+                               int* err = nullptr)
+{
+    using Size = decltype(content->size());
+    *content = Bytes();
+    ReadStatus status;
+    const int fd = openRegularFile(path, &status, err);
+    if (fd < 0)
+        return status;
+    const std::size_t stated = detail::statedSize(fd);
+    if (stated > maxBytes) {
+        detail::closeFile(fd);
+        return ReadStatus::TooLarge;
+    }
+    // One byte of room past the cap: reading it shows the file outgrew it.
+    const std::size_t limit = maxBytes + (maxBytes < std::size_t(-1) ? 1 : 0);
+    // And one past the stated size: a file that grew since is read on.
+    std::size_t room = stated < limit ? stated + 1 : limit;
+    Bytes data;
+    data.resize(Size(room));
+    std::size_t used = 0;
+    for (;;) {
+        if (used == room) {
+            if (used > maxBytes) {
+                detail::closeFile(fd);
+                return ReadStatus::TooLarge;
+            }
+            room = limit - room > room / 2 + 65536 ? room + room / 2 + 65536 : limit;
+            data.resize(Size(room));
+        }
+        const long long n = detail::readSome(fd, data.data() + used, room - used, err);
+        if (n < 0) {
+            detail::closeFile(fd);
+            return ReadStatus::Failed;
+        }
+        if (n == 0)
+            break;
+        used += std::size_t(n);
+    }
+    detail::closeFile(fd);
+    data.resize(Size(used));
+    *content = std::move(data);
+    return ReadStatus::Ok;
+}
+
 // Renames `from` to `to`, never replacing what is at `to` (a broken link
 // included) and never copying.
 bool renameNoReplace(const std::string& from, const std::string& to, int* err = nullptr);

@@ -60,6 +60,7 @@ private slots:
     void numberConversions();
     void defaultDocumentRoundTrip();
     void fullDocumentRoundTrip();
+    void manyFencesInTabGroupsRoundTrip();
     void optionalFenceKeys();
     void colourAlphaDropped();
     void layoutJsonLeavesOutSettings();
@@ -317,6 +318,47 @@ void TestDocumentJson::fullDocumentRoundTrip()
     const Document d = Document::fromJson(fixture("repairs.json"), nullptr);
     const QByteArray text = QJsonDocument(d.toJson()).toJson(QJsonDocument::Indented);
     QCOMPARE(Document::fromJson(parse(text), nullptr), d);
+}
+
+void TestDocumentJson::manyFencesInTabGroupsRoundTrip()
+{
+    // Hundreds of fences in groups of three, files and separators, cells
+    // and geometries on two screens under two arrangements: written and
+    // read back, nothing is lost, mixed up between screens or repaired.
+    Document d;
+    const QStringList screens = {QStringLiteral("DP-1"), QStringLiteral("HDMI-2")};
+    for (int i = 0; i < 600; ++i) {
+        Fence f;
+        f.id = QStringLiteral("f%1").arg(i);
+        f.title = QStringLiteral("Cerco %1").arg(i);
+        for (int e = 0; e < 3; ++e)
+            f.entries << FenceEntry{FenceEntry::File, QStringLiteral("a-%1-%2.pdf").arg(i).arg(e)};
+        f.entries.insert(1, FenceEntry{FenceEntry::Separator, QStringLiteral("- %1 -").arg(i)});
+        if (i % 3 == 0) {
+            f.tabs = {QStringLiteral("f%1").arg(i + 1), QStringLiteral("f%1").arg(i + 2)};
+            f.activeTab = f.tabs.at(i % 2);
+        } else {
+            f.hostId = QStringLiteral("f%1").arg(i - i % 3);
+        }
+        d.fences << f;
+    }
+    for (const QString& signature : {QStringLiteral("DP-1:1920x1080|HDMI-2:1280x1024"),
+                                     QStringLiteral("DP-1:2560x1440|HDMI-2:1280x1024")}) {
+        Layout layout;
+        for (int i = 0; i < 600; i += 3)
+            layout.fences.insert(d.fences.at(i).id, {screens.at(i % 2), QRect(i, i / 2, 300 + i, 200)});
+        for (int i = 0; i < 900; ++i)
+            layout.icons.insert(QStringLiteral("suelto-%1.txt").arg(i), {screens.at(i / 7 % 2), i % 30, i / 30});
+        d.layouts.insert(signature, layout);
+    }
+    const QByteArray text = QJsonDocument(d.toJson()).toJson(QJsonDocument::Indented);
+    QString error;
+    const Document back = Document::fromJson(parse(text), &error);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(back.fences.size(), d.fences.size());
+    QCOMPARE(back.fences.at(3).tabs, d.fences.at(3).tabs);
+    QCOMPARE(back.layouts, d.layouts);
+    QCOMPARE(back, d);
 }
 
 void TestDocumentJson::optionalFenceKeys()

@@ -127,6 +127,8 @@ void TestModel::portalDir_data()
     QTest::newRow("slash") << "a/../../etc" << "/srv/fotos";
     QTest::newRow("backslash") << "a\\..\\..\\etc" << "/srv/fotos";
     QTest::newRow("alone") << ".." << "/srv/fotos";
+    QTest::newRow("last part") << "a/.." << "/srv/fotos";
+    QTest::newRow("three dots") << "a/.../b" << "/srv/fotos/a/.../b";
 }
 
 void TestModel::portalDir()

@@ -150,6 +150,15 @@ void TestKeyFile::sizeLimit()
     QVERIFY(readRegularFile(path, 100, &error).has_value());
     QVERIFY(!readRegularFile(path, 99, &error).has_value());
     QVERIFY(!error.isEmpty());
+    // A file that states no size, as /proc's do, is read on to its end, and
+    // its real length meets the cap.
+    const QString stated0 = QStringLiteral("/proc/self/cmdline");
+    QFile proc(stated0);
+    QVERIFY(proc.open(QIODevice::ReadOnly));
+    const QByteArray whole = proc.readAll();
+    QVERIFY(whole.size() > 1);
+    QCOMPARE(readRegularFile(stated0, 1 << 20, &error), std::optional<QByteArray>(whole));
+    QVERIFY(!readRegularFile(stated0, whole.size() - 1, &error).has_value());
     qvtest::writeFile(path, "[G]\nk=v\n" + QByteArray(KeyFile::kMaxBytes, '#'));
     QVERIFY(!KeyFile::load(path).has_value());
     QFile::remove(path);

@@ -110,6 +110,7 @@ private slots:
     void init();
     void cleanup();
     void roundTripGivesTheSameIndexAndBytes();
+    void fieldsLargerThanTheReadBuffer();
     void damagedFilesLoadEmptyAndAreRebuilt_data();
     void damagedFilesLoadEmptyAndAreRebuilt();
     void unchangedFoldersAreNotListedAgain();
@@ -194,6 +195,33 @@ void TestWormholeIndex::roundTripGivesTheSameIndexAndBytes()
     QCOMPARE(pathOf(load(file), 2), QStringLiteral("Docs/Work"));
 }
 
+void TestWormholeIndex::fieldsLargerThanTheReadBuffer()
+{
+    // A folder of 20,000 files (a field read in one piece) among 3,000
+    // small entries, whose fields straddle every piece the stream is read in.
+    QList<RawEntry> entries = kGood;
+    QByteArray many;
+    for (int i = 0; i < 20000; ++i)
+        many += (i ? QByteArray(1, '\0') : QByteArray()) + "file-" + QByteArray::number(i) + ".txt";
+    entries[1].files = many;
+    for (int i = 0; i < 3000; ++i)
+        entries.append({i % 3, "d" + QByteArray::number(i), i, quint8(i % 2), i % 5 ? "f.pdf" : QByteArray()});
+    const QString file = m_dir.path() + QStringLiteral("/cache/wormhole.idx");
+    qvtest::writeFile(file, fileOf(payloadOf(qint32(entries.size()), entries)));
+    const Index index = load(file);
+    QVERIFY(index.valid);
+    QCOMPARE(index.dirs.size(), entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        const Dir& d = index.dirs.at(i);
+        QCOMPARE(d.parent, entries.at(i).parent);
+        QCOMPARE(d.name, entries.at(i).name);
+        QCOMPARE(d.modified, entries.at(i).modified);
+        QCOMPARE(d.otherDevice, entries.at(i).other != 0);
+        QCOMPARE(d.files, entries.at(i).files);
+    }
+    QCOMPARE(index.dirs.at(0).children.size(), 1 + 1000);
+}
+
 void TestWormholeIndex::damagedFilesLoadEmptyAndAreRebuilt_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -215,6 +243,12 @@ void TestWormholeIndex::damagedFilesLoadEmptyAndAreRebuilt_data()
     QTest::newRow("later entry without parent") << with(2, [](RawEntry& e) { e.parent = -1; });
     QTest::newRow("count one too high") << fileOf(payloadOf(4, kGood));
     QTest::newRow("count one too low") << fileOf(payloadOf(2, kGood));
+    // Counts no payload of this size can hold: refused before room is made.
+    QTest::newRow("count of two billion") << fileOf(payloadOf(0x7fffffff, kGood));
+    QTest::newRow("negative count") << fileOf(payloadOf(-1, kGood));
+    QTest::newRow("bytes after the last entry") << fileOf(payloadOf(3, kGood) + "x");
+    QTest::newRow("stream without its checksum") << good.chopped(4);
+    QTest::newRow("stream cut in the middle") << good.left(8 + (good.size() - 8) / 2);
     QTest::newRow("folder name ..") << with(1, [](RawEntry& e) { e.name = ".."; });
     QTest::newRow("folder name .") << with(1, [](RawEntry& e) { e.name = "."; });
     QTest::newRow("empty folder name") << with(1, [](RawEntry& e) { e.name = ""; });
