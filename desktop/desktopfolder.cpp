@@ -163,6 +163,14 @@ void DesktopFolder::watchFolderOrAncestor()
         m_watcher.addPath(m_guard);
 }
 
+// The folder came, went or was replaced while it was read: what the
+// listing saw is not what is there now, and no watch was on the new one.
+void DesktopFolder::listAgainIfReplaced()
+{
+    if (m_folderId != m_listingId)
+        m_listAgain = true;
+}
+
 void DesktopFolder::checkFolder()
 {
     if (platform::fileIdentity(QFile::encodeName(m_path).toStdString()) != m_folderId)
@@ -228,6 +236,7 @@ void DesktopFolder::startListing()
     job->relisting = m_listed;
     m_job = job;
     m_listing = true;
+    m_listingId = platform::fileIdentity(QFile::encodeName(m_path).toStdString());
     const ListingPlan listing = plan(job->relisting);
     QThreadPool::globalInstance()->start([job, listing] {
         // The first listing reads no content: the entries whose name gives
@@ -291,6 +300,7 @@ void DesktopFolder::rescan()
     // Whatever runs in the background is superseded by this listing.
     cancelListing();
     m_listAgain = false;
+    m_listingId = platform::fileIdentity(QFile::encodeName(m_path).toStdString());
     QList<ListedEntry> entries;
     ListingSink sink;
     sink.batch = [&entries](QList<ListedEntry> batch) { entries.append(std::move(batch)); };
@@ -347,6 +357,7 @@ void DesktopFolder::endListing()
         return;
     }
     watchFolderOrAncestor();
+    listAgainIfReplaced();
     watchTrash();
     if (!m_listed) {
         m_listed = true;
@@ -401,6 +412,7 @@ void DesktopFolder::applyListing(QList<ListedEntry> entries)
     m_untyped = untyped;
 
     watchFolderOrAncestor();
+    listAgainIfReplaced();
     watchTrash();
     // Listed only after the report: what the first listing brings is not new.
     report(removed, added, changed);

@@ -101,6 +101,7 @@ private:
     void wireRescan();
     // Lists again when the path now names another folder than the watched one.
     void checkFolder();
+    void listAgainIfReplaced();
     void watchFolderOrAncestor();
     bool isTrashLauncher(const ItemInfo& info) const;
     void report(const QList<QString>& removed, const QList<QString>& added,
@@ -118,6 +119,7 @@ private:
     QTimer m_trashPoll;
     QString m_guard;  // the folder above, or the nearest ancestor while it is missing
     std::optional<platform::FileIdentity> m_folderId;  // the folder the watch is on
+    std::optional<platform::FileIdentity> m_listingId;  // the folder when the last listing began
     QTimer m_checkTimer;
     std::shared_ptr<Job> m_job;  // the listing running in the background
     QList<ListedEntry> m_gathered;  // a relisting's entries until it ends
