@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -48,9 +49,10 @@ FoldedKey foldedKey(const QString& text)
 template <typename Key>
 struct Prepared {
     Key label;
-    qint64 number = 0;  // date, size or use count; larger sorts first
+    std::optional<Key> type;  // only in type order
+    qint64 number = 0;        // date, size or use count; larger sorts first
     bool isDir = false;
-    int index = 0;      // the item's place in the input
+    int index = 0;            // the item's place in the input
 };
 
 qint64 numberOf(const SortKey& key, SortMode mode)
@@ -72,74 +74,77 @@ qint64 numberOf(const SortKey& key, SortMode mode)
 // The keys of the labels (and of the types, for type order). Many names
 // take their keys on several threads: working the keys out is most of a
 // sort, and each name's key is made once, by one collator per thread.
+// Orders prepared items as the mode says: folders first (except in used
+// order), then the mode's key, then the label.
 template <typename Key>
-struct PreparedPart {
-    std::vector<Prepared<Key>> items;
-    std::vector<Key> types;
-};
-
-template <typename Key, typename MakeKeyOf>
-void prepare(const QList<SortKey>& keys, SortMode mode, const MakeKeyOf& makeKeyOf,
-             std::vector<Prepared<Key>>* prepared, std::vector<Key>* types)
-{
-    const size_t n = size_t(keys.size());
-    const bool byType = mode == SortMode::Type;
-    const auto fill = [&](size_t from, size_t to, PreparedPart<Key>* part) {
-        auto keyOf = makeKeyOf();
-        part->items.reserve(to - from);
-        if (byType)
-            part->types.reserve(to - from);
-        for (size_t i = from; i < to; ++i) {
-            const SortKey& key = keys.at(qsizetype(i));
-            part->items.push_back({keyOf(key.label), numberOf(key, mode), key.isDir, int(i)});
-            if (byType)
-                part->types.push_back(keyOf(key.type));
-        }
-    };
-    const size_t threads =
-        n < kParallelKeys ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxKeyThreads);
-    std::vector<PreparedPart<Key>> parts(threads);
-    const size_t chunk = (n + threads - 1) / threads;
-    std::vector<std::thread> workers;
-    for (size_t t = 1; t < threads; ++t)
-        workers.emplace_back(fill, std::min(n, t * chunk), std::min(n, (t + 1) * chunk), &parts[t]);
-    fill(0, std::min(n, chunk), &parts[0]);
-    for (std::thread& w : workers)
-        w.join();
-    prepared->reserve(n);
-    types->reserve(byType ? n : 0);
-    for (PreparedPart<Key>& part : parts) {
-        std::move(part.items.begin(), part.items.end(), std::back_inserter(*prepared));
-        std::move(part.types.begin(), part.types.end(), std::back_inserter(*types));
-    }
-}
-
-// The sort itself, with `makeKeyOf` giving each thread its function from a
-// text to its key in the collator's order.
-template <typename Key, typename MakeKeyOf>
-QStringList sortBy(const QList<SortKey>& keys, SortMode mode, const MakeKeyOf& makeKeyOf)
-{
-    std::vector<Prepared<Key>> prepared;
-    std::vector<Key> types;
-    prepare<Key>(keys, mode, makeKeyOf, &prepared, &types);
-
-    const bool foldersFirst = mode != SortMode::Used;
-    std::stable_sort(prepared.begin(), prepared.end(), [&](const Prepared<Key>& a, const Prepared<Key>& b) {
-        if (foldersFirst && a.isDir != b.isDir)
+struct Order {
+    SortMode mode;
+    bool operator()(const Prepared<Key>& a, const Prepared<Key>& b) const
+    {
+        if (mode != SortMode::Used && a.isDir != b.isDir)
             return a.isDir;
         if (mode == SortMode::Type) {
-            const int c = types[size_t(a.index)].compare(types[size_t(b.index)]);
+            const int c = a.type->compare(*b.type);
             if (c != 0)
                 return c < 0;
         } else if (mode != SortMode::Name && a.number != b.number) {
             return a.number > b.number;
         }
         return a.label.compare(b.label) < 0;
-    });
+    }
+};
+
+// The sort itself, with `makeKeyOf` giving each thread its function from a
+// text to its key in the collator's order. Many names are split among a few
+// threads: each makes the keys of its share (most of a sort's work) and
+// sorts it; the sorted shares are then merged, in input order on ties, so
+// the whole stays stable.
+template <typename Key, typename MakeKeyOf>
+QStringList sortBy(const QList<SortKey>& keys, SortMode mode, const MakeKeyOf& makeKeyOf)
+{
+    using Items = std::vector<Prepared<Key>>;
+    const size_t n = size_t(keys.size());
+    const Order<Key> order{mode};
+    const auto sortShare = [&](size_t from, size_t to, Items* share) {
+        auto keyOf = makeKeyOf();
+        share->reserve(to - from);
+        for (size_t i = from; i < to; ++i) {
+            const SortKey& key = keys.at(qsizetype(i));
+            share->push_back({keyOf(key.label),
+                              mode == SortMode::Type ? std::optional<Key>(keyOf(key.type)) : std::nullopt,
+                              numberOf(key, mode), key.isDir, int(i)});
+        }
+        std::stable_sort(share->begin(), share->end(), order);
+    };
+    const size_t threads =
+        n < kParallelKeys ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxKeyThreads);
+    std::vector<Items> shares(threads);
+    const size_t chunk = (n + threads - 1) / threads;
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t)
+        workers.emplace_back(sortShare, std::min(n, t * chunk), std::min(n, (t + 1) * chunk), &shares[t]);
+    sortShare(0, std::min(n, chunk), &shares[0]);
+    for (std::thread& w : workers)
+        w.join();
+    // Neighbouring shares merged pairwise until one is left.
+    while (shares.size() > 1) {
+        std::vector<Items> merged;
+        for (size_t i = 0; i + 1 < shares.size(); i += 2) {
+            Items both;
+            both.reserve(shares[i].size() + shares[i + 1].size());
+            std::merge(std::make_move_iterator(shares[i].begin()), std::make_move_iterator(shares[i].end()),
+                       std::make_move_iterator(shares[i + 1].begin()),
+                       std::make_move_iterator(shares[i + 1].end()), std::back_inserter(both), order);
+            merged.push_back(std::move(both));
+        }
+        if (shares.size() % 2 != 0)
+            merged.push_back(std::move(shares.back()));
+        shares = std::move(merged);
+    }
 
     QStringList names;
     names.reserve(keys.size());
-    for (const Prepared<Key>& p : prepared)
+    for (const Prepared<Key>& p : shares.front())
         names.append(keys.at(p.index).name);
     return names;
 }

@@ -70,6 +70,8 @@ private slots:
     void sortFollowsTheDefaultLocale();
     void caseIgnoredUnderEveryLocale_data();
     void caseIgnoredUnderEveryLocale();
+    void manyNamesStayStable_data();
+    void manyNamesStayStable();
 
 private:
     QLocale m_saved;
@@ -200,6 +202,50 @@ void TestSorter::caseIgnoredUnderEveryLocale()
     });
     QCOMPARE(qv::sortFiles(keys, SortMode::Name), names(keys, expected));
     QCOMPARE(qv::sortFiles(keys, SortMode::Type), names(keys, expected));
+}
+
+void TestSorter::manyNamesStayStable_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("name") << int(SortMode::Name);
+    QTest::newRow("type") << int(SortMode::Type);
+    QTest::newRow("size") << int(SortMode::Size);
+}
+
+// Enough names that the keys are made on several threads: the order is the
+// collator's, and equal labels (in every share) keep their given order.
+void TestSorter::manyNamesStayStable()
+{
+    QFETCH(int, mode);
+    QCollator collator{QLocale()};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QList<SortKey> keys;
+    for (int i = 0; i < 30000; ++i) {
+        SortKey k = withType(item(i % 3 == 0 ? "Informe" : i % 3 == 1 ? "informe 2" : "Árbol 10", i % 7 == 0),
+                             i % 2 == 0 ? "texto" : "imagen");
+        k.name = QString::number(i);
+        k.size = i % 5;
+        keys << k;
+    }
+    const auto key = [&](int i) {
+        const SortKey& k = keys.at(i);
+        return mode == int(SortMode::Type) ? k.type : QString();
+    };
+    QList<int> expected(keys.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        const SortKey& x = keys.at(a);
+        const SortKey& y = keys.at(b);
+        if (x.isDir != y.isDir)
+            return x.isDir;
+        if (const int c = collator.compare(key(a), key(b)); c != 0)
+            return c < 0;
+        if (mode == int(SortMode::Size) && x.size != y.size)
+            return x.size > y.size;
+        return collator.compare(x.label, y.label) < 0;
+    });
+    QCOMPARE(qv::sortFiles(keys, SortMode(mode)), names(keys, expected));
 }
 
 QV_TEST_MAIN(TestSorter, QCoreApplication)
