@@ -356,9 +356,17 @@ void DesktopFolder::endListing()
         applyListing(std::move(entries));
         return;
     }
+    afterListing({}, {}, {});
+}
+
+void DesktopFolder::afterListing(const QList<QString>& removed, const QList<QString>& added,
+                                 const QList<QString>& changed)
+{
     watchFolderOrAncestor();
     listAgainIfReplaced();
     watchTrash();
+    // Listed only after the report: what the first listing brings is not new.
+    report(removed, added, changed);
     if (!m_listed) {
         m_listed = true;
         emit listed();
@@ -411,19 +419,7 @@ void DesktopFolder::applyListing(QList<ListedEntry> entries)
     m_items = fresh;
     m_untyped = untyped;
 
-    watchFolderOrAncestor();
-    listAgainIfReplaced();
-    watchTrash();
-    // Listed only after the report: what the first listing brings is not new.
-    report(removed, added, changed);
-    if (!m_listed) {
-        m_listed = true;
-        emit listed();
-    }
-    if (m_listAgain) {
-        m_listAgain = false;
-        startListing();
-    }
+    afterListing(removed, added, changed);
 }
 
 void DesktopFolder::setList(const QList<ListedFile>& files)

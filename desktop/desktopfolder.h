@@ -96,6 +96,8 @@ private:
     void takeBatch(const QList<ListedEntry>& batch);
     void takeTypes(const QList<ListedEntry>& typed);
     void endListing();
+    // Watches, polls and reports what a listing found, then ends it.
+    void afterListing(const QList<QString>& removed, const QList<QString>& added, const QList<QString>& changed);
     void applyListing(QList<ListedEntry> entries);
     void addRecycleBin(QMap<QString, ItemInfo>* items, QList<QString>* added) const;
     void wireRescan();
