@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QSaveFile>
@@ -13,6 +14,8 @@
 #include <QThread>
 #include <QUrl>
 #include <QtConcurrent>
+
+#include <zlib.h>
 
 namespace qv {
 
@@ -25,11 +28,49 @@ constexpr int kMaxPoolThreads = 4;
 
 // Pictures bigger than this are not read.
 constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
+// A compressed drawing inflating to more than this is not read.
+constexpr qint64 kMaxSvgBytes = qint64(32) * 1024 * 1024;
 // What the type of a file is told from, beside its name.
 constexpr qint64 kTypeBytes = 4096;
 // How often the cache looks again, while over its limit, for images whose
 // copies held outside were let go.
 constexpr int kHeldRetryMs = 1000;
+
+// The gzip stream `in` inflated into `out`; false when it is damaged or
+// would inflate to more than `cap` bytes.
+bool gunzip(QIODevice* in, qint64 cap, QByteArray* out)
+{
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK)
+        return false;
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    char buffer[64 * 1024];
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        const qint64 got = in->read(buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        z.next_in = reinterpret_cast<Bytef*>(buffer);
+        z.avail_in = uInt(got);
+        while (z.avail_in > 0 && status != Z_STREAM_END) {
+            z.next_out = reinterpret_cast<Bytef*>(chunk.data());
+            z.avail_out = uInt(chunk.size());
+            status = inflate(&z, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END)
+                break;
+            const qint64 produced = chunk.size() - qint64(z.avail_out);
+            if (out->size() + produced > cap) {
+                status = Z_DATA_ERROR;
+                break;
+            }
+            out->append(chunk.constData(), produced);
+        }
+        if (status != Z_OK && status != Z_STREAM_END)
+            break;
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END;
+}
 
 QImage readScaled(const QString& path)
 {
@@ -41,11 +82,21 @@ QImage readScaled(const QString& path)
         return QImage();
     // The SVG reader claims every gzip stream (a ".gz" file, a tarball) as
     // compressed SVG and warns on reading one that is not: only a file whose
-    // type says compressed SVG is read as one.
-    if (reader.format() == "svgz"
-        && !QMimeDatabase().mimeTypeForFileNameAndData(path, file.peek(kTypeBytes))
-                .inherits(QStringLiteral("image/svg+xml-compressed")))
-        return QImage();
+    // type says compressed SVG is read as one. It is inflated here, so that a
+    // small file cannot make gigabytes of drawing.
+    QByteArray svg;
+    QBuffer inflated;
+    if (reader.format() == "svgz") {
+        if (!QMimeDatabase().mimeTypeForFileNameAndData(path, file.peek(kTypeBytes))
+                 .inherits(QStringLiteral("image/svg+xml-compressed")))
+            return QImage();
+        if (!gunzip(&file, kMaxSvgBytes, &svg))
+            return QImage();
+        inflated.setData(svg);
+        inflated.open(QIODevice::ReadOnly);
+        reader.setDevice(&inflated);
+        reader.setFormat("svg");
+    }
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.width() >= 0 && size.height() >= 0 && (size.width() > kSide || size.height() > kSide))

@@ -253,6 +253,9 @@ void TestThumbnails::gzipStreams_data()
     QTest::newRow("compressed SVG") << "dibujo.svgz" << qvtest::deflated(svg, 31) << QSize(32, 16);
     QTest::newRow("compressed SVG, long name ending") << "dibujo.svg.gz" << qvtest::deflated(svg, 31)
                                                       << QSize(32, 16);
+    // 40 MiB of comment in a file of some 40 KiB: not inflated to the end.
+    const QByteArray bomb = svg.left(svg.size() - 6) + "<!--" + QByteArray(40 * 1024 * 1024, ' ') + "--></svg>";
+    QTest::newRow("compressed SVG inflating past the limit") << "bomba.svgz" << qvtest::deflated(bomb, 31) << QSize();
 }
 
 // Any gzip stream looks like a compressed SVG to the image reader: only a
