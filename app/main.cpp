@@ -13,6 +13,7 @@
 #include "core/store.h"
 #include "help/helpcontext.h"
 #include "help/helpwindow.h"
+#include "platform/base/process.h"
 #include "platform/colorscheme.h"
 #include "platform/quitsignals.h"
 #include "shell/autostart.h"
@@ -399,6 +400,9 @@ int runWithGui(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // A configuration too large for the file-size limit fails its save with
+    // the reason, like a full disk, instead of ending the program.
+    qv::platform::failWritesPastFileSizeLimit();
     // Every log line of every folder reads "brindlewick-qvx: text"
     // (QT_MESSAGE_PATTERN still overrides it).
     qSetMessagePattern(QStringLiteral("%{appname}: %{message}"));
