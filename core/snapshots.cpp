@@ -62,8 +62,13 @@ QString Snapshots::defaultDir()
 std::optional<SnapshotInfo> Snapshots::save(const Document& doc, const QString& name,
                                             bool automatic, QString* error) const
 {
+    return saveAt(QDateTime::currentDateTime(), doc, name, automatic, error);
+}
+
+std::optional<SnapshotInfo> Snapshots::saveAt(const QDateTime& now, const Document& doc, const QString& name,
+                                              bool automatic, QString* error) const
+{
     QDir().mkpath(m_dir);
-    const QDateTime now = QDateTime::currentDateTime();
 
     QJsonObject content = doc.layoutJson();
     QJsonObject about;

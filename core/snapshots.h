@@ -20,6 +20,10 @@ public:
     // (the file is then not left behind).
     std::optional<SnapshotInfo> save(const Document& doc, const QString& name, bool automatic,
                                      QString* error) const;
+    // save stamped `when` instead of now. The time names the file: a second
+    // snapshot of the same millisecond and kind ends in "-2", a third in "-3".
+    std::optional<SnapshotInfo> saveAt(const QDateTime& when, const Document& doc, const QString& name,
+                                       bool automatic, QString* error) const;
     // Every snapshot in the folder, newest first; unreadable files are skipped.
     QList<SnapshotInfo> list() const;
     // The document a snapshot describes: its layout part, with default
