@@ -63,6 +63,7 @@ private slots:
     void defaultDir();
     void saveWritesLayoutForm();
     void namesInTheSameMillisecond();
+    void snapshotNamesArePlain();
     void listSkipsWhatIsNotASnapshot();
     void listIsNewestFirst();
     void loadGivesTheLayoutBack();
@@ -154,6 +155,23 @@ void TestSnapshots::namesInTheSameMillisecond()
             automatic << QFileInfo(info.path).fileName();
     }
     QCOMPARE(automatic, (QStringList{names.at(2), names.at(1), names.at(0)}));
+}
+
+void TestSnapshots::snapshotNamesArePlain()
+{
+    const Snapshots snaps(m_dir);
+    const auto saved = snaps.save(Document(), QStringLiteral("Antes\r\n\u202Ede\x1b"), false, nullptr);
+    QVERIFY(saved);
+    QCOMPARE(saved->name, QStringLiteral("Antes de"));
+    const QJsonObject about = qvtest::readJsonObject(saved->path).value(QStringLiteral("snapshot")).toObject();
+    QCOMPARE(about.value(QStringLiteral("name")).toString(), QStringLiteral("Antes de"));
+    // A file written elsewhere is listed with its name made plain.
+    QFile::remove(saved->path);
+    writeSnapshot(m_dir + QStringLiteral("/otro.json"), QStringLiteral("2024-05-01T10:00:00.000"), false,
+                  QString(QStringLiteral("Vie") + QChar(0) + QStringLiteral("jo\u2067")));
+    const QList<SnapshotInfo> all = snaps.list();
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.at(0).name, QStringLiteral("Viejo"));
 }
 
 void TestSnapshots::listSkipsWhatIsNotASnapshot()
