@@ -174,6 +174,8 @@ public:
     void deleteFence(const QString& id, QWidget* parent);
     void setFenceGeometry(const QString& id, const QString& screen, const QRect& rect);
     void moveFenceToScreen(const QString& id, const QString& screen);
+    // Runs `edit` on the fence, keeps its title and separators plain
+    // (Fence::makeTextsPlain) and commits.
     void updateFence(const QString& id, const std::function<void(Fence&)>& edit);
     bool stackFence(const QString& id, const QString& ontoId);
     void detachTab(const QString& id, const QString& screen, const QRect& rect);

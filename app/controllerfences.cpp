@@ -126,6 +126,8 @@ void Controller::updateFence(const QString& id, const std::function<void(Fence&)
     if (!fence)
         return;
     edit(*fence);
+    // Renames come through here: a title stays one plain line.
+    fence->makeTextsPlain();
     commit(true);
 }
 

@@ -13,6 +13,7 @@
 #include "core/store.h"
 #include "help/helpcontext.h"
 #include "help/helpwindow.h"
+#include "platform/base/process.h"
 #include "platform/colorscheme.h"
 #include "platform/quitsignals.h"
 #include "shell/autostart.h"
@@ -172,6 +173,20 @@ QString keptConfigurationText(const QString& loadError)
         .arg(loadError);
 }
 
+// The console's text when the file could not be read: it stays where it
+// is, or a save sets it aside first; nothing overwrites it.
+QString unreadConfigurationText(const QString& loadError)
+{
+    return QCoreApplication::translate("main",
+                                       "La configuración guardada no se pudo leer; se conserva y no se sobrescribe.\n%1")
+        .arg(loadError);
+}
+
+QString importFailedText(const QString& error)
+{
+    return QCoreApplication::translate("main", "No se pudo importar: %1").arg(error);
+}
+
 QString closeToExportText()
 {
     return QCoreApplication::translate("main",
@@ -212,8 +227,10 @@ int runWithoutGui(int argc, char** argv)
         std::printf("%s %s\n", kProduct, kVersion);
         return 0;
     }
-    if (!session.loaded)
-        printMessage(damagedConfigurationText(session.loadError));
+    if (!session.loaded) {
+        printMessage(store.keepsUnreadFile() ? unreadConfigurationText(session.loadError)
+                                             : damagedConfigurationText(session.loadError));
+    }
 
     const bool primaryRuns = qv::SingleInstance::primaryRunning();
     if (cli.parser.isSet(cli.exportTo) || cli.parser.isSet(cli.importFrom)) {
@@ -223,6 +240,14 @@ int runWithoutGui(int argc, char** argv)
         }
         QString error;
         if (cli.parser.isSet(cli.exportTo)) {
+            // The defaults in hand are not the user's configuration, which
+            // still sits unread at its path.
+            if (store.keepsUnreadFile()) {
+                printMessage(QCoreApplication::translate(
+                    "main", "No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la "
+                            "predeterminada en su lugar."));
+                return 1;
+            }
             if (!qv::configfile::write(store.doc(), cli.parser.value(cli.exportTo), &error)) {
                 printMessage(QCoreApplication::translate("main", "No se pudo exportar: %1").arg(error));
                 return 1;
@@ -231,24 +256,23 @@ int runWithoutGui(int argc, char** argv)
         }
         const std::optional<qv::Document> imported = qv::configfile::read(cli.parser.value(cli.importFrom), &error);
         if (!imported) {
-            printMessage(QCoreApplication::translate("main", "No se pudo importar: %1").arg(error));
+            printMessage(importFailedText(error));
             return 1;
         }
         // Without the copy of the former configuration the import would be
         // the one way back: do not overwrite it then.
         const QString name = QCoreApplication::translate("qv::Controller", "Antes de importar");
         if (!qv::Snapshots(qv::Snapshots::defaultDir()).save(store.doc(), name, false, &error)) {
-            printMessage(QCoreApplication::translate("main", "No se pudo importar: %1")
-                             .arg(QCoreApplication::translate(
-                                      "main", "no se pudo guardar la copia «%1» de la configuración actual (%2)")
-                                      .arg(name, error)));
+            printMessage(importFailedText(QCoreApplication::translate(
+                                                  "main", "no se pudo guardar la copia «%1» de la configuración actual (%2)")
+                                              .arg(name, error)));
             return 1;
         }
         store.doc().importFrom(*imported);
         qv::autostart::setEnabled(store.doc().settings.autostart);
         // Saying "imported" after a failed save would lose the import silently.
         if (!store.saveNow(&error)) {
-            printMessage(QCoreApplication::translate("main", "No se pudo importar: %1").arg(error));
+            printMessage(importFailedText(error));
             return 1;
         }
         printMessage(QCoreApplication::translate(
@@ -366,7 +390,9 @@ int runWithGui(int argc, char** argv)
         if (!controller.importConfig(cli.parser.value(cli.importFrom), &importError)) {
             qCWarning(qv::lcApp, "no se pudo importar %s: %s", qUtf8Printable(cli.parser.value(cli.importFrom)),
                       qUtf8Printable(importError));
-            qv::Messages::warning(nullptr, QString(), importError);
+            // The box says what failed; the reason names the file.
+            qv::Messages::warning(nullptr, QCoreApplication::translate("main", "Importar"),
+                                  importFailedText(importError));
         }
     }
     if (!session.loaded) {
@@ -399,6 +425,9 @@ int runWithGui(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // A configuration too large for the file-size limit fails its save with
+    // the reason, like a full disk, instead of ending the program.
+    qv::platform::failWritesPastFileSizeLimit();
     // Every log line of every folder reads "brindlewick-qvx: text"
     // (QT_MESSAGE_PATTERN still overrides it).
     qSetMessagePattern(QStringLiteral("%{appname}: %{message}"));

@@ -4,6 +4,7 @@
 #include "core/store.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -38,11 +39,15 @@ std::optional<Document> read(const QString& path, QString* error)
     case fileio::ReadResult::Ok:
         break;
     case fileio::ReadResult::NotRegular:
-    case fileio::ReadResult::TooLarge:
-        // A pipe, device or folder is no export; neither is a file that
-        // large.
+        // A pipe, device or folder is no export.
         if (error)
             *error = notAnExport();
+        return std::nullopt;
+    case fileio::ReadResult::TooLarge:
+        // Said as for an export read whole whose saved form would be over
+        // the limit: the file's own size stands for it.
+        if (error)
+            *error = Store::tooLargeText(QFileInfo(path).size());
         return std::nullopt;
     case fileio::ReadResult::Missing:
     case fileio::ReadResult::Failed:

@@ -386,7 +386,7 @@ Fence readFence(const QJsonObject& o, const QString& id, QSet<QString>& taken)
 {
     Fence f;
     f.id = id;
-    f.title = str(o, "title");
+    f.title = plainTitle(str(o, "title"));
     const QJsonArray entries = array(o, "entries");
     f.entries.reserve(entries.size());
     for (const QJsonValue& v : entries) {
@@ -395,6 +395,8 @@ Fence readFence(const QJsonObject& o, const QString& id, QSet<QString>& taken)
         entry.kind = str(e, "kind") == QLatin1String("separator") ? FenceEntry::Separator
                                                                    : FenceEntry::File;
         entry.name = str(e, "name");
+        if (entry.kind == FenceEntry::Separator)
+            entry.name = plainTitle(entry.name);
         if (entry.kind == FenceEntry::File) {
             if (entry.name.isEmpty() || taken.contains(entry.name))
                 continue;

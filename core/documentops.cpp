@@ -118,7 +118,7 @@ Fence* Document::addFence(const QString& title)
 {
     Fence f;
     f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    f.title = title;
+    f.title = plainTitle(title);
     fences.append(f);
     return &fences.last();
 }

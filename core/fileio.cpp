@@ -60,7 +60,8 @@ ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QS
         *error = QCoreApplication::translate("qv::fileio", "%1 no es un archivo normal")
                      .arg(QDir::toNativeSeparators(path));
     else if (result != ReadResult::TooLarge && error)
-        *error = qt_error_string(err);
+        *error = QCoreApplication::translate("qv::fileio", "no se pudo leer %1: %2")
+                     .arg(QDir::toNativeSeparators(path), qt_error_string(err));
     return result;
 }
 

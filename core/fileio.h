@@ -21,8 +21,8 @@ using ReadResult = platform::ReadStatus;
 
 // The whole content of a regular file (or a link to one) of at most
 // `maxSize` bytes. Opened without blocking, so a pipe at the path cannot
-// hang the caller. *error gets the reason for every result but Ok and
-// TooLarge.
+// hang the caller. *error gets a text naming the file and the reason for
+// every result but Ok and TooLarge.
 ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QString* error);
 
 }  // namespace qv::fileio

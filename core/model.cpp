@@ -2,6 +2,8 @@
 
 #include "core/keytables.h"
 
+#include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -54,6 +56,46 @@ bool hasDotDotPart(const QString& path)
         start = i + 1;
     }
     return false;
+}
+
+namespace {
+
+// A line break or tab: a blank between the words it parts.
+bool breaksLine(char16_t c)
+{
+    return c == 0x09 || (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// The C0 and C1 controls, DEL, and the bidirectional embeddings,
+// overrides and isolates.
+bool dropped(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
+QString plainTitle(const QString& text)
+{
+    const auto plain = [](QChar c) { return !dropped(c.unicode()) && !breaksLine(c.unicode()); };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    bool blank = false;  // a line break or tab since the last character kept
+    for (const QChar c : text) {
+        if (breaksLine(c.unicode())) {
+            blank = true;
+            continue;
+        }
+        if (dropped(c.unicode()))
+            continue;
+        if (blank && !out.isEmpty() && !out.endsWith(QLatin1Char(' ')) && c != QLatin1Char(' '))
+            out += QLatin1Char(' ');
+        blank = false;
+        out += c;
+    }
+    return out;
 }
 
 bool sameColor(const QColor& a, const QColor& b)
@@ -143,6 +185,20 @@ QString Fence::portalDir() const
     if (portalSub.isEmpty() || hasDotDotPart(portalSub))
         return portalPath;
     return portalPath + QLatin1Char('/') + portalSub;
+}
+
+void Fence::makeTextsPlain()
+{
+    title = plainTitle(title);
+    // Read first: the list is copied only when a label changes.
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const FenceEntry& entry = std::as_const(entries).at(i);
+        if (entry.kind != FenceEntry::Separator)
+            continue;
+        QString plain = plainTitle(entry.name);
+        if (plain != entry.name)
+            entries[i].name = std::move(plain);
+    }
 }
 
 bool Fence::operator==(const Fence& o) const

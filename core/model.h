@@ -47,6 +47,13 @@ QString defaultPeekShortcut();
 // a path built from document values must not climb out of its folder.
 bool hasDotDotPart(const QString& path);
 
+// A title or name as one plain line: control characters and the
+// bidirectional embedding, override and isolate marks are dropped (they
+// draw as boxes, break the line or turn the text around), and line breaks
+// and tabs between words become one blank. Other text, right-to-left
+// letters included, is kept as it is.
+QString plainTitle(const QString& text);
+
 // Colours count as equal when their 8-bit RGBA values are, whatever colour
 // model they were built in; both invalid also counts as equal.
 bool sameColor(const QColor& a, const QColor& b);
@@ -132,6 +139,9 @@ struct Fence {
     // The folder a portal shows: portalPath, plus portalSub when set and
     // free of ".." parts.
     QString portalDir() const;
+    // The title and the separators' labels as plainTitle gives them; file
+    // names are left alone.
+    void makeTextsPlain();
 
     bool operator==(const Fence& o) const;
     bool operator!=(const Fence& o) const { return !(*this == o); }
@@ -302,7 +312,8 @@ struct Document {
     // Carries entry, cells, count and exclusion over to the new name. The
     // renamed entry is then the only file entry of that name.
     void renameFile(const QString& oldName, const QString& newName);
-    // Appends a fence with a fresh id and no geometry.
+    // Appends a fence with a fresh id and no geometry; the title as
+    // plainTitle gives it.
     Fence* addFence(const QString& title);
     // Deletes the fence, its geometries and its rules; a host hands its group
     // to its first tab. Returns the item names it held.

@@ -62,12 +62,18 @@ QString Snapshots::defaultDir()
 std::optional<SnapshotInfo> Snapshots::save(const Document& doc, const QString& name,
                                             bool automatic, QString* error) const
 {
+    return saveAt(QDateTime::currentDateTime(), doc, name, automatic, error);
+}
+
+std::optional<SnapshotInfo> Snapshots::saveAt(const QDateTime& now, const Document& doc, const QString& name,
+                                              bool automatic, QString* error) const
+{
     QDir().mkpath(m_dir);
-    const QDateTime now = QDateTime::currentDateTime();
 
     QJsonObject content = doc.layoutJson();
     QJsonObject about;
-    about.insert(QStringLiteral("name"), name);
+    const QString plainName = plainTitle(name);
+    about.insert(QStringLiteral("name"), plainName);
     about.insert(QStringLiteral("when"), now.toString(Qt::ISODateWithMs));
     about.insert(QStringLiteral("automatic"), automatic);
     content.insert(QStringLiteral("snapshot"), about);
@@ -81,7 +87,7 @@ std::optional<SnapshotInfo> Snapshots::save(const Document& doc, const QString& 
 
     if (!fileio::writeAtomically(path, QJsonDocument(content).toJson(QJsonDocument::Indented), error))
         return std::nullopt;
-    return SnapshotInfo{path, name, now, automatic};
+    return SnapshotInfo{path, plainName, now, automatic};
 }
 
 QList<SnapshotInfo> Snapshots::list() const
@@ -100,7 +106,7 @@ QList<SnapshotInfo> Snapshots::list() const
             continue;
         SnapshotInfo info;
         info.path = path;
-        info.name = about.value(QStringLiteral("name")).toString();
+        info.name = plainTitle(about.value(QStringLiteral("name")).toString());
         info.when = QDateTime::fromString(about.value(QStringLiteral("when")).toString(),
                                           Qt::ISODateWithMs);
         info.automatic = about.value(QStringLiteral("automatic")).toBool(false);

@@ -17,10 +17,16 @@ public:
 
     // Writes a new snapshot file of the document's layout part, creating the
     // folder; empty with a text naming the file and the reason on failure
-    // (the file is then not left behind).
+    // (the file is then not left behind). The name is kept as plainTitle
+    // gives it.
     std::optional<SnapshotInfo> save(const Document& doc, const QString& name, bool automatic,
                                      QString* error) const;
-    // Every snapshot in the folder, newest first; unreadable files are skipped.
+    // save stamped `when` instead of now. The time names the file: a second
+    // snapshot of the same millisecond and kind ends in "-2", a third in "-3".
+    std::optional<SnapshotInfo> saveAt(const QDateTime& when, const Document& doc, const QString& name,
+                                       bool automatic, QString* error) const;
+    // Every snapshot in the folder, newest first; unreadable files are
+    // skipped. Names are read as plainTitle gives them.
     QList<SnapshotInfo> list() const;
     // The document a snapshot describes: its layout part, with default
     // settings and pages kept in [-1, 63] (restoreLayout clamps them). A

@@ -23,13 +23,6 @@ QByteArray savedForm(const Document& doc)
     return QJsonDocument(doc.toJson()).toJson(QJsonDocument::Indented);
 }
 
-QString tooLargeText(qint64 size)
-{
-    const auto mib = [](qint64 bytes) { return QString::number(double(bytes) / (1024 * 1024), 'f', 1); };
-    return Store::tr("la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar")
-        .arg(mib(size), mib(Store::kMaxFileSize));
-}
-
 }  // namespace
 
 Store::Store(const QString& path, QObject* parent) : QObject(parent), m_path(path)
@@ -51,6 +44,13 @@ Store::~Store()
 QString Store::defaultPath()
 {
     return paths::configFile(QStringLiteral("brindlewick-qvx.json"));
+}
+
+QString Store::tooLargeText(qint64 bytes)
+{
+    const auto mib = [](qint64 n) { return QString::number(double(n) / (1024 * 1024), 'f', 1); };
+    return tr("la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar")
+        .arg(mib(bytes), mib(kMaxFileSize));
 }
 
 bool Store::fitsLoadLimit(const Document& doc, QString* error)

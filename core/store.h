@@ -27,6 +27,9 @@ public:
     static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
     static QString defaultPath();
+    // Says that a configuration of `bytes` bytes would be over the load
+    // limit.
+    static QString tooLargeText(qint64 bytes);
     // True when the document, saved, stays within what load reads; false
     // with a text that says how large it would be.
     static bool fitsLoadLimit(const Document& doc, QString* error);

@@ -49,4 +49,9 @@ bool peerIsSameUser(long long descriptor)
     return cred.uid == ::getuid();
 }
 
+void failWritesPastFileSizeLimit()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 }  // namespace qv::platform

@@ -1,7 +1,8 @@
 // This process, its user, and who is at the other end of a local socket.
 //
 // Plain C++17, no Qt. Linux: getpid, the password database for the account
-// name, the peer credentials of a connected socket (SO_PEERCRED).
+// name, the peer credentials of a connected socket (SO_PEERCRED), the
+// file-size limit's signal (SIGXFSZ).
 // State files: none.
 #pragma once
 
@@ -19,5 +20,11 @@ std::string accountName();
 // True when the process connected through the socket descriptor runs as the
 // calling user; false when it does not or cannot be told.
 bool peerIsSameUser(long long descriptor);
+
+// From now on a write past the process's file-size limit fails with an
+// error (EFBIG) instead of ending the process, so a save that cannot be
+// written whole is reported like one on a full disk. Called first thing;
+// programs this process starts keep the setting.
+void failWritesPastFileSizeLimit();
 
 }  // namespace qv::platform

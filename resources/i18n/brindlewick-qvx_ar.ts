@@ -161,6 +161,20 @@
         <translation>تعذّرت قراءة الإعدادات المحفوظة ونقلها جانبًا؛ تبقى في مكانها دون تغيير ويبدأ Brindlewick Quorvane من جديد.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>تعذّرت قراءة الإعدادات المحفوظة؛ تبقى محفوظة ولا يُكتب فوقها.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>تعذّر التصدير: تعذّرت قراءة الإعدادات المحفوظة، ولا تُصدَّر الإعدادات الافتراضية بدلًا منها.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>استيراد</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2183,6 +2197,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>تعذّرت قراءة %1: %2</translation>
     </message>
 </context>
 <context>

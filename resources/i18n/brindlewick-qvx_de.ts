@@ -161,6 +161,20 @@
         <translation>Die gespeicherte Konfiguration konnte weder gelesen noch beiseitegelegt werden; sie bleibt unverändert an ihrem Platz, und Brindlewick Quorvane beginnt von vorn.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>Die gespeicherte Konfiguration konnte nicht gelesen werden; sie bleibt erhalten und wird nicht überschrieben.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>Export nicht möglich: Die gespeicherte Konfiguration konnte nicht gelesen werden, und an ihrer Stelle wird nicht die Standardkonfiguration exportiert.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importieren</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2159,6 +2173,10 @@ Was möchten Sie tun?</translation>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,20 @@
         <translation>The saved configuration could be neither read nor set aside; it stays where it is, unchanged, and Brindlewick Quorvane starts from scratch.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>The saved configuration could not be read; it is kept and not overwritten.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>Could not export: the saved configuration could not be read, and the default one is not exported in its place.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Import</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2159,6 +2173,10 @@ What do you want to do?</translation>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>could not read %1: %2</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,20 @@
         <translation>La konservita agordo povis esti nek legita nek flankenmetita; ĝi restas senŝanĝe surloke, kaj Brindlewick Quorvane komenciĝas de nulo.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>La konservita agordo ne legeblis; ĝi estas tenata kaj ne anstataŭigata.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>Ne eblis eksporti: la konservita agordo ne legeblis, kaj la defaŭlta ne estas eksportata anstataŭ ĝi.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importi</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2159,6 +2173,10 @@ Kion vi volas fari?</translation>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 ne estas ordinara dosiero</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>ne eblis legi %1: %2</translation>
     </message>
 </context>
 <context>

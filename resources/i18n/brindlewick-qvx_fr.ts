@@ -161,6 +161,20 @@
         <translation>La configuration enregistrée n’a pu être ni lue ni mise de côté ; elle reste à sa place sans modification et Brindlewick Quorvane repart de zéro.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>La configuration enregistrée n’a pas pu être lue ; elle est conservée et n’est pas écrasée.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>Impossible d&apos;exporter : la configuration enregistrée n’a pas pu être lue, et la configuration par défaut n’est pas exportée à sa place.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importer</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2159,6 +2173,10 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
 </context>
 <context>

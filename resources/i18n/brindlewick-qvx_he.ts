@@ -161,6 +161,20 @@
         <translation>לא ניתן היה לקרוא את התצורה השמורה או להעביר אותה הצידה; היא נשארת במקומה ללא שינוי ו-Brindlewick Quorvane מתחיל מאפס.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>לא ניתן היה לקרוא את התצורה השמורה; היא נשמרת ואינה נדרסת.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>לא ניתן היה לייצא: לא ניתן היה לקרוא את התצורה השמורה, ותצורת ברירת המחדל אינה מיוצאת במקומה.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>ייבוא</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2159,6 +2173,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 אינו קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>לא ניתן היה לקרוא את %1: %2</translation>
     </message>
 </context>
 <context>

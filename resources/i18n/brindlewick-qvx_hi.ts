@@ -161,6 +161,20 @@
         <translation>सहेजा गया विन्यास न पढ़ा जा सका, न अलग रखा जा सका; वह बिना बदले अपनी जगह रहता है और Brindlewick Quorvane शुरू से आरंभ करता है।
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>सहेजा गया विन्यास पढ़ा नहीं जा सका; वह सुरक्षित रखा जाता है और उसके ऊपर लिखा नहीं जाता।
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>निर्यात नहीं हो सका: सहेजा गया विन्यास पढ़ा नहीं जा सका, और उसकी जगह डिफ़ॉल्ट विन्यास निर्यात नहीं किया जाता।</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>आयात</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2159,6 +2173,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 सामान्य फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>%1 पढ़ी नहीं जा सकी: %2</translation>
     </message>
 </context>
 <context>

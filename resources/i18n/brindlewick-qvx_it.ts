@@ -161,6 +161,20 @@
         <translation>La configurazione salvata non è stata né letta né messa da parte; resta al suo posto senza modifiche e Brindlewick Quorvane riparte da zero.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>Non è stato possibile leggere la configurazione salvata; viene conservata e non sovrascritta.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>Impossibile esportare: non è stato possibile leggere la configurazione salvata, e al suo posto non viene esportata quella predefinita.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importa</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2159,6 +2173,10 @@ Cosa desidera fare?</translation>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,20 @@
         <translation>保存された設定は読み込むことも退避することもできませんでした。設定はそのまま残り、Brindlewick Quorvane は最初から始まります。
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>保存された設定を読み込めませんでした。設定はそのまま残され、上書きされません。
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>エクスポートできませんでした: 保存された設定を読み込めなかったため、代わりに既定の設定をエクスポートすることはしません。</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>インポート</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2153,6 +2167,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>%1 を読み込めませんでした: %2</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,20 @@
         <translation>저장된 구성을 읽을 수도, 따로 옮겨 둘 수도 없었습니다. 구성은 그대로 남아 있으며 Brindlewick Quorvane은 처음부터 시작합니다.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>저장된 구성을 읽을 수 없었습니다. 구성은 보존되며 덮어쓰지 않습니다.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>내보낼 수 없습니다: 저장된 구성을 읽을 수 없었으며, 그 대신 기본 구성을 내보내지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>가져오기</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2153,6 +2167,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1은(는) 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,20 @@
         <translation>De opgeslagen configuratie kon niet worden gelezen en ook niet opzij worden gezet; ze blijft ongewijzigd staan en Brindlewick Quorvane begint opnieuw.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>De opgeslagen configuratie kon niet worden gelezen; ze blijft bewaard en wordt niet overschreven.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>Exporteren mislukt: de opgeslagen configuratie kon niet worden gelezen, en de standaardconfiguratie wordt niet in haar plaats geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importeren</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2159,6 +2173,10 @@ Wat wilt u doen?</translation>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>%1 kon niet worden gelezen: %2</translation>
     </message>
 </context>
 <context>

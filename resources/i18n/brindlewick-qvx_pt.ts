@@ -161,6 +161,20 @@
         <translation>A configuração guardada não pôde ser lida nem posta de lado; fica no seu lugar sem alterações e o Brindlewick Quorvane começa do zero.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>Não foi possível ler a configuração guardada; é conservada e não é substituída.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>Não foi possível exportar: não foi possível ler a configuração guardada, e a predefinida não é exportada no seu lugar.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importar</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2159,6 +2173,10 @@ O que deseja fazer?</translation>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>não foi possível ler %1: %2</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,20 @@
         <translation>Сохранённую конфигурацию не удалось ни прочитать, ни отложить; она остаётся на месте без изменений, а Brindlewick Quorvane начинает с нуля.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>Не удалось прочитать сохранённую конфигурацию; она сохраняется и не перезаписывается.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>Не удалось экспортировать: сохранённую конфигурацию не удалось прочитать, а конфигурация по умолчанию вместо неё не экспортируется.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Импортировать</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2165,6 +2179,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 — не обычный файл</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>не удалось прочитать %1: %2</translation>
     </message>
 </context>
 <context>

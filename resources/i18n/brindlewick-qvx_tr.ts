@@ -161,6 +161,20 @@
         <translation>Kaydedilmiş yapılandırma ne okunabildi ne de kenara alınabildi; olduğu yerde değişmeden duruyor ve Brindlewick Quorvane sıfırdan başlıyor.
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>Kaydedilmiş yapılandırma okunamadı; korunuyor ve üzerine yazılmıyor.
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>Dışa aktarılamadı: kaydedilmiş yapılandırma okunamadı ve onun yerine varsayılan yapılandırma dışa aktarılmıyor.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>İçe aktar</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2153,6 +2167,10 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>%1 okunamadı: %2</translation>
     </message>
 </context>
 <context>

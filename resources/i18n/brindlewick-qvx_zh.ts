@@ -161,6 +161,20 @@
         <translation>无法读取已保存的配置，也无法将其移到一旁；它原样保留，Brindlewick Quorvane 从头开始。
 %1</translation>
     </message>
+    <message>
+        <source>La configuración guardada no se pudo leer; se conserva y no se sobrescribe.
+%1</source>
+        <translation>无法读取已保存的配置；它会被保留，不会被覆盖。
+%1</translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: la configuración guardada no se pudo leer, y no se exporta la predeterminada en su lugar.</source>
+        <translation>无法导出：无法读取已保存的配置，也不会以默认配置代替它导出。</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>导入</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
@@ -2153,6 +2167,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>%1 no es un archivo normal</source>
         <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>no se pudo leer %1: %2</source>
+        <translation>无法读取 %1:%2</translation>
     </message>
 </context>
 <context>

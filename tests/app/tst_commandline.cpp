@@ -14,6 +14,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
 
 struct Run {
@@ -32,9 +36,18 @@ QString snapshotDir()
     return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/brindlewick/brindlewick-qvx/snapshots");
 }
 
-Run run(const QStringList& args, bool withDisplay = false)
+// `fileSizeLimit`: the largest file the program may write (RLIMIT_FSIZE),
+// with the limit's signal at its default, which ends the process; -1: any.
+Run run(const QStringList& args, bool withDisplay = false, qint64 fileSizeLimit = -1)
 {
     QProcess p;
+    if (fileSizeLimit >= 0) {
+        p.setChildProcessModifier([fileSizeLimit] {
+            const struct rlimit limit = {rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, SIG_DFL);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -123,6 +136,10 @@ private slots:
     void importTakesSnapshotAndSaves();
     void importRefusesForeignFile();
     void importReportsFailedSave();
+    void importPastFileSizeLimit();
+    void importOfMissingFileNamesIt();
+    void exportRefusedWhenConfigurationUnread_data();
+    void exportRefusedWhenConfigurationUnread();
     void importStopsWithoutSnapshot();
     void nothingRunning_data();
     void nothingRunning();
@@ -353,6 +370,79 @@ void TestCommandLine::importReportsFailedSave()
     QVERIFY(!r.err.contains(QStringLiteral("Configuración importada")));
     QFile::remove(dir);
     QFile::remove(source);
+}
+
+void TestCommandLine::importPastFileSizeLimit()
+{
+    // A 55 KB configuration where no file may pass 16 KiB: the save fails
+    // with the system's reason and the program ends in order.
+    const QByteArray former = R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es"}})";
+    writeConfig(former);
+    QJsonArray fences;
+    for (int i = 0; i < 800; ++i)
+        fences.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("f%1").arg(i)},
+                                  {QStringLiteral("title"), QStringLiteral("Cerco %1").arg(i)}});
+    const QByteArray large =
+        QJsonDocument(QJsonObject{{QStringLiteral("quorvaneExport"), 1}, {QStringLiteral("fences"), fences}}).toJson();
+    QVERIFY(large.size() > 50 * 1024);
+    const QString source = QDir::temp().filePath(QStringLiteral("qv-large-%1.json").arg(QCoreApplication::applicationPid()));
+    qvtest::writeFile(source, large);
+    const Run r = run({QStringLiteral("--import"), source}, false, 16 * 1024);
+    QFile::remove(source);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.startsWith(QStringLiteral("brindlewick-qvx: No se pudo importar: no se pudo escribir %1: ")
+                                  .arg(configPath())),
+             qPrintable(r.err));
+    QCOMPARE(qvtest::readFile(configPath()), former);
+}
+
+void TestCommandLine::importOfMissingFileNamesIt()
+{
+    writeConfig(R"({"settings": {"language": "es"}})");
+    const QString source = QDir::temp().filePath(QStringLiteral("qv-none-%1.json").arg(QCoreApplication::applicationPid()));
+    QFile::remove(source);
+    const Run r = run({QStringLiteral("--import"), source});
+    QCOMPARE(r.exitCode, 1);
+    // What failed, on which file, and the system's reason after it.
+    const QString head = QStringLiteral("brindlewick-qvx: No se pudo importar: no se pudo leer %1: ").arg(source);
+    QVERIFY2(r.err.startsWith(head) && r.err.size() > head.size() + 1 && r.err.endsWith(QLatin1Char('\n')),
+             qPrintable(r.err));
+    QVERIFY(!QDir(snapshotDir()).exists() || QDir(snapshotDir()).isEmpty());
+}
+
+void TestCommandLine::exportRefusedWhenConfigurationUnread_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// The configuration could not be read and stays where it is: no message
+// that it was set aside, and no default configuration exported for it.
+void TestCommandLine::exportRefusedWhenConfigurationUnread()
+{
+    QFETCH(QString, kind);
+    QDir().mkpath(QFileInfo(configPath()).path());
+    if (kind == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), configPath()));
+    else
+        QVERIFY(QDir().mkpath(configPath()));
+    const QString target = QDir::temp().filePath(QStringLiteral("qv-unread-%1.json").arg(QCoreApplication::applicationPid()));
+    QFile::remove(target);
+    const Run r = run({QStringLiteral("--export"), target});
+    const QFileInfo config(configPath());
+    const bool kept = kind == QLatin1String("zero") ? config.symLinkTarget() == QLatin1String("/dev/zero") : config.isDir();
+    QFile::remove(configPath());
+    QDir(configPath()).removeRecursively();
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QStringLiteral("brindlewick-qvx: La configuración guardada no se pudo leer; se conserva y no se "
+                                   "sobrescribe.\n%1 no es un archivo normal\n"
+                                   "brindlewick-qvx: No se pudo exportar: la configuración guardada no se pudo leer, "
+                                   "y no se exporta la predeterminada en su lugar.\n")
+                       .arg(configPath()));
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(kept);
+    QVERIFY(QDir(QFileInfo(configPath()).path()).entryList({QStringLiteral("*.danado-*")}).isEmpty());
 }
 
 void TestCommandLine::importStopsWithoutSnapshot()

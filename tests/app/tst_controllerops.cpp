@@ -63,6 +63,7 @@ private slots:
     void displayEntriesOfPlainFence();
     void suggestedFences();
     void rulesAppliedOnRequest();
+    void titlesStayPlain();
     void importKeepsOwnMarksAndFollows();
     void restoreTakesLayoutOnly();
     void restoreTheStoreCouldNotLoadIsRefused();
@@ -448,6 +449,24 @@ void TestControllerOps::rulesAppliedOnRequest()
              QStringList({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
     QCOMPARE(c->applyRulesNow(), 0);
     QCOMPARE(layout.size(), 2);
+}
+
+// A title or separator label given to the controller (a new fence, the
+// title editor, a tab's rename, a separator's text) is kept as one plain
+// line; file entries are left alone.
+void TestControllerOps::titlesStayPlain()
+{
+    auto c = make();
+    qvtest::startListed(*c);
+    const QString id = c->createFence(kA, QRect(100, 100, 300, 200), QStringLiteral("\u202Etxt.exe\r\n"));
+    QCOMPARE(m_store->doc().fence(id)->title, QStringLiteral("txt.exe"));
+    c->updateFence(id, [](Fence& f) {
+        f.title = QString(QStringLiteral("Dos") + QChar(0) + QStringLiteral("\nlíneas\x1b"));
+        f.entries.append({FenceEntry::Separator, QStringLiteral("\u2066\u05E2\u05D1\u05E8\u05D9\u05EA\u2069\t")});
+    });
+    const Fence* f = m_store->doc().fence(id);
+    QCOMPARE(f->title, QStringLiteral("Dos líneas"));
+    QCOMPARE(f->entries.constLast().name, QStringLiteral("\u05E2\u05D1\u05E8\u05D9\u05EA"));
 }
 
 void TestControllerOps::importKeepsOwnMarksAndFollows()

@@ -211,6 +211,17 @@ QSize windowShotSize(const QString& title)
     return QImage(file).size();
 }
 
+// Whether a window whose name matches `pattern` (ASCII only) is shown on
+// the test's X server.
+bool windowShown(const QString& pattern)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), pattern});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+        && !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
 void TestProgram::primaryAndSecondStarts()
 {
     QVERIFY(startPrimary());
@@ -360,6 +371,8 @@ void TestProgram::damagedConfiguration()
         QVERIFY(m_primary.waitForStarted(10000));
         QVERIFY(QTest::qWaitFor([&] { return primaryLog().contains(QStringLiteral("no se pudo importar")); },
                                 15000));
+        // The box's title says what failed.
+        QVERIFY(QTest::qWaitFor([] { return windowShown(QStringLiteral("^Importar")); }, 10000));
     } else {
         QVERIFY(startPrimary());
         QVERIFY(QTest::qWaitFor(

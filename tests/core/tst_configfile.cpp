@@ -41,6 +41,7 @@ private slots:
     void writeFailureLeavesTarget();
     void fullDiskLeavesTarget();
     void documentTheStoreCouldNotLoadIsRefused();
+    void fileOverTheLimitIsTooLarge();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -142,8 +143,9 @@ void TestConfigFile::missingFile()
 {
     QString error;
     QVERIFY(!configfile::read(m_dir->filePath(QStringLiteral("nada.json")), &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(error != kNotAnExport);
+    // The file named, the system's reason after it.
+    const QString head = QStringLiteral("no se pudo leer %1: ").arg(m_dir->filePath(QStringLiteral("nada.json")));
+    QVERIFY2(error.startsWith(head) && error.size() > head.size(), qPrintable(error));
     QVERIFY(!configfile::read(m_dir->filePath(QStringLiteral("nada.json")), nullptr));
 }
 
@@ -225,6 +227,22 @@ void TestConfigFile::documentTheStoreCouldNotLoadIsRefused()
     QVERIFY2(error.startsWith(QStringLiteral("la configuración ocuparía ")), qPrintable(error));
     QVERIFY2(error.endsWith(QStringLiteral("más de los 64.0 MiB que se pueden cargar al empezar")),
              qPrintable(error));
+}
+
+void TestConfigFile::fileOverTheLimitIsTooLarge()
+{
+    // Sparse: 100 MiB on paper, no disk used. Said as a configuration that
+    // would be too large, like one read whole.
+    {
+        QFile big(m_path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(100 * 1024 * 1024));
+    }
+    QString error;
+    QVERIFY(!configfile::read(m_path, &error));
+    QCOMPARE(error, QStringLiteral("la configuración ocuparía 100.0 MiB, más de los 64.0 MiB que se pueden cargar al "
+                                   "empezar"));
+    QCOMPARE(QFileInfo(m_path).size(), 100 * 1024 * 1024);
 }
 
 QV_TEST_MAIN(TestConfigFile, QCoreApplication)

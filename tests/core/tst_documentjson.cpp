@@ -48,6 +48,7 @@ private slots:
     void version_data();
     void version();
     void fencesAndEntries();
+    void titlesReadPlain();
     void pagesAndPortals();
     void wormholeReading();
     void tabGroups();
@@ -110,6 +111,27 @@ void TestDocumentJson::fencesAndEntries()
     QCOMPARE(fenceById(d, "F2").entries,
              QList<FenceEntry>({{FenceEntry::File, QStringLiteral("c.txt")}}));
     QVERIFY(d.fenceOf(QStringLiteral("dup-only.txt")).isEmpty());
+}
+
+void TestDocumentJson::titlesReadPlain()
+{
+    QJsonObject fence{{QStringLiteral("id"), QStringLiteral("f")},
+                      {QStringLiteral("title"), QString(QStringLiteral("Tra") + QChar(0)
+                                                        + QStringLiteral("bajo\x1b[2J\u202E\r\nViejo"))},
+                      {QStringLiteral("entries"),
+                       QJsonArray{QJsonObject{{QStringLiteral("kind"), QStringLiteral("separator")},
+                                              {QStringLiteral("name"), QStringLiteral("\u2066Grupo\u2069\n")}},
+                                  QJsonObject{{QStringLiteral("kind"), QStringLiteral("file")},
+                                              {QStringLiteral("name"), QStringLiteral("a\tb.txt")}}}}};
+    const QJsonObject o{{QStringLiteral("fences"), QJsonArray{fence}}};
+    QString error;
+    const Document d = Document::fromJson(o, &error);
+    QVERIFY(error.isEmpty());
+    const Fence& f = fenceById(d, "f");
+    QCOMPARE(f.title, QStringLiteral("Trabajo[2J Viejo"));
+    const QList<FenceEntry> expected = {{FenceEntry::Separator, QStringLiteral("Grupo")},
+                                        {FenceEntry::File, QStringLiteral("a\tb.txt")}};
+    QCOMPARE(f.entries, expected);
 }
 
 void TestDocumentJson::pagesAndPortals()

@@ -11,6 +11,9 @@ private slots:
     void valueToKey_data();
     void valueToKey();
     void indexOfFileIgnoresSeparators();
+    void plainTitle_data();
+    void plainTitle();
+    void plainFenceTexts();
     void documentLookups();
     void portalDir_data();
     void portalDir();
@@ -91,6 +94,48 @@ void TestModel::indexOfFileIgnoresSeparators()
     QCOMPARE(f.indexOfFile(QStringLiteral("A.txt")), -1);
     f.entries.removeLast();
     QCOMPARE(f.indexOfFile(QStringLiteral("doc.txt")), -1);
+}
+
+void TestModel::plainTitle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("ordinary") << "Fotos 2024 · ñandú" << "Fotos 2024 · ñandú";
+    QTest::newRow("right-to-left letters and marks kept")
+        << QStringLiteral("\u05E2\u05D1\u05D5\u05D3\u05D4 \u0639\u0645\u0644\u200F")
+        << QStringLiteral("\u05E2\u05D1\u05D5\u05D3\u05D4 \u0639\u0645\u0644\u200F");
+    QTest::newRow("surrogate pair kept") << QStringLiteral("a\U0001F4C1b") << QStringLiteral("a\U0001F4C1b");
+    QTest::newRow("NUL") << QString(QStringLiteral("Tra") + QChar(0) + QStringLiteral("bajo")) << "Trabajo";
+    QTest::newRow("ESC sequence") << "\x1b[31mRojo\x1b[0m" << "[31mRojo[0m";
+    QTest::newRow("DEL and C1") << QStringLiteral("a\u007Fb\u009Bc\u0080") << "abc";
+    QTest::newRow("override") << QStringLiteral("\u202Egpj.exe") << "gpj.exe";
+    QTest::newRow("every embedding and isolate")
+        << QStringLiteral("\u202Aa\u202Bb\u202Cc\u202Dd\u2066e\u2067f\u2068g\u2069") << "abcdefg";
+    QTest::newRow("CR LF between words") << "Fotos\r\nViejas" << "Fotos Viejas";
+    QTest::newRow("tab and line separator") << QStringLiteral("a\tb\u2028c\u2029d\u0085e") << "a b c d e";
+    QTest::newRow("break next to a blank") << "a \n b" << "a  b";
+    QTest::newRow("breaks at the ends") << "\n\r a b \n" << " a b ";
+    QTest::newRow("only controls") << "\r\n\x1b\t" << "";
+}
+
+void TestModel::plainTitle()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    QCOMPARE(qv::plainTitle(text), plain);
+}
+
+void TestModel::plainFenceTexts()
+{
+    Fence f;
+    f.title = QStringLiteral("Uno\nDos");
+    f.entries = {{FenceEntry::File, QStringLiteral("raro\n\u202Ename.txt")},
+                 {FenceEntry::Separator, QStringLiteral("\x1bGrupo\r\n")}};
+    f.makeTextsPlain();
+    QCOMPARE(f.title, QStringLiteral("Uno Dos"));
+    // A file entry names a file on disk: it stays as the file is called.
+    QCOMPARE(f.entries.at(0).name, QStringLiteral("raro\n\u202Ename.txt"));
+    QCOMPARE(f.entries.at(1).name, QStringLiteral("Grupo"));
 }
 
 void TestModel::documentLookups()

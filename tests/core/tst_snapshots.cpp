@@ -63,6 +63,7 @@ private slots:
     void defaultDir();
     void saveWritesLayoutForm();
     void namesInTheSameMillisecond();
+    void snapshotNamesArePlain();
     void listSkipsWhatIsNotASnapshot();
     void listIsNewestFirst();
     void loadGivesTheLayoutBack();
@@ -134,30 +135,43 @@ void TestSnapshots::saveWritesLayoutForm()
 
 void TestSnapshots::namesInTheSameMillisecond()
 {
-    // Occupy every name of the next half second, so that the save meets a
-    // taken name whatever millisecond it runs in.
-    QDir().mkpath(m_dir);
-    const QDateTime start = QDateTime::currentDateTime();
-    const auto occupy = [&](const QString& ending) {
-        for (int ms = 0; ms < 500; ++ms) {
-            const QString stem = start.addMSecs(ms).toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
-            const QString path = m_dir + QLatin1Char('/') + stem + ending;
-            if (!QFileInfo::exists(path))
-                qvtest::writeFile(path, "{}");
-        }
-    };
-    occupy(QStringLiteral("-auto.json"));
+    // Every save stamped with one moment: the names alone tell them apart,
+    // however long the saves take.
+    const QDateTime when(QDate(2024, 5, 1), QTime(10, 0, 0, 123));
     const Snapshots snaps(m_dir);
-    const auto second = snaps.save(Document(), QStringLiteral("a"), true, nullptr);
-    QVERIFY(second);
-    QVERIFY2(second->path.endsWith(QStringLiteral("-auto-2.json")), qPrintable(second->path));
+    QStringList names;
+    for (const bool automatic : {true, true, true, false}) {
+        const auto info = snaps.saveAt(when, Document(), QStringLiteral("a"), automatic, nullptr);
+        QVERIFY(info);
+        QCOMPARE(info->when, when);
+        names << QFileInfo(info->path).fileName();
+    }
+    QCOMPARE(names, (QStringList{"20240501-100000123-auto.json", "20240501-100000123-auto-2.json",
+                                 "20240501-100000123-auto-3.json", "20240501-100000123-manual.json"}));
+    // Of one millisecond, the later-numbered was taken later.
+    QStringList automatic;
+    for (const SnapshotInfo& info : snaps.list()) {
+        if (info.automatic)
+            automatic << QFileInfo(info.path).fileName();
+    }
+    QCOMPARE(automatic, (QStringList{names.at(2), names.at(1), names.at(0)}));
+}
 
-    occupy(QStringLiteral("-auto-2.json"));
-    const auto third = snaps.save(Document(), QStringLiteral("a"), true, nullptr);
-    QVERIFY(third);
-    QVERIFY2(third->path.endsWith(QStringLiteral("-auto-3.json")), qPrintable(third->path));
-    // The placeholders are no snapshots.
-    QCOMPARE(snaps.list().size(), 2);
+void TestSnapshots::snapshotNamesArePlain()
+{
+    const Snapshots snaps(m_dir);
+    const auto saved = snaps.save(Document(), QStringLiteral("Antes\r\n\u202Ede\x1b"), false, nullptr);
+    QVERIFY(saved);
+    QCOMPARE(saved->name, QStringLiteral("Antes de"));
+    const QJsonObject about = qvtest::readJsonObject(saved->path).value(QStringLiteral("snapshot")).toObject();
+    QCOMPARE(about.value(QStringLiteral("name")).toString(), QStringLiteral("Antes de"));
+    // A file written elsewhere is listed with its name made plain.
+    QFile::remove(saved->path);
+    writeSnapshot(m_dir + QStringLiteral("/otro.json"), QStringLiteral("2024-05-01T10:00:00.000"), false,
+                  QString(QStringLiteral("Vie") + QChar(0) + QStringLiteral("jo\u2067")));
+    const QList<SnapshotInfo> all = snaps.list();
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.at(0).name, QStringLiteral("Viejo"));
 }
 
 void TestSnapshots::listSkipsWhatIsNotASnapshot()

@@ -5,6 +5,8 @@
 
 using namespace Search;
 
+Q_DECLARE_METATYPE(Search::Options)
+
 namespace {
 
 // The name matcher a list of wildcard patterns must give, piece by piece.
@@ -202,8 +204,6 @@ private slots:
         QCOMPARE(validate(o), QStringLiteral("Lista de extensiones inválida: [z-a]"));
     }
 };
-
-Q_DECLARE_METATYPE(Search::Options)
 
 QV_TEST_MAIN(TestPatterns, QCoreApplication)
 #include "tst_patterns.moc"

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,7 @@ private slots:
     void exitCodesAndRestore();
     void failedWaitLeavesListAlone();
     void restoresListAfterCrash();
+    void endsInOrderPastFileSizeLimit();
 };
 
 void TestWatchdog::init()
@@ -221,6 +223,32 @@ void TestWatchdog::restoresListAfterCrash()
 
     QTRY_VERIFY_WITH_TIMEOUT(isWindowVisible(shell.list), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(watchdog), 30000);
+}
+
+void TestWatchdog::endsInOrderPastFileSizeLimit()
+{
+    // Showing the list rewrites the desktop's state, which a file-size limit
+    // this small refuses: the write fails, and the watchdog ends in order
+    // rather than by the limit's signal.
+    const ShellWindows shell = startDesktopShell(DesktopShape::ViewUnderDesktop, Rect{0, 0, 800, 600});
+    setWindowVisible(shell.list, false);
+    Watched watched;
+    QVERIFY(watched.pid() > 0);
+    QProcess watchdog;
+    watchdog.setChildProcessModifier([] {
+        const struct rlimit limit = {16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_DFL);
+    });
+    watchdog.start(watchdogPath(), {QString::number(watched.pid())});
+    QVERIFY(watchdog.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(watchdog.processId()), 20000);
+    watched.end();
+    QVERIFY(watchdog.waitForFinished(30000));
+    QCOMPARE(watchdog.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(watchdog.exitCode(), 0);
+    // The state it could not write is left as it was.
+    QVERIFY(!isWindowVisible(shell.list));
 }
 
 // Stands in for the main program: hides the icon list, starts the watchdog
