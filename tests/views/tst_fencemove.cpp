@@ -107,6 +107,16 @@ void answerNextMenu(const QString& entry, QStringList* rows)
     poll->start();
 }
 
+// A press, move or release of the left button at a global point.
+void sendLeftButton(QWidget* w, QEvent::Type type, const QPoint& global)
+{
+    QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 // The entry reached through the submenus named before it.
 QAction* entry(const QMenu& menu, const QStringList& path)
 {
@@ -573,13 +583,7 @@ void TestFenceMove::unclaimedFenceDragComesBack()
     const QRect stored = m_controller->fenceGeometry(id)->rect;
     QSignalSpy layout(m_controller.get(), &Controller::layoutChanged);
     const QPoint g0 = w->mapToGlobal(QPoint(150, 10));
-    auto send = [w](QEvent::Type type, const QPoint& global) {
-        QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
-                      Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    };
+    auto send = [w](QEvent::Type type, const QPoint& global) { sendLeftButton(w, type, global); };
     send(QEvent::MouseButtonPress, g0);
     send(QEvent::MouseMove, g0 + QPoint(-200, 100));
     QCOMPARE(w->dragState(), int(FenceWidget::Moving));
@@ -1120,13 +1124,8 @@ void TestFenceMove::screenGoneDuringDragPlacesFenceOnARemainingScreen()
     // leaves its surface and a system drag begins.
     const QPoint g0 = w->mapToGlobal(QPoint(150, 10));
     auto send = [&w](QEvent::Type type, const QPoint& global) {
-        if (!w)
-            return;
-        QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
-                      Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        if (w)
+            sendLeftButton(w, type, global);
     };
     send(QEvent::MouseButtonPress, g0);
     send(QEvent::MouseMove, g0 + QPoint(600, 0));
