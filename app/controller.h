@@ -307,7 +307,8 @@ private:
     bool desktopReadable() const;
     void reconcileIfDesktopBack();
     void followSettings(const Settings& before);
-    bool replaceDocument(const Document& merged, const QString& safetyName, QString* error);
+    bool saveSafetySnapshot(const QString& name, QString* error);
+    void replaceDocument(const Document& merged);
     void dropSources();
 
     Store* m_store;

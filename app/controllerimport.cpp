@@ -73,8 +73,9 @@ bool Controller::importConfig(const QString& path, QString* error)
         return false;
     Document merged = document();
     merged.importFrom(*imported);
-    if (!replaceDocument(merged, tr("Antes de importar"), error))
+    if (!Store::fitsLoadLimit(merged, error) || !saveSafetySnapshot(tr("Antes de importar"), error))
         return false;
+    replaceDocument(merged);
     emit settingsChanged();
     emit itemsChanged();
     return true;
@@ -82,31 +83,38 @@ bool Controller::importConfig(const QString& path, QString* error)
 
 bool Controller::restoreSnapshot(const QString& path, QString* error)
 {
+    // Taken before the snapshot is read: a restore that then fails still
+    // leaves the layout it would have replaced among the snapshots.
+    if (!saveSafetySnapshot(tr("Antes de restaurar"), error))
+        return false;
     const std::optional<Document> snapshot = Snapshots(Snapshots::defaultDir()).load(path, error);
     if (!snapshot)
         return false;
     Document merged = document();
     merged.restoreLayout(*snapshot);
-    if (!replaceDocument(merged, tr("Antes de restaurar"), error))
+    if (!Store::fitsLoadLimit(merged, error))
         return false;
+    replaceDocument(merged);
     emit itemsChanged();
     return true;
 }
 
-// Takes `merged` as the document once it fits what a start can load and the
-// current one is kept as the snapshot `safetyName`; the running state then
-// follows the new settings as a settings change would.
-bool Controller::replaceDocument(const Document& merged, const QString& safetyName, QString* error)
+// The current layout as the manual snapshot `name`; nothing is replaced
+// when it cannot be written.
+bool Controller::saveSafetySnapshot(const QString& name, QString* error)
 {
-    if (!Store::fitsLoadLimit(merged, error))
-        return false;
     QString why;
-    if (!Snapshots(Snapshots::defaultDir()).save(document(), safetyName, false, &why)) {
-        if (error)
-            *error = tr("No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1")
-                         .arg(why);
-        return false;
-    }
+    if (Snapshots(Snapshots::defaultDir()).save(document(), name, false, &why))
+        return true;
+    if (error)
+        *error = tr("No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1").arg(why);
+    return false;
+}
+
+// Takes `merged` as the document; the running state then follows the new
+// settings as a settings change would.
+void Controller::replaceDocument(const Document& merged)
+{
     const Settings before = document().settings;
     doc() = merged;
     dropSources();
@@ -114,7 +122,6 @@ bool Controller::replaceDocument(const Document& merged, const QString& safetyNa
     reconcile();
     updateSignature(nullptr);
     commit(true);
-    return true;
 }
 
 void Controller::loadAtStart()

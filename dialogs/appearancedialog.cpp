@@ -3,6 +3,7 @@
 #include "app/controller.h"
 #include "app/messages.h"
 #include "dialogs/colorpicker.h"
+#include "dialogs/dialogui.h"
 #include "help/helpcontext.h"
 
 #include <QCheckBox>
@@ -490,16 +491,7 @@ void FenceAppearanceDialog::closeIfFenceGone()
 void FenceAppearanceDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || rebuildPending)
-        return;
-    rebuildPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            rebuildPending = false;
-            buildUi();
-        },
-        Qt::QueuedConnection);
+    dialogui::rebuildOnLanguageChange(this, event, &rebuildPending, [this] { buildUi(); });
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "dialogs/dialogui.h"
 #include "dialogs/languagebar.h"
 #include "dialogs/nativeiconspanel.h"
 #include "help/helpcontext.h"
@@ -19,24 +20,9 @@ namespace qv {
 
 namespace {
 
-QIcon logoIcon()
-{
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/logo-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
 QLabel* title(const QString& text)
 {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 1.6);
-    else  // a font given in pixels
-        font.setPixelSize(qRound(font.pixelSize() * 1.6));
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
+    QLabel* label = dialogui::boldTitle(text, 1.6);
     label->setWordWrap(true);
     return label;
 }
@@ -60,7 +46,7 @@ QVBoxLayout* newPage(QStackedWidget* stack)
 
 FirstRunWizard::FirstRunWizard(Controller* controller, QWidget* parent) : QDialog(parent), controller(controller)
 {
-    setWindowIcon(logoIcon());
+    setWindowIcon(dialogui::logoIcon());
     resize(720, 520);
     suggestWanted = controller->document().fences.isEmpty();
     autostartWanted = controller->document().settings.autostart;
@@ -85,7 +71,7 @@ void FirstRunWizard::buildUi()
     // Welcome and language.
     QVBoxLayout* welcome = newPage(stack);
     auto* logo = new QLabel;
-    logo->setPixmap(logoIcon().pixmap(QSize(72, 72)));
+    logo->setPixmap(dialogui::logoIcon().pixmap(QSize(72, 72)));
     welcome->addWidget(logo);
     welcome->addWidget(title(tr("Bienvenido a Brindlewick Quorvane")));
     welcome->addWidget(wrapped(tr("Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título "
@@ -176,21 +162,14 @@ void FirstRunWizard::updateButtons()
 void FirstRunWizard::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || rebuildPending)
-        return;
-    rebuildPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            rebuildPending = false;
-            if (suggestBox)
-                suggestWanted = suggestBox->isChecked();
-            if (autostartBox)
-                autostartWanted = autostartBox->isChecked();
-            savedPage = stack ? stack->currentIndex() : 0;
-            buildUi();
-        },
-        Qt::QueuedConnection);
+    dialogui::rebuildOnLanguageChange(this, event, &rebuildPending, [this] {
+        if (suggestBox)
+            suggestWanted = suggestBox->isChecked();
+        if (autostartBox)
+            autostartWanted = autostartBox->isChecked();
+        savedPage = stack ? stack->currentIndex() : 0;
+        buildUi();
+    });
 }
 
 void FirstRunWizard::done(int result)

@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "core/buildinfo.h"
 #include "dialogs/appearancepage.h"
+#include "dialogs/dialogui.h"
 #include "dialogs/settingslayout.h"
 #include "help/helpcontext.h"
 #include "platform/system.h"
@@ -31,15 +32,7 @@ namespace settingsui {
 
 QLabel* heading(const QString& text)
 {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 1.35);
-    else  // a font given in pixels
-        font.setPixelSize(qRound(font.pixelSize() * 1.35));
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
-    return label;
+    return dialogui::boldTitle(text, 1.35);
 }
 
 QLabel* note(const QString& text)
@@ -105,14 +98,6 @@ QIcon pageIcon(const char* name)
     return icon;
 }
 
-QIcon logoIcon()
-{
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/logo-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
 const char* topicOf(int row)
 {
     return kPageTopics[qBound(0, row, kPageCount - 1)];
@@ -130,7 +115,7 @@ void selectData(QComboBox* combo, const QVariant& data)
 
 SettingsDialog::SettingsDialog(Controller* controller, QWidget* parent) : QDialog(parent), controller(controller)
 {
-    setWindowIcon(logoIcon());
+    setWindowIcon(dialogui::logoIcon());
     resize(820, 600);
     buildUi();
 }
@@ -215,17 +200,10 @@ void SettingsDialog::buildUi()
 void SettingsDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || rebuildPending)
-        return;
-    rebuildPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            rebuildPending = false;
-            savedPage = pageList ? pageList->currentRow() : 0;
-            buildUi();
-        },
-        Qt::QueuedConnection);
+    dialogui::rebuildOnLanguageChange(this, event, &rebuildPending, [this] {
+        savedPage = pageList ? pageList->currentRow() : 0;
+        buildUi();
+    });
 }
 
 void SettingsDialog::documentReplaced()
@@ -424,7 +402,7 @@ QWidget* SettingsDialog::buildAbout()
 {
     auto* layout = new QVBoxLayout;
     auto* logo = new QLabel;
-    logo->setPixmap(logoIcon().pixmap(QSize(96, 96), QIcon::Normal, QIcon::Off));
+    logo->setPixmap(dialogui::logoIcon().pixmap(QSize(96, 96), QIcon::Normal, QIcon::Off));
     layout->addWidget(logo);
     layout->addWidget(heading(QStringLiteral("Brindlewick Quorvane %1").arg(QLatin1String(buildinfo::kVersion))));
     layout->addWidget(note(platform::isWindows()

@@ -148,6 +148,20 @@ void LayoutPreview::paintEvent(QPaintEvent*)
     }
 }
 
+// The snapshot chosen in the list: its file and the text it is shown with.
+struct ChosenSnapshot {
+    QString path;
+    QString shown;
+};
+
+std::optional<ChosenSnapshot> chosenSnapshot(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    if (!item)
+        return std::nullopt;
+    return ChosenSnapshot{item->data(Qt::UserRole).toString(), item->text()};
+}
+
 }  // namespace
 
 QWidget* SettingsDialog::buildLayouts()
@@ -232,22 +246,20 @@ QWidget* SettingsDialog::buildLayouts()
             fill();
     });
     connect(restore, &QPushButton::clicked, this, [this, list, fill] {
-        QListWidgetItem* item = list->currentItem();
-        if (!item)
+        const std::optional<ChosenSnapshot> chosen = chosenSnapshot(list);
+        if (!chosen)
             return;
-        const QString path = item->data(Qt::UserRole).toString();
-        const QString shown = item->text();
         helpctx::Guard guard("pantallas-restaurar");
         QPointer<SettingsDialog> self(this);
         QPointer<QListWidget> alive(list);
         if (!Messages::confirm(this, tr("Restaurar"),
                                tr("¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.")
-                                   .arg(shown),
+                                   .arg(chosen->shown),
                                tr("Restaurar"), false)
             || !self)
             return;
         QString error;
-        if (controller->restoreSnapshot(path, &error)) {
+        if (controller->restoreSnapshot(chosen->path, &error)) {
             // Every page shows the restored document (rules included) before
             // any of its controls can write; the new list starts with the
             // safety snapshot.
@@ -259,18 +271,16 @@ QWidget* SettingsDialog::buildLayouts()
             fill();
     });
     connect(remove, &QPushButton::clicked, this, [this, list, fill] {
-        QListWidgetItem* item = list->currentItem();
-        if (!item)
+        const std::optional<ChosenSnapshot> chosen = chosenSnapshot(list);
+        if (!chosen)
             return;
-        const QString path = item->data(Qt::UserRole).toString();
-        const QString shown = item->text();
         helpctx::Guard guard("pantallas-restaurar");
         QPointer<QListWidget> alive(list);
-        if (!Messages::confirm(this, tr("Borrar"), tr("¿Borrar la instantánea «%1»?").arg(shown), tr("Borrar"),
+        if (!Messages::confirm(this, tr("Borrar"), tr("¿Borrar la instantánea «%1»?").arg(chosen->shown), tr("Borrar"),
                                false)
             || !alive)
             return;
-        Snapshots(Snapshots::defaultDir()).remove(path);
+        Snapshots(Snapshots::defaultDir()).remove(chosen->path);
         fill();
     });
     return page(layout);

@@ -284,9 +284,11 @@ DropTarget FenceBody::dropTargetAt(const QPoint& position) const
     if (!f)
         return target;
     target.fenceId = shownId;
-    if (!f->portalPath.isEmpty())
-        target.folder = f->portalDir();
-    else if (manualOrder())
+    if (!f->portalPath.isEmpty()) {
+        // The folder the portal shows, as its source reads it: absolute and clean.
+        if (const DesktopFolder* src = source())
+            target.folder = src->path();
+    } else if (manualOrder())
         target.insertIndex = insertIndexAt(position);
     return target;
 }

@@ -19,8 +19,6 @@ namespace qv {
 
 namespace {
 
-const QString kFenceMime = QStringLiteral("application/x-quorvane-fence");
-
 bool isPlain(const Fence* f)
 {
     return f && f->portalPath.isEmpty() && !f->wormhole.enabled;
@@ -85,7 +83,7 @@ void FenceBody::mouseReleaseEvent(QMouseEvent* event)
     const QPoint p(qRound(event->position().x()), qRound(event->position().y()) + offset);
     const Slot* hit = nullptr;
     for (const Slot& slot : std::as_const(slotList)) {
-        if (slot.kind == FenceEntry::Separator && slot.rect.adjusted(0, 0, 1, 1).contains(p)) {
+        if (slot.kind == FenceEntry::Separator && slot.rect.contains(p)) {
             hit = &slot;
             break;
         }
@@ -98,8 +96,10 @@ void FenceBody::mouseReleaseEvent(QMouseEvent* event)
     const int index = hit->index;
     const QString current = hit->name;
     Controller* ctl = controller();
-    QMenu menu(this);
-    connect(menu.addAction(tr("Renombrar separador")), &QAction::triggered, this, [this, ctl, fid, index, current] {
+    // On the heap, parented to the body: a body deleted during the nested
+    // loop (its screen removed) takes the menu with it.
+    QPointer<QMenu> menu = new QMenu(this);
+    connect(menu->addAction(tr("Renombrar separador")), &QAction::triggered, this, [this, ctl, fid, index, current] {
         const helpctx::Guard help("vallas-separadores");
         bool ok = false;
         const QString text =
@@ -111,19 +111,23 @@ void FenceBody::mouseReleaseEvent(QMouseEvent* event)
                 f.entries[index].name = text;
         });
     });
-    connect(menu.addAction(tr("Quitar separador")), &QAction::triggered, this, [ctl, fid, index] {
+    connect(menu->addAction(tr("Quitar separador")), &QAction::triggered, this, [ctl, fid, index] {
         ctl->updateFence(fid, [index](Fence& f) {
             if (index >= 0 && index < f.entries.size() && f.entries[index].kind == FenceEntry::Separator)
                 f.entries.removeAt(index);
         });
     });
-    menu.exec(event->globalPosition().toPoint());
+    menu->exec(event->globalPosition().toPoint());
+    if (menu)
+        menu->deleteLater();
 }
 
 bool FenceBody::refuseDrop(QDropEvent* event) const
 {
     const Fence* f = fence();
-    if (!f || !f->wormhole.enabled || event->mimeData()->hasFormat(kFenceMime))
+    // A fence of this program carried between screens passes; the same
+    // format from another program is refused like any drop.
+    if (!f || !f->wormhole.enabled || DesktopSurface::acceptsFenceDrag(event->mimeData(), event->source()))
         return false;
     event->setDropAction(Qt::IgnoreAction);
     event->accept();

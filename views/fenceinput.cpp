@@ -331,7 +331,11 @@ void FenceWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* data = event->mimeData();
     if (data->hasFormat(kFenceMime)) {
-        event->acceptProposedAction();
+        // Only this program's own fence drags, as on the surface.
+        if (DesktopSurface::acceptsFenceDrag(data, event->source()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
         return;
     }
     if (data->hasFormat(kItemsMime) || data->hasUrls()) {
@@ -347,6 +351,10 @@ void FenceWidget::dragMoveEvent(QDragMoveEvent* event)
 {
     const QPoint p = event->position().toPoint();
     if (event->mimeData()->hasFormat(kFenceMime)) {
+        if (!DesktopSurface::acceptsFenceDrag(event->mimeData(), event->source())) {
+            event->ignore();
+            return;
+        }
         setStackHighlight(p.y() < titleHeight());
         event->acceptProposedAction();
         return;
@@ -373,6 +381,10 @@ void FenceWidget::dropEvent(QDropEvent* event)
     const QPoint p = event->position().toPoint();
     if (data->hasFormat(kFenceMime)) {
         setStackHighlight(false);
+        if (!DesktopSurface::acceptsFenceDrag(data, event->source())) {
+            event->ignore();
+            return;
+        }
         const QString dropped =
             QJsonDocument::fromJson(data->data(kFenceMime)).object().value(QStringLiteral("id")).toString();
         if (dropped.isEmpty()) {

@@ -232,12 +232,15 @@ void FenceWidget::syncFromModel()
     else
         helpctx::setTopic(this, "vallas");
 
-    // Never smaller than a fence can be drawn at, and always inside the
-    // surface: a stored rectangle off every screen or of no size must not
-    // make the fence invisible.
+    // Always inside the surface: a stored rectangle off every screen must
+    // not make the fence invisible, nor one of no size. A narrow one (a tab
+    // detached at 100 px) is drawn as stored.
     QRect r = modelRect;
     const QSize minimum = minimumFenceSize();
-    r.setSize(r.size().expandedTo(minimum));
+    if (r.width() < 1)
+        r.setWidth(minimum.width());
+    if (r.height() < 1)
+        r.setHeight(minimum.height());
     const int sw = parentWidget() ? parentWidget()->width() : 0;
     const int sh = parentWidget() ? parentWidget()->height() : 0;
     if (sw >= 1 && sh >= 1) {
@@ -252,6 +255,8 @@ void FenceWidget::syncFromModel()
         if (r.top() < 0)
             r.moveTop(0);
     }
+    // A running roll would resize the widget again after this.
+    rollAnimation->stop();
     const Fence* h = host();
     const int height = (h && h->rolledUp && !temporarilyOpen && titleHeight() != 0) ? titleHeight() : r.height();
     setGeometry(r.left(), r.top(), r.width(), height);

@@ -872,6 +872,17 @@ void ItemView::dragLeaveEvent(QDragLeaveEvent* event)
     update();
 }
 
+namespace {
+
+// Takes a drop with the action when it was carried out, else refuses it.
+void answerDrop(QDropEvent* event, bool done, Qt::DropAction action)
+{
+    event->setDropAction(done ? action : Qt::IgnoreAction);
+    event->setAccepted(done);
+}
+
+}  // namespace
+
 void ItemView::dropEvent(QDropEvent* event)
 {
     const QPoint pos = rounded(event->position());
@@ -916,13 +927,7 @@ void ItemView::dropEvent(QDropEvent* event)
         }
         // Move only when every file went: a source that deletes after a
         // move would otherwise lose the ones still there.
-        if (!paths.isEmpty() && failed.isEmpty()) {
-            event->setDropAction(Qt::MoveAction);
-            event->accept();
-        } else {
-            event->setDropAction(Qt::IgnoreAction);
-            event->ignore();
-        }
+        answerDrop(event, !paths.isEmpty() && failed.isEmpty(), Qt::MoveAction);
         update();
         return;
     }
@@ -931,13 +936,7 @@ void ItemView::dropEvent(QDropEvent* event)
         const bool done = m_controller->moveIntoFolder(data->urls(), folder->pathOf(target), into, this);
         if (!guard)
             return;
-        if (done) {
-            event->setDropAction(into);
-            event->accept();
-        } else {
-            event->setDropAction(Qt::IgnoreAction);
-            event->ignore();
-        }
+        answerDrop(event, done, into);
         update();
         return;
     }

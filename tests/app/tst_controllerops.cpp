@@ -66,6 +66,8 @@ private slots:
     void titlesStayPlain();
     void importKeepsOwnMarksAndFollows();
     void restoreTakesLayoutOnly();
+    void unreadableSnapshotLeavesTheSafetyCopy_data();
+    void unreadableSnapshotLeavesTheSafetyCopy();
     void restoreTheStoreCouldNotLoadIsRefused();
     void failedSafetySnapshotChangesNothing_data();
     void failedSafetySnapshotChangesNothing();
@@ -540,8 +542,6 @@ void TestControllerOps::restoreTakesLayoutOnly()
     c->sourceFor(portal);
     QCOMPARE(ControllerProbe::sourceCount(*c), 1);
 
-    QVERIFY(!c->restoreSnapshot(dir + QStringLiteral("/no-existe.json"), &error));
-    QCOMPARE(titles(m_store->doc()), QStringList({QStringLiteral("Actual"), QStringLiteral("viejo portal")}));
     QVERIFY2(c->restoreSnapshot(info->path, &error), qPrintable(error));
     QCOMPARE(titles(m_store->doc()), QStringList{QStringLiteral("Guardado")});
     QCOMPARE(m_store->doc().settings.iconSize, 64);
@@ -556,6 +556,43 @@ void TestControllerOps::restoreTakesLayoutOnly()
     const QList<SnapshotInfo> shots = Snapshots(Snapshots::defaultDir()).list();
     QCOMPARE(shots.size(), 1);
     QCOMPARE(shots.constFirst().name, QStringLiteral("Antes de restaurar"));
+}
+
+void TestControllerOps::unreadableSnapshotLeavesTheSafetyCopy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("not JSON") << "garbage";
+    QTest::newRow("a folder") << "folder";
+}
+
+// The safety snapshot comes first: a restore that then fails to read its
+// snapshot leaves the document as it was and the copy of it behind.
+void TestControllerOps::unreadableSnapshotLeavesTheSafetyCopy()
+{
+    QFETCH(QString, kind);
+    const QString path = QDir::homePath() + QStringLiteral("/work/otras/roto.json");
+    QDir().mkpath(QFileInfo(path).path());
+    if (kind == QLatin1String("garbage"))
+        qvtest::writeFile(path, "{ no es JSON");
+    else if (kind == QLatin1String("folder"))
+        QDir().mkpath(path);
+    m_store->doc().addFence(QStringLiteral("Actual"));
+    auto c = make();
+    qvtest::startListed(*c);
+    const Document before = m_store->doc();
+    QSignalSpy layout(c.get(), &Controller::layoutChanged);
+    QString error;
+    QVERIFY(!c->restoreSnapshot(path, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(m_store->doc() == before);
+    QCOMPARE(layout.size(), 0);
+    const QList<SnapshotInfo> shots = Snapshots(Snapshots::defaultDir()).list();
+    QCOMPARE(shots.size(), 1);
+    QCOMPARE(shots.constFirst().name, QStringLiteral("Antes de restaurar"));
+    const std::optional<Document> kept = Snapshots(Snapshots::defaultDir()).load(shots.constFirst().path, &error);
+    QVERIFY2(kept, qPrintable(error));
+    QCOMPARE(titles(*kept), QStringList{QStringLiteral("Actual")});
 }
 
 // The snapshot alone and this computer's use counts alone are within the
@@ -586,7 +623,10 @@ void TestControllerOps::restoreTheStoreCouldNotLoadIsRefused()
     QVERIFY2(error.startsWith(QStringLiteral("la configuración ocuparía ")), qPrintable(error));
     QCOMPARE(titles(m_store->doc()), QStringList());
     QCOMPARE(m_store->doc().useCount.size(), count);
-    QVERIFY(!QDir(Snapshots::defaultDir()).exists());  // no safety snapshot for a refused restore
+    // The safety snapshot was taken before the snapshot was read.
+    const QList<SnapshotInfo> shots = Snapshots(Snapshots::defaultDir()).list();
+    QCOMPARE(shots.size(), 1);
+    QCOMPARE(shots.constFirst().name, QStringLiteral("Antes de restaurar"));
     m_store->doc().useCount.clear();
 }
 

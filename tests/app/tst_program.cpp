@@ -3,6 +3,7 @@
 // the primary's start, a second start's commands, the orderly quit by
 // command and by signal, the desktop's own icons given back (by the program,
 // or by its watchdog when it is killed), and a damaged configuration.
+#include "core/buildinfo.h"
 #include "core/snapshots.h"
 #include "platform/base/wintree.h"
 #include "platform/testing/desktopshell.h"
@@ -17,6 +18,8 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QImage>
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <signal.h>
+#include <unistd.h>
 
 using namespace qv::platform;
 
@@ -97,6 +101,37 @@ QStringList trayLabels()
     return labels;
 }
 
+// Whether a watchdog process (the program's file beside the tested one)
+// holds a process descriptor of that process, that is waits for it to end.
+QByteArray linkTarget(const QString& link)
+{
+    char target[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), target, sizeof target);
+    return n > 0 ? QByteArray(target, int(n)) : QByteArray();
+}
+
+bool watchdogWaitsFor(qint64 pid)
+{
+    const QString watchdog =
+        QFileInfo(QStringLiteral(QV_PROGRAM)).canonicalPath() + QLatin1Char('/') + QLatin1String(qv::buildinfo::kWatchdogFile);
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& process : processes) {
+        const QString proc = QStringLiteral("/proc/") + process;
+        if (linkTarget(proc + QStringLiteral("/exe")) != QFile::encodeName(watchdog))
+            continue;
+        const QStringList fds = QDir(proc + QStringLiteral("/fd")).entryList(QDir::Files | QDir::System);
+        for (const QString& fd : fds) {
+            if (linkTarget(proc + QStringLiteral("/fd/") + fd) != "anon_inode:[pidfd]")
+                continue;
+            QFile info(proc + QStringLiteral("/fdinfo/") + fd);
+            if (info.open(QIODevice::ReadOnly)
+                && info.readAll().contains("\nPid:\t" + QByteArray::number(pid) + '\n'))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 class TestProgram : public QObject {
@@ -133,8 +168,8 @@ void TestProgram::initTestCase()
     if (qgetenv("DBUS_SESSION_BUS_ADDRESS").isEmpty())
         QSKIP("no private session bus (dbus-daemon) here");
     m_watcher.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fake-watcher")});
-    QVERIFY(m_watcher.waitForStarted(5000));
-    QVERIFY(m_watcher.waitForReadyRead(5000));
+    QVERIFY(m_watcher.waitForStarted(30000));
+    QVERIFY(m_watcher.waitForReadyRead(30000));
     QCOMPARE(m_watcher.readLine().trimmed(), QByteArray("ready"));
 }
 
@@ -171,9 +206,9 @@ bool TestProgram::startPrimary()
     m_primary.setProgram(QStringLiteral(QV_PROGRAM));
     m_primary.setArguments({});
     m_primary.start();
-    if (!m_primary.waitForStarted(10000))
+    if (!m_primary.waitForStarted(60000))
         return false;
-    return QTest::qWaitFor([] { return !readJson(configPath()).isEmpty(); }, 15000);
+    return QTest::qWaitFor([] { return !readJson(configPath()).isEmpty(); }, 60000);
 }
 
 QString TestProgram::primaryLog()
@@ -188,7 +223,7 @@ int TestProgram::second(const QStringList& args, QString* err)
     p.start(QStringLiteral(QV_PROGRAM), args);
     // The primary's events run meanwhile in its own process; this one only
     // waits, while serving nothing the program needs.
-    if (!p.waitForFinished(20000)) {
+    if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
         return -1;
@@ -206,7 +241,13 @@ QSize windowShotSize(const QString& title)
     const QString file = dir.filePath(QStringLiteral("shot.png"));
     QProcess p;
     p.start(QStringLiteral("import"), {QStringLiteral("-window"), title, file});
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    // A loaded machine may take its time; a shot is never left running.
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(-1);
+        return QSize();
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QSize();
     return QImage(file).size();
 }
@@ -231,23 +272,23 @@ void TestProgram::primaryAndSecondStarts()
     QVERIFY(snapshots.constFirst().automatic);
 
     QStringList labels;
-    QVERIFY2(QTest::qWaitFor([&] { return (labels = trayLabels()).size() == 4; }, 10000),
+    QVERIFY2(QTest::qWaitFor([&] { return (labels = trayLabels()).size() == 4; }, 60000),
              qPrintable(labels.join(QLatin1String(" | "))));
     QCOMPARE(labels.constFirst(), QStringLiteral("Ocultar cercos e íconos"));
 
     QCOMPARE(second({QStringLiteral("--toggle-hide")}), 0);
     QVERIFY(QTest::qWaitFor([&] { return trayLabels().value(0) == QStringLiteral("Mostrar cercos e íconos"); },
-                            10000));
+                            60000));
     // Peeking shows the hidden fences first.
     QCOMPARE(second({QStringLiteral("--peek")}), 0);
     QVERIFY(QTest::qWaitFor([&] { return trayLabels().value(0) == QStringLiteral("Ocultar cercos e íconos"); },
-                            10000));
+                            60000));
     // The settings window appears on the X server, once however often it is
     // asked for.
     const QString settingsTitle = QStringLiteral("Configuración");
     QVERIFY(!windowShotSize(settingsTitle).isValid());
     QCOMPARE(second({QStringLiteral("--settings")}), 0);
-    QVERIFY(QTest::qWaitFor([&] { return windowShotSize(settingsTitle) == QSize(820, 600); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return windowShotSize(settingsTitle) == QSize(820, 600); }, 60000));
     QCOMPARE(second({}), 0);
     QCOMPARE(windowShotSize(settingsTitle), QSize(820, 600));
 
@@ -260,7 +301,7 @@ void TestProgram::primaryAndSecondStarts()
 
     QVERIFY(m_primary.state() == QProcess::Running);
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
-    QVERIFY(m_primary.waitForFinished(15000));
+    QVERIFY(m_primary.waitForFinished(60000));
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_primary.exitCode(), 0);
     QCOMPARE(readJson(configPath()).value(QStringLiteral("version")).toInt(), 1);
@@ -317,10 +358,13 @@ void TestProgram::watchdogAfterKill()
     const testing::ShellWindows shell =
         testing::startDesktopShell(testing::DesktopShape::ViewUnderDesktop, Rect{0, 0, 1600, 1000});
     QVERIFY(startPrimary());
-    QVERIFY(QTest::qWaitFor([&] { return !isWindowVisible(shell.list); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !isWindowVisible(shell.list); }, 60000));
+    // The watchdog starts beside the program in its own time: killed before
+    // the watchdog waits on it, nobody would be left to notice.
+    QVERIFY(QTest::qWaitFor([&] { return watchdogWaitsFor(m_primary.processId()); }, 60000));
     m_primary.kill();
-    QVERIFY(m_primary.waitForFinished(5000));
-    QVERIFY(QTest::qWaitFor([&] { return isWindowVisible(shell.list); }, 15000));
+    QVERIFY(m_primary.waitForFinished(60000));
+    QVERIFY(QTest::qWaitFor([&] { return isWindowVisible(shell.list); }, 60000));
 }
 
 // Peek takes the surface out of the desktop view and its end puts it back,

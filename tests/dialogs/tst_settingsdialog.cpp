@@ -5,6 +5,7 @@
 
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "core/buildinfo.h"
 #include "core/paths.h"
 #include "core/snapshots.h"
 #include "core/store.h"
@@ -96,6 +97,7 @@ private slots:
     void frameAndPages();
     void pageTitlesInLineWithAPartialIconTheme();
     void lockDisablesPages();
+    void aboutPage();
     void languageBurstRebuildsOnce();
     void buildingWritesNothing();
     void controlWritesItsSetting_data();
@@ -266,6 +268,38 @@ void TestSettingsDialog::lockDisablesPages()
     // Locked pages stay selectable and readable.
     pageList()->setCurrentRow(4);
     QCOMPARE(stack()->currentIndex(), 4);
+}
+
+// The last page: the logo at 96 px, the name with the version as a
+// heading, the line that says what the program is and the flags' credit,
+// whose links open in the browser.
+void TestSettingsDialog::aboutPage()
+{
+    QVERIFY(open());
+    pageList()->setCurrentRow(8);
+    QWidget* about = stack()->widget(8);
+    QStringList texts;
+    QLabel* logo = nullptr;
+    QLabel* heading = nullptr;
+    for (QLabel* label : about->findChildren<QLabel*>()) {
+        texts << label->text();
+        if (!label->pixmap().isNull())
+            logo = label;
+        if (label->text() == QStringLiteral("Brindlewick Quorvane %1").arg(QLatin1String(buildinfo::kVersion)))
+            heading = label;
+    }
+    QVERIFY(logo);
+    QCOMPARE(logo->pixmap().size(), QSize(96, 96));
+    QVERIFY2(heading, qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(heading->font().weight(), QFont::Bold);
+    QVERIFY(heading->font().pointSizeF() > about->font().pointSizeF());
+    QVERIFY(texts.contains(QStringLiteral("Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.")));
+    auto* credit = about->findChild<QLabel*>(QStringLiteral("flagCredit"));
+    QVERIFY(credit);
+    QVERIFY(credit->text().startsWith(QStringLiteral("Banderas:")));
+    QCOMPARE(credit->textFormat(), Qt::RichText);
+    QVERIFY(credit->openExternalLinks());
+    QVERIFY(credit->wordWrap());
 }
 
 void TestSettingsDialog::languageBurstRebuildsOnce()

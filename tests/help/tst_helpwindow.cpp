@@ -23,6 +23,8 @@ private slots:
     void historyAndLinks();
     void languageSwitch();
     void searchResultsAndMarks();
+    void escape_data();
+    void escape();
     void resultsLabelIsPlainText();
     void alphabetTab();
     void f1OnRulesPageOpensItsTopic();
@@ -153,6 +155,39 @@ void TestHelpWindow::searchResultsAndMarks()
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(w->resultCount(), 0);
     QVERIFY(browser->extraSelections().isEmpty());
+}
+
+// Escape in a search field that holds text clears it and keeps the window;
+// in an empty one, or anywhere else, it closes the window (the search
+// stays for the next opening).
+void TestHelpWindow::escape_data()
+{
+    QTest::addColumn<bool>("inSearchField");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("search field with text") << true << "cerco" << false << "";
+    QTest::newRow("empty search field") << true << "" << true << "";
+    QTest::newRow("the page, with a search") << false << "cerco" << true << "cerco";
+}
+
+void TestHelpWindow::escape()
+{
+    QFETCH(bool, inSearchField);
+    QFETCH(QString, typed);
+    QFETCH(bool, closes);
+    QFETCH(QString, left);
+    HelpWindow* w = HelpWindow::showHelp(QStringLiteral("es"), QStringLiteral("inicio"));
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* field = child<QLineEdit>();
+    w->search(typed);
+    QWidget* focus = inSearchField ? static_cast<QWidget*>(field) : child<QTextBrowser>();
+    focus->setFocus();
+    QTRY_VERIFY(focus->hasFocus());
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QCOMPARE(w->isVisible(), !closes);
+    QCOMPARE(field->text(), left);
+    QVERIFY(HelpWindow::s_instance);
 }
 
 void TestHelpWindow::resultsLabelIsPlainText()

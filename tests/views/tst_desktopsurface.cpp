@@ -11,7 +11,11 @@
 #include "views/itempainter.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -36,6 +40,7 @@ private slots:
     void background();
     void peekVeil();
     void looseIconsOnTheirCells();
+    void arrangeFromTheMenu();
     void dropCell();
     void tintedIcons();
     void manyTintedIconsFromWorkers();
@@ -271,6 +276,61 @@ void TestDesktopSurface::manyTintedIconsFromWorkers()
     QVERIFY(ControllerProbe::pixmapCount(*m_controller) > 0);
     const double tinted = redness(renderOf(surface));
     QVERIFY2(tinted > plain * 1.3, qPrintable(QStringLiteral("%1 %2").arg(plain).arg(tinted)));
+}
+
+// Each entry of "Ordenar los íconos sueltos" arranges this screen's loose
+// icons in its own order: the files' names, types, times and sizes each
+// give another one.
+void TestDesktopSurface::arrangeFromTheMenu()
+{
+    struct File {
+        const char* name;
+        int size;
+        int ageHours;
+    };
+    const File files[] = {{"a.zip", 3, 2}, {"b.txt", 1, 3}, {"c.pdf", 2, 1}, {"d.odt", 4, 4}};
+    QStringList names;
+    for (const File& f : files) {
+        const QString path = qvtest::desktopDir() + QLatin1Char('/') + QLatin1String(f.name);
+        QDir().mkpath(qvtest::desktopDir());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(f.size * 1000, 'x')) == f.size * 1000);
+        QVERIFY(file.flush());  // else the close would write, and date the file now
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * f.ageHours),
+                                 QFileDevice::FileModificationTime));
+        names << QLatin1String(f.name);
+    }
+    DesktopSurface* surface = builtSurface();
+    QVERIFY(surface);
+    const QList<QPoint> scattered{{5, 5}, {6, 1}, {2, 4}, {7, 3}};
+    QHash<QString, QHash<QString, IconCell>> expected;  // by entry text
+    for (SortMode mode : {SortMode::Name, SortMode::Type, SortMode::Date, SortMode::Size}) {
+        m_controller->moveToLoose(names, QStringLiteral("A"), scattered);
+        m_controller->arrangeLoose(QStringLiteral("A"), mode);
+        expected.insert(m_controller->translatedSortName(mode), m_controller->layout().icons);
+    }
+    const QList<QHash<QString, IconCell>> orders = expected.values();
+    for (int i = 0; i < orders.size(); ++i)
+        for (int j = i + 1; j < orders.size(); ++j)
+            QVERIFY2(orders.at(i) != orders.at(j), "two sort orders arrange alike: the files do not tell them apart");
+
+    QMenu menu;
+    surface->fillEmptyMenu(&menu, QPoint(50, 50));
+    QMenu* arrange = nullptr;
+    for (QAction* a : menu.actions())
+        if (a->text() == QStringLiteral("Ordenar los íconos sueltos"))
+            arrange = a->menu();
+    QVERIFY(arrange);
+    QStringList entries;
+    for (QAction* a : arrange->actions()) {
+        entries << a->text();
+        m_controller->moveToLoose(names, QStringLiteral("A"), scattered);
+        a->trigger();
+        QVERIFY2(m_controller->layout().icons == expected.value(a->text()), qPrintable(a->text()));
+    }
+    QCOMPARE(entries, (QStringList{QStringLiteral("Nombre"), QStringLiteral("Tipo"),
+                                   QStringLiteral("Fecha de modificación"), QStringLiteral("Tamaño")}));
 }
 
 void TestDesktopSurface::dropCell()

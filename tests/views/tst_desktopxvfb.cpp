@@ -7,6 +7,7 @@
 #include "tests/common/testmain.h"
 #include "tests/common/xserver.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -57,7 +58,7 @@ void TestDesktopXvfb::iconsOnTheScreen()
         return n;
     };
     const bool seen = server.photograph(
-        &image, [&] { return image.pixelColor(700, 500) == background && iconPixels() > 50; }, 20000, kSettleMs);
+        &image, [&] { return image.pixelColor(700, 500) == background && iconPixels() > 50; }, 60000, kSettleMs);
     shot.kill();
     shot.waitForFinished(10000);
     server.stop();
@@ -120,7 +121,7 @@ void TestDesktopXvfb::fencesOnTheScreen()
             if (!near(image.pixelColor(p), fenceFill))
                 return false;
         return true;
-    }, 20000, kSettleMs);
+    }, 60000, kSettleMs);
     program.terminate();
     if (!program.waitForFinished(10000))
         program.kill();
@@ -167,7 +168,7 @@ void TestDesktopXvfb::drawAFenceWithTheMouse()
     QVERIFY(program.waitForStarted(10000));
     QImage image;
     QVERIFY(server.photograph(
-        &image, [&image] { return image.pixelColor(700, 500) == QColor(43, 47, 54); }, 20000, kSettleMs));
+        &image, [&image] { return image.pixelColor(700, 500) == QColor(43, 47, 54); }, 60000, kSettleMs));
     auto xdo = [&server](const QStringList& args) { return server.xdotool(args); };
     QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("400"), QStringLiteral("mousedown"),
                  QStringLiteral("3")}));
@@ -175,13 +176,21 @@ void TestDesktopXvfb::drawAFenceWithTheMouse()
         QVERIFY(xdo({QStringLiteral("mousemove"), QString::number(600 + 299 * step / 5),
                      QString::number(400 + 249 * step / 5)}));
     QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("3")}));
-    QTest::qWait(500);
-    QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
-    bool stored = false;
-    for (int attempt = 0; attempt < 40 && !stored; ++attempt) {
-        QTest::qWait(250);
-        QFile f(path);
-        stored = f.open(QIODevice::ReadOnly) && f.readAll().contains("\"w\": 300");
+    // The create menu opens at the pointer: keys wait for it on the screen.
+    const bool menuShown = server.photograph(&image, [&image] {
+        int n = 0;
+        for (int y = 420; y < 768; y += 2)
+            for (int x = 600; x < 1024; x += 2)
+                n += image.pixelColor(x, y).lightness() > 200;
+        return n > 1000;
+    }, 60000, kSettleMs);
+    if (menuShown) {
+        QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
+        // Read again below, whatever this wait saw.
+        (void)QTest::qWaitFor([&path] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"w\": 300");
+        }, 60000);
     }
     program.terminate();
     if (!program.waitForFinished(10000))
@@ -190,6 +199,7 @@ void TestDesktopXvfb::drawAFenceWithTheMouse()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
+    QVERIFY2(menuShown, "no create menu on the screen");
     QVERIFY2(text.contains("\"w\": 300") && text.contains("\"h\": 250") && text.contains("\"x\": 600"),
              text.constData());
 }
@@ -226,36 +236,49 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
             for (int x = 8; x < 90; x += 2)
                 n += image.pixelColor(x, y) != background;
         return n > 50;
-    }, 20000, kSettleMs));
+    }, 60000, kSettleMs));
     auto xdo = [&server](const QStringList& args) { return server.xdotool(args); };
     const QString trashed = qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))
                             + QStringLiteral("/Trash/files/dos.txt");
-    QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"), QStringLiteral("click"),
-                 QStringLiteral("1")}));
-    QTest::qWait(300);
-    QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("F2")}));
-    QTest::qWait(300);
-    QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
-    QVERIFY(xdo({QStringLiteral("type"), QStringLiteral("dos.txt")}));
-    QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Return")}));
+    // Light pixels around the icon: the rename editor's field adds many.
+    auto light = [&image] {
+        int n = 0;
+        for (int y = 100; y < 240; ++y)
+            for (int x = 0; x < 160; ++x)
+                n += image.pixelColor(x, y).lightness() > 200;
+        return n;
+    };
+    const int lightBefore = light();
+    // Each step waits for what the last one did: the editor on the screen,
+    // the file on disk. A key the program had no use for yet (the click
+    // not handled, the renamed file not listed) is given again.
+    bool editing = false;
+    const QDeadlineTimer editorDeadline(60000);
+    while (!editing && !editorDeadline.hasExpired()) {
+        QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"), QStringLiteral("click"),
+                     QStringLiteral("1")}));
+        QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("F2")}));
+        editing = server.photograph(&image, [&] { return light() > lightBefore + 600; }, 5000, kSettleMs);
+    }
     bool renamed = false;
-    for (int attempt = 0; attempt < 20 && !renamed; ++attempt) {
-        QTest::qWait(250);
-        renamed = QFile::exists(desk + QStringLiteral("dos.txt"));
+    if (editing) {
+        QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+        QVERIFY(xdo({QStringLiteral("type"), QStringLiteral("dos.txt")}));
+        QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Return")}));
+        renamed = QTest::qWaitFor([&] { return QFile::exists(desk + QStringLiteral("dos.txt")); }, 60000);
     }
     bool inTrash = false;
-    if (renamed) {
-        QTest::qWait(500);
+    const QDeadlineTimer trashDeadline(60000);
+    while (renamed && !inTrash && !trashDeadline.hasExpired()) {
         QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Delete")}));
-        for (int attempt = 0; attempt < 20 && !inTrash; ++attempt) {
-            QTest::qWait(250);
-            inTrash = QFile::exists(trashed) && !QFile::exists(desk + QStringLiteral("dos.txt"));
-        }
+        inTrash = QTest::qWaitFor(
+            [&] { return QFile::exists(trashed) && !QFile::exists(desk + QStringLiteral("dos.txt")); }, 3000);
     }
     program.terminate();
     if (!program.waitForFinished(10000))
         program.kill();
     server.stop();
+    QVERIFY2(editing, "F2 opened no rename editor");
     QVERIFY2(renamed, "F2 did not rename the icon on disk");
     QVERIFY2(inTrash, "Delete did not move the file to the trash");
 }
@@ -295,7 +318,7 @@ void TestDesktopXvfb::dragAFileIntoAFence()
             for (int x = 8; x < 90; x += 2)
                 n += image.pixelColor(x, y) != background;
         return n > 50 && image.pixelColor(650, 250) != background;
-    }, 20000, kSettleMs));
+    }, 60000, kSettleMs));
     auto xdo = [&server](const QStringList& args) { return server.xdotool(args); };
     QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"), QStringLiteral("mousedown"),
                  QStringLiteral("1")}));
@@ -308,8 +331,7 @@ void TestDesktopXvfb::dragAFileIntoAFence()
     QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
     bool landed = false;
     QByteArray text;
-    for (int attempt = 0; attempt < 40 && !landed; ++attempt) {
-        QTest::qWait(250);
+    (void)QTest::qWaitFor([&] {
         QFile f(path);
         if (f.open(QIODevice::ReadOnly))
             text = f.readAll();
@@ -318,7 +340,8 @@ void TestDesktopXvfb::dragAFileIntoAFence()
             if (fence.toObject().value(QStringLiteral("id")).toString() == QLatin1String("f1"))
                 landed = QJsonDocument(fence.toObject()).toJson().contains("uno.txt");
         }
-    }
+        return landed;
+    }, 60000);
     program.terminate();
     if (!program.waitForFinished(10000))
         program.kill();

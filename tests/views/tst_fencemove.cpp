@@ -7,6 +7,7 @@
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
 #include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 #include "views/desktopsurface.h"
 #include "views/fencewidget.h"
 
@@ -29,6 +30,8 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTimer>
+#include <QWindow>
+#include <private/qdnd_p.h>
 
 using namespace qv;
 
@@ -104,6 +107,34 @@ void answerNextMenu(const QString& entry, QStringList* rows)
     poll->start();
 }
 
+// A press, move or release of the left button at a global point.
+void sendLeftButton(QWidget* w, QEvent::Type type, const QPoint& global)
+{
+    QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// The entry reached through the submenus named before it.
+QAction* entry(const QMenu& menu, const QStringList& path)
+{
+    const QMenu* at = &menu;
+    for (int i = 0; i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* a : at->actions())
+            if (a->text() == path.at(i))
+                found = a;
+        if (!found || i == path.size() - 1)
+            return found;
+        if (!found->menu())
+            return nullptr;
+        at = found->menu();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 class TestFenceMove : public QObject {
@@ -125,9 +156,15 @@ private slots:
     void titleRename();
     void fenceMenu_data();
     void fenceMenu();
+    void fenceMenuScreenAndPage();
+    void fenceMenuPortalEntries_data();
+    void fenceMenuPortalEntries();
+    void unclaimedFenceDragComesBack();
     void tabRelease_data();
     void tabRelease();
-    void fenceDropOnTitleStacks();
+    void foreignFenceDragRefused();
+    void ownFenceDragStacksOrPlaces_data();
+    void ownFenceDragStacksOrPlaces();
     void searchScopeOfAPlainFence();
     void searchScopeOfAPortalAndAWormhole();
     void bodyPressGrabsACoveredTitle();
@@ -135,6 +172,8 @@ private slots:
     void bodyByFenceKind();
     void separatorMenu_data();
     void separatorMenu();
+    void separatorMenuOutlivedByNothing();
+    void portalDropTargetIsTheFolderShown();
     void quickHideFadesOutAndBackIn();
     void screenGoneDuringDragPlacesFenceOnARemainingScreen();
 
@@ -143,6 +182,7 @@ private:
     std::unique_ptr<Store> m_store;
     std::unique_ptr<I18n> m_i18n;
     std::unique_ptr<Controller> m_controller;
+    QString m_screen;
     DesktopSurface* m_surface = nullptr;
 };
 
@@ -159,7 +199,10 @@ void TestFenceMove::init()
     ControllerProbe::setMetrics(*m_controller, 100, 90);
     m_controller->updateSignature(nullptr);
     m_controller->rebuildSurfaces();
-    m_surface = m_controller->surfaceFor(QStringLiteral("A"));
+    // "A" on the offscreen platform; the display's own screen under Xvfb.
+    m_screen = QGuiApplication::platformName() == QLatin1String("offscreen") ? QStringLiteral("A")
+                                                                             : m_controller->primaryScreenName();
+    m_surface = m_controller->surfaceFor(m_screen);
     QVERIFY(m_surface);
     m_surface->show();
 }
@@ -174,7 +217,7 @@ void TestFenceMove::cleanup()
 
 FenceWidget* TestFenceMove::makeFence(const QRect& rect, const QString& title)
 {
-    const QString id = m_controller->createFence(QStringLiteral("A"), rect, title);
+    const QString id = m_controller->createFence(m_screen, rect, title);
     m_surface->relayout();
     FenceWidget* w = m_surface->fenceWidgetTable().value(id);
     if (w)
@@ -408,6 +451,8 @@ void TestFenceMove::fenceMenu_data()
                                 + tail + QStringList{"Borrar esta pestaña"};
     QStringList lockedTail = tail;
     lockedTail[1] = "Bloquear el cerco[x]";
+    QTest::newRow("configuration locked") << "config locked"
+                                          << QStringList{"La configuración de Brindlewick Quorvane está bloqueada(off)"};
     QTest::newRow("locked host") << "locked"
                                  << head + QStringList{"Plegar(off)", "Agregar un separador", "Buscar…"}
                                         + lockedTail + QStringList{"Borrar el cerco(off)"};
@@ -427,6 +472,8 @@ void TestFenceMove::fenceMenu()
         m_controller->updateFence(menuFor, [](Fence& f) { f.wormhole.enabled = true; });
     else if (kind == "locked")
         m_controller->updateFence(menuFor, [](Fence& f) { f.locked = true; });
+    else if (kind == "config locked")
+        m_controller->changeSettings([](Settings& st) { st.configLocked = true; });
     else if (kind == "tab") {
         FenceWidget* other = makeFence(QRect(600, 40, 300, 200), QStringLiteral("Otro"));
         QVERIFY(other);
@@ -440,6 +487,115 @@ void TestFenceMove::fenceMenu()
     QMenu menu;
     w->fillFenceMenu(&menu, menuFor);
     QCOMPARE(describe(menu), rows);
+}
+
+// "Mover a la pantalla" moves the group's host to a free spot of the
+// chosen screen; "Página" puts it on one page or on all of them.
+void TestFenceMove::fenceMenuScreenAndPage()
+{
+    FenceWidget* w = makeFence(QRect(40, 40, 300, 200));
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    QScreen* added = qvtest::addScreen(QStringLiteral("B"), QRect(1280, 0, 1000, 600));
+    QVERIFY(added);
+    m_controller->updateSignature(nullptr);
+    m_controller->rebuildSurfaces();
+    m_controller->changeSettings([](Settings& st) {
+        st.pagesEnabled = true;
+        st.pageCount = 3;
+    });
+    m_surface->relayout();
+    w = m_surface->fenceWidgetTable().value(id);
+    QVERIFY(w);
+    {
+        QMenu menu;
+        w->fillFenceMenu(&menu, QString());
+        QAction* page = entry(menu, {QStringLiteral("Página"), QStringLiteral("Página 2")});
+        QVERIFY(page && page->isCheckable() && !page->isChecked());
+        QVERIFY(entry(menu, {QStringLiteral("Página"), QStringLiteral("Página 1")})->isChecked());
+        QVERIFY(!entry(menu, {QStringLiteral("Página"), QStringLiteral("Página 4")}));
+        page->trigger();
+        QCOMPARE(m_controller->document().fence(id)->page, 1);
+    }
+    {
+        QMenu menu;
+        w->fillFenceMenu(&menu, QString());
+        QVERIFY(entry(menu, {QStringLiteral("Página"), QStringLiteral("Página 2")})->isChecked());
+        entry(menu, {QStringLiteral("Página"), QStringLiteral("En todas las páginas")})->trigger();
+        QCOMPARE(m_controller->document().fence(id)->page, -1);
+        QAction* screen = entry(menu, {QStringLiteral("Mover a la pantalla"), QStringLiteral("B")});
+        QVERIFY(screen);
+        QCOMPARE(entry(menu, {QStringLiteral("Mover a la pantalla")})->menu()->actions().size(), 1);  // not its own screen
+        screen->trigger();
+    }
+    const std::optional<FenceGeometry> moved = m_controller->fenceGeometry(id);
+    QVERIFY(moved);
+    QCOMPARE(moved->screen, QStringLiteral("B"));
+    QCOMPARE(moved->rect, QRect(10, 10, 300, 200));
+    ControllerProbe::followScreenRemovals(*m_controller);
+    qvtest::removeScreen(added);
+}
+
+// A portal in a sub-folder: "Volver a la carpeta del portal" shows its
+// root again, and so does switching navigation off.
+void TestFenceMove::fenceMenuPortalEntries_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("navigateAfter");
+    QTest::newRow("back to the root") << "Volver a la carpeta del portal" << true;
+    QTest::newRow("navigation switched off") << "Permitir entrar a las subcarpetas" << false;
+}
+
+void TestFenceMove::fenceMenuPortalEntries()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, navigateAfter);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    FenceWidget* w = makeFence(QRect(40, 40, 300, 200));
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    m_controller->updateFence(id, [&dir](Fence& f) {
+        f.portalPath = dir.path();
+        f.portalNavigate = true;
+        f.portalSub = QStringLiteral("sub");
+    });
+    w->syncFromModel();
+    QMenu menu;
+    w->fillFenceMenu(&menu, id);
+    QAction* a = entry(menu, {choice});
+    QVERIFY(a);
+    a->trigger();
+    const Fence* f = m_controller->document().fence(id);
+    QVERIFY(f);
+    QVERIFY(f->portalSub.isEmpty());
+    QCOMPARE(f->portalNavigate, navigateAfter);
+    QCOMPARE(m_controller->sourceFor(id)->path(), dir.path());
+}
+
+// A fence dragged off its screen that no drop site takes comes back where
+// the move began, shown, and nothing is stored.
+void TestFenceMove::unclaimedFenceDragComesBack()
+{
+    FenceWidget* w = makeFence(QRect(900, 300, 300, 200));
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    const QRect stored = m_controller->fenceGeometry(id)->rect;
+    QSignalSpy layout(m_controller.get(), &Controller::layoutChanged);
+    const QPoint g0 = w->mapToGlobal(QPoint(150, 10));
+    auto send = [w](QEvent::Type type, const QPoint& global) { sendLeftButton(w, type, global); };
+    send(QEvent::MouseButtonPress, g0);
+    send(QEvent::MouseMove, g0 + QPoint(-200, 100));
+    QCOMPARE(w->dragState(), int(FenceWidget::Moving));
+    QVERIFY(w->pos() != stored.topLeft());
+    // The grab point leaves the only screen: a system drag, which nobody takes.
+    send(QEvent::MouseMove, g0 + QPoint(600, 0));
+    QCOMPARE(w->dragState(), int(FenceWidget::Idle));
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->geometry(), stored);
+    send(QEvent::MouseButtonRelease, g0 + QPoint(600, 0));
+    QCOMPARE(m_controller->fenceGeometry(id)->rect, stored);
+    QCOMPARE(layout.size(), 0);
 }
 
 void TestFenceMove::tabRelease_data()
@@ -489,40 +645,105 @@ void TestFenceMove::tabRelease()
     }
 }
 
-void TestFenceMove::fenceDropOnTitleStacks()
+namespace {
+
+QByteArray fencePayload(const QString& id)
+{
+    const QJsonObject payload{{QStringLiteral("id"), id}, {QStringLiteral("gx"), 10}, {QStringLiteral("gy"), 5},
+                              {QStringLiteral("w"), 300},  {QStringLiteral("h"), 200}};
+    return QJsonDocument(payload).toJson();
+}
+
+}  // namespace
+
+// The fences' own format from another program (a drag without a source
+// in this process) could name any fence and size: the title, the body and
+// a wormhole's icon area refuse it as the surface does.
+void TestFenceMove::foreignFenceDragRefused()
 {
     FenceWidget* a = makeFence(QRect(40, 40, 400, 240), QStringLiteral("Uno"));
     FenceWidget* b = makeFence(QRect(600, 40, 300, 200), QStringLiteral("Dos"));
     QVERIFY(a && b);
     const QString hostId = a->fenceId(), dropped = b->fenceId();
+    const QRect before = m_controller->fenceGeometry(dropped)->rect;
     QMimeData data;
-    const QJsonObject payload{{QStringLiteral("id"), dropped}, {QStringLiteral("gx"), 10},
-                              {QStringLiteral("gy"), 5},       {QStringLiteral("w"), 300},
-                              {QStringLiteral("h"), 200}};
-    data.setData(QStringLiteral("application/x-quorvane-fence"), QJsonDocument(payload).toJson());
-    // Drop events go to the widget that took the drag's enter.
-    QDragEnterEvent enter(QPoint(100, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(a, &enter);
-    QVERIFY(enter.isAccepted());
-    // On the body: not a tab; the surface places the fence where it was
-    // dropped, and the dragging fence learns that it was taken.
+    data.setData(QStringLiteral("application/x-quorvane-fence"), fencePayload(dropped));
     FenceWidget::s_droppedFence.clear();
-    QDropEvent onBody(QPointF(100, 150), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(a, &onBody);
-    QVERIFY(onBody.isAccepted());
+    for (const QPoint& at : {QPoint(100, 5), QPoint(100, 150)}) {  // the title, the body
+        // Entered where it is over: the body hands it on to its fence,
+        // and the fence to the surface behind it.
+        QWidget* under = a->childAt(at) ? a->childAt(at) : a;
+        QDragEnterEvent enter(under->mapFrom(a, at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(under, &enter);
+        QVERIFY(!enter.isAccepted());
+        // Should a move or a drop reach the fence all the same, it refuses
+        // them too.
+        QDragManager::self()->setCurrentTarget(a);
+        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        move.accept();
+        QApplication::sendEvent(a, &move);
+        QVERIFY(!move.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.accept();
+        QApplication::sendEvent(a, &drop);
+        QVERIFY(!drop.isAccepted());
+    }
     QVERIFY(m_controller->document().fence(hostId)->tabs.isEmpty());
-    QCOMPARE(FenceWidget::s_droppedFence, dropped);
-    const std::optional<FenceGeometry> placed = m_controller->fenceGeometry(dropped);
-    QVERIFY(placed);
-    QVERIFY2(placed->rect.left() < 300, "the dropped fence stayed where it was");
-    // On the title: a tab of this fence.
+    QCOMPARE(m_controller->fenceGeometry(dropped)->rect, before);
+    QVERIFY(FenceWidget::s_droppedFence.isEmpty());
+
+    m_controller->updateFence(hostId, [](Fence& f) { f.wormhole.enabled = true; });
+    a->syncFromModel();
+    QDragEnterEvent over(QPoint(100, 100), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(a->fenceBody()->refuseDrop(&over));
+    QCOMPARE(over.dropAction(), Qt::IgnoreAction);
+}
+
+// This program's own fence drag, run by the display server's drag and drop
+// (tst_fencemove_drag, under xvfb-run): released on another fence's title
+// it becomes a tab there; released on its body, the surface places it.
+void TestFenceMove::ownFenceDragStacksOrPlaces_data()
+{
+    QTest::addColumn<bool>("onTitle");
+    QTest::newRow("on the title") << true;
+    QTest::newRow("on the body") << false;
+}
+
+void TestFenceMove::ownFenceDragStacksOrPlaces()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a display server's drag and drop: run as tst_fencemove_drag, under xvfb-run");
+    QFETCH(bool, onTitle);
+    FenceWidget* a = makeFence(QRect(500, 300, 300, 200), QStringLiteral("Uno"));
+    FenceWidget* b = makeFence(QRect(40, 40, 400, 300), QStringLiteral("Dos"));
+    QVERIFY(a && b);
+    QVERIFY(QTest::qWaitForWindowExposed(m_surface));
+    const QString moved = a->fenceId(), host = b->fenceId();
+    const QPoint over = b->geometry().topLeft() + (onTitle ? QPoint(200, 5) : QPoint(200, 200));
+    QWindow* window = m_surface->windowHandle();
+    QVERIFY(window);
+    // Ends the drag over the other fence, or cancels it should that fail.
+    QTimer::singleShot(200, m_surface, [window, over] {
+        QTest::mouseMove(window, over - QPoint(1, 0));
+        QTest::mouseMove(window, over);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, over);
+    });
+    QTimer::singleShot(5000, m_surface, [window] { QTest::keyClick(window, Qt::Key_Escape); });
+    const QPoint grab = a->geometry().topLeft() + QPoint(100, 10);
+    QTest::mousePress(window, Qt::LeftButton, {}, grab);
+    a->beginMove(m_surface->mapToGlobal(grab));
     FenceWidget::s_droppedFence.clear();
-    QApplication::sendEvent(a, &enter);
-    QDropEvent onTitle(QPointF(100, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(a, &onTitle);
-    QCOMPARE(m_controller->document().fence(hostId)->tabs, QStringList{dropped});
-    QCOMPARE(FenceWidget::s_droppedFence, dropped);
-    FenceWidget::s_droppedFence.clear();
+    a->startSystemDrag();
+    if (onTitle) {
+        QCOMPARE(m_controller->document().fence(host)->tabs, QStringList{moved});
+    } else {
+        QVERIFY(m_controller->document().fence(host)->tabs.isEmpty());
+        const std::optional<FenceGeometry> placed = m_controller->fenceGeometry(moved);
+        QVERIFY(placed);
+        // Placed with the grab point under the pointer, snapped at most a little.
+        QVERIFY2((placed->rect.topLeft() - (over - QPoint(100, 10))).manhattanLength() <= 40,
+                 qPrintable(QStringLiteral("placed at %1,%2").arg(placed->rect.x()).arg(placed->rect.y())));
+    }
 }
 
 // An untitled plain fence with two files and a folder; then with one of the
@@ -694,11 +915,11 @@ void TestFenceMove::bodyByFenceKind()
     QApplication::sendEvent(body, &enter);
     QVERIFY(enter.isAccepted());
     QCOMPARE(enter.dropAction() == Qt::IgnoreAction, refusesFiles);
-    // A fence carried between screens is never refused by the body.
+    // The fences' format from another program is refused where files are.
     QMimeData fence;
     fence.setData(QStringLiteral("application/x-quorvane-fence"), "{}");
     QDragEnterEvent carried(QPoint(100, 100), Qt::MoveAction, &fence, Qt::LeftButton, Qt::NoModifier);
-    QVERIFY(!body->refuseDrop(&carried));
+    QCOMPARE(body->refuseDrop(&carried), refusesFiles);
 
     // A portal's folder is read in the background.
     QTRY_VERIFY(m_controller->sourceFor(id)->isListed());
@@ -707,36 +928,53 @@ void TestFenceMove::bodyByFenceKind()
 }
 
 // A right click on a separator offers only its own two entries; renaming
-// to an empty text keeps a plain line, removing takes only that entry.
+// to an empty text keeps a plain line, removing takes only that entry. The
+// separator's rectangle ends at its own last pixel row: the row below
+// belongs to what follows.
 void TestFenceMove::separatorMenu_data()
 {
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("at");
     QTest::addColumn<QStringList>("after");  // entry names, separators in []
-    QTest::newRow("renamed to nothing") << "Renombrar separador"
-                                        << QStringList{"a.txt", "[]", "b.txt"};
-    QTest::newRow("removed") << "Quitar separador" << QStringList{"a.txt", "b.txt"};
+    QTest::newRow("renamed to nothing") << "Renombrar separador" << "middle of Uno"
+                                        << QStringList{"a.txt", "[]", "[Dos]", "b.txt"};
+    QTest::newRow("removed") << "Quitar separador" << "middle of Uno" << QStringList{"a.txt", "[Dos]", "b.txt"};
+    QTest::newRow("removed from its last row") << "Quitar separador" << "bottom of Uno"
+                                               << QStringList{"a.txt", "[Dos]", "b.txt"};
+    QTest::newRow("the first row of the one below") << "Quitar separador" << "top of Dos"
+                                                    << QStringList{"a.txt", "[Uno]", "b.txt"};
+    QTest::newRow("the first row of the cell below") << "" << "below Dos"
+                                                     << QStringList{"a.txt", "[Uno]", "[Dos]", "b.txt"};
 }
 
 void TestFenceMove::separatorMenu()
 {
     QFETCH(QString, entry);
+    QFETCH(QString, at);
     QFETCH(QStringList, after);
     FenceWidget* w = makeFence(QRect(40, 40, 400, 400));
     QVERIFY(w);
     const QString id = w->fenceId();
     m_controller->updateFence(id, [](Fence& f) {
         f.entries = {FenceEntry{FenceEntry::File, QStringLiteral("a.txt")},
-                     FenceEntry{FenceEntry::Separator, QStringLiteral("Grupo")},
+                     FenceEntry{FenceEntry::Separator, QStringLiteral("Uno")},
+                     FenceEntry{FenceEntry::Separator, QStringLiteral("Dos")},
                      FenceEntry{FenceEntry::File, QStringLiteral("b.txt")}};
     });
     w->syncFromModel();
     FenceBody* body = w->fenceBody();
-    QRect line;
+    QHash<QString, QRect> lines;
     for (const FenceBody::Slot& slot : body->layoutSlots()) {
         if (slot.kind == FenceEntry::Separator)
-            line = slot.rect.translated(0, -body->scroll());
+            lines.insert(slot.name, slot.rect.translated(0, -body->scroll()));
     }
-    QVERIFY(line.isValid());
+    QVERIFY(lines.value(QStringLiteral("Uno")).isValid() && lines.value(QStringLiteral("Dos")).isValid());
+    QCOMPARE(lines.value(QStringLiteral("Dos")).top(), lines.value(QStringLiteral("Uno")).bottom() + 1);
+    const QRect uno = lines.value(QStringLiteral("Uno")), dos = lines.value(QStringLiteral("Dos"));
+    const QPoint point = at == QLatin1String("middle of Uno")   ? uno.center()
+                         : at == QLatin1String("bottom of Uno") ? QPoint(uno.center().x(), uno.bottom())
+                         : at == QLatin1String("top of Dos")    ? QPoint(dos.center().x(), dos.top())
+                                                                : QPoint(dos.left() + 40, dos.bottom() + 1);
 
     // The text dialog, when it comes, is emptied and accepted.
     QTimer answer;
@@ -751,15 +989,72 @@ void TestFenceMove::separatorMenu()
     answer.start();
     QStringList rows;
     answerNextMenu(entry, &rows);
-    const QPoint at = line.center();
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(body->mapToGlobal(at)), Qt::RightButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(point), QPointF(body->mapToGlobal(point)),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(body, &release);
-    QCOMPARE(rows, (QStringList{QStringLiteral("Renombrar separador"), QStringLiteral("Quitar separador")}));
+    const QStringList separatorRows{QStringLiteral("Renombrar separador"), QStringLiteral("Quitar separador")};
+    if (entry.isEmpty())
+        QVERIFY2(!rows.isEmpty() && rows != separatorRows, qPrintable(rows.join(QLatin1Char('|'))));
+    else
+        QCOMPARE(rows, separatorRows);
     QStringList names;
     for (const FenceEntry& e : m_controller->document().fence(id)->entries)
         names << (e.kind == FenceEntry::Separator ? QStringLiteral("[%1]").arg(e.name) : e.name);
     QCOMPARE(names, after);
+}
+
+// The fence goes (its screen removed) while a separator's menu is open:
+// the menu goes with it, once.
+void TestFenceMove::separatorMenuOutlivedByNothing()
+{
+    QPointer<FenceWidget> w = makeFence(QRect(40, 40, 400, 400));
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    m_controller->updateFence(id, [](Fence& f) {
+        f.entries = {FenceEntry{FenceEntry::Separator, QStringLiteral("Uno")}};
+    });
+    w->syncFromModel();
+    QPointer<FenceBody> body = w->fenceBody();
+    const QRect line = body->layoutSlots().constFirst().rect.translated(0, -body->scroll());
+    QPointer<QMenu> shown;
+    auto* poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, poll, [poll, &shown, &w] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        shown = menu;
+        delete w.data();
+    });
+    poll->start();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(line.center()), QPointF(body->mapToGlobal(line.center())),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(body, &release);
+    QVERIFY(!w && !body && !shown);
+    QVERIFY(m_controller->document().fence(id));
+}
+
+// New folders, pastes and drops on a portal's body land in the folder its
+// source reads: absolute and clean, whatever the stored path looks like.
+void TestFenceMove::portalDropTargetIsTheFolderShown()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub/deeper")));
+    FenceWidget* w = makeFence(QRect(40, 40, 400, 300));
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    m_controller->updateFence(id, [&dir](Fence& f) {
+        f.portalPath = dir.path() + QStringLiteral("/sub/../sub/");
+        f.portalNavigate = true;
+    });
+    w->syncFromModel();
+    FenceBody* body = w->fenceBody();
+    QCOMPARE(body->dropTargetAt(QPoint(50, 50)).folder, dir.filePath(QStringLiteral("sub")));
+    QCOMPARE(body->dropTargetAt(QPoint(50, 50)).fenceId, id);
+    m_controller->portalSetSub(id, QStringLiteral("deeper"));
+    QCOMPARE(body->dropTargetAt(QPoint(50, 50)).folder, dir.filePath(QStringLiteral("sub/deeper")));
 }
 
 void TestFenceMove::quickHideFadesOutAndBackIn()
@@ -829,13 +1124,8 @@ void TestFenceMove::screenGoneDuringDragPlacesFenceOnARemainingScreen()
     // leaves its surface and a system drag begins.
     const QPoint g0 = w->mapToGlobal(QPoint(150, 10));
     auto send = [&w](QEvent::Type type, const QPoint& global) {
-        if (!w)
-            return;
-        QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
-                      Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        if (w)
+            sendLeftButton(w, type, global);
     };
     send(QEvent::MouseButtonPress, g0);
     send(QEvent::MouseMove, g0 + QPoint(600, 0));
@@ -855,10 +1145,16 @@ void TestFenceMove::screenGoneDuringDragPlacesFenceOnARemainingScreen()
     QCOMPARE(shown->geometry(), placed->rect);
 }
 
+// Run with QT_QPA_PLATFORM=xcb (tst_fencemove_drag), the program runs
+// itself again under xvfb-run for the cases that need a display server.
 int main(int argc, char* argv[])
 {
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb")
+        qvtest::rerunUnder("QV_UNDER_XVFB", QStringLiteral("xvfb-run"),
+                           {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x720x24")},
+                           argc, argv);
     qvtest::TestHome home;
-    if (!qvtest::useNamedScreens(home.root(), {{"A", 0, 0, 1280, 720, 1}}))
+    if (qgetenv("QV_UNDER_XVFB").isEmpty() && !qvtest::useNamedScreens(home.root(), {{"A", 0, 0, 1280, 720, 1}}))
         return 2;
     QApplication app(argc, argv);
     QV_TEST_IDENTITY();

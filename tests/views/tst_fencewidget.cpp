@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QVariantAnimation>
 #include <QWheelEvent>
 
 using namespace qv;
@@ -59,6 +60,8 @@ private slots:
     void lockedFence();
     void storedRectangleOutsideTheScreen_data();
     void storedRectangleOutsideTheScreen();
+    void narrowStoredRectangleIsDrawnAsStored();
+    void syncStopsARunningRoll();
     void segmentedTabs();
     void tabsThatDoNotFit();
     void underlineColour_data();
@@ -208,6 +211,42 @@ void TestFenceWidget::storedRectangleOutsideTheScreen()
     QVERIFY(w->width() >= std::min(w->minimumFenceSize().width(), m_surface->width()));
     QVERIFY(w->height() >= std::min(w->minimumFenceSize().height(), m_surface->height()));
     QVERIFY(w->isVisible());
+}
+
+// A tab detached at 100 x 300 keeps that size (the controller re-places it
+// so): the widget draws it so, not at the minimum width.
+void TestFenceWidget::narrowStoredRectangleIsDrawnAsStored()
+{
+    FenceWidget* w = makeFence(QRect(40, 40, 320, 220));
+    QVERIFY(w);
+    QVERIFY(w->minimumFenceSize().width() > 100);
+    const QRect narrow(200, 100, 100, 300);
+    m_controller->setFenceGeometry(w->fenceId(), QStringLiteral("A"), narrow);
+    w->syncFromModel();
+    QCOMPARE(w->geometry(), narrow);
+    QCOMPARE(w->storedRect(), narrow);
+}
+
+// A roll under way when the model changes stops where the sync put the
+// widget: it does not go on resizing it to the height it started for.
+void TestFenceWidget::syncStopsARunningRoll()
+{
+    FenceWidget* w = makeFence(QRect(40, 40, 320, 220));
+    QVERIFY(w);
+    m_controller->updateFence(w->fenceId(), [](Fence& f) { f.rolledUp = true; });
+    w->syncFromModel();
+    QCOMPARE(w->height(), w->titleHeight());
+    QVariantAnimation* roll = nullptr;
+    for (QVariantAnimation* a : w->findChildren<QVariantAnimation*>())
+        if (a->duration() == 160)
+            roll = a;
+    QVERIFY(roll);
+    w->setTemporarilyOpen(true);
+    QCOMPARE(roll->state(), QAbstractAnimation::Running);
+    m_controller->setFenceGeometry(w->fenceId(), QStringLiteral("A"), QRect(40, 40, 320, 400));
+    w->syncFromModel();
+    QCOMPARE(roll->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(w->height(), 400);
 }
 
 void TestFenceWidget::segmentedTabs()

@@ -7,6 +7,7 @@
 #include "wormhole/wormhole.h"
 #include "wormhole/wormholeservice.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,9 +47,16 @@ private slots:
     void scheduleFollowsSpecChanges();
     void announcesOnlyChangedLists();
     void listsAreCutToTheirLimitNewestFirst();
+    void specChangedDuringAScan_data();
+    void specChangedDuringAScan();
+    void fullRefreshAskedDuringAScan_data();
+    void fullRefreshAskedDuringAScan();
+    void indexOfAnotherRootIsNotUsed();
     void countsAskedOfACancelledScanComeWithTheNext();
     void destructionCancelsTheScan();
     void recentFoldersSkipTheCacheFolder();
+    void recentFoldersAreThoseOfTheLastDay();
+    void recentFoldersAreTheNewest32();
     void aNewFileInAWatchedFolderReachesTheFence();
     void watchedFolderChanges_data();
     void watchedFolderChanges();
@@ -57,6 +65,7 @@ private:
     QString home() const { return m_dir.path() + QStringLiteral("/home"); }
     QString indexFile() const { return m_dir.path() + QStringLiteral("/cache/wormhole.idx"); }
     void manyFolders(int count);
+    void setModified(const QString& path, qint64 secondsAgo);
     QTemporaryDir m_dir;
 };
 
@@ -78,6 +87,13 @@ void TestWormholeService::manyFolders(int count)
 {
     for (int i = 0; i < count; ++i)
         QDir().mkpath(home() + QStringLiteral("/many/%1/%2").arg(i % 50).arg(i));
+}
+
+void TestWormholeService::setModified(const QString& path, qint64 secondsAgo)
+{
+    const time_t when = time_t(QDateTime::currentSecsSinceEpoch() - secondsAgo);
+    struct timespec times[2] = {{when, 0}, {when, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 void TestWormholeService::keepsSpecsAndAcceptsNothingBeforeAScan()
@@ -205,6 +221,103 @@ void TestWormholeService::listsAreCutToTheirLimitNewestFirst()
     QVERIFY(!again->countsValid);
 }
 
+// A selection changed while a scan runs: the scan's list was made for the
+// old one and is dropped; the scan that follows the change delivers the
+// new one. Changed and changed back, the running scan's list holds.
+void TestWormholeService::specChangedDuringAScan_data()
+{
+    QTest::addColumn<QStringList>("meanwhile");  // extensions set during the scan, in turn
+    QTest::addColumn<QStringList>("announced");  // the lists announced, in turn
+    QTest::newRow("changed") << QStringList{"jpg"} << QStringList{"b.jpg"};
+    QTest::newRow("changed and changed back") << QStringList{"jpg", "pdf"} << QStringList{"Documents/a.pdf"};
+}
+
+void TestWormholeService::specChangedDuringAScan()
+{
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QStringList, announced);
+    WormholeService service(home(), indexFile());
+    QSignalSpy busy(&service, &WormholeService::busyChanged);
+    QStringList seen;
+    connect(&service, &WormholeService::resultsChanged, this,
+            [&](const QString& id) { seen << pathsOf(service.filesFor(id)).join(QLatin1Char(',')); });
+    service.setSpecs({{QStringLiteral("f"), formats({QStringLiteral("pdf")})}});
+    service.refreshNow(false);
+    QCOMPARE(busy.size(), 1);
+    // The scan's end is handled on this thread's loop: whenever the worker
+    // ends, the change below comes first.
+    for (const QString& extension : std::as_const(meanwhile))
+        service.setSpecs({{QStringLiteral("f"), formats({extension})}});
+    // The change's own scan follows 1.5 s later.
+    QTRY_COMPARE_WITH_TIMEOUT(busy.size(), 4, 60000);
+    QCOMPARE(seen, announced);
+    QCOMPARE(pathsOf(service.filesFor(QStringLiteral("f"))).join(QLatin1Char(',')), announced.constLast());
+    QVERIFY(service.announced(QStringLiteral("f")));
+}
+
+// A complete rebuild asked for during a scan is not folded into a quick
+// one: a file added to a folder whose time stayed as it was is found only
+// by the rebuild.
+void TestWormholeService::fullRefreshAskedDuringAScan_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("complete") << true << QStringList{"Documents/a.pdf", "Documents/hidden-by-time.pdf"};
+    QTest::newRow("quick") << false << QStringList{"Documents/a.pdf"};
+}
+
+void TestWormholeService::fullRefreshAskedDuringAScan()
+{
+    QFETCH(bool, full);
+    QFETCH(QStringList, found);
+    WormholeService service(home(), indexFile());
+    QSignalSpy busy(&service, &WormholeService::busyChanged);
+    service.setSpecs({{QStringLiteral("f"), formats({QStringLiteral("pdf")})}});
+    service.refreshNow(false);
+    QTRY_COMPARE_WITH_TIMEOUT(busy.size(), 2, 60000);
+
+    const QByteArray docs = QFile::encodeName(home() + QStringLiteral("/Documents"));
+    struct stat before {};
+    QCOMPARE(::stat(docs.constData(), &before), 0);
+    qvtest::writeFile(home() + QStringLiteral("/Documents/hidden-by-time.pdf"), "h");
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, docs.constData(), times, 0), 0);
+
+    service.refreshNow(false);
+    service.refreshNow(full);
+    QTRY_COMPARE_WITH_TIMEOUT(busy.size(), 6, 60000);
+    QStringList listed = pathsOf(service.filesFor(QStringLiteral("f")));
+    listed.sort();
+    QCOMPARE(listed, found);
+}
+
+// An index file written for another folder is not taken for this one's:
+// the scan lists this folder and saves the index as this folder's.
+void TestWormholeService::indexOfAnotherRootIsNotUsed()
+{
+    const QString other = m_dir.path() + QStringLiteral("/other");
+    QDir().mkpath(other + QStringLiteral("/Documents"));
+    qvtest::writeFile(other + QStringLiteral("/Documents/z.pdf"), "z");
+    const WormholeSpec pdf = formats({QStringLiteral("pdf")});
+    const wormhole::ScanOptions options = wormhole::scanOptionsFor({pdf});
+    auto there = std::make_shared<WormholeService::Result>();
+    WormholeService::scan(indexFile(), other, options, false, std::make_shared<std::atomic<bool>>(false),
+                          {{QStringLiteral("f"), pdf}}, there, false);
+    QCOMPARE(pathsOf(there->files.value(QStringLiteral("f"))), QStringList{"Documents/z.pdf"});
+    QCOMPARE(wormhole::load(indexFile()).root, other);
+
+    auto here = std::make_shared<WormholeService::Result>();
+    WormholeService::scan(indexFile(), home(), options, false, std::make_shared<std::atomic<bool>>(false),
+                          {{QStringLiteral("f"), pdf}}, here, false);
+    QVERIFY(here->valid);
+    QCOMPARE(pathsOf(here->files.value(QStringLiteral("f"))), QStringList{"Documents/a.pdf"});
+    const wormhole::Index saved = wormhole::load(indexFile());
+    QVERIFY(saved.valid);
+    QCOMPARE(saved.root, home());
+    QVERIFY(wormhole::contains(saved, QStringLiteral("Documents")));
+    QDir(other).removeRecursively();
+}
+
 void TestWormholeService::countsAskedOfACancelledScanComeWithTheNext()
 {
     manyFolders(3000);
@@ -247,6 +360,45 @@ void TestWormholeService::recentFoldersSkipTheCacheFolder()
                           std::make_shared<std::atomic<bool>>(false), {{QStringLiteral("f"), hidden}}, result, false);
     QVERIFY(result->valid);
     QCOMPARE(result->recentDirs, QList<QString>({home() + QStringLiteral("/Documents")}));
+}
+
+// A folder counts as recent for 24 hours after its last change: a minute
+// inside that day it is watched, a minute past it not.
+void TestWormholeService::recentFoldersAreThoseOfTheLastDay()
+{
+    QDir().mkpath(home() + QStringLiteral("/Inside"));
+    QDir().mkpath(home() + QStringLiteral("/Outside"));
+    setModified(home() + QStringLiteral("/Inside"), 86400 - 60);
+    setModified(home() + QStringLiteral("/Outside"), 86400 + 60);
+    setModified(home() + QStringLiteral("/Documents"), 3600);
+    const WormholeSpec pdf = formats({QStringLiteral("pdf")});
+    auto result = std::make_shared<WormholeService::Result>();
+    WormholeService::scan(indexFile(), home(), wormhole::scanOptionsFor({pdf}), false,
+                          std::make_shared<std::atomic<bool>>(false), {{QStringLiteral("f"), pdf}}, result, false);
+    QVERIFY(result->valid);
+    QCOMPARE(result->recentDirs,
+             QList<QString>({home() + QStringLiteral("/Documents"), home() + QStringLiteral("/Inside")}));
+}
+
+// Of 40 folders changed within the day, the 32 newest are watched, newest
+// first.
+void TestWormholeService::recentFoldersAreTheNewest32()
+{
+    setModified(home() + QStringLiteral("/Documents"), 2 * 86400);
+    QList<QString> newest;
+    for (int i = 0; i < 40; ++i) {
+        const QString dir = home() + QStringLiteral("/r%1").arg(i, 2, 10, QLatin1Char('0'));
+        QDir().mkpath(dir);
+        setModified(dir, 60 * (i + 1));
+        if (i < 32)
+            newest << dir;
+    }
+    const WormholeSpec pdf = formats({QStringLiteral("pdf")});
+    auto result = std::make_shared<WormholeService::Result>();
+    WormholeService::scan(indexFile(), home(), wormhole::scanOptionsFor({pdf}), false,
+                          std::make_shared<std::atomic<bool>>(false), {{QStringLiteral("f"), pdf}}, result, false);
+    QVERIFY(result->valid);
+    QCOMPARE(result->recentDirs, newest);
 }
 
 void TestWormholeService::aNewFileInAWatchedFolderReachesTheFence()
