@@ -90,6 +90,53 @@ int openRegularFile(const std::string& path, ReadStatus* status, int* err)
     return fd;
 }
 
+bool openListedFile(const std::string& path, OpenedFile* out, ReadStatus* status, int* err)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int code = errno;
+        *status = code == ENOENT || code == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+        return fail(err, code);
+    }
+    // Swapped for a FIFO or a device since it was listed: the open above
+    // did not wait, and nothing more is done with it. O_NONBLOCK stays set:
+    // a regular file's reads never wait anyway.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int code = errno;
+        *status = S_ISREG(st.st_mode) ? ReadStatus::Failed : ReadStatus::NotRegular;
+        ::close(fd);
+        return fail(err, *status == ReadStatus::Failed ? code : EINVAL);
+    }
+    out->fd = fd;
+    out->size = int64_t(st.st_size);
+    out->modifiedMs = int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    *status = ReadStatus::Ok;
+    return true;
+}
+
+int64_t readFileAt(int fd, int64_t offset, char* buffer, std::size_t length, int* err)
+{
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, length, off_t(offset));
+        if (n >= 0)
+            return int64_t(n);
+        if (errno != EINTR) {
+            fail(err, errno);
+            return -1;
+        }
+    }
+}
+
+void closeFile(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
 ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::string* content,
                            int* err)
 {

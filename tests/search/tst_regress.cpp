@@ -33,7 +33,6 @@ private slots:
 
         QString text;
         documentText(path, &text);
-        QVERIFY(text.size() <= kMaxDocumentText);
         QVERIFY(metadataText(path).size() <= kTextLimit + kMaxValue + kMaxName + 3);
         Collector tiff;
         parseTiff(bufferReader(bytes, &tiff.budget), tiff);

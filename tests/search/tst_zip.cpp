@@ -194,31 +194,43 @@ private slots:
         QVERIFY(!cut.isEmpty() && big.startsWith(cut));
     }
 
-    void boundedText()
+    void wholeTextOfLongParts()
     {
-        // Two parts of 5 MiB of text each: the document's text stops at its
-        // fixed bound.
+        // Two parts of 5 MiB of text each: the document's text is all of
+        // them, with no bound of its own beyond 16 MiB per part.
         const QByteArray sheet = "<c>" + QByteArray(5 * 1024 * 1024, 'a') + "</c>";
         const QByteArray packed = deflated(sheet, -15);
+        const QByteArray last = "<s>" + sheet + "<c>fin</c></s>";
         const QString path = write(QStringLiteral("big.xlsx"),
             zipOf({{"[Content_Types].xml", "<Types/>"}, {"xl/worksheets/sheet1.xml", sheet, 8, -1, packed},
-                   {"xl/worksheets/sheet2.xml", sheet, 8, -1, packed}}));
-        QElapsedTimer timer;
-        timer.start();
+                   {"xl/worksheets/sheet2.xml", last, 8, -1, deflated(last, -15)}}));
         bool ok = false;
         const QString t = text(path, &ok);
         QVERIFY(ok);
-        QCOMPARE(t.size(), kMaxDocumentText);
-        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(t.size(), 2 * (5 * 1024 * 1024 + 2) + 4);
+        QVERIFY(t.endsWith(QLatin1String("fin\n\n")));
+
+        // Handed over in pieces, the text stops where the receiver says:
+        // the second part is then never inflated.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Budget budget;
+        qsizetype received = 0;
+        QVERIFY(documentText(f, [&](QStringView piece) {
+            received += piece.size();
+            return received < 1024 * 1024;
+        }, &budget));
+        QVERIFY(received < 6 * 1024 * 1024);
+        QVERIFY(Budget::kPerFile - budget.left() < 2 * 5 * 1024 * 1024);
 
         // A part declared at 1 KiB whose stream holds 5 MiB inflates to 1 KiB;
         // one declared over 16 MiB is not inflated at all.
         const QString lying = write(QStringLiteral("lying.docx"),
             zipOf({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", sheet, 8, 1024, packed},
                    {"word/footer1.xml", "<p>x</p>", 8, 16 * 1024 * 1024 + 1}}));
-        QFile f(lying);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const Zip zip(f);
+        QFile g(lying);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        const Zip zip(g);
         QCOMPARE(zip.data(QStringLiteral("word/document.xml")).size(), 1024);
         QCOMPARE(zip.data(QStringLiteral("word/footer1.xml")), QByteArray());
     }
