@@ -97,6 +97,7 @@ QByteArray inflateData(const QByteArray& input, bool raw, qint64 limit, Budget* 
             ret = inflate(&stream, Z_NO_FLUSH);
             filled = stream.avail_out == 0;
             out.resize(before + kInflateChunk - stream.avail_out);
+            threadWork().bytesInflated += out.size() - before;
         } while (ret == Z_OK && (stream.avail_in > 0 || filled) && out.size() < limit);
     }
     inflateEnd(&stream);

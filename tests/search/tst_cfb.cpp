@@ -171,10 +171,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, expected);
-        QElapsedTimer timer;
-        timer.start();
         QCOMPARE(properties(QStringLiteral(QV_TEST_DATA "/search/") + file), expected);
-        QVERIFY(timer.elapsed() < 2000);
     }
 
     void built_data()

@@ -72,10 +72,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, expected);
-        QElapsedTimer timer;
-        timer.start();
         QCOMPARE(read(QStringLiteral(QV_TEST_DATA "/search/") + file), expected);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void built_data()

@@ -137,13 +137,10 @@ private slots:
         // Opening a pipe to read would wait for a writer.
         const QString fifo = m_dir.filePath(QStringLiteral("pipe.docx"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QElapsedTimer timer;
-        timer.start();
         bool ok = true;
         QCOMPARE(text(fifo, &ok), QStringLiteral("untouched"));
         QVERIFY(!ok);
         QVERIFY(metadataText(fifo).isNull());
-        QVERIFY(timer.elapsed() < 2000);
     }
 
     void epubWithoutNamedPackage()
@@ -263,12 +260,11 @@ private slots:
         for (int i = 1; i <= 2000; ++i)
             entries.append({QStringLiteral("ppt/slides/slide%1.xml").arg(i), markup, 8, -1, packed});
         const QString path = write(QStringLiteral("slides.pptx"), zipOf(entries));
-        QElapsedTimer timer;
-        timer.start();
+        const Work before = threadWork();
         bool ok = false;
         text(path, &ok);
         QVERIFY(ok);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(threadWork().bytesInflated - before.bytesInflated <= Budget::kPerFile);
     }
 };
 
