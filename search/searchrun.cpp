@@ -29,8 +29,10 @@ constexpr int kBatchHits = 256;
 constexpr qint64 kFlushMs = 100;
 constexpr int kCancelEvery = 64;
 // Files are handed to the readers, and taken by them, this many at a time
-// at most: one lock and one wake-up for a group, not for every file.
+// at most: one lock and one wake-up for a group, not for every file. A
+// group that fills slowly goes after this many milliseconds all the same.
 constexpr int kHandOff = 32;
+constexpr qint64 kHandOffMs = 10;
 constexpr int kTakeAtMost = 16;
 
 // The pool of reader threads.
@@ -208,6 +210,14 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
     timer.start();
     QList<Hit> batch;
     std::vector<Hit> group;
+    QElapsedTimer sinceHandOff;
+    sinceHandOff.start();
+    const auto handOff = [&](bool whenDue) {
+        if (group.empty() || (whenDue && int(group.size()) < kHandOff && sinceHandOff.elapsed() < kHandOffMs))
+            return;
+        pool->push(group);
+        sinceHandOff.restart();
+    };
     const auto flush = [&] {
         if (!batch.isEmpty()) {
             deliver(batch);
@@ -237,8 +247,7 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
         hit.isDir = false;
         group.push_back(std::move(hit));
         const bool due = timer.elapsed() >= kFlushMs;
-        if (int(group.size()) >= kHandOff || due)
-            pool->push(group);
+        handOff(!due);
         if (due) {
             batch.append(pool->take());
             flush();
@@ -290,8 +299,13 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
                 continue;
             }
             const Folder::Entry entry = std::move(folder.entries[folder.next++]);
-            if (examined++ % kCancelEvery == 0 && cancel())
-                break;
+            if (examined++ % kCancelEvery == 0) {
+                if (cancel())
+                    break;
+                // Files that pass seldom still reach the readers soon.
+                if (pool)
+                    handOff(true);
+            }
             if (!o.includeHidden && entry.name.startsWith('.'))
                 continue;
             const QString name = QFile::decodeName(entry.name);
@@ -333,7 +347,7 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
     }
 
     if (pool) {
-        pool->push(group);
+        handOff(false);
         pool->finish([&](const QList<Hit>& found) {
             batch.append(found);
             flush();
