@@ -5,6 +5,7 @@
 #include "search/searchengine.h"
 
 #include "search/filetest.h"
+#include "search/readerpool.h"
 
 #include "platform/base/dirwalk.h"
 
@@ -13,153 +14,21 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace Search {
 
 namespace {
 
-constexpr int kMaxQueued = 1024;
 constexpr int kBatchHits = 256;
 constexpr qint64 kFlushMs = 100;
 constexpr int kCancelEvery = 64;
-// Files are handed to the readers, and taken by them, this many at a time
-// at most: one lock and one wake-up for a group, not for every file. A
-// group that fills slowly goes after this many milliseconds all the same.
+// Files are handed to the readers this many at a time at most: one lock
+// and one wake-up for a group, not for every file. A group that fills
+// slowly goes after this many milliseconds all the same.
 constexpr int kHandOff = 32;
 constexpr qint64 kHandOffMs = 10;
-constexpr int kTakeAtMost = 16;
-
-// The pool of reader threads.
-class Readers {
-public:
-    using Test = std::function<bool(Hit&, Scratch&)>;
-    using HandOver = std::function<void(const QList<Hit>&)>;
-
-    Readers(int threadCount, Test t, const std::function<bool()>& c) : test(std::move(t)), cancel(c)
-    {
-        for (int i = 0; i < threadCount; ++i)
-            threads.emplace_back([this] { work(); });
-    }
-
-    ~Readers()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            done = true;
-        }
-        workReady.notify_all();
-        for (std::thread& t : threads)
-            t.join();
-    }
-
-    // Queues a group of files, waiting while the queue is full unless
-    // cancelled.
-    void push(std::vector<Hit>& group)
-    {
-        if (group.empty())
-            return;
-        std::unique_lock<std::mutex> lock(mutex);
-        while (int(queue.size()) >= kMaxQueued) {
-            if (cancel())
-                break;
-            spaceFree.wait_for(lock, std::chrono::milliseconds(50));
-        }
-        for (Hit& hit : group)
-            queue.push_back(std::move(hit));
-        lock.unlock();
-        group.clear();
-        workReady.notify_all();
-    }
-
-    QList<Hit> take()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return std::exchange(matches, {});
-    }
-
-    void finish(const HandOver& handOver)
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        done = true;
-        workReady.notify_all();
-        while (busy != 0 || !queue.empty()) {
-            progress.wait_for(lock, std::chrono::milliseconds(100));
-            if (!matches.isEmpty()) {
-                const QList<Hit> found = std::exchange(matches, {});
-                lock.unlock();
-                handOver(found);
-                lock.lock();
-            }
-        }
-        lock.unlock();
-        {
-            std::lock_guard<std::mutex> again(mutex);
-            done = true;
-        }
-        workReady.notify_all();
-        for (std::thread& t : threads)
-            t.join();
-        threads.clear();
-        handOver(take());
-    }
-
-private:
-    void work()
-    {
-        Scratch scratch;
-        std::vector<Hit> mine;
-        QList<Hit> found;
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            while (!queue.empty()) {
-                // A share of what waits, so that the last files still spread
-                // over every thread.
-                const size_t share = queue.size() / (2 * threads.size());
-                const size_t count = qBound<size_t>(1, share, kTakeAtMost);
-                for (size_t i = 0; i < count; ++i) {
-                    mine.push_back(std::move(queue.front()));
-                    queue.pop_front();
-                }
-                busy += int(count);
-                spaceFree.notify_one();
-                lock.unlock();
-                for (Hit& hit : mine) {
-                    // A test that ends after the cancel finds nothing: the run
-                    // reports the hits found before it and none after.
-                    if (!cancel() && test(hit, scratch) && !cancel())
-                        found.append(std::move(hit));
-                }
-                mine.clear();
-                lock.lock();
-                busy -= int(count);
-                matches.append(std::move(found));
-                found.clear();
-                progress.notify_all();
-            }
-            if (done)
-                return;
-            workReady.wait(lock);
-        }
-    }
-
-    Test test;
-    const std::function<bool()>& cancel;
-    std::vector<std::thread> threads;
-    std::mutex mutex;
-    std::condition_variable workReady;
-    std::condition_variable spaceFree;
-    std::condition_variable progress;
-    std::deque<Hit> queue;
-    QList<Hit> matches;
-    int busy = 0;
-    bool done = false;
-};
 
 // One folder of the walk: its entries, read whole before any is handled,
 // so that one folder at a time is open however deep the tree.
@@ -201,9 +70,9 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
     const qint64 upper = o.to.isValid() ? o.to.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
     const bool folderHits = o.includeFolders && o.content.isEmpty() && o.metadata.isEmpty() && !byExtension && !bySize;
 
-    std::unique_ptr<Readers> pool;
+    std::unique_ptr<ReaderPool> pool;
     if (!o.content.isEmpty() || !o.metadata.isEmpty()) {
-        pool = std::make_unique<Readers>(qBound(1, QThread::idealThreadCount(), 8), FileTest(o, cancel), cancel);
+        pool = std::make_unique<ReaderPool>(qBound(1, QThread::idealThreadCount(), 8), FileTest(o, cancel), cancel);
     }
 
     QElapsedTimer timer;

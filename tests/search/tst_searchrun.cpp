@@ -1,5 +1,6 @@
 // The search run: the per-file content and metadata test, the cheap
 // criteria, explicit paths, batches, folder hits and cancelling.
+#include "search/readerpool.h"
 #include "search/searchengine.h"
 #include "tests/common/fifoprobe.h"
 #include "tests/common/testfiles.h"
@@ -11,11 +12,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace Search;
 
@@ -410,6 +415,70 @@ private slots:
         o.folder = dir.path();
         o.content = QStringLiteral("Factura");
         QVERIFY(runSearch(o).paths.contains(QStringLiteral("open.txt")));
+    }
+
+    void producerWaitsForRoomUntilCancelled()
+    {
+        // One reader held in its first test: the producer queues 1,024 files,
+        // then waits for room, asking the cancel while it waits. The cancel
+        // lets it go, and no file queued is tested after it.
+        std::mutex gate;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<bool> cancelled{false};
+        std::atomic<std::thread::id> producerId;
+        std::atomic<int> askedByProducer{0};
+        std::atomic<int> tested{0};
+        std::atomic<int> pushed{0};
+        std::atomic<bool> producerDone{false};
+        const std::function<bool()> cancel = [&] {
+            if (std::this_thread::get_id() == producerId.load())
+                ++askedByProducer;
+            return cancelled.load();
+        };
+        ReaderPool pool(1, [&](Hit&, Scratch&) {
+            ++tested;
+            std::unique_lock<std::mutex> lock(gate);
+            opened.wait(lock, [&] { return open; });
+            return true;
+        }, cancel);
+        std::thread producer([&] {
+            producerId = std::this_thread::get_id();
+            for (int i = 0; i < 3000; ++i) {
+                std::vector<Hit> group{Hit{QStringLiteral("/f%1").arg(i), 1, 0, false}};
+                pool.push(group);
+                ++pushed;
+            }
+            producerDone = true;
+        });
+        const auto release = qScopeGuard([&] {
+            cancelled = true;
+            {
+                std::lock_guard<std::mutex> lock(gate);
+                open = true;
+            }
+            opened.notify_all();
+            producer.join();
+        });
+
+        QTRY_VERIFY(askedByProducer.load() > 0);
+        QCOMPARE(tested.load(), 1);
+        QCOMPARE(pool.queued(), ReaderPool::kMaxQueued);
+        QVERIFY(!producerDone);
+        // The files the held reader took, at most one group of them.
+        QVERIFY(pushed.load() - ReaderPool::kMaxQueued <= 16);
+
+        cancelled = true;
+        QTRY_VERIFY(producerDone.load());
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            open = true;
+        }
+        opened.notify_all();
+        QList<Hit> found;
+        pool.finish([&](const QList<Hit>& hits) { found += hits; });
+        QCOMPARE(tested.load(), 1);
+        QVERIFY(found.isEmpty());
     }
 
     void cancelStopsWithinOneBlock()
