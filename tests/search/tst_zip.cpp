@@ -21,8 +21,9 @@ using qvtest::deflated;
 using qvtest::le;
 
 struct ZipEntry {
-    ZipEntry(const QString& n, const QByteArray& c, int m = 8, qint64 declared = -1, const QByteArray& packed = {})
-        : name(n), content(c), method(m), declaredSize(declared), stored(packed)
+    ZipEntry(const QString& n, const QByteArray& c, int m = 8, qint64 declared = -1, const QByteArray& packed = {},
+             const QByteArray& extra = {})
+        : name(n), content(c), method(m), declaredSize(declared), stored(packed), localExtra(extra)
     {
     }
     QString name;
@@ -30,6 +31,7 @@ struct ZipEntry {
     int method;
     qint64 declaredSize;  // the directory's uncompressed size; -1: the real one
     QByteArray stored;    // already deflated bytes, for many equal entries
+    QByteArray localExtra;  // the local header's extra field (the directory's stays empty)
 };
 
 // A ZIP archive written the plain way: local headers, central directory,
@@ -46,7 +48,8 @@ QByteArray zipOf(const QList<ZipEntry>& entries, const QByteArray& trailer = QBy
         const quint32 size = quint32(e.declaredSize >= 0 ? e.declaredSize : e.content.size());
         const quint32 offset = quint32(out.size());
         out += QByteArray("PK\3\4", 4) + le(20, 2) + le(0, 2) + le(quint32(e.method), 2) + le(0, 4) + le(0, 4)
-            + le(quint32(stored.size()), 4) + le(size, 4) + le(quint32(name.size()), 2) + le(0, 2) + name + stored;
+            + le(quint32(stored.size()), 4) + le(size, 4) + le(quint32(name.size()), 2)
+            + le(quint32(e.localExtra.size()), 2) + name + e.localExtra + stored;
         dir += QByteArray("PK\1\2", 4) + le(20, 2) + le(20, 2) + le(0, 2) + le(quint32(e.method), 2) + le(0, 4)
             + le(0, 4) + le(quint32(stored.size()), 4) + le(size, 4) + le(quint32(name.size()), 2) + le(0, 2)
             + le(0, 2) + le(0, 2) + le(0, 2) + le(0, 4) + le(offset, 4) + name;
@@ -98,6 +101,21 @@ private slots:
         QTest::newRow("odt") << data("text.odt") << QStringLiteral("Título\na b\nuno\ndos\ttres\n\nPie\n\n")
                              << QStringLiteral("title: Memoria\nkeyword: faro\nname: Proyecto\nuser-defined: Costa\n");
         // The package document the container names, not the first one.
+        // Writers put timestamps, owners or 64-bit sizes in the local header's
+        // extra field, which the data follows.
+        const QByteArray body = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                "<w:body><w:p><w:r><w:t>Hola faro</w:t></w:r></w:p></w:body></w:document>";
+        const QByteArray times = le(0x5455, 2) + le(5, 2) + "\x01" + le(1700000000, 4) + le(0x7875, 2) + le(11, 2)
+            + "\x01\x04" + le(1000, 4) + "\x04" + le(1000, 4);
+        const QByteArray zip64 = le(0x0001, 2) + le(16, 2) + le(quint32(body.size()), 4) + le(0, 4)
+            + le(quint32(deflated(body, -15).size()), 4) + le(0, 4);
+        for (const auto& [row, extra] : {std::pair("local extra field, timestamps", times),
+                                         std::pair("local extra field, zip64 sizes", zip64)}) {
+            QTest::newRow(row) << write(QString::fromLatin1(row) + QStringLiteral(".docx"),
+                                        zipOf({{"[Content_Types].xml", "<Types/>", 8, -1, {}, extra},
+                                               {"word/document.xml", body, 8, -1, {}, extra}}))
+                               << QStringLiteral("Hola faro\n\n") << QString();
+        }
         QTest::newRow("epub") << data("book.epub") << QStringLiteral("Índice\n\nCapítulo uno\nFin\n\n")
                               << QStringLiteral("title: El faro\nrole: aut\ncreator: Ana\n");
     }
