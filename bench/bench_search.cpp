@@ -5,9 +5,11 @@
 // an -if query over the same folder; and the office files among 500 (.docx,
 // .odt, .xlsx) whose text holds a word, by `documentText` beside one Python
 // process that reads their text parts with its zipfile module and looks for
-// the word in the XML. Our side runs in this process, the other side is one
-// whole process (its start included). Both on one thread, in turn
-// (A B A B), with warm caches; every run is printed before the medians.
+// the word in the XML, and beside three unzip processes given the archive
+// names as patterns (one per format) piped to grep. Our side runs in this
+// process, the other side as whole processes (their start included). Both
+// on one thread, in turn (A B A B), with warm caches; every run is printed
+// before the medians.
 // Set-up: exiftool comes from Debian's libimage-exiftool-perl; the .docx
 // files are made with python-docx (python3-docx) when it is there, else by
 // the small generator below, like the .odt and .xlsx files.
@@ -216,7 +218,7 @@ int main(int argc, char* argv[])
         p.waitForFinished(600000);
         const qint64 theirs = p.readAllStandardOutput().count('\n');
         const auto medians = alternate(search, [&] { return bench::runCommand(exiftool + QStringLiteral(" > /dev/null")); });
-        char what[200];
+        char what[256];
         std::snprintf(what, sizeof what,
                       "metadataText, %lld photos 1024x768, hits %d vs exiftool -fast2 -if (any tag), hits %lld",
                       static_cast<long long>(files.size()), ours, static_cast<long long>(theirs));
@@ -279,11 +281,32 @@ int main(int argc, char* argv[])
         search();
         python();
         const auto medians = alternate(search, python);
-        char what[200];
+        char what[256];
         std::snprintf(what, sizeof what,
                       "documentText, %lld documents (.docx by %s), hits %d vs one python3 zipfile process, hits %d",
                       static_cast<long long>(files.size()), pythonDocx ? "python-docx" : "the generator", hits, theirs);
         printRuns(what, medians);
+
+        // unzip as a user would run it over many files without a process
+        // each: archive names as a pattern, one unzip per format, the lines
+        // that hold the word counted (not the files).
+        const QString unzip = QStringLiteral(
+            "cd '%1' && { unzip -p '*.docx' 'word/*.xml'; unzip -p '*.odt' content.xml styles.xml; "
+            "unzip -p '*.xlsx' xl/sharedStrings.xml 'xl/worksheets/sheet*.xml'; } | grep -c marea").arg(docs);
+        if (have(QStringLiteral("unzip"))) {
+            QProcess u;
+            u.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), unzip});
+            u.waitForFinished(600000);
+            const QByteArray lines = u.readAllStandardOutput().trimmed();
+            const auto byUnzip = alternate(search, [&] { return bench::runCommand(unzip + QStringLiteral(" > /dev/null")); });
+            std::snprintf(what, sizeof what,
+                          "documentText, the same %lld documents, hits %d vs 3 unzip -p processes (archive "
+                          "patterns) | grep -c, %s lines",
+                          static_cast<long long>(files.size()), hits, lines.constData());
+            printRuns(what, byUnzip);
+        } else {
+            std::printf("documentText vs unzip: unzip is missing (Debian: apt-get install unzip)\n");
+        }
     }
     return 0;
 }
