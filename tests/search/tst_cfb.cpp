@@ -73,6 +73,30 @@ QByteArray entry(const QString& name, int type, quint32 start, quint32 size)
     return e;
 }
 
+// A compound file's header: sector size 2^shift, the FAT's sector count,
+// the directory's and mini FAT's first sectors, the DIFAT chain's first
+// sector and length, and the FAT sectors it lists itself (109 at most).
+QByteArray headerOf(int shift, quint32 fatSectors, quint32 directory, quint32 miniFat, quint32 difat,
+                    quint32 difatSectors, const QList<quint32>& listed)
+{
+    QByteArray header(int(qint64(1) << shift), '\0');
+    header.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    header[26] = char(shift == 12 ? 4 : 3);
+    header[28] = char(0xFE);
+    header[29] = char(0xFF);
+    header[30] = char(shift);
+    header[32] = 6;
+    put32(header, 44, fatSectors);
+    put32(header, 48, directory);
+    put32(header, 56, 4096);
+    put32(header, 60, miniFat);
+    put32(header, 68, difat);
+    put32(header, 72, difatSectors);
+    for (int i = 0; i < 109; ++i)
+        put32(header, 76 + 4 * i, i < listed.size() ? listed.at(i) : kFree);
+    return header;
+}
+
 // A compound file of the given sector shift holding one stream. Sector 0 is
 // the FAT, 1 the directory; a stream below the 4096-byte cutoff lies in the
 // mini stream (mini FAT in sector 2, the mini stream from sector 3),
@@ -118,21 +142,7 @@ QByteArray compoundFile(int shift, const QString& name, const QByteArray& stream
         fatSector += le32(f);
     while (fatSector.size() < sector)
         fatSector += le32(kFree);
-    QByteArray header(int(sector), '\0');
-    header.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
-    header[26] = char(shift == 12 ? 4 : 3);
-    header[28] = char(0xFE);
-    header[29] = char(0xFF);
-    header[30] = char(shift);
-    header[32] = 6;
-    put32(header, 44, 1);
-    put32(header, 48, 1);
-    put32(header, 56, 4096);
-    put32(header, 60, miniFatStart);
-    put32(header, 68, kEnd);
-    put32(header, 76, 0);
-    for (int i = 1; i < 109; ++i)
-        put32(header, 76 + 4 * i, kFree);
+    const QByteArray header = headerOf(shift, 1, 1, miniFatStart, kEnd, 0, {0});
     const QByteArray directory = pad(entry(QStringLiteral("Root Entry"), 5, rootStart, 0)
                                      + entry(name, 2, streamStart, quint32(stream.size())));
     return header + fatSector + directory + sectors;
@@ -174,21 +184,10 @@ QByteArray compoundFileWithDifat(const QByteArray& stream)
     body.replace(qsizetype(kDirectory) * 512, directory.size(), directory);
     body.replace(qsizetype(kDirectory + 2) * 512, stream.size(), stream);
 
-    QByteArray header(512, '\0');
-    header.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
-    header[26] = 3;
-    header[28] = char(0xFE);
-    header[29] = char(0xFF);
-    header[30] = 9;
-    header[32] = 6;
-    put32(header, 44, kFatSectors);
-    put32(header, 48, kDirectory);
-    put32(header, 56, 4096);
-    put32(header, 60, kEnd);
-    put32(header, 68, kDifatSector);
-    put32(header, 72, 1);
+    QList<quint32> listed;
     for (quint32 i = 0; i < 109; ++i)
-        put32(header, 76 + 4 * i, i);
+        listed.append(i);
+    const QByteArray header = headerOf(9, kFatSectors, kDirectory, kEnd, kDifatSector, 1, listed);
     return header + body;
 }
 
