@@ -461,8 +461,12 @@ private slots:
             producer.join();
         });
 
-        QTRY_VERIFY(askedByProducer.load() > 0);
-        QCOMPARE(tested.load(), 1);
+        // Full, and the producer asks the cancel again while it stays full:
+        // it waits there.
+        QTRY_COMPARE(tested.load(), 1);
+        QTRY_COMPARE(pool.queued(), ReaderPool::kMaxQueued);
+        const int asked = askedByProducer.load();
+        QTRY_VERIFY(askedByProducer.load() > asked);
         QCOMPARE(pool.queued(), ReaderPool::kMaxQueued);
         QVERIFY(!producerDone);
         // The files the held reader took, at most one group of them.
