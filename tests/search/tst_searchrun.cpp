@@ -192,8 +192,8 @@ private slots:
         }
         QTemporaryDir traces;
         QProcess probe;
-        probe.start(strace, {QStringLiteral("-ff"), QStringLiteral("-qq"), QStringLiteral("-o"),
-                             traces.filePath(QStringLiteral("t")), QStringLiteral("-e"),
+        probe.start(strace, {QStringLiteral("-ff"), QStringLiteral("-qq"), QStringLiteral("-s"), QStringLiteral("4096"),
+                             QStringLiteral("-o"), traces.filePath(QStringLiteral("t")), QStringLiteral("-e"),
                              QStringLiteral("trace=%file,%desc"), QStringLiteral(QV_SEARCH_PROBE), tree.path(),
                              QStringLiteral("ornitorrinco")});
         QVERIFY(probe.waitForFinished(120000));
@@ -202,9 +202,9 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("strace cannot trace here: ") + probe.readAllStandardError()));
         QCOMPARE(out, QByteArray("10"));
 
-        // name(first argument[, "path"] ...) = result
-        static const QRegularExpression call(
-            QStringLiteral("^(\\w+)\\((\\w+)?(?:, \"([^\"]*)\")?.*\\)\\s+=\\s+(-?\\d+)"));
+        // name("path" ...) = result, or name(first argument[, "path"] ...) = result
+        static const QRegularExpression call(QStringLiteral(
+            "^(\\w+)\\((?:\"([^\"]*)\"|(\\w+)(?:, \"([^\"]*)\")?).*\\)\\s+=\\s+(-?\\d+)"));
         QHash<QString, int> opens, statuses, reads;
         int looksByPath = 0;
         QDirIterator it(traces.path(), QDir::Files);
@@ -217,9 +217,9 @@ private slots:
                 if (!m.hasMatch())
                     continue;
                 const QString name = m.captured(1);
-                const QString first = m.captured(2);
-                const QString path = m.captured(3);
-                const QString result = m.captured(4);
+                const QString first = m.captured(3);
+                const QString path = m.captured(2).isEmpty() ? m.captured(4) : m.captured(2);
+                const QString result = m.captured(5);
                 if ((name == QLatin1String("openat") || name == QLatin1String("open")) && files.contains(path)) {
                     ++opens[path];
                     openFiles.insert(result, path);
