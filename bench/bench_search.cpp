@@ -1,14 +1,21 @@
 // The search's readers over many files, beside the tools a user would reach
-// for: `metadataText` over 2,000 photos (JPEGs with EXIF, IPTC and XMP
-// written by exiftool) beside `exiftool -r -q` over the same folder, and
-// `documentText` over 500 office files (.docx, .odt, .xlsx) beside `unzip -p`
-// of their text parts piped to `grep -c`. Both sides run on one thread, in
-// turn (A B A B), with warm caches; every run is printed before the medians.
+// for, each side asking the same question of every file: the photos among
+// 2,000 (JPEGs with EXIF, IPTC and XMP written by exiftool) that hold a name
+// in any metadata value, by `metadataText` beside one `exiftool -fast2` with
+// an -if query over the same folder; and the office files among 500 (.docx,
+// .odt, .xlsx) whose text holds a word, by `documentText` beside one Python
+// process that reads their text parts with its zipfile module and looks for
+// the word in the XML, and beside three unzip processes given the archive
+// names as patterns (one per format) piped to grep. Our side runs in this
+// process, the other side as whole processes (their start included). Both
+// on one thread, in turn (A B A B), with warm caches; every run is printed
+// before the medians.
 // Set-up: exiftool comes from Debian's libimage-exiftool-perl; the .docx
 // files are made with python-docx (python3-docx) when it is there, else by
 // the small generator below, like the .odt and .xlsx files.
 #include "bench/benchutil.h"
 #include "search/metadata.h"
+#include "search/readers.h"
 #include "tests/common/ziparchive.h"
 
 #include <QDir>
@@ -193,51 +200,113 @@ int main(int argc, char* argv[])
         std::printf("metadataText: could not make the photos\n");
     } else {
         const QStringList files = QDir(photos).entryList(QDir::Files, QDir::Name);
-        qint64 lines = 0;
-        const auto medians = alternate(
-            [&] {
-                lines = 0;
-                for (const QString& f : files)
-                    lines += Search::metadataText(photos + QLatin1Char('/') + f).count(QLatin1Char('\n'));
-                return lines > 0;
-            },
-            [&] { return bench::runCommand(QStringLiteral("exiftool -r -q '%1' > /dev/null").arg(photos)); });
-        char what[160];
-        std::snprintf(what, sizeof what, "metadataText, %lld photos 1024x768 (%lld lines) vs exiftool -r -q",
-                      static_cast<long long>(files.size()), static_cast<long long>(lines));
+        const QString name = QStringLiteral("Ana Pérez");
+        int ours = 0;
+        const auto search = [&] {
+            ours = 0;
+            for (const QString& f : files)
+                ours += Search::metadataText(photos + QLatin1Char('/') + f).contains(name, Qt::CaseInsensitive) ? 1 : 0;
+            return ours > 0;
+        };
+        // Any tag's value, letter case ignored, as the metadata text is searched.
+        const QString exiftool = QStringLiteral(
+            "exiftool -fast2 -r -q -if 'grep { !ref($_) and /%1/i } values %{$$self{VALUE}}' -p '$FileName' '%2'")
+                                     .arg(name, photos);
+        search();
+        QProcess p;
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), exiftool});
+        p.waitForFinished(600000);
+        const qint64 theirs = p.readAllStandardOutput().count('\n');
+        const auto medians = alternate(search, [&] { return bench::runCommand(exiftool + QStringLiteral(" > /dev/null")); });
+        char what[256];
+        std::snprintf(what, sizeof what,
+                      "metadataText, %lld photos 1024x768, hits %d vs exiftool -fast2 -if (any tag), hits %lld",
+                      static_cast<long long>(files.size()), ours, static_cast<long long>(theirs));
         printRuns(what, medians);
     }
 
     bool pythonDocx = false;
-    if (!have(QStringLiteral("unzip"))) {
-        std::printf("documentText: unzip is missing (Debian: apt-get install unzip)\n");
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+        std::printf("documentText: python3 is missing\n");
     } else if (!makeDocuments(docs, &pythonDocx)) {
         std::printf("documentText: could not make the documents\n");
     } else {
         const QStringList files = QDir(docs).entryList(QDir::Files, QDir::Name);
-        qint64 hits = 0;
-        const auto medians = alternate(
-            [&] {
-                hits = 0;
-                for (const QString& f : files) {
-                    QString text;
-                    if (Search::documentText(docs + QLatin1Char('/') + f, &text))
-                        hits += text.contains(QLatin1String("marea")) ? 1 : 0;
-                }
-                return hits > 0;
-            },
-            [&] {
-                return bench::runCommand(QStringLiteral(
-                    "cd '%1' && { for f in *.docx; do unzip -p \"$f\" 'word/*.xml'; done; "
-                    "for f in *.odt; do unzip -p \"$f\" content.xml styles.xml; done; "
-                    "for f in *.xlsx; do unzip -p \"$f\" xl/sharedStrings.xml 'xl/worksheets/sheet*.xml'; done; } "
-                    "| grep -c marea > /dev/null")
-                                             .arg(docs));
-            });
-        char what[160];
-        std::snprintf(what, sizeof what, "documentText, %lld documents (.docx by %s) vs unzip -p | grep -c",
-                      static_cast<long long>(files.size()), pythonDocx ? "python-docx" : "the generator");
+        int hits = 0;
+        // The text handed over piece by piece and searched as it comes, as
+        // the search does, until the word is found.
+        const auto search = [&] {
+            hits = 0;
+            for (const QString& f : files) {
+                QFile file(docs + QLatin1Char('/') + f);
+                if (!Search::openRegularFile(file))
+                    continue;
+                QString window;
+                bool found = false;
+                Search::documentText(file, [&](QStringView piece) {
+                    window += piece;
+                    found = window.contains(QLatin1String("marea"));
+                    if (window.size() > 4096)
+                        window = window.right(4);
+                    return !found;
+                });
+                hits += found ? 1 : 0;
+            }
+            return hits > 0;
+        };
+        // One process for all files: the same text parts, the word sought
+        // in their XML as it is stored.
+        const QString script = QStringLiteral(
+            "import os, re, sys, zipfile\n"
+            "parts = re.compile(r'^(word/(document|header\\d*|footer\\d*|footnotes|endnotes|comments)"
+            "|xl/(sharedStrings|worksheets/sheet\\d+)|ppt/(slides/slide\\d+|notesSlides/notesSlide\\d+))\\.xml$"
+            "|^(content|styles)\\.xml$')\n"
+            "hits = 0\n"
+            "for f in sorted(os.listdir(sys.argv[1])):\n"
+            "    with zipfile.ZipFile(os.path.join(sys.argv[1], f)) as z:\n"
+            "        for n in z.namelist():\n"
+            "            if parts.match(n) and b'marea' in z.read(n):\n"
+            "                hits += 1\n"
+            "                break\n"
+            "print(hits)\n");
+        int theirs = -1;
+        const auto python = [&] {
+            QProcess p;
+            p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, docs});
+            if (!p.waitForFinished(600000) || p.exitCode() != 0)
+                return false;
+            theirs = p.readAllStandardOutput().trimmed().toInt();
+            return true;
+        };
+        search();
+        python();
+        const auto medians = alternate(search, python);
+        char what[256];
+        std::snprintf(what, sizeof what,
+                      "documentText, %lld documents (.docx by %s), hits %d vs one python3 zipfile process, hits %d",
+                      static_cast<long long>(files.size()), pythonDocx ? "python-docx" : "the generator", hits, theirs);
         printRuns(what, medians);
+
+        // unzip as a user would run it over many files without a process
+        // each: archive names as a pattern, one unzip per format, the lines
+        // that hold the word counted (not the files).
+        const QString unzip = QStringLiteral(
+            "cd '%1' && { unzip -p '*.docx' 'word/*.xml'; unzip -p '*.odt' content.xml styles.xml; "
+            "unzip -p '*.xlsx' xl/sharedStrings.xml 'xl/worksheets/sheet*.xml'; } | grep -c marea").arg(docs);
+        if (have(QStringLiteral("unzip"))) {
+            QProcess u;
+            u.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), unzip});
+            u.waitForFinished(600000);
+            const QByteArray lines = u.readAllStandardOutput().trimmed();
+            const auto byUnzip = alternate(search, [&] { return bench::runCommand(unzip + QStringLiteral(" > /dev/null")); });
+            std::snprintf(what, sizeof what,
+                          "documentText, the same %lld documents, hits %d vs 3 unzip -p processes (archive "
+                          "patterns) | grep -c, %s lines",
+                          static_cast<long long>(files.size()), hits, lines.constData());
+            printRuns(what, byUnzip);
+        } else {
+            std::printf("documentText vs unzip: unzip is missing (Debian: apt-get install unzip)\n");
+        }
     }
     return 0;
 }

@@ -1,32 +1,46 @@
 // The search run beside the tools a user would reach for. Names: a name
-// pattern over a generated tree beside `find -iname` and `fdfind -j1`.
-// Content: a fixed string over generated text files beside `grep -rlF` and
-// `rg -l -F -uuu -j1`, with the run held to one core, then the reader pool
-// at 1, 2, 4 and 8 cores (the pool takes as many threads as the cores the
-// process may use). Runs alternate (A B A B); every run is printed, then
-// the medians. Metadata: the checked-in reader fixtures (photos, tagged
-// audio, video, PDF, office files) copied many times into one folder,
-// searched with a metadata criterion beside `exiftool -r -q`. Usage:
-// bench_searchrun [files] [content MiB] [fixture copies] (defaults:
-// 1000000 files, 2048 MiB, 100 copies).
+// pattern over a generated tree beside `find -iname` and `fdfind -j1`, one
+// core. Content: one word over generated text files of three sizes (20,000
+// of 26 KB, 2,000 of 256 KB, files of 4 MiB) beside `rg -l -F -uuu` and
+// `grep -rlF`, with the same number of threads on both sides: all cores,
+// then one core; then the reader pool and rg pinned to 1, 2, 4 and 8 cores.
+// Our run is timed inside this process; it is also run as a process of its
+// own (this program again, Qt's start included) beside the other tools,
+// which are always whole processes. Metadata: the checked-in reader
+// fixtures (photos, tagged audio, video, PDF, office files) copied many
+// times into one folder, one core, beside exiftool given -fast2 and an -if
+// query that asks the same (the text in any tag's value). Runs alternate
+// (A B A B); every run is printed, then the medians.
+// Usage: bench_searchrun [name files] [small files] [256 KB files]
+// [4 MiB MiB] [fixture copies] (defaults: 1000000 20000 2000 512 100).
+// bench_searchrun --search <folder> <text> runs one content search and
+// prints its hits.
 #include "bench/benchutil.h"
 #include "search/searchengine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
+const char kWord[] = "ornitorrinco";
+
+int allCores()
+{
+    return int(sysconf(_SC_NPROCESSORS_ONLN));
+}
 
 bool pinTo(int cores)
 {
@@ -57,32 +71,47 @@ void makeTree(const QString& root, int files)
     }
 }
 
-void makeText(const QString& root, qint64 mib)
+// `files` text files of about `bytes` each, of ordinary words in lines,
+// 1,000 to a folder; one in a hundred holds the word in its middle.
+void makeText(const QString& root, int files, qint64 bytes)
 {
-    QDir().mkpath(root);
-    QByteArray line = "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor\n";
-    QByteArray block;
-    while (block.size() < 1024 * 1024)
-        block += line;
-    block.truncate(1024 * 1024);
-    // Files of 4 MiB; one in 16 holds the needle near its end.
-    for (qint64 i = 0; i < mib / 4; ++i) {
-        QFile f(root + QStringLiteral("/t%1.txt").arg(i));
+    static const char* const kWords[] = {
+        "el", "la", "de", "que", "y", "en", "un", "ser", "se", "no", "haber", "por", "con", "su", "para", "como",
+        "estar", "tener", "todo", "pero", "más", "hacer", "poder", "decir", "este", "otro", "ese", "ver", "porque",
+        "dar", "cuando", "muy", "sin", "vez", "mucho", "saber", "sobre", "mismo", "también", "hasta", "año", "dos",
+        "querer", "entre", "así", "primero", "desde", "grande", "llegar", "pasar", "tiempo", "ella", "día", "uno",
+        "bien", "poco", "deber", "entonces", "poner", "cosa", "tanto", "hombre", "parecer", "nuestro", "tan",
+        "donde", "ahora", "parte", "después", "vida", "quedar", "siempre", "creer", "hablar", "llevar", "dejar"};
+    constexpr int kCount = int(sizeof kWords / sizeof *kWords);
+    QRandomGenerator rng(7);
+    for (int i = 0; i < files; ++i) {
+        const QString dir = root + QStringLiteral("/d%1").arg(i / 1000);
+        if (i % 1000 == 0)
+            QDir().mkpath(dir);
+        QByteArray text;
+        text.reserve(bytes + 128);
+        while (text.size() < bytes) {
+            for (int w = 0; w < 12; ++w) {
+                text += kWords[rng.bounded(kCount)];
+                text += w == 11 ? '\n' : ' ';
+            }
+            if (i % 100 == 37 && text.size() >= bytes / 2 && !text.contains(kWord))
+                text += QByteArray(kWord) + ' ';
+        }
+        QFile f(dir + QStringLiteral("/f%1.txt").arg(i));
         f.open(QIODevice::WriteOnly);
-        for (int k = 0; k < 4; ++k)
-            f.write(block);
-        if (i % 16 == 0)
-            f.write("Contrato firmado\n");
+        f.write(text);
     }
 }
 
 struct Contender {
-    const char* name;
+    QString name;
     std::function<bool()> work;
     std::vector<double> times;
 };
 
-void compare(std::vector<Contender>& list)
+// Every contender once per round, in turn; every run, then the medians.
+std::vector<double> compare(std::vector<Contender>& list)
 {
     for (int r = 0; r < kRounds; ++r) {
         for (Contender& c : list) {
@@ -91,14 +120,19 @@ void compare(std::vector<Contender>& list)
             const bool ok = c.work();
             const double ms = ok ? t.nsecsElapsed() / 1e6 : -1;
             c.times.push_back(ms);
-            std::printf("    round %d  %-40s %10.1f ms\n", r + 1, c.name, ms);
+            std::printf("    round %d  %-52s %10.1f ms\n", r + 1, qPrintable(c.name), ms);
         }
     }
     std::printf("  medians:\n");
+    std::vector<double> medians;
     for (Contender& c : list) {
-        std::sort(c.times.begin(), c.times.end());
-        bench::row(c.name, c.times[c.times.size() / 2]);
+        std::vector<double> sorted = c.times;
+        std::sort(sorted.begin(), sorted.end());
+        medians.push_back(sorted[sorted.size() / 2]);
+        std::printf("  %-52s %9.1f ms (runs %.1f to %.1f)\n", qPrintable(c.name), medians.back(), sorted.front(),
+                    sorted.back());
     }
+    return medians;
 }
 
 // Copies every fixture file (not the scripts that made them) `copies` times
@@ -122,66 +156,120 @@ bool have(const char* program)
     return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
 }
 
+int countLines(const QString& shellCommand)
+{
+    QProcess p;
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), shellCommand});
+    p.waitForFinished(600000);
+    return int(p.readAllStandardOutput().count('\n'));
+}
+
+// The content rows over one folder: all cores, then one core.
+void contentRows(const char* title, const QString& folder, int files)
+{
+    Search::Options o;
+    o.folder = folder;
+    o.content = QString::fromLatin1(kWord);
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString rgHits = QStringLiteral("rg -l -F -uuu %1 '%2'").arg(QLatin1String(kWord), folder);
+    for (const int cores : {allCores(), 1}) {
+        pinTo(cores);
+        std::printf("content: %s, %d files, %d core%s (our pool takes %d readers)\n", title, files, cores,
+                    cores == 1 ? "" : "s", qBound(1, QThread::idealThreadCount(), 8));
+        std::printf("  hits: ours %d, rg %d\n", runSearch(o), countLines(rgHits));
+        std::vector<Contender> rows = {
+            {QStringLiteral("Search::run, in this process"), [&] { return runSearch(o) > 0; }, {}},
+            {QStringLiteral("Search::run, a process of its own"), [&] {
+                return bench::runCommand(QStringLiteral("'%1' --search '%2' %3 >/dev/null").arg(self, folder, QLatin1String(kWord)));
+            }, {}},
+            {QStringLiteral("rg -l -F -uuu -j%1").arg(cores), [&] {
+                return bench::runCommand(QStringLiteral("rg -l -F -uuu -j%1 %2 '%3' >/dev/null").arg(cores).arg(QLatin1String(kWord), folder));
+            }, {}},
+        };
+        if (cores == 1)
+            rows.push_back({QStringLiteral("grep -rlF (one thread)"), [&] {
+                return bench::runCommand(QStringLiteral("grep -rlF %1 '%2' >/dev/null").arg(QLatin1String(kWord), folder));
+            }, {}});
+        compare(rows);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int files = argc > 1 ? atoi(argv[1]) : 1000000;
-    const qint64 mib = argc > 2 ? atoll(argv[2]) : 2048;
-    const int copies = argc > 3 ? atoi(argv[3]) : 100;
+    if (argc == 4 && qstrcmp(argv[1], "--search") == 0) {
+        Search::Options o;
+        o.folder = QString::fromLocal8Bit(argv[2]);
+        o.content = QString::fromLocal8Bit(argv[3]);
+        std::printf("%d\n", runSearch(o));
+        return 0;
+    }
+    const int nameFiles = argc > 1 ? atoi(argv[1]) : 1000000;
+    const int smallFiles = argc > 2 ? atoi(argv[2]) : 20000;
+    const int midFiles = argc > 3 ? atoi(argv[3]) : 2000;
+    const qint64 bigMib = argc > 4 ? atoll(argv[4]) : 512;
+    const int copies = argc > 5 ? atoi(argv[5]) : 100;
+    if (!have("rg"))
+        std::printf("rg is not installed: its rows fail (Debian: apt-get install ripgrep)\n");
     QTemporaryDir dir;
     const QString tree = dir.filePath(QStringLiteral("tree"));
-    const QString text = dir.filePath(QStringLiteral("text"));
-    std::printf("making %d files and %lld MiB of text...\n", files, static_cast<long long>(mib));
-    makeTree(tree, files);
-    makeText(text, mib);
+    const QString small = dir.filePath(QStringLiteral("small"));
+    const QString mid = dir.filePath(QStringLiteral("mid"));
+    const QString big = dir.filePath(QStringLiteral("big"));
+    std::printf("making %d empty files, %d of 26 KB, %d of 256 KB and %lld MiB in 4 MiB files...\n", nameFiles,
+                smallFiles, midFiles, static_cast<long long>(bigMib));
+    makeTree(tree, nameFiles);
+    makeText(small, smallFiles, 26 * 1024);
+    makeText(mid, midFiles, 256 * 1024);
+    makeText(big, int(bigMib / 4), 4 * 1024 * 1024);
+    // Warm: every file read once.
+    bench::runCommand(QStringLiteral("find '%1' -type f -exec cat {} + >/dev/null").arg(dir.path()));
 
-    std::printf("names: *.jpg over %d files (one core)\n", files);
+    std::printf("names: *.jpg over %d files (one core)\n", nameFiles);
     pinTo(1);
     Search::Options names;
     names.folder = tree;
     names.name = QStringLiteral("*.jpg");
     std::vector<Contender> nameRows = {
-        {"Search::run", [&] { return runSearch(names) > 0; }, {}},
-        {"find -iname", [&] { return bench::runCommand(QStringLiteral("find '%1' -iname '*.jpg' >/dev/null").arg(tree)); }, {}},
+        {QStringLiteral("Search::run, in this process"), [&] { return runSearch(names) > 0; }, {}},
+        {QStringLiteral("find -iname"), [&] { return bench::runCommand(QStringLiteral("find '%1' -iname '*.jpg' >/dev/null").arg(tree)); }, {}},
     };
     if (have("fdfind"))
-        nameRows.push_back({"fdfind -j1", [&] {
+        nameRows.push_back({QStringLiteral("fdfind -j1"), [&] {
             return bench::runCommand(QStringLiteral("fdfind -j1 -uu -g '*.jpg' '%1' >/dev/null").arg(tree));
         }, {}});
     std::printf("  hits: %d\n", runSearch(names));
     compare(nameRows);
 
-    std::printf("content: fixed string over %lld MiB (one core)\n", static_cast<long long>(mib));
-    Search::Options content;
-    content.folder = text;
-    content.content = QStringLiteral("Contrato firmado");
-    std::vector<Contender> contentRows = {
-        {"Search::run, 1 reader", [&] { return runSearch(content) > 0; }, {}},
-        {"grep -rlF", [&] { return bench::runCommand(QStringLiteral("grep -rlF 'Contrato firmado' '%1' >/dev/null").arg(text)); }, {}},
-    };
-    if (have("rg"))
-        contentRows.push_back({"rg -l -F -uuu -j1", [&] {
-            return bench::runCommand(QStringLiteral("rg -l -F -uuu -j1 'Contrato firmado' '%1' >/dev/null").arg(text));
-        }, {}});
-    else
-        std::printf("  rg -l -F -uuu -j1: skipped: rg not installed\n");
-    std::printf("  hits: %d of %lld files\n", runSearch(content), static_cast<long long>(mib / 4));
-    compare(contentRows);
+    contentRows("26 KB files", small, smallFiles);
+    contentRows("256 KB files", mid, midFiles);
+    contentRows("4 MiB files", big, int(bigMib / 4));
 
-    std::printf("content: reader pool scaling\n");
+    std::printf("content: reader pool and rg pinned to 1, 2, 4 and 8 cores, 26 KB files\n");
+    Search::Options o;
+    o.folder = small;
+    o.content = QString::fromLatin1(kWord);
     std::vector<Contender> poolRows;
-    static const char* const kNames[] = {"1 core", "2 cores", "4 cores", "8 cores"};
-    const int cores[] = {1, 2, 4, 8};
-    for (int i = 0; i < 4; ++i) {
-        const int n = cores[i];
-        poolRows.push_back({kNames[i], [&, n] {
+    for (const int n : {1, 2, 4, 8}) {
+        if (n > allCores())
+            break;
+        poolRows.push_back({QStringLiteral("Search::run, %1 core(s)").arg(n), [&o, n] {
             pinTo(n);
-            return QThread::idealThreadCount() == n && runSearch(content) > 0;
+            return QThread::idealThreadCount() == n && runSearch(o) > 0;
+        }, {}});
+        poolRows.push_back({QStringLiteral("rg -j%1, %1 core(s)").arg(n), [&, n] {
+            pinTo(n);
+            return bench::runCommand(QStringLiteral("rg -l -F -uuu -j%1 %2 '%3' >/dev/null").arg(n).arg(QLatin1String(kWord), small));
         }, {}});
     }
-    compare(poolRows);
+    const std::vector<double> pool = compare(poolRows);
+    for (size_t i = 2; i < pool.size(); i += 2) {
+        const int n = 1 << (i / 2);
+        std::printf("  speed-up per added core at %d cores: ours %.2f, rg %.2f\n", n,
+                    (pool[0] / pool[i] - 1) / (n - 1), (pool[1] / pool[i + 1] - 1) / (n - 1));
+    }
 
     std::printf("metadata: reader fixtures x%d (one core)\n", copies);
     pinTo(1);
@@ -190,30 +278,20 @@ int main(int argc, char** argv)
     Search::Options metadata;
     metadata.folder = meta;
     metadata.metadata = QStringLiteral("Ana Pérez");
-    std::printf("  files: %d, hits: %d\n", metaFiles, runSearch(metadata));
+    // The same question: the text, letter case ignored, in any tag's value.
+    const QString exiftool = QStringLiteral(
+        "exiftool -fast2 -r -q -if 'grep { !ref($_) and /Ana Pérez/i } values %{$$self{VALUE}}' "
+        "-p '$Directory/$FileName' '%1'").arg(meta);
     if (!have("exiftool")) {
-        std::printf("  exiftool -r -q: skipped: exiftool not installed\n");
+        std::printf("  files: %d, hits: %d; exiftool: skipped: not installed\n", metaFiles, runSearch(metadata));
         return 0;
     }
-    // Same alternation through the shared helper; every round is printed
-    // by the contenders themselves.
-    int round = 0;
-    const auto timed = [&](const char* name, const std::function<bool()>& work) {
-        return [=, &round]() {
-            QElapsedTimer t;
-            t.start();
-            const bool ok = work();
-            std::printf("    round %d  %-40s %10.1f ms\n", round / 2 + 1, name, ok ? t.nsecsElapsed() / 1e6 : -1.0);
-            ++round;
-            return ok;
-        };
+    std::printf("  files: %d, hits: ours %d, exiftool %d\n", metaFiles, runSearch(metadata),
+                countLines(exiftool + QStringLiteral(" 2>/dev/null")));
+    std::vector<Contender> metaRows = {
+        {QStringLiteral("Search::run, metadata, in this process"), [&] { return runSearch(metadata) > 0; }, {}},
+        {QStringLiteral("exiftool -fast2 -r -q -if (any tag)"), [&] { return bench::runCommand(exiftool + QStringLiteral(" >/dev/null 2>&1")); }, {}},
     };
-    const std::vector<double> medians = bench::alternatingMediansMs(kRounds, {
-        timed("Search::run, metadata", [&] { return runSearch(metadata) > 0; }),
-        timed("exiftool -r -q", [&] { return bench::runCommand(QStringLiteral("exiftool -r -q '%1' >/dev/null").arg(meta)); }),
-    });
-    std::printf("  medians:\n");
-    bench::row("Search::run, metadata", medians[0]);
-    bench::row("exiftool -r -q", medians[1]);
+    compare(metaRows);
     return 0;
 }

@@ -1,9 +1,11 @@
-// The tag readers of the search over many media files and PDFs, beside
-// `exiftool -r -q` over the same folder: 500 MP3s (ID3v2.3 and ID3v1 written
-// by id3v2), 200 FLAC, Ogg Vorbis and Opus files and 200 MP4 files (tagged
-// by ffmpeg with -metadata) and 200 PDFs (written by qpdf). Both sides run
-// on one thread, in turn (A B A B), with warm caches; every run is printed
-// before the medians.
+// The tag readers of the search over many media files and PDFs, beside one
+// `exiftool -fast2` process over the same folder, both asking the same of
+// every file: does any tag's value hold a name (letter case ignored)? The
+// files: 500 MP3s (ID3v2.3 and ID3v1 written by id3v2), 200 FLAC, Ogg
+// Vorbis and Opus files and 200 MP4 files (tagged by ffmpeg with -metadata)
+// and 200 PDFs (written by qpdf). Ours runs in this process, exiftool is a
+// whole process (its start included); both on one thread, in turn
+// (A B A B), with warm caches; every run is printed before the medians.
 // The readers are chosen here by the file's leading bytes, as the metadata
 // text of a file chooses them.
 // Set-up (Debian): ffmpeg, id3v2, qpdf, libimage-exiftool-perl.
@@ -108,30 +110,42 @@ int main(int argc, char** argv)
     for (const QString& f : std::as_const(files))
         lines += tags(f).count(QLatin1Char('\n'));
 
+    const QString name = QStringLiteral("Artista 7");
+    const auto search = [&] {
+        int hits = 0;
+        for (const QString& f : std::as_const(files))
+            hits += tags(f).contains(name, Qt::CaseInsensitive) ? 1 : 0;
+        return hits;
+    };
+    const QString exiftool = QStringLiteral(
+        "exiftool -fast2 -r -q -if 'grep { !ref($_) and /%1/i } values %{$$self{VALUE}}' -p '$FileName' '%2'")
+                                 .arg(name, dir.path());
+    QProcess query;
+    query.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), exiftool});
+    query.waitForFinished(600000);
+    std::printf("hits: ours %d, exiftool %lld\n", search(), qint64(query.readAllStandardOutput().count('\n')));
     std::vector<double> ours;
     std::vector<double> theirs;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer t;
         t.start();
-        qint64 n = 0;
-        for (const QString& f : std::as_const(files))
-            n += tags(f).size();
+        const int hits = search();
         ours.push_back(t.nsecsElapsed() / 1e6);
         std::printf("    run %d %-8s %9.1f ms\n", round + 1, "ours", ours.back());
         t.start();
-        const bool ok = bench::runCommand(QStringLiteral("exiftool -r -q '%1' > /dev/null").arg(dir.path()));
+        const bool ok = bench::runCommand(exiftool + QStringLiteral(" > /dev/null"));
         theirs.push_back(t.nsecsElapsed() / 1e6);
         std::printf("    run %d %-8s %9.1f ms%s\n", round + 1, "exiftool", theirs.back(), ok ? "" : " (failed)");
-        (void)n;
+        (void)hits;
     }
     std::sort(ours.begin(), ours.end());
     std::sort(theirs.begin(), theirs.end());
     const double a = ours[ours.size() / 2];
     const double b = theirs[theirs.size() / 2];
-    std::printf("tag readers, %lld files (500 MP3, 200 FLAC/Ogg/Opus, 200 M4A, 200 PDF; %lld lines) vs exiftool -r -q\n",
+    std::printf("tag readers, %lld files (500 MP3, 200 FLAC/Ogg/Opus, 200 M4A, 200 PDF; %lld lines) vs exiftool -fast2 -if\n",
                 qint64(files.size()), lines);
     bench::row("ours", a);
-    bench::row("exiftool -r -q", b);
+    bench::row("exiftool -fast2 -r -q -if (any tag)", b);
     std::printf("  %-46s %9.1fx\n", "ours faster by", b / a);
     return 0;
 }

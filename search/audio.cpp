@@ -75,29 +75,27 @@ QStringList id3Parts(int encoding, const QByteArray& bytes)
 {
     QStringList parts;
     if (encoding == 1 || encoding == 2) {
-        // Two zero bytes on an even position end each part.
+        // Two zero bytes on an even position end each part. Without a byte
+        // order mark, encoding 1 is little-endian; a part after the first
+        // may come without a mark of its own and then keeps the first
+        // part's order.
+        const bool little = encoding == 1 && !bytes.startsWith("\xFE\xFF");
         qint64 start = 0;
-        // Parts after the first may come without a mark of their own.
-        const bool little = encoding == 1 && bytes.startsWith("\xFF\xFE");
-        qint64 i = 0;
-        for (; i + 1 < bytes.size(); i += 2) {
+        for (qint64 i = 0; i + 1 < bytes.size(); i += 2) {
             if (bytes[i] == 0 && bytes[i + 1] == 0) {
-                parts.append(encoding == 1 ? text16(bytes.mid(start, i - start), little)
-                                           : text16(bytes.mid(start, i - start), false));
+                parts.append(text16(bytes.mid(start, i - start), little));
                 start = i + 2;
             }
         }
-        if (start < bytes.size())
-            parts.append(text16(bytes.mid(start), little));
+        // The rest after the last terminator is a part too, empty or not.
+        parts.append(text16(bytes.mid(start), little));
         return parts;
     }
+    // A terminator at the end leaves an empty last part: a frame holding a
+    // description alone has an empty value.
     const QList<QByteArray> pieces = bytes.split('\0');
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        // The terminator of the last part leaves an empty piece behind it.
-        if (i == pieces.size() - 1 && pieces[i].isEmpty() && i > 0)
-            break;
-        parts.append(encoding == 3 ? QString::fromUtf8(pieces[i]) : QString::fromLatin1(pieces[i]));
-    }
+    for (const QByteArray& piece : pieces)
+        parts.append(encoding == 3 ? QString::fromUtf8(piece) : QString::fromLatin1(piece));
     return parts;
 }
 

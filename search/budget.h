@@ -8,6 +8,17 @@
 
 namespace Search {
 
+// What the readers on the calling thread did, whatever budget paid for
+// it: bytes read from files, bytes inflated, structure steps taken. Only
+// counted, never limited here: tests bound a hostile file by the work it
+// caused (it never exceeds its budget), not by a clock.
+struct Work {
+    qint64 bytesRead = 0;
+    qint64 bytesInflated = 0;
+    qint64 steps = 0;
+};
+Work& threadWork();
+
 // The work one file may cost: bytes read plus bytes inflated plus structure
 // steps (each step weighs kStepCost), shared by every reader the file passes
 // through. Once spent, every reader stops.
@@ -35,7 +46,13 @@ public:
         m_left -= units;
         return true;
     }
-    bool step(qint64 steps = 1) { return spend(steps * kStepCost); }
+    bool step(qint64 steps = 1)
+    {
+        if (!spend(steps * kStepCost))
+            return false;
+        threadWork().steps += steps;
+        return true;
+    }
     bool exhausted() const { return m_left <= 0; }
     qint64 left() const { return m_left; }
     // The search's cancel function, asked at every spend; it must outlive

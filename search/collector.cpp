@@ -30,6 +30,12 @@ QString cleaned(const QString& value, qsizetype limit)
 
 }  // namespace
 
+Work& threadWork()
+{
+    static thread_local Work work;
+    return work;
+}
+
 void Collector::add(const QString& name, const QString& value)
 {
     if (text.size() > kTextLimit)
@@ -124,7 +130,9 @@ QByteArray readAt(QFile& file, qint64 offset, qint64 length, Budget* budget)
         return QByteArray();
     if (!file.seek(offset))
         return QByteArray();
-    return file.read(length);
+    QByteArray bytes = file.read(length);
+    threadWork().bytesRead += bytes.size();
+    return bytes;
 }
 
 Reader bufferReader(const QByteArray& bytes, Budget* budget)

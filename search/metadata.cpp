@@ -125,45 +125,96 @@ bool isMpegFrame(const QByteArray& head)
         && uchar(head[1]) != 0xFE;
 }
 
-QString metadataText(const QString& path, Budget* budget)
+MetadataFormat metadataFormat(const QByteArray& h)
 {
-    QFile file(path);
-    if (!openRegularFile(file, QIODevice::Unbuffered))
+    if (h.startsWith("\xFF\xD8\xFF"))
+        return MetadataFormat::Jpeg;
+    if (h.startsWith("\x89PNG\r\n\x1A\n"))
+        return MetadataFormat::Png;
+    if (h.startsWith(QByteArray("II*\0", 4)) || h.startsWith(QByteArray("MM\0*", 4)))
+        return MetadataFormat::Tiff;
+    if (h.startsWith("RIFF"))
+        return MetadataFormat::Riff;
+    if (h.startsWith("fLaC"))
+        return MetadataFormat::Flac;
+    if (h.startsWith("OggS"))
+        return MetadataFormat::Ogg;
+    if (h.startsWith("ID3"))
+        return MetadataFormat::Id3;
+    if (isMp4Header(h))
+        return MetadataFormat::Mp4;
+    if (h.startsWith("%PDF-"))
+        return MetadataFormat::Pdf;
+    if (h.startsWith(QByteArray("PK\x03\x04", 4)))
+        return MetadataFormat::Zip;
+    if (h.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
+        return MetadataFormat::Cfb;
+    if (isMpegFrame(h))
+        return MetadataFormat::Mpeg;
+    return MetadataFormat::None;
+}
+
+QString metadataText(QFile& file, const QByteArray& h, Budget* budget)
+{
+    const MetadataFormat format = metadataFormat(h);
+    if (format == MetadataFormat::None)
         return QString();
-    const QByteArray h = file.read(16);
     Collector c;
     if (budget)
         c.budget = *budget;
-    if (h.startsWith("\xFF\xD8\xFF")) {
+    switch (format) {
+    case MetadataFormat::Jpeg:
         walkJpeg(file, c);
-    } else if (h.startsWith("\x89PNG\r\n\x1A\n")) {
+        break;
+    case MetadataFormat::Png:
         walkPng(file, c);
-    } else if (h.startsWith(QByteArray("II*\0", 4)) || h.startsWith(QByteArray("MM\0*", 4))) {
+        break;
+    case MetadataFormat::Tiff:
         parseTiff(fileReader(file, 0, &c.budget), c);
-    } else if (h.startsWith("RIFF")) {
+        break;
+    case MetadataFormat::Riff:
         walkRiff(file, c);
-    } else if (h.startsWith("fLaC")) {
+        break;
+    case MetadataFormat::Flac:
         parseFlac(file, 0, c);
-    } else if (h.startsWith("OggS")) {
+        break;
+    case MetadataFormat::Ogg:
         walkOgg(file, c);
-    } else if (h.startsWith("ID3")) {
+        break;
+    case MetadataFormat::Id3:
         readId3File(file, h, c);
-    } else if (isMp4Header(h)) {
+        break;
+    case MetadataFormat::Mp4:
         parseMp4Boxes(file, 0, file.size(), QByteArray(), 0, c);
-    } else if (h.startsWith("%PDF-")) {
+        break;
+    case MetadataFormat::Pdf:
         Pdf(file, &c.budget).read(c);
-    } else if (h.startsWith(QByteArray("PK\x03\x04", 4))) {
+        break;
+    case MetadataFormat::Zip:
         parseZip(file, c);
-    } else if (h.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))) {
+        break;
+    case MetadataFormat::Cfb:
         parseCfb(file, c);
-    } else if (isMpegFrame(h)) {
+        break;
+    case MetadataFormat::Mpeg:
         parseId3v1(file, c);
+        break;
+    case MetadataFormat::None:
+        break;
     }
     if (budget)
         *budget = c.budget;
     if (c.text.isEmpty())
         return QString();
     return c.text;
+}
+
+QString metadataText(const QString& path, Budget* budget)
+{
+    QFile file(path);
+    if (!openRegularFile(file, QIODevice::Unbuffered))
+        return QString();
+    return metadataText(file, file.read(16), budget);
 }
 
 }  // namespace Search

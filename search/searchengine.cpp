@@ -14,6 +14,10 @@ constexpr int kMaxExpansions = 256;
 // once per group.
 constexpr int kMaxBraceDepth = 64;
 
+// A matcher's expression longer than this is not compiled: the compile's
+// work grows with it, and no list a user types comes near it.
+constexpr qsizetype kMaxExpression = 65536;
+
 // Appends the expansions of `text` to `out` until it holds `limit`.
 void expandInto(const QString& text, QStringList& out, int limit, int depth)
 {
@@ -77,19 +81,6 @@ void expandInto(const QString& text, QStringList& out, int limit, int depth)
     }
 }
 
-// Whether a wildcard part leaves a "{" without its "}".
-bool hasUnclosedBrace(const QString& part)
-{
-    int depth = 0;
-    for (const QChar c : part) {
-        if (c == QLatin1Char('{'))
-            ++depth;
-        else if (c == QLatin1Char('}') && depth > 0)
-            --depth;
-    }
-    return depth > 0;
-}
-
 // The trimmed, non-empty wildcard parts of a name criterion.
 QStringList wildcardParts(const QString& patterns)
 {
@@ -138,12 +129,89 @@ QString extensionPiece(const QString& pattern)
     return piece;
 }
 
-// Brace expansion shared by both builders: at most 256 patterns.
+// Brace expansion shared by both builders: at most 256 patterns, and no
+// more of them than half the longest expression holds together, so that
+// what is compiled later stays bounded too.
 QStringList expandBraces(const QString& text)
 {
     QStringList out;
     expandInto(text, out, kMaxExpansions, 0);
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        length += out.at(i).size();
+        if (i > 0 && length > kMaxExpression / 2) {
+            out.resize(i);
+            break;
+        }
+    }
     return out;
+}
+
+// An expression that matches nothing, as one that Qt cannot compile does.
+QRegularExpression refused()
+{
+    return QRegularExpression(QStringLiteral("("));
+}
+
+qsizetype lengthOf(const QStringList& pieces)
+{
+    qsizetype length = 0;
+    for (const QString& piece : pieces)
+        length += piece.size() + 1;
+    return length;
+}
+
+// Compiles the pieces of every part as alternatives. An expansion of a
+// brace pattern whose piece does not compile is dropped; a part none of
+// whose pieces compiles, or an expression too long to compile, gives an
+// expression that matches nothing. The pieces are compiled one by one only
+// when the whole does not compile.
+QRegularExpression compileParts(const QList<QStringList>& parts, const QString& frame)
+{
+    qsizetype length = 0;
+    QStringList all;
+    for (const QStringList& pieces : parts) {
+        length += lengthOf(pieces);
+        all += pieces;
+    }
+    if (all.isEmpty())
+        return QRegularExpression();
+    if (length > kMaxExpression)
+        return refused();
+    QRegularExpression re(frame.arg(all.join(QLatin1Char('|'))), QRegularExpression::CaseInsensitiveOption);
+    if (!re.isValid()) {
+        QStringList kept;
+        for (const QStringList& pieces : parts) {
+            const qsizetype before = kept.size();
+            for (const QString& piece : pieces) {
+                if (QRegularExpression(frame.arg(piece)).isValid())
+                    kept.append(piece);
+            }
+            if (kept.size() == before)
+                return refused();
+        }
+        re = QRegularExpression(frame.arg(kept.join(QLatin1Char('|'))), QRegularExpression::CaseInsensitiveOption);
+    }
+    re.optimize();
+    return re;
+}
+
+// The pieces of each wildcard part of a name criterion, in order.
+QList<QStringList> namePieces(const QStringList& wildcards)
+{
+    QList<QStringList> parts;
+    for (QString part : wildcards) {
+        if (!part.contains(QLatin1Char('*')) && !part.contains(QLatin1Char('?'))
+            && !part.contains(QLatin1Char('[')))
+            part = QLatin1Char('*') + part + QLatin1Char('*');
+        QStringList pieces;
+        for (const QString& pattern : expandBraces(part)) {
+            pieces.append(QStringLiteral("(?:%1)").arg(QRegularExpression::wildcardToRegularExpression(
+                pattern, QRegularExpression::DefaultWildcardConversion)));
+        }
+        parts.append(pieces);
+    }
+    return parts;
 }
 
 }  // namespace
@@ -172,17 +240,21 @@ QString validate(const Options& o)
         // A malformed wildcard would otherwise make a matcher that accepts
         // nothing, and the search would silently find nothing.
         const QStringList parts = wildcardParts(o.name);
-        for (const QString& part : parts) {
-            if (hasUnclosedBrace(part))
-                return QCoreApplication::translate("Search", "Falta la llave de cierre en el patrón de nombre: %1").arg(part);
-        }
-        for (const QString& part : parts) {
-            if (!nameRegex(part, false).isValid())
-                return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(part);
-        }
-        // Parts that compile alone may still be too many together.
-        if (parts.size() > 1 && !nameRegex(o.name, false).isValid())
+        const QList<QStringList> pieces = namePieces(parts);
+        if (!compileParts(pieces, QStringLiteral("%1")).isValid()) {
+            // The part at fault, else all of them together. Parts are
+            // compiled alone only while their length stays within what one
+            // compile may take.
+            qsizetype checked = 0;
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                checked += lengthOf(pieces.at(i));
+                if (checked > kMaxExpression && i > 0)
+                    break;
+                if (!compileParts({pieces.at(i)}, QStringLiteral("%1")).isValid())
+                    return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(parts.at(i));
+            }
             return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(o.name);
+        }
     }
     if (!o.extensions.trimmed().isEmpty() && !extensionRegex(o.extensions).isValid())
         return QCoreApplication::translate("Search", "Lista de extensiones inválida: %1").arg(o.extensions);
@@ -197,21 +269,8 @@ QRegularExpression nameRegex(const QString& patterns, bool regex)
 {
     if (regex)
         return QRegularExpression(patterns, QRegularExpression::CaseInsensitiveOption);
-    QStringList pieces;
-    for (QString part : wildcardParts(patterns)) {
-        if (!part.contains(QLatin1Char('*')) && !part.contains(QLatin1Char('?'))
-            && !part.contains(QLatin1Char('[')))
-            part = QLatin1Char('*') + part + QLatin1Char('*');
-        for (const QString& pattern : expandBraces(part)) {
-            pieces.append(QStringLiteral("(?:%1)").arg(QRegularExpression::wildcardToRegularExpression(
-                pattern, QRegularExpression::DefaultWildcardConversion)));
-        }
-    }
-    if (pieces.isEmpty())
-        return QRegularExpression();
-    QRegularExpression re(pieces.join(QLatin1Char('|')), QRegularExpression::CaseInsensitiveOption);
-    re.optimize();
-    return re;
+    const QList<QStringList> parts = namePieces(wildcardParts(patterns));
+    return compileParts(parts, QStringLiteral("%1"));
 }
 
 QRegularExpression extensionRegex(const QString& list)
@@ -235,7 +294,7 @@ QRegularExpression extensionRegex(const QString& list)
     if (!token.isEmpty())
         tokens.append(token);
 
-    QStringList pieces;
+    QList<QStringList> parts;
     for (QString t : std::as_const(tokens)) {
         if (t.startsWith(QLatin1String("*.")))
             t.remove(0, 2);
@@ -243,15 +302,12 @@ QRegularExpression extensionRegex(const QString& list)
             t.remove(0, 1);
         if (t.isEmpty())
             continue;
+        QStringList pieces;
         for (const QString& pattern : expandBraces(t))
             pieces.append(extensionPiece(pattern));
+        parts.append(pieces);
     }
-    if (pieces.isEmpty())
-        return QRegularExpression();
-    QRegularExpression re(QStringLiteral("\\.(?:%1)$").arg(pieces.join(QLatin1Char('|'))),
-                          QRegularExpression::CaseInsensitiveOption);
-    re.optimize();
-    return re;
+    return compileParts(parts, QStringLiteral("\\.(?:%1)$"));
 }
 
 }  // namespace Search

@@ -37,8 +37,9 @@ QString epubRootfile(const Zip& zip)
     return QString();
 }
 
-// Appends the text of one XML part; false once the document's text is full.
-bool appendPartText(const QByteArray& xml, QString& text, Budget& budget)
+// Hands the text of one XML part to `sink`; false once the sink wants no
+// more or the budget is spent.
+bool partText(const QByteArray& xml, const TextSink& sink, Budget& budget)
 {
     static const QStringList kLineEnds = {
         QStringLiteral("p"), QStringLiteral("h"), QStringLiteral("c"), QStringLiteral("br"),
@@ -46,26 +47,29 @@ bool appendPartText(const QByteArray& xml, QString& text, Budget& budget)
         QStringLiteral("line-break")};
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
-        if (text.size() >= kMaxDocumentText || !budget.step())
+        if (!budget.step())
             return false;
+        bool more = true;
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             if (reader.name() == QLatin1String("tab"))
-                text += QLatin1Char('\t');
+                more = sink(u"\t");
             else if (reader.name() == QLatin1String("s")
                      && reader.namespaceUri().contains(QLatin1String("opendocument")))
-                text += QLatin1Char(' ');
+                more = sink(u" ");
             break;
         case QXmlStreamReader::EndElement:
             if (kLineEnds.contains(reader.name()))
-                text += QLatin1Char('\n');
+                more = sink(u"\n");
             break;
         case QXmlStreamReader::Characters:
-            text += reader.text().left(kMaxDocumentText - text.size());
+            more = sink(reader.text());
             break;
         default:
             break;
         }
+        if (!more)
+            return false;
     }
     return true;
 }
@@ -93,6 +97,7 @@ QByteArray inflateData(const QByteArray& input, bool raw, qint64 limit, Budget* 
             ret = inflate(&stream, Z_NO_FLUSH);
             filled = stream.avail_out == 0;
             out.resize(before + kInflateChunk - stream.avail_out);
+            threadWork().bytesInflated += out.size() - before;
         } while (ret == Z_OK && (stream.avail_in > 0 || filled) && out.size() < limit);
     }
     inflateEnd(&stream);
@@ -166,12 +171,9 @@ bool textPart(const QString& name, bool ooxml, bool odf, bool epub)
             || name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive));
 }
 
-bool documentText(const QString& path, QString* text, Budget* shared)
+bool documentText(QFile& file, const TextSink& sink, Budget* shared)
 {
-    QFile file(path);
-    if (!openRegularFile(file))
-        return false;
-    if (file.read(4) != QByteArray("PK\x03\x04", 4))
+    if (readAt(file, 0, 4) != QByteArray("PK\x03\x04", 4))
         return false;
     Budget own;
     Budget& budget = shared ? *shared : own;
@@ -186,15 +188,28 @@ bool documentText(const QString& path, QString* text, Budget* shared)
         return false;
     QStringList names = zip.order;
     names.sort(Qt::CaseSensitive);
-    QString out;
     for (const QString& name : std::as_const(names)) {
         if (!textPart(name, ooxml, odf, epub))
             continue;
-        if (!appendPartText(zip.data(name), out, budget) || out.size() >= kMaxDocumentText)
+        // Each part is inflated whole (at most 16 MiB) and its text handed
+        // on as it is parsed: nothing of the text is kept here.
+        if (!partText(zip.data(name), sink, budget) || !sink(u"\n"))
             break;
-        out += QLatin1Char('\n');
     }
-    out.truncate(kMaxDocumentText);
+    return true;
+}
+
+bool documentText(const QString& path, QString* text, Budget* budget)
+{
+    QFile file(path);
+    if (!openRegularFile(file))
+        return false;
+    QString out;
+    if (!documentText(file, [&out](QStringView piece) {
+            out += piece;
+            return true;
+        }, budget))
+        return false;
     *text = out;
     return true;
 }

@@ -274,7 +274,8 @@ int Walker::walk(const QByteArray& path, const QByteArray& name, int parent, int
     const bool hidden = options->includeHidden;
     platform::listFolderEntries(path.constData(), isRoot,
                                 [&](const char* entryName, std::size_t length, platform::EntryType type) {
-        if (type == platform::EntryType::Other || (!hidden && entryName[0] == '.'))
+        if (type == platform::EntryType::Other || type == platform::EntryType::Link
+            || (!hidden && entryName[0] == '.'))
             return;
         if (!platform::isValidUtf8(entryName, length))
             return;  // cannot be shown or named again

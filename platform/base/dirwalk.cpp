@@ -9,6 +9,15 @@
 
 namespace qv::platform {
 
+namespace {
+
+int64_t modifiedMsOf(const struct stat& st)
+{
+    return int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+
+}  // namespace
+
 bool folderStamp(const char* path, bool followLink, FolderStamp* out)
 {
     struct stat st;
@@ -16,8 +25,23 @@ bool folderStamp(const char* path, bool followLink, FolderStamp* out)
     if (rc != 0)
         return false;
     out->isFolder = S_ISDIR(st.st_mode);
-    out->modifiedMs = int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    out->modifiedMs = modifiedMsOf(st);
     out->device = uint64_t(st.st_dev);
+    return true;
+}
+
+bool entryStatus(const char* path, bool followLink, EntryStatus* out)
+{
+    struct stat st;
+    const int rc = followLink ? ::stat(path, &st) : ::lstat(path, &st);
+    if (rc != 0)
+        return false;
+    out->type = S_ISREG(st.st_mode) ? EntryType::File
+        : S_ISDIR(st.st_mode)       ? EntryType::Folder
+        : S_ISLNK(st.st_mode)       ? EntryType::Link
+                                    : EntryType::Other;
+    out->size = out->type == EntryType::File ? int64_t(st.st_size) : 0;
+    out->modifiedMs = modifiedMsOf(st);
     return true;
 }
 
@@ -46,12 +70,17 @@ bool listFolderEntries(const char* path, bool followLink,
             // Some file systems leave the type to a stat of its own.
             struct stat st;
             if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-                kind = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_LNK;
+                kind = S_ISREG(st.st_mode) ? DT_REG
+                    : S_ISDIR(st.st_mode)  ? DT_DIR
+                    : S_ISLNK(st.st_mode)  ? DT_LNK
+                                           : DT_UNKNOWN;
         }
         if (kind == DT_REG)
             type = EntryType::File;
         else if (kind == DT_DIR)
             type = EntryType::Folder;
+        else if (kind == DT_LNK)
+            type = EntryType::Link;
         visit(name, std::strlen(name), type);
     }
     ::closedir(dir);

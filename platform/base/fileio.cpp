@@ -51,6 +51,34 @@ bool writeAll(int fd, const char* data, size_t size, int* err)
     return true;
 }
 
+// Opens `path` to read without blocking and checks the opened file: -1,
+// with the status and the reason, unless it is a regular file, whose
+// status *st then holds.
+int openChecked(const std::string& path, struct stat* st, ReadStatus* status, int* err)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int code = errno;
+        *status = code == ENOENT || code == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+        fail(err, code);
+        return -1;
+    }
+    // Swapped for a FIFO or a device since it was looked at: the open did
+    // not wait, and nothing more is done with it.
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        const int code = errno;
+        *status = S_ISREG(st->st_mode) ? ReadStatus::Failed : ReadStatus::NotRegular;
+        ::close(fd);
+        fail(err, *status == ReadStatus::Failed ? code : EINVAL);
+        return -1;
+    }
+    *status = ReadStatus::Ok;
+    return fd;
+}
+
 }  // namespace
 
 int openRegularFile(const std::string& path, ReadStatus* status, int* err)
@@ -64,31 +92,49 @@ int openRegularFile(const std::string& path, ReadStatus* status, int* err)
         fail(err, EINVAL);
         return -1;
     }
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        const int code = errno;
-        *status = code == ENOENT || code == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
-        fail(err, code);
-        return -1;
-    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int code = errno;
-        *status = S_ISREG(st.st_mode) ? ReadStatus::Failed : ReadStatus::NotRegular;
-        ::close(fd);
-        fail(err, *status == ReadStatus::Failed ? code : EINVAL);
+    const int fd = openChecked(path, &st, status, err);
+    if (fd < 0)
         return -1;
-    }
     // Reads of a regular file never block; clear the flag so the descriptor
     // behaves like any other.
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    *status = ReadStatus::Ok;
     return fd;
+}
+
+bool openListedFile(const std::string& path, OpenedFile* out, ReadStatus* status, int* err)
+{
+    // No look before the open: the listing has had it. O_NONBLOCK stays
+    // set, as a regular file's reads never wait anyway.
+    struct stat st {};
+    const int fd = openChecked(path, &st, status, err);
+    if (fd < 0)
+        return false;
+    out->fd = fd;
+    out->size = int64_t(st.st_size);
+    out->modifiedMs = int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    return true;
+}
+
+int64_t readFileAt(int fd, int64_t offset, char* buffer, std::size_t length, int* err)
+{
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, length, off_t(offset));
+        if (n >= 0)
+            return int64_t(n);
+        if (errno != EINTR) {
+            fail(err, errno);
+            return -1;
+        }
+    }
+}
+
+void closeFile(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
 }
 
 ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::string* content,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,26 @@ enum class ReadStatus {
 // blocks, and the opened file is checked again, so a FIFO swapped in after
 // the check cannot hold the caller either.
 int openRegularFile(const std::string& path, ReadStatus* status, int* err = nullptr);
+
+struct OpenedFile {
+    int fd = -1;
+    int64_t size = 0;        // bytes, when it was opened
+    int64_t modifiedMs = 0;  // last write time, milliseconds since 1970 UTC
+};
+
+// Opens a file that a folder listing or a status call has just shown to be
+// a regular file, with one open and one status call on the opened file
+// (no look at the path before: the caller has had it). The open never
+// blocks and never takes a terminal; what is no regular file by then is
+// closed again and refused, so reads of the descriptor never block. The
+// descriptor is close-on-exec; the caller closes it with closeFile.
+bool openListedFile(const std::string& path, OpenedFile* out, ReadStatus* status, int* err = nullptr);
+
+// Reads up to `length` bytes at `offset` of an open file without moving
+// its position: the count read, 0 at the end, -1 on an error.
+int64_t readFileAt(int fd, int64_t offset, char* buffer, std::size_t length, int* err = nullptr);
+
+void closeFile(int fd);
 
 // The whole content of a regular file (or a link to one) of at most
 // `maxBytes` bytes, read through openRegularFile. A file that grows past

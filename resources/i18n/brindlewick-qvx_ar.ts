@@ -27,10 +27,6 @@
         <translation>تعبير نمطي غير صالح في البيانات الوصفية: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>القوس المعقوف الختامي مفقود في نمط الاسم: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>نمط اسم غير صالح: %1</translation>
     </message>

@@ -27,10 +27,6 @@
         <translation>Ungültiger regulärer Ausdruck in den Metadaten: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>Im Namensmuster fehlt die schließende geschweifte Klammer: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>Ungültiges Namensmuster: %1</translation>
     </message>

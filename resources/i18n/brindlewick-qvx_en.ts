@@ -27,10 +27,6 @@
         <translation>Invalid regular expression in the metadata: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>The closing brace is missing in the name pattern: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>Invalid name pattern: %1</translation>
     </message>

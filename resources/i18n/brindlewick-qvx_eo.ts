@@ -27,10 +27,6 @@
         <translation>Nevalida regula esprimo en la metadatenoj: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>Mankas la ferma kunigilo en la noma ŝablono: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>Nevalida noma ŝablono: %1</translation>
     </message>

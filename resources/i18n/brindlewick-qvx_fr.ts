@@ -27,10 +27,6 @@
         <translation>Expression régulière invalide dans les métadonnées : %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>L’accolade fermante manque dans le motif de nom : %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>Motif de nom invalide : %1</translation>
     </message>

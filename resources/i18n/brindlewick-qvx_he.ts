@@ -27,10 +27,6 @@
         <translation>ביטוי רגולרי לא תקין במטא-נתונים: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>חסר סוגר מסולסל סוגר בתבנית השם: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>תבנית שם לא תקינה: %1</translation>
     </message>

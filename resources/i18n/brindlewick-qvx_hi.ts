@@ -27,10 +27,6 @@
         <translation>मेटाडेटा में अमान्य रेगुलर एक्सप्रेशन: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>नाम पैटर्न में बंद करने वाला कर्ली ब्रैकेट नहीं है: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>अमान्य नाम पैटर्न: %1</translation>
     </message>

@@ -27,10 +27,6 @@
         <translation>Espressione regolare non valida nei metadati: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>Manca la parentesi graffa di chiusura nel modello del nome: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>Modello del nome non valido: %1</translation>
     </message>

@@ -27,10 +27,6 @@
         <translation>メタデータの正規表現が無効です: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>名前パターンに閉じ波かっこがありません: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>名前パターンが無効です: %1</translation>
     </message>

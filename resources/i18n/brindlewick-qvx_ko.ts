@@ -27,10 +27,6 @@
         <translation>메타데이터의 정규식이 올바르지 않습니다: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>이름 패턴에 닫는 중괄호가 없습니다: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>이름 패턴이 올바르지 않습니다: %1</translation>
     </message>

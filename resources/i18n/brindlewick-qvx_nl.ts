@@ -27,10 +27,6 @@
         <translation>Ongeldige reguliere expressie in de metagegevens: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>De sluitende accolade ontbreekt in het naampatroon: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>Ongeldig naampatroon: %1</translation>
     </message>

@@ -27,10 +27,6 @@
         <translation>Expressão regular inválida nos metadados: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>Falta a chaveta de fecho no padrão de nome: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>Padrão de nome inválido: %1</translation>
     </message>

@@ -27,10 +27,6 @@
         <translation>Недопустимое регулярное выражение в метаданных: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>В шаблоне имени не хватает закрывающей фигурной скобки: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>Недопустимый шаблон имени: %1</translation>
     </message>

@@ -27,10 +27,6 @@
         <translation>Üst verideki düzenli ifade geçersiz: %1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>Ad deseninde kapanış süslü ayracı eksik: %1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>Geçersiz ad deseni: %1</translation>
     </message>

@@ -27,10 +27,6 @@
         <translation>元数据中的正则表达式无效：%1</translation>
     </message>
     <message>
-        <source>Falta la llave de cierre en el patrón de nombre: %1</source>
-        <translation>名称模式中缺少右花括号：%1</translation>
-    </message>
-    <message>
         <source>Patrón de nombre inválido: %1</source>
         <translation>名称模式无效：%1</translation>
     </message>

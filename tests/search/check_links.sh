@@ -1,12 +1,13 @@
 #!/bin/sh
-# The search library's link interface names only Qt6::Core and zlib, and a
-# program built on it alone needs no other Qt library.
+# The search library's link interface names only Qt6::Core, zlib and the
+# plain C++ file-system calls of platform/base (no Qt, no other library),
+# and a program built on it alone needs no other Qt library.
 links=$1
 binary=$2
 status=0
 while read -r lib; do
     case "$lib" in
-        "" | Qt6::Core | ZLIB::ZLIB | '$<LINK_ONLY:ZLIB::ZLIB>') ;;
+        "" | Qt6::Core | ZLIB::ZLIB | '$<LINK_ONLY:ZLIB::ZLIB>' | qvplatformbase | '$<LINK_ONLY:qvplatformbase>') ;;
         *) echo "qvsearch links $lib"; status=1 ;;
     esac
 done < "$links"

@@ -67,10 +67,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, expected);
-        QElapsedTimer timer;
-        timer.start();
         QCOMPARE(walk(QStringLiteral(QV_TEST_DATA "/search/") + file), expected);
-        QVERIFY(timer.elapsed() < 2000);
     }
 
     void built_data()

@@ -59,6 +59,14 @@ private slots:
         QTest::newRow("braces second") << "*.{doc,odt}" << false << "carta.ODT" << true;
         QTest::newRow("only separators") << ";;" << false << "anything" << true;
         QTest::newRow("blank parts") << "  ;  " << false << "anything" << true;
+        // A brace left open is a literal character of the pattern.
+        QTest::newRow("open brace literal") << "{a,b" << false << "x{a,b.txt" << true;
+        QTest::newRow("open brace not expanded") << "{a,b" << false << "a.txt" << false;
+        QTest::newRow("open brace after a letter") << "x{1*" << false << "x{1.txt" << true;
+        QTest::newRow("open brace not dropped") << "x{1*" << false << "x1.txt" << false;
+        // An expansion that cannot compile is dropped, its siblings kept.
+        QTest::newRow("bad expansion dropped") << "{a[b,c}*" << false << "cosa" << true;
+        QTest::newRow("bad expansion matches nothing") << "{a[b,c}*" << false << "a[b" << false;
         QTest::newRow("regex unanchored") << "o.t" << true << "Volta.txt" << true;
         QTest::newRow("regex no match") << "^x" << true << "Volta.txt" << false;
     }
@@ -166,7 +174,13 @@ private slots:
         wild.name = QStringLiteral("foto; a[b");
         QTest::newRow("unterminated bracket") << wild << "Patrón de nombre inválido: a[b";
         wild.name = QStringLiteral("*.{doc,odt");
-        QTest::newRow("unterminated brace") << wild << "Falta la llave de cierre en el patrón de nombre: *.{doc,odt";
+        QTest::newRow("unterminated brace passes") << wild << "";
+        wild.name = QStringLiteral("x{1");
+        QTest::newRow("open brace passes") << wild << "";
+        wild.name = QStringLiteral("{a[b,c}*");
+        QTest::newRow("one expansion compiles") << wild << "";
+        wild.name = QStringLiteral("foto; {a[b,[z-a]}*");
+        QTest::newRow("no expansion compiles") << wild << "Patrón de nombre inválido: {a[b,[z-a]}*";
         // Each part compiles alone, but not all 90 x 256 expansions together.
         const QString part = QStringLiteral("{a,b}{c,d}{e,f}{g,h}{i,j}{k,l}{m,n}{o,p}{q,r}");
         wild.name = QString(part + QLatin1Char(';')).repeated(90);
@@ -202,6 +216,38 @@ private slots:
         o.extensions = QStringLiteral("[z-a]");
         QVERIFY(!extensionRegex(o.extensions).isValid());
         QCOMPARE(validate(o), QStringLiteral("Lista de extensiones inválida: [z-a]"));
+        // Of a brace pattern, only the expansion that does not compile goes.
+        o.extensions = QStringLiteral("{jpg,[z-a]}");
+        QCOMPARE(validate(o), QString());
+        QVERIFY(extensionRegex(o.extensions).match(QStringLiteral("foto.JPG")).hasMatch());
+    }
+
+    void braceWorkBounded()
+    {
+        // 256 expansions of four thousand characters each: expansion stops
+        // once the patterns would make an expression longer than one
+        // compile may take; those before are kept, in order.
+        const QString longPart = QString(QStringLiteral("{a,b}")).repeated(8) + QString(4000, QLatin1Char('x'));
+        const QRegularExpression name = nameRegex(longPart, false);
+        QVERIFY(name.isValid());
+        QVERIFY(name.pattern().size() <= 65536);
+        QVERIFY(name.match(QStringLiteral("aaaaaaaa") + QString(4000, QLatin1Char('x'))).hasMatch());
+        QVERIFY(!name.match(QStringLiteral("bbbbbbbb") + QString(4000, QLatin1Char('x'))).hasMatch());
+        const QRegularExpression extension = extensionRegex(longPart);
+        QVERIFY(extension.isValid());
+        QVERIFY(extension.pattern().size() <= 65536);
+        // Short parts, too many together: refused before any compile, by
+        // both builders and by the check.
+        const QString many = QString(QStringLiteral("{a,b}{c,d}{e,f}{g,h}{i,j}{k,l}{m,n}{o,p};")).repeated(40);
+        QVERIFY(!nameRegex(many, false).isValid());
+        QVERIFY(!extensionRegex(many).isValid());
+        Options o;
+        o.items = {QStringLiteral("/x")};
+        o.name = many;
+        QCOMPARE(validate(o), QStringLiteral("Patrón de nombre inválido: ") + many);
+        o.name.clear();
+        o.extensions = many;
+        QCOMPARE(validate(o), QStringLiteral("Lista de extensiones inválida: ") + many);
     }
 };
 

@@ -279,11 +279,9 @@ private slots:
             ifd += u32(0, true);
             fan += ifd;
         }
-        QElapsedTimer timer;
-        timer.start();
         Collector c;
         parseTiff(bufferReader(fan, &c.budget), c);
-        QVERIFY2(timer.elapsed() < 2000, "the IFD walk must not fan out");
+        // The IFD walk does not fan out: it costs little of the budget.
         QVERIFY(Budget::kPerFile - c.budget.left() < 64 * 2 * 13000 * 2);
     }
 
@@ -343,10 +341,9 @@ private slots:
         // text inside is not reached.
         const int depth = 100000;
         QByteArray deep = QByteArray("<a>").repeated(depth) + "hondo" + QByteArray("</a>").repeated(depth);
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 steps = threadWork().steps;
         QCOMPARE(xmlLines(deep), QString());
-        QVERIFY(timer.elapsed() < 2000);
+        QVERIFY(threadWork().steps - steps < 1000);
         QCOMPARE(xmlLines(QByteArray("<a>").repeated(100) + "cerca" + QByteArray("</a>").repeated(100)),
                  QStringLiteral("a: cerca\n"));
     }

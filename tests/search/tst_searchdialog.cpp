@@ -308,8 +308,8 @@ void TestSearchDialog::refusedSearches_data()
         << "El tamaño mínimo «-5» no es un número entero de bytes: escríbalo sin unidad.";
     QTest::newRow("minimum above maximum") << false << "20" << "10" << ""
                                            << "El tamaño mínimo es mayor que el máximo.";
-    QTest::newRow("unclosed brace") << false << "" << "" << "*.{jpg"
-                                    << "Falta la llave de cierre en el patrón de nombre: *.{jpg";
+    QTest::newRow("name pattern that cannot compile") << false << "" << "" << "*.{jpg; a[b"
+                                                      << "Patrón de nombre inválido: a[b";
 }
 
 // A refused start leaves the rows of the last search and shows why in red;

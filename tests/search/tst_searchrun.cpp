@@ -1,15 +1,26 @@
 // The search run: the per-file content and metadata test, the cheap
 // criteria, explicit paths, batches, folder hits and cancelling.
+#include "search/readerpool.h"
 #include "search/searchengine.h"
+#include "tests/common/fifoprobe.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/common/ziparchive.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace Search;
 
@@ -71,6 +82,10 @@ private slots:
         QByteArray straddle(1024 * 1024 - 3, 'x');
         straddle += "Factura";
         QTest::newRow("across the 1 MiB block") << straddle << "Factura" << false << true;
+        QByteArray lead(64 * 1024 - 3, 'x');
+        lead += "Factura";
+        QTest::newRow("across the first block") << lead << "Factura" << false << true;
+        QTest::newRow("across the first block, regex") << lead << "Fac.ura" << true << true;
         const QByteArray cfb = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(100, '\0')
             + utf16le(QStringLiteral("Informe anual"));
         QTest::newRow("compound file utf-16") << cfb << "Informe" << false << true;
@@ -124,6 +139,148 @@ private slots:
         o.content = content;
         o.metadata = metadata;
         QCOMPARE(runSearch(o).paths.size(), found ? 1 : 0);
+    }
+
+    void longDocumentFoundToItsEnd_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("regex");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("last word") << "colofón" << false << true;
+        QTest::newRow("last word, regex") << "colof.n" << true << true;
+        QTest::newRow("across two paragraphs") << "etiam\nLorem" << false << true;
+        QTest::newRow("absent word") << "ornitorrinco" << false << false;
+    }
+    void longDocumentFoundToItsEnd()
+    {
+        // 42 paragraphs of 108,000 characters: over four million characters
+        // of text, the sought word at the very end.
+        QFETCH(QString, content);
+        QFETCH(bool, regex);
+        QFETCH(bool, found);
+        QByteArray paragraph = QByteArray("Lorem ipsum dolor sit amet, consectetur adipiscing elit. ").repeated(1895);
+        paragraph.truncate(108000 - 6);
+        paragraph += " etiam";
+        QByteArray body = R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
+        for (int i = 0; i < 42; ++i)
+            body += "<w:p><w:r><w:t>" + paragraph + (i == 41 ? " colofón" : "") + "</w:t></w:r></w:p>";
+        body += "</w:body></w:document>";
+        Options o;
+        o.items = {put(QStringLiteral("largo.docx"),
+                       qvtest::zipOf({{QStringLiteral("[Content_Types].xml"), "<Types/>"},
+                                      {QStringLiteral("word/document.xml"), body}}, true))};
+        o.content = content;
+        o.regex = regex;
+        QCOMPARE(runSearch(o).paths.size(), found ? 1 : 0);
+    }
+
+    void plainFileOpenedOnce()
+    {
+        // Every plain file of a content search is opened once, its status
+        // taken once from the open file and its bytes read in one go; its
+        // path is never looked up otherwise. Watched through strace, one
+        // trace file per thread.
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        QTemporaryDir tree;
+        QStringList files;
+        for (int i = 0; i < 40; ++i) {
+            const QString path = tree.filePath(QStringLiteral("sub%1/f%2.txt").arg(i % 2).arg(i));
+            qvtest::writeFile(path, QByteArray(10000, 'x') + (i % 4 == 0 ? "ornitorrinco" : ""));
+            files << path;
+        }
+        QTemporaryDir traces;
+        QProcess probe;
+        probe.start(strace, {QStringLiteral("-ff"), QStringLiteral("-qq"), QStringLiteral("-s"), QStringLiteral("4096"),
+                             QStringLiteral("-o"), traces.filePath(QStringLiteral("t")), QStringLiteral("-e"),
+                             QStringLiteral("trace=%file,%desc"), QStringLiteral(QV_SEARCH_PROBE), tree.path(),
+                             QStringLiteral("ornitorrinco")});
+        QVERIFY(probe.waitForFinished(120000));
+        const QByteArray out = probe.readAllStandardOutput().trimmed();
+        if (probe.exitCode() != 0 && out.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("strace cannot trace here: ") + probe.readAllStandardError()));
+        QCOMPARE(out, QByteArray("10"));
+
+        // name("path" ...) = result, or name(first argument[, "path"] ...) = result
+        static const QRegularExpression call(QStringLiteral(
+            "^(\\w+)\\((?:\"([^\"]*)\"|(\\w+)(?:, \"([^\"]*)\")?).*\\)\\s+=\\s+(-?\\d+)"));
+        QHash<QString, int> opens, statuses, reads;
+        int looksByPath = 0;
+        QDirIterator it(traces.path(), QDir::Files);
+        while (it.hasNext()) {
+            QFile trace(it.next());
+            QVERIFY(trace.open(QIODevice::ReadOnly));
+            QHash<QString, QString> openFiles;  // descriptor -> path, this thread's
+            for (const QByteArray& line : trace.readAll().split('\n')) {
+                const QRegularExpressionMatch m = call.match(QString::fromUtf8(line));
+                if (!m.hasMatch())
+                    continue;
+                const QString name = m.captured(1);
+                const QString first = m.captured(3);
+                const QString path = m.captured(2).isEmpty() ? m.captured(4) : m.captured(2);
+                const QString result = m.captured(5);
+                if ((name == QLatin1String("openat") || name == QLatin1String("open")) && files.contains(path)) {
+                    ++opens[path];
+                    openFiles.insert(result, path);
+                } else if (files.contains(path)) {
+                    ++looksByPath;  // stat, lstat, statx, access ... by name
+                } else if (openFiles.contains(first)) {
+                    const QString file = openFiles.value(first);
+                    if (name == QLatin1String("close"))
+                        openFiles.remove(first);
+                    else if (name.contains(QLatin1String("stat")))
+                        ++statuses[file];
+                    else if (name.contains(QLatin1String("read")))
+                        ++reads[file];
+                }
+            }
+        }
+        for (const QString& f : std::as_const(files)) {
+            QCOMPARE(opens.value(f), 1);
+            QCOMPARE(statuses.value(f), 1);
+            QCOMPARE(reads.value(f), 1);
+        }
+        QCOMPARE(looksByPath, 0);
+    }
+
+    void walkTakesLinksAsWhatTheyLeadTo()
+    {
+        // A link to a file is searched like the file; a link to nothing, a
+        // FIFO and a link to one are left out without being opened. Hits
+        // carry the size and time of the file read.
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        qvtest::FifoProbe fifos;
+        const QString target = elsewhere.filePath(QStringLiteral("destino.txt"));
+        qvtest::writeFile(target, "una Factura");
+        QFile t(target);
+        QVERIFY(t.open(QIODevice::ReadWrite));
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
+        QVERIFY(t.setFileTime(when, QFileDevice::FileModificationTime));
+        t.close();
+        QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("enlace.txt"))));
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("nada.txt")), dir.filePath(QStringLiteral("roto.txt"))));
+        QVERIFY(fifos.make(elsewhere.filePath(QStringLiteral("tubo"))));
+        QVERIFY(fifos.make(dir.filePath(QStringLiteral("tubo"))));
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("tubo")), dir.filePath(QStringLiteral("a-tubo"))));
+        Options o;
+        o.folder = dir.path();
+        o.content = QStringLiteral("Factura");
+        const Result r = runSearch(o);
+        QCOMPARE(r.paths, QStringList{"enlace.txt"});
+        const Hit hit = r.batches.first().first();
+        QCOMPARE(hit.size, qint64(11));
+        QCOMPARE(hit.modified, when.toMSecsSinceEpoch());
+        QVERIFY(!hit.isDir);
+        QCOMPARE(fifos.opened(), QStringList());
+        // Without a reader the walk itself gives size and time.
+        o.content.clear();
+        o.name = QStringLiteral("enlace*");
+        const Result named = runSearch(o);
+        QCOMPARE(named.paths, QStringList{"enlace.txt"});
+        QCOMPARE(named.batches.first().first().size, qint64(11));
+        QCOMPARE(named.batches.first().first().modified, when.toMSecsSinceEpoch());
     }
 
     void cheapCriteria_data()
@@ -258,6 +415,74 @@ private slots:
         o.folder = dir.path();
         o.content = QStringLiteral("Factura");
         QVERIFY(runSearch(o).paths.contains(QStringLiteral("open.txt")));
+    }
+
+    void producerWaitsForRoomUntilCancelled()
+    {
+        // One reader held in its first test: the producer queues 1,024 files,
+        // then waits for room, asking the cancel while it waits. The cancel
+        // lets it go, and no file queued is tested after it.
+        std::mutex gate;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<bool> cancelled{false};
+        std::atomic<std::thread::id> producerId;
+        std::atomic<int> askedByProducer{0};
+        std::atomic<int> tested{0};
+        std::atomic<int> pushed{0};
+        std::atomic<bool> producerDone{false};
+        const std::function<bool()> cancel = [&] {
+            if (std::this_thread::get_id() == producerId.load())
+                ++askedByProducer;
+            return cancelled.load();
+        };
+        ReaderPool pool(1, [&](Hit&, Scratch&) {
+            ++tested;
+            std::unique_lock<std::mutex> lock(gate);
+            opened.wait(lock, [&] { return open; });
+            return true;
+        }, cancel);
+        std::thread producer([&] {
+            producerId = std::this_thread::get_id();
+            for (int i = 0; i < 3000; ++i) {
+                std::vector<Hit> group{Hit{QStringLiteral("/f%1").arg(i), 1, 0, false}};
+                pool.push(group);
+                ++pushed;
+            }
+            producerDone = true;
+        });
+        const auto release = qScopeGuard([&] {
+            cancelled = true;
+            {
+                std::lock_guard<std::mutex> lock(gate);
+                open = true;
+            }
+            opened.notify_all();
+            producer.join();
+        });
+
+        // Full, and the producer asks the cancel again while it stays full:
+        // it waits there.
+        QTRY_COMPARE(tested.load(), 1);
+        QTRY_COMPARE(pool.queued(), ReaderPool::kMaxQueued);
+        const int asked = askedByProducer.load();
+        QTRY_VERIFY(askedByProducer.load() > asked);
+        QCOMPARE(pool.queued(), ReaderPool::kMaxQueued);
+        QVERIFY(!producerDone);
+        // The files the held reader took, at most one group of them.
+        QVERIFY(pushed.load() - ReaderPool::kMaxQueued <= 16);
+
+        cancelled = true;
+        QTRY_VERIFY(producerDone.load());
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            open = true;
+        }
+        opened.notify_all();
+        QList<Hit> found;
+        pool.finish([&](const QList<Hit>& hits) { found += hits; });
+        QCOMPARE(tested.load(), 1);
+        QVERIFY(found.isEmpty());
     }
 
     void cancelStopsWithinOneBlock()

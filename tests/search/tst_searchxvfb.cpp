@@ -5,6 +5,7 @@
 #include "tests/common/controllerfixture.h"
 #include "tests/common/testmain.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,15 @@
 #include <QTest>
 
 #include <functional>
+
+namespace {
+
+// Every wait below ends when what it waits for is there; this bound only
+// ends a test that would otherwise wait for ever, on a machine however
+// busy.
+constexpr int kLastGuardMs = 120000;
+
+}  // namespace
 
 class TestSearchXvfb : public QObject {
     Q_OBJECT
@@ -72,32 +82,62 @@ void TestSearchXvfb::searchAFenceAndActOnTheHit()
 
     QTemporaryDir shots;
     QImage image;
-    // Photographs the screen until `ready` says yes, at most ten seconds.
-    const auto photograph = [&](const std::function<bool()>& ready) {
-        const QString png = shots.filePath(QStringLiteral("screen.png"));
-        for (int attempt = 0; attempt < 40; ++attempt) {
-            QTest::qWait(250);
-            QProcess grab;
-            grab.setProcessEnvironment(env);
-            grab.start(import, {QStringLiteral("-window"), QStringLiteral("root"), png});
-            if (grab.waitForFinished(10000) && grab.exitCode() == 0 && image.load(png) && ready())
+    // Polls `ready` until it says yes (each round after a short pause).
+    const auto waitUntil = [](const std::function<bool()>& ready, int pauseMs) {
+        const QDeadlineTimer guard(kLastGuardMs);
+        while (!guard.hasExpired()) {
+            QTest::qWait(pauseMs);
+            if (ready())
                 return true;
         }
         return false;
     };
-    const auto xdo = [&](const QStringList& args) {
+    // Photographs the screen until `ready` says yes of the picture.
+    const auto photograph = [&](const std::function<bool()>& ready) {
+        const QString png = shots.filePath(QStringLiteral("screen.png"));
+        return waitUntil([&] {
+            QProcess grab;
+            grab.setProcessEnvironment(env);
+            grab.start(import, {QStringLiteral("-window"), QStringLiteral("root"), png});
+            return grab.waitForFinished(kLastGuardMs) && grab.exitCode() == 0 && image.load(png) && ready();
+        }, 250);
+    };
+    const auto xdoOutput = [&](const QStringList& args, QByteArray* out) {
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(xdotool, args);
-        return p.waitForFinished(15000) && p.exitCode() == 0;
+        const bool ok = p.waitForFinished(kLastGuardMs) && p.exitCode() == 0;
+        if (out)
+            *out = p.readAllStandardOutput();
+        return ok;
     };
-    // Gives the keyboard to the visible window of that title, once there.
+    const auto xdo = [&](const QStringList& args) { return xdoOutput(args, nullptr); };
+    // Gives the keyboard to the visible window of that title, waiting for
+    // the window itself to be there.
     const auto focusWindow = [&](const QString& title) {
         return xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                     QStringLiteral("--name"), title, QStringLiteral("windowfocus"), QStringLiteral("--sync")});
     };
     const auto windowShown = [&](const QString& title) {
         return xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+    };
+    // Whether one of the program's visible windows has its top left corner
+    // at the point: a popup menu opened there (a tooltip lies below it).
+    QByteArray windowsSeen;
+    const auto windowAt = [&](const QByteArray& position) {
+        QByteArray ids;
+        xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+                   QStringLiteral("^brindlewick-qvx$")}, &ids);
+        windowsSeen.clear();
+        for (const QByteArray& id : ids.split('\n')) {
+            QByteArray geometry;
+            if (id.isEmpty() || !xdoOutput({QStringLiteral("getwindowgeometry"), QString::fromLatin1(id)}, &geometry))
+                continue;
+            windowsSeen += geometry.simplified() + "; ";
+            if (geometry.contains("Position: " + position + " "))
+                return true;
+        }
+        return false;
     };
 
     const QColor background(43, 47, 54);
@@ -107,11 +147,36 @@ void TestSearchXvfb::searchAFenceAndActOnTheHit()
         QFAIL("the fence did not appear");
     }
     // A right click on the title band opens the fence menu, light over the
-    // dark fence; "Buscar…" is its eighth entry for a plain fence.
+    // dark fence; "Buscar…" is its eighth entry for a plain fence. The keys
+    // go to the menu once its window is mapped and painted.
     const QColor underMenu = image.pixelColor(300, 160);
-    bool ok = xdo({QStringLiteral("mousemove"), QStringLiteral("250"), QStringLiteral("108"), QStringLiteral("click"),
-                   QStringLiteral("3")})
-        && photograph([&] { return image.pixelColor(300, 160) != underMenu; });
+    if (windowAt("250,108")) {
+        stop();
+        QFAIL("a window of the program lies where the menu will open");
+    }
+    // A click that comes while the program still sets up its surface after
+    // the first paint opens nothing: the click is given again until the
+    // menu's window is there (one that opened late is found all the same;
+    // a click on its corner does nothing).
+    QDeadlineTimer clickAgain(0);
+    const auto menuOpened = [&] {
+        if (clickAgain.hasExpired()) {
+            if (!xdo({QStringLiteral("mousemove"), QStringLiteral("250"), QStringLiteral("108"),
+                      QStringLiteral("click"), QStringLiteral("3")}))
+                return false;
+            clickAgain.setRemainingTime(3000);
+        }
+        return windowAt("250,108");
+    };
+    if (!waitUntil(menuOpened, 100) || !photograph([&] { return image.pixelColor(300, 160) != underMenu; })) {
+        if (qEnvironmentVariableIsSet("QV_SEARCH_SCREENSHOT")) {
+            photograph([] { return true; });
+            image.save(qEnvironmentVariable("QV_SEARCH_SCREENSHOT"));
+        }
+        stop();
+        QFAIL(qPrintable(QStringLiteral("the fence menu did not open; windows: ") + QString::fromLatin1(windowsSeen)));
+    }
+    bool ok = true;
     for (int i = 0; ok && i < 8; ++i)
         ok = xdo({QStringLiteral("key"), QStringLiteral("Down")});
     ok = ok && xdo({QStringLiteral("key"), QStringLiteral("Return")}) && focusWindow(QStringLiteral("^Buscar archivos$"));
@@ -128,14 +193,18 @@ void TestSearchXvfb::searchAFenceAndActOnTheHit()
     // the row is there.
     ok = ok && xdo({QStringLiteral("key"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
                     QStringLiteral("shift+Tab")});
+    // The row comes when the search has run: the keys are sent again until
+    // the question is there.
     bool asked = false;
-    for (int attempt = 0; ok && attempt < 40 && !asked; ++attempt) {
-        ok = xdo({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("space"), QStringLiteral("F2")});
-        for (int poll = 0; ok && poll < 4 && !asked; ++poll) {
+    ok = ok && waitUntil([&] {
+        if (!xdo({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("space"), QStringLiteral("F2")}))
+            return true;  // ends the wait; `asked` stays false
+        for (int poll = 0; poll < 4 && !asked; ++poll) {
             QTest::qWait(100);
             asked = windowShown(QStringLiteral("^Renombrar$"));
         }
-    }
+        return asked;
+    }, 0);
     // A picture of the dialog with its hit, kept when asked for.
     if (qEnvironmentVariableIsSet("QV_SEARCH_SCREENSHOT")) {
         photograph([] { return true; });
@@ -145,11 +214,7 @@ void TestSearchXvfb::searchAFenceAndActOnTheHit()
     ok = asked && focusWindow(QStringLiteral("^Renombrar$")) && xdo({QStringLiteral("key"), QStringLiteral("ctrl+a")})
         && xdo({QStringLiteral("type"), QStringLiteral("hallado.txt")})
         && xdo({QStringLiteral("key"), QStringLiteral("Return")});
-    bool done = false;
-    for (int attempt = 0; ok && attempt < 40 && !done; ++attempt) {
-        QTest::qWait(250);
-        done = QFile::exists(renamed);
-    }
+    const bool done = ok && waitUntil([&] { return QFile::exists(renamed); }, 100);
     stop();
     QVERIFY2(asked, "no hit to rename in the search dialog");
     QVERIFY2(done, "the hit was not renamed");

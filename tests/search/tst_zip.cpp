@@ -21,8 +21,9 @@ using qvtest::deflated;
 using qvtest::le;
 
 struct ZipEntry {
-    ZipEntry(const QString& n, const QByteArray& c, int m = 8, qint64 declared = -1, const QByteArray& packed = {})
-        : name(n), content(c), method(m), declaredSize(declared), stored(packed)
+    ZipEntry(const QString& n, const QByteArray& c, int m = 8, qint64 declared = -1, const QByteArray& packed = {},
+             const QByteArray& extra = {})
+        : name(n), content(c), method(m), declaredSize(declared), stored(packed), localExtra(extra)
     {
     }
     QString name;
@@ -30,6 +31,7 @@ struct ZipEntry {
     int method;
     qint64 declaredSize;  // the directory's uncompressed size; -1: the real one
     QByteArray stored;    // already deflated bytes, for many equal entries
+    QByteArray localExtra;  // the local header's extra field (the directory's stays empty)
 };
 
 // A ZIP archive written the plain way: local headers, central directory,
@@ -46,7 +48,8 @@ QByteArray zipOf(const QList<ZipEntry>& entries, const QByteArray& trailer = QBy
         const quint32 size = quint32(e.declaredSize >= 0 ? e.declaredSize : e.content.size());
         const quint32 offset = quint32(out.size());
         out += QByteArray("PK\3\4", 4) + le(20, 2) + le(0, 2) + le(quint32(e.method), 2) + le(0, 4) + le(0, 4)
-            + le(quint32(stored.size()), 4) + le(size, 4) + le(quint32(name.size()), 2) + le(0, 2) + name + stored;
+            + le(quint32(stored.size()), 4) + le(size, 4) + le(quint32(name.size()), 2)
+            + le(quint32(e.localExtra.size()), 2) + name + e.localExtra + stored;
         dir += QByteArray("PK\1\2", 4) + le(20, 2) + le(20, 2) + le(0, 2) + le(quint32(e.method), 2) + le(0, 4)
             + le(0, 4) + le(quint32(stored.size()), 4) + le(size, 4) + le(quint32(name.size()), 2) + le(0, 2)
             + le(0, 2) + le(0, 2) + le(0, 2) + le(0, 4) + le(offset, 4) + name;
@@ -98,6 +101,21 @@ private slots:
         QTest::newRow("odt") << data("text.odt") << QStringLiteral("Título\na b\nuno\ndos\ttres\n\nPie\n\n")
                              << QStringLiteral("title: Memoria\nkeyword: faro\nname: Proyecto\nuser-defined: Costa\n");
         // The package document the container names, not the first one.
+        // Writers put timestamps, owners or 64-bit sizes in the local header's
+        // extra field, which the data follows.
+        const QByteArray body = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                "<w:body><w:p><w:r><w:t>Hola faro</w:t></w:r></w:p></w:body></w:document>";
+        const QByteArray times = le(0x5455, 2) + le(5, 2) + "\x01" + le(1700000000, 4) + le(0x7875, 2) + le(11, 2)
+            + "\x01\x04" + le(1000, 4) + "\x04" + le(1000, 4);
+        const QByteArray zip64 = le(0x0001, 2) + le(16, 2) + le(quint32(body.size()), 4) + le(0, 4)
+            + le(quint32(deflated(body, -15).size()), 4) + le(0, 4);
+        for (const auto& [row, extra] : {std::pair("local extra field, timestamps", times),
+                                         std::pair("local extra field, zip64 sizes", zip64)}) {
+            QTest::newRow(row) << write(QString::fromLatin1(row) + QStringLiteral(".docx"),
+                                        zipOf({{"[Content_Types].xml", "<Types/>", 8, -1, {}, extra},
+                                               {"word/document.xml", body, 8, -1, {}, extra}}))
+                               << QStringLiteral("Hola faro\n\n") << QString();
+        }
         QTest::newRow("epub") << data("book.epub") << QStringLiteral("Índice\n\nCapítulo uno\nFin\n\n")
                               << QStringLiteral("title: El faro\nrole: aut\ncreator: Ana\n");
     }
@@ -137,13 +155,10 @@ private slots:
         // Opening a pipe to read would wait for a writer.
         const QString fifo = m_dir.filePath(QStringLiteral("pipe.docx"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QElapsedTimer timer;
-        timer.start();
         bool ok = true;
         QCOMPARE(text(fifo, &ok), QStringLiteral("untouched"));
         QVERIFY(!ok);
         QVERIFY(metadataText(fifo).isNull());
-        QVERIFY(timer.elapsed() < 2000);
     }
 
     void epubWithoutNamedPackage()
@@ -194,31 +209,43 @@ private slots:
         QVERIFY(!cut.isEmpty() && big.startsWith(cut));
     }
 
-    void boundedText()
+    void wholeTextOfLongParts()
     {
-        // Two parts of 5 MiB of text each: the document's text stops at its
-        // fixed bound.
+        // Two parts of 5 MiB of text each: the document's text is all of
+        // them, with no bound of its own beyond 16 MiB per part.
         const QByteArray sheet = "<c>" + QByteArray(5 * 1024 * 1024, 'a') + "</c>";
         const QByteArray packed = deflated(sheet, -15);
+        const QByteArray last = "<s>" + sheet + "<c>fin</c></s>";
         const QString path = write(QStringLiteral("big.xlsx"),
             zipOf({{"[Content_Types].xml", "<Types/>"}, {"xl/worksheets/sheet1.xml", sheet, 8, -1, packed},
-                   {"xl/worksheets/sheet2.xml", sheet, 8, -1, packed}}));
-        QElapsedTimer timer;
-        timer.start();
+                   {"xl/worksheets/sheet2.xml", last, 8, -1, deflated(last, -15)}}));
         bool ok = false;
         const QString t = text(path, &ok);
         QVERIFY(ok);
-        QCOMPARE(t.size(), kMaxDocumentText);
-        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(t.size(), 2 * (5 * 1024 * 1024 + 2) + 4);
+        QVERIFY(t.endsWith(QLatin1String("fin\n\n")));
+
+        // Handed over in pieces, the text stops where the receiver says:
+        // the second part is then never inflated.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Budget budget;
+        qsizetype received = 0;
+        QVERIFY(documentText(f, [&](QStringView piece) {
+            received += piece.size();
+            return received < 1024 * 1024;
+        }, &budget));
+        QVERIFY(received < 6 * 1024 * 1024);
+        QVERIFY(Budget::kPerFile - budget.left() < 2 * 5 * 1024 * 1024);
 
         // A part declared at 1 KiB whose stream holds 5 MiB inflates to 1 KiB;
         // one declared over 16 MiB is not inflated at all.
         const QString lying = write(QStringLiteral("lying.docx"),
             zipOf({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", sheet, 8, 1024, packed},
                    {"word/footer1.xml", "<p>x</p>", 8, 16 * 1024 * 1024 + 1}}));
-        QFile f(lying);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const Zip zip(f);
+        QFile g(lying);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        const Zip zip(g);
         QCOMPARE(zip.data(QStringLiteral("word/document.xml")).size(), 1024);
         QCOMPARE(zip.data(QStringLiteral("word/footer1.xml")), QByteArray());
     }
@@ -251,12 +278,11 @@ private slots:
         for (int i = 1; i <= 2000; ++i)
             entries.append({QStringLiteral("ppt/slides/slide%1.xml").arg(i), markup, 8, -1, packed});
         const QString path = write(QStringLiteral("slides.pptx"), zipOf(entries));
-        QElapsedTimer timer;
-        timer.start();
+        const Work before = threadWork();
         bool ok = false;
         text(path, &ok);
         QVERIFY(ok);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(threadWork().bytesInflated - before.bytesInflated <= Budget::kPerFile);
     }
 };
 

@@ -1,0 +1,263 @@
+// The content and metadata test of one file: its metadata text first, then
+// the text of an office document or e-book, else the raw bytes (never those
+// of media and archives). One open per file: every reader works on the
+// same descriptor, and the first block read tells the format.
+#include "search/filetest.h"
+
+#include "search/metadata.h"
+#include "search/readers.h"
+
+#include "platform/base/bytesearch.h"
+#include "platform/base/fileio.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cstring>
+
+namespace Search {
+
+namespace {
+
+// The first read: small files are read whole by it, media files are not
+// read much further than their leading bytes.
+constexpr qint64 kLeadBlock = 64 * 1024;
+constexpr qint64 kPlainBlock = 1024 * 1024;
+constexpr qint64 kRegexBlock = 4 * 1024 * 1024;
+constexpr qsizetype kRegexWindow = 65536;
+// A document's text is searched in windows of this many code units (plus
+// what a match may need of the text before): memory stays bounded however
+// long the text.
+constexpr qsizetype kPlainTextChunk = 256 * 1024;
+constexpr qsizetype kRegexTextChunk = 4 * 1024 * 1024;
+constexpr qint64 kHeadBytes = 16;
+const char kCfbSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() { qv::platform::closeFile(m_fd); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+private:
+    int m_fd;
+};
+
+// Searches a text handed over in pieces: the window is searched each time
+// `chunk` new units have come, and then keeps only its last `keep` units,
+// all that a match across the cut may need.
+class WindowSearch {
+public:
+    WindowSearch(std::function<bool(const QString&)> test, qsizetype keep, qsizetype chunk)
+        : m_test(std::move(test)), m_keep(keep), m_chunk(chunk)
+    {
+    }
+
+    // True once a match is found.
+    bool feed(QStringView piece)
+    {
+        m_window += piece;
+        m_fresh = true;
+        if (m_window.size() < m_keep + m_chunk)
+            return false;
+        if (search())
+            return true;
+        m_window = m_window.right(m_keep);
+        return false;
+    }
+
+    // Searches what came since the last search.
+    bool finish() { return m_fresh && search(); }
+
+private:
+    bool search()
+    {
+        m_fresh = false;
+        return m_test(m_window);
+    }
+
+    std::function<bool(const QString&)> m_test;
+    qsizetype m_keep;
+    qsizetype m_chunk;
+    QString m_window;
+    bool m_fresh = false;
+};
+
+bool find(const char* data, qint64 available, const QByteArray& pattern)
+{
+    return qv::platform::findBytes(data, size_t(available), pattern.constData(), size_t(pattern.size())) != nullptr;
+}
+
+QByteArray utf16le(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool mediaOrArchive(const QByteArray& h)
+{
+    static const char* const kAtStart[] = {
+        "\xFF\xD8\xFF", "\x89PNG", "GIF8", "RIFF", "OggS", "fLaC", "ID3", "\x1A\x45\xDF\xA3", "\x1F\x8B",
+        "7z\xBC\xAF", "Rar!", "BZh", "\xFD" "7zXZ", "\x28\xB5\x2F\xFD",
+    };
+    for (const char* magic : kAtStart) {
+        if (h.startsWith(magic))
+            return true;
+    }
+    if (h.startsWith(QByteArray("II*\0", 4)) || h.startsWith(QByteArray("MM\0*", 4))
+        || h.startsWith(QByteArray("PK\x03\x04", 4)) || isMpegFrame(h))
+        return true;
+    const QByteArray box = h.mid(4, 4);
+    return box == "ftyp" || box == "moov";
+}
+
+FileTest::FileTest(const Options& options, const std::function<bool()>& cancel)
+    : m_request(&options),
+      m_cancel(&cancel),
+      m_utf8(options.content.toUtf8()),
+      m_utf16(utf16le(options.content)),
+      m_hasContent(!options.content.isEmpty()),
+      m_hasMetadata(!options.metadata.isEmpty())
+{
+}
+
+bool FileTest::operator()(Hit& hit, Scratch& s) const
+{
+    const Options& o = *m_request;
+    if (!s.ready) {
+        if (o.regex) {
+            s.contentRegex = QRegularExpression(o.content);
+            s.metadataRegex = QRegularExpression(
+                o.metadata, QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+        }
+        s.ready = true;
+    }
+    qv::platform::OpenedFile opened;
+    qv::platform::ReadStatus status;
+    if (!qv::platform::openListedFile(QFile::encodeName(hit.path).toStdString(), &opened, &status))
+        return false;
+    const Descriptor closer(opened.fd);
+    if (hit.size < 0) {
+        hit.size = opened.size;
+        hit.modified = opened.modifiedMs;
+    }
+
+    const qint64 keep = qMax(m_utf8.size(), m_utf16.size()) - 1;
+    const qint64 room = !m_hasContent ? kHeadBytes : o.regex ? kRegexBlock : keep + kPlainBlock;
+    if (s.buffer.size() < room)
+        s.buffer.resize(room);
+    if (m_hasContent && cancelled())
+        return false;
+    const qint64 got = qv::platform::readFileAt(opened.fd, 0, s.buffer.data(),
+                                                size_t(m_hasContent ? kLeadBlock : kHeadBytes));
+    if (got < 0)
+        return false;
+    const QByteArray head(s.buffer.constData(), qMin(got, kHeadBytes));
+
+    // The readers of formats take the descriptor through a QFile, made only
+    // for a file they read.
+    QFile file;
+    const auto qfile = [&]() -> QFile& {
+        if (!file.isOpen())
+            file.open(opened.fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+        return file;
+    };
+    Budget budget;
+    budget.setCancel(m_cancel);
+    if (m_hasMetadata) {
+        const QString text =
+            metadataFormat(head) == MetadataFormat::None ? QString() : metadataText(qfile(), head, &budget);
+        const bool found = o.regex ? s.metadataRegex.match(text).hasMatch()
+                                   : text.contains(o.metadata, Qt::CaseInsensitive);
+        if (!found)
+            return false;
+    }
+    if (!m_hasContent)
+        return true;
+    if (head.startsWith(QByteArray("PK\x03\x04", 4))) {
+        WindowSearch search = o.regex
+            ? WindowSearch([&s](const QString& text) { return s.contentRegex.match(text).hasMatch(); },
+                           kRegexWindow, kRegexTextChunk)
+            : WindowSearch([&o](const QString& text) { return text.contains(o.content, Qt::CaseSensitive); },
+                           o.content.size() - 1, kPlainTextChunk);
+        bool found = false;
+        const bool document = documentText(qfile(), [&](QStringView piece) {
+            found = search.feed(piece);
+            return !found;
+        }, &budget);
+        if (document)
+            return found || search.finish();
+    }
+    if (mediaOrArchive(head))
+        return false;
+    return o.regex ? regexScan(opened.fd, opened.size, s, got) : plainScan(opened.fd, opened.size, s, got);
+}
+
+bool FileTest::regexScan(int fd, qint64 size, Scratch& s, qint64 got) const
+{
+    char* buf = s.buffer.data();
+    // Text with the UTF-16LE byte order mark is decoded as such.
+    const bool wide = got >= 2 && uchar(buf[0]) == 0xFF && uchar(buf[1]) == 0xFE;
+    QStringDecoder decoder(wide ? QStringConverter::Utf16LE : QStringConverter::Utf8);
+    QString window;
+    qint64 offset = 0;
+    qint64 asked = kLeadBlock;
+    for (qint64 n = got;;) {
+        if (n <= 0)
+            return false;
+        offset += n;
+        window = window.right(kRegexWindow) + decoder.decode(QByteArrayView(buf, n));
+        if (s.contentRegex.match(window).hasMatch())
+            return true;
+        // A short read that reached the size seen at the open is the end:
+        // no further read to learn it.
+        if (n < asked && offset >= size)
+            return false;
+        if (cancelled())
+            return false;
+        asked = kRegexBlock;
+        n = qv::platform::readFileAt(fd, offset, buf, size_t(asked));
+    }
+}
+
+bool FileTest::plainScan(int fd, qint64 size, Scratch& s, qint64 got) const
+{
+    const qint64 keep = qMax(m_utf8.size(), m_utf16.size()) - 1;
+    char* buf = s.buffer.data();
+    // Older office documents and UTF-16LE text keep their text as UTF-16.
+    const bool wide = !m_utf16.isEmpty()
+        && ((got > 7 && std::memcmp(buf, kCfbSignature, 8) == 0)
+            || (got > 1 && uchar(buf[0]) == 0xFF && uchar(buf[1]) == 0xFE));
+    qint64 offset = 0;
+    qint64 carried = 0;
+    qint64 asked = kLeadBlock;
+    for (qint64 n = got;;) {
+        if (n <= 0)
+            return false;
+        offset += n;
+        const qint64 available = carried + n;
+        if (find(buf, available, m_utf8))
+            return true;
+        if (wide && find(buf, available, m_utf16))
+            return true;
+        if (n < asked && offset >= size)
+            return false;
+        const qint64 carry = qMin(available, keep);
+        std::memmove(buf, buf + available - carry, size_t(carry));
+        carried = carry;
+        if (cancelled())
+            return false;
+        asked = kPlainBlock;
+        n = qv::platform::readFileAt(fd, offset, buf + carried, size_t(asked));
+    }
+}
+
+}  // namespace Search
