@@ -161,6 +161,10 @@
         <translation>تعذّرت قراءة الإعدادات المحفوظة ونقلها جانبًا؛ تبقى في مكانها دون تغيير ويبدأ Brindlewick Quorvane من جديد.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane قيد التشغيل بالفعل، لكنه لم يستجب في الوقت المناسب.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>Die gespeicherte Konfiguration konnte weder gelesen noch beiseitegelegt werden; sie bleibt unverändert an ihrem Platz, und Brindlewick Quorvane beginnt von vorn.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane läuft bereits, hat aber nicht rechtzeitig geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>The saved configuration could be neither read nor set aside; it stays where it is, unchanged, and Brindlewick Quorvane starts from scratch.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane is already running but did not answer in time.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>La konservita agordo povis esti nek legita nek flankenmetita; ĝi restas senŝanĝe surloke, kaj Brindlewick Quorvane komenciĝas de nulo.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane jam funkcias, sed ne respondis ĝustatempe.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>La configuration enregistrée n’a pu être ni lue ni mise de côté ; elle reste à sa place sans modification et Brindlewick Quorvane repart de zéro.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane est déjà en cours d’exécution, mais n’a pas répondu à temps.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>לא ניתן היה לקרוא את התצורה השמורה או להעביר אותה הצידה; היא נשארת במקומה ללא שינוי ו-Brindlewick Quorvane מתחיל מאפס.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane כבר פועל, אך לא השיב בזמן.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>सहेजा गया विन्यास न पढ़ा जा सका, न अलग रखा जा सका; वह बिना बदले अपनी जगह रहता है और Brindlewick Quorvane शुरू से आरंभ करता है।
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane पहले से चल रहा है, लेकिन उसने समय पर उत्तर नहीं दिया।</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>La configurazione salvata non è stata né letta né messa da parte; resta al suo posto senza modifiche e Brindlewick Quorvane riparte da zero.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane è già in esecuzione, ma non ha risposto in tempo.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>保存された設定は読み込むことも退避することもできませんでした。設定はそのまま残り、Brindlewick Quorvane は最初から始まります。
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane はすでに実行中ですが、時間内に応答しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

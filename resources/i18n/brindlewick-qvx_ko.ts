@@ -161,6 +161,10 @@
         <translation>저장된 구성을 읽을 수도, 따로 옮겨 둘 수도 없었습니다. 구성은 그대로 남아 있으며 Brindlewick Quorvane은 처음부터 시작합니다.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane이(가) 이미 실행 중이지만 제시간에 응답하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

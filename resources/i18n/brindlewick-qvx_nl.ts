@@ -161,6 +161,10 @@
         <translation>De opgeslagen configuratie kon niet worden gelezen en ook niet opzij worden gezet; ze blijft ongewijzigd staan en Brindlewick Quorvane begint opnieuw.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane draait al, maar heeft niet op tijd geantwoord.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>A configuração guardada não pôde ser lida nem posta de lado; fica no seu lugar sem alterações e o Brindlewick Quorvane começa do zero.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>O Brindlewick Quorvane já está em execução, mas não respondeu a tempo.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>Сохранённую конфигурацию не удалось ни прочитать, ни отложить; она остаётся на месте без изменений, а Brindlewick Quorvane начинает с нуля.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane уже запущен, но не ответил вовремя.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

@@ -161,6 +161,10 @@
         <translation>Kaydedilmiş yapılandırma ne okunabildi ne de kenara alınabildi; olduğu yerde değişmeden duruyor ve Brindlewick Quorvane sıfırdan başlıyor.
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane zaten çalışıyor, ancak zamanında yanıt vermedi.</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>

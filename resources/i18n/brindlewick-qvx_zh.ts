@@ -161,6 +161,10 @@
         <translation>无法读取已保存的配置，也无法将其移到一旁；它原样保留，Brindlewick Quorvane 从头开始。
 %1</translation>
     </message>
+    <message>
+        <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
+        <translation>Brindlewick Quorvane 已在运行，但未及时响应。</translation>
+    </message>
 </context>
 <context>
     <name>qv</name>
