@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -136,6 +137,7 @@ private:
     // one run before), with nothing seen yet.
     StandIn& running();
     std::unique_ptr<StandIn> m_running;
+    QTemporaryDir m_files;  // the files exported and imported
 };
 
 StandIn& TestCommandLine::running()
@@ -254,7 +256,7 @@ void TestCommandLine::exportWritesWholeConfiguration()
     QFETCH(bool, joined);
     QFETCH(bool, withDisplay);
     writeConfig(R"({"fences": [{"id": "f1", "title": "Trabajo"}], "settings": {"iconSize": 64}})");
-    const QString target = QDir::temp().filePath(QStringLiteral("qv-export-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString target = m_files.filePath(QStringLiteral("export.json"));
     {
         const QStringList args = joined ? QStringList{QStringLiteral("--export=") + target}
                                         : QStringList{QStringLiteral("--export"), target};
@@ -274,7 +276,7 @@ void TestCommandLine::exportWritesWholeConfiguration()
 void TestCommandLine::damagedConfigurationBeforeExport()
 {
     writeConfig("{ not json");
-    const QString target = QDir::temp().filePath(QStringLiteral("qv-damaged-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString target = m_files.filePath(QStringLiteral("damaged.json"));
     const Run r = run({QStringLiteral("--export"), target});
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.err.startsWith(QStringLiteral("brindlewick-qvx: La configuración guardada estaba dañada y se apartó; "
@@ -290,7 +292,7 @@ void TestCommandLine::damagedConfigurationBeforeExport()
 void TestCommandLine::importTakesSnapshotAndSaves()
 {
     writeConfig(R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es", "firstRunDone": true}})");
-    const QString source = QDir::temp().filePath(QStringLiteral("qv-import-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString source = m_files.filePath(QStringLiteral("import.json"));
     {
         QFile f(source);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -318,7 +320,7 @@ void TestCommandLine::importTakesSnapshotAndSaves()
 void TestCommandLine::importRefusesForeignFile()
 {
     writeConfig(R"({"settings": {"language": "es"}})");
-    const QString source = QDir::temp().filePath(QStringLiteral("qv-foreign-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString source = m_files.filePath(QStringLiteral("foreign.json"));
     {
         QFile f(source);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -341,7 +343,7 @@ void TestCommandLine::importReportsFailedSave()
         QFile blocker(dir);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    const QString source = QDir::temp().filePath(QStringLiteral("qv-nosave-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString source = m_files.filePath(QStringLiteral("nosave.json"));
     {
         QFile f(source);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -367,7 +369,7 @@ void TestCommandLine::importStopsWithoutSnapshot()
         QFile blocker(snapshotDir());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    const QString source = QDir::temp().filePath(QStringLiteral("qv-nosnap-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString source = m_files.filePath(QStringLiteral("nosnap.json"));
     {
         QFile f(source);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -461,7 +463,7 @@ void TestCommandLine::transferRefusedWhileRunning()
     QFETCH(bool, withDisplay);
     const QByteArray config = R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es"}})";
     writeConfig(config);
-    const QString file = QDir::temp().filePath(QStringLiteral("qv-refused-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString file = m_files.filePath(QStringLiteral("refused.json"));
     QFile::remove(file);
     if (option == QLatin1String("--import"))
         qvtest::writeFile(file, R"({"quorvaneExport": 1, "fences": [{"id": "new", "title": "Nuevo"}]})");
