@@ -193,6 +193,12 @@ QString closeToExportText()
                                        "Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.");
 }
 
+// The running instance holds the guard but did not take the command in time.
+QString noAnswerText()
+{
+    return QCoreApplication::translate("main", "Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.");
+}
+
 // The one command a later start passes to the running instance.
 qv::SingleInstance::Command commandFor(const Cli& cli)
 {
@@ -280,8 +286,12 @@ int runWithoutGui(int argc, char** argv)
         return 0;
     }
 
-    if (primaryRuns)
-        return qv::SingleInstance::sendToPrimary(commandFor(cli)) ? 0 : 1;
+    if (primaryRuns) {
+        if (qv::SingleInstance::sendToPrimary(commandFor(cli)))
+            return 0;
+        printMessage(noAnswerText());
+        return 1;
+    }
     if (cli.parser.isSet(cli.quit))
         return 0;
     printMessage(QCoreApplication::translate(
@@ -363,7 +373,11 @@ int runWithGui(int argc, char** argv)
             qv::Messages::warning(nullptr, QString(), closeToExportText());
             return 1;
         }
-        return qv::SingleInstance::sendToPrimary(commandFor(cli)) ? 0 : 1;
+        if (qv::SingleInstance::sendToPrimary(commandFor(cli)))
+            return 0;
+        qCWarning(qv::lcApp, "%s", qUtf8Printable(noAnswerText()));
+        qv::Messages::warning(nullptr, QString(), noAnswerText());
+        return 1;
     }
 
     if (cli.parser.isSet(cli.quit))

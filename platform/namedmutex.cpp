@@ -14,6 +14,22 @@ namespace {
 
 const QLatin1String kLocalNamespace("Local\\");
 
+// The lock file that stands for the mutex; empty without a runtime folder.
+QByteArray lockFile(const QString& name)
+{
+    const QString path = namedObjectPath(name);
+    return path.isEmpty() ? QByteArray() : QFile::encodeName(path + QLatin1String(".lock"));
+}
+
+int lockNoWait(int fd, int operation)
+{
+    int rc;
+    do {
+        rc = ::flock(fd, operation | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
 }  // namespace
 
 QString namedObjectPath(const QString& name)
@@ -31,20 +47,30 @@ QString namedObjectPath(const QString& name)
 MutexResult createNamedMutex(const QString& name)
 {
     MutexResult result;
-    const QString path = namedObjectPath(name);
-    if (path.isEmpty())
+    const QByteArray file = lockFile(name);
+    if (file.isEmpty())
         return result;
-    const QByteArray encoded = QFile::encodeName(path + QLatin1String(".lock"));
-    const int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return result;
-    int rc;
-    do {
-        rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
     result.handle = fd;
-    result.alreadyExists = rc != 0;
+    result.alreadyExists = lockNoWait(fd, LOCK_EX) != 0;
     return result;
+}
+
+bool namedMutexHeld(const QString& name)
+{
+    const QByteArray file = lockFile(name);
+    if (file.isEmpty())
+        return false;
+    // Not created here: a missing file means nobody ever held it. Without
+    // waiting, whatever else may sit at that name.
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool held = lockNoWait(fd, LOCK_SH) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 void closeMutex(MutexHandle handle)

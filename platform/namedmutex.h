@@ -1,7 +1,8 @@
 // Per-user named mutexes, and where per-user named objects live.
 //
 // API: createNamedMutex / closeMutex, the way the program claims its
-// single-instance guard; namedObjectPath for the file that stands for a named
+// single-instance guard; namedMutexHeld, the way a start that claims nothing
+// asks whether somebody holds it; namedObjectPath for the file that stands for a named
 // object (a mutex's lock file, a local server's socket).
 // State files: none. A mutex "Local\<name>" is the lock file "<name>.lock" in
 // the per-user runtime folder, held with flock. It is opened close-on-exec,
@@ -27,6 +28,11 @@ struct MutexResult {
 MutexResult createNamedMutex(const QString& name);
 // Closing the owning handle releases the mutex.
 void closeMutex(MutexHandle handle);
+// Whether some handle owns the mutex now: true while its owner lives, however
+// busy, false once it ended or died, and when the mutex was never created or
+// cannot be opened. Owns nothing afterwards; for the moment of the question it
+// holds the mutex shared, so an owner created in that moment finds it taken.
+bool namedMutexHeld(const QString& name);
 
 // The path in the per-user runtime folder that stands for the per-user object
 // `name` (a leading "Local\" namespace is dropped); empty when the runtime

@@ -187,7 +187,9 @@ bool SingleInstance::sendToPrimary(Command command)
 
 bool SingleInstance::primaryRunning()
 {
-    return answers(serverPath(), kProbeMs);
+    // A busy primary may leave the channel unanswered for seconds; its mutex
+    // stays held all along.
+    return platform::namedMutexHeld(mutexName()) || answers(serverPath(), kProbeMs);
 }
 
 void SingleInstance::ShowSettings()

@@ -1,9 +1,10 @@
 // One running instance per user, and the command channel to it.
 //
 // The first start claims a per-user mutex and listens on a local socket; a
-// later start finds the mutex taken and passes one command line to the
-// running (primary) instance, which answers "ok\n" for a known command and
-// "no\n" for anything else, then closes the connection. A known command
+// later start finds the mutex taken (the mutex, not the channel, says whether
+// the program runs) and passes one command line to the running (primary)
+// instance, which answers "ok\n" for a known command and "no\n" for
+// anything else, then closes the connection. A known command
 // reaches its slot on a later turn of the primary's event loop, after the
 // answer went out. The channel is the user's own: it is named after the
 // account of the user id, and a connection from another user is closed
@@ -39,9 +40,12 @@ public:
     bool registerPrimary();
 
     // Sends the command's line; true only when the primary answered "ok".
-    // Blocks up to 3 s per step.
+    // Blocks up to 3 s per step. False also from a primary that runs but was
+    // too busy to take the command in that time.
     static bool sendToPrimary(Command command);
-    // Whether a primary accepts a connection within 500 ms.
+    // Whether another instance of this user runs: it holds the mutex (however
+    // busy it is), or, a primary whose lock file went away, its channel
+    // accepts a connection within 500 ms.
     static bool primaryRunning();
 
     // A command's line on the channel ("ShowSettings", ...), and back: the

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -153,6 +154,7 @@ private:
     // one run before), with nothing seen yet.
     StandIn& running();
     std::unique_ptr<StandIn> m_running;
+    QTemporaryDir m_files;  // the files exported and imported
 };
 
 StandIn& TestCommandLine::running()
@@ -271,7 +273,7 @@ void TestCommandLine::exportWritesWholeConfiguration()
     QFETCH(bool, joined);
     QFETCH(bool, withDisplay);
     writeConfig(R"({"fences": [{"id": "f1", "title": "Trabajo"}], "settings": {"iconSize": 64}})");
-    const QString target = QDir::temp().filePath(QStringLiteral("qv-export-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString target = m_files.filePath(QStringLiteral("export.json"));
     {
         const QStringList args = joined ? QStringList{QStringLiteral("--export=") + target}
                                         : QStringList{QStringLiteral("--export"), target};
@@ -291,7 +293,7 @@ void TestCommandLine::exportWritesWholeConfiguration()
 void TestCommandLine::damagedConfigurationBeforeExport()
 {
     writeConfig("{ not json");
-    const QString target = QDir::temp().filePath(QStringLiteral("qv-damaged-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString target = m_files.filePath(QStringLiteral("damaged.json"));
     const Run r = run({QStringLiteral("--export"), target});
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.err.startsWith(QStringLiteral("brindlewick-qvx: La configuración guardada estaba dañada y se apartó; "
@@ -307,7 +309,7 @@ void TestCommandLine::damagedConfigurationBeforeExport()
 void TestCommandLine::importTakesSnapshotAndSaves()
 {
     writeConfig(R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es", "firstRunDone": true}})");
-    const QString source = QDir::temp().filePath(QStringLiteral("qv-import-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString source = m_files.filePath(QStringLiteral("import.json"));
     {
         QFile f(source);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -335,7 +337,7 @@ void TestCommandLine::importTakesSnapshotAndSaves()
 void TestCommandLine::importRefusesForeignFile()
 {
     writeConfig(R"({"settings": {"language": "es"}})");
-    const QString source = QDir::temp().filePath(QStringLiteral("qv-foreign-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString source = m_files.filePath(QStringLiteral("foreign.json"));
     {
         QFile f(source);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -358,7 +360,7 @@ void TestCommandLine::importReportsFailedSave()
         QFile blocker(dir);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    const QString source = QDir::temp().filePath(QStringLiteral("qv-nosave-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString source = m_files.filePath(QStringLiteral("nosave.json"));
     {
         QFile f(source);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -457,7 +459,7 @@ void TestCommandLine::importStopsWithoutSnapshot()
         QFile blocker(snapshotDir());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    const QString source = QDir::temp().filePath(QStringLiteral("qv-nosnap-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString source = m_files.filePath(QStringLiteral("nosnap.json"));
     {
         QFile f(source);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -551,7 +553,7 @@ void TestCommandLine::transferRefusedWhileRunning()
     QFETCH(bool, withDisplay);
     const QByteArray config = R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es"}})";
     writeConfig(config);
-    const QString file = QDir::temp().filePath(QStringLiteral("qv-refused-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString file = m_files.filePath(QStringLiteral("refused.json"));
     QFile::remove(file);
     if (option == QLatin1String("--import"))
         qvtest::writeFile(file, R"({"quorvaneExport": 1, "fences": [{"id": "new", "title": "Nuevo"}]})");

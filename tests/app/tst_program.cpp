@@ -2,13 +2,16 @@
 // notification-area host, in this test's own HOME, XDG and platform folders:
 // the primary's start, a second start's commands, the orderly quit by
 // command and by signal, the desktop's own icons given back (by the program,
-// or by its watchdog when it is killed), and a damaged configuration.
+// or by its watchdog when it is killed), a primary that does not answer, and
+// a damaged configuration.
 #include "core/buildinfo.h"
 #include "core/snapshots.h"
+#include "platform/base/process.h"
 #include "platform/base/wintree.h"
 #include "platform/testing/desktopshell.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/fakewatcher.h"
+#include "tests/common/fullqueue.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
 
@@ -147,6 +150,8 @@ private slots:
     void endsInOrder();
     void watchdogAfterKill();
     void peekReturnsToTheDesktopView();
+    void primaryThatDoesNotAnswer_data();
+    void primaryThatDoesNotAnswer();
     void damagedConfiguration_data();
     void damagedConfiguration();
     void configurationNeitherReadNorSetAside();
@@ -159,6 +164,7 @@ private:
     QProcess m_watcher;
     QProcess m_primary;
     QByteArray m_log;
+    QTemporaryDir m_files;  // files a second start is given
 };
 
 void TestProgram::initTestCase()
@@ -293,11 +299,12 @@ void TestProgram::primaryAndSecondStarts()
     QCOMPARE(windowShotSize(settingsTitle), QSize(820, 600));
 
     QString err;
-    QCOMPARE(second({QStringLiteral("--export"), QDir::temp().filePath(QStringLiteral("qv-never.json"))}, &err), 1);
+    const QString never = m_files.filePath(QStringLiteral("never.json"));
+    QCOMPARE(second({QStringLiteral("--export"), never}, &err), 1);
     QVERIFY2(err.contains(QStringLiteral("Cierre Brindlewick Quorvane para exportar o importar desde la línea de "
                                          "órdenes.")),
              qPrintable(err));
-    QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("qv-never.json"))));
+    QVERIFY(!QFile::exists(never));
 
     QVERIFY(m_primary.state() == QProcess::Running);
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
@@ -388,6 +395,86 @@ void TestProgram::peekReturnsToTheDesktopView()
     QVERIFY(QTest::qWaitFor([&] { return surfacesInView() == 1; }, 10000));
 }
 
+void TestProgram::primaryThatDoesNotAnswer_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<QString>("message");
+    const QString closeFirst =
+        QStringLiteral("Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.");
+    const QString noAnswer = QStringLiteral("Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.");
+    QTest::newRow("export") << QStringList{"--export", "out.json"} << true << false << closeFirst;
+    QTest::newRow("import, console") << QStringList{"--import", "in.json"} << false << false << closeFirst;
+    QTest::newRow("plain start, console") << QStringList() << false << false << noAnswer;
+    QTest::newRow("plain start, display: a box") << QStringList() << true << true << noAnswer;
+}
+
+// A primary that takes no command for seconds (stopped, its channel's queue
+// full, as on a heavily loaded machine) still runs: export and import are
+// refused, and a start whose command it does not take says so and fails.
+void TestProgram::primaryThatDoesNotAnswer()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, display);
+    QFETCH(bool, box);
+    QFETCH(QString, message);
+    if (args.size() == 2)
+        args[1] = m_files.filePath(args.at(1));
+    QFile in(m_files.filePath(QStringLiteral("in.json")));
+    QVERIFY(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    in.write(R"({"quorvaneExport": 1, "fences": [{"id": "new", "title": "Nuevo"}]})");
+    in.close();
+    QFile::remove(m_files.filePath(QStringLiteral("out.json")));
+
+    QVERIFY(startPrimary());
+    const pid_t pid = pid_t(m_primary.processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    // Stopped, the primary writes nothing of its own until it goes on.
+    QFile config(configPath());
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    const QByteArray before = config.readAll();
+    config.close();
+    {
+        const qvtest::FullQueue queue(QFile::encodeName(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))
+                                                         + QStringLiteral("/brindlewick-qvx-")
+                                                         + QString::fromStdString(accountName())));
+        QVERIFY(queue.full());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!display) {
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QV_PROGRAM), args);
+        QByteArray err;
+        if (box) {
+            // The box waits for its user; the termination signal closes it.
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    err += p.readAllStandardError();
+                    return QString::fromUtf8(err).contains(message);
+                },
+                20000));
+            QCOMPARE(::kill(pid_t(p.processId()), SIGTERM), 0);
+        }
+        QVERIFY(p.waitForFinished(20000));
+        err += p.readAllStandardError();
+        QVERIFY2(QString::fromUtf8(err).contains(message), err.constData());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+    }
+    QVERIFY(!QFile::exists(m_files.filePath(QStringLiteral("out.json"))));
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    QCOMPARE(config.readAll(), before);
+    QCOMPARE(qv::Snapshots(qv::Snapshots::defaultDir()).list().size(), 1);
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    QVERIFY(m_primary.waitForFinished(15000));
+    QCOMPARE(m_primary.exitCode(), 0);
+}
+
 void TestProgram::damagedConfiguration_data()
 {
     QTest::addColumn<bool>("failedImport");
@@ -410,7 +497,7 @@ void TestProgram::damagedConfiguration()
     }
     if (failedImport) {
         m_primary.setProgram(QStringLiteral(QV_PROGRAM));
-        m_primary.setArguments({QStringLiteral("--import"), QDir::temp().filePath(QStringLiteral("qv-none.json"))});
+        m_primary.setArguments({QStringLiteral("--import"), m_files.filePath(QStringLiteral("none.json"))});
         m_primary.start();
         QVERIFY(m_primary.waitForStarted(10000));
         QVERIFY(QTest::qWaitFor([&] { return primaryLog().contains(QStringLiteral("no se pudo importar")); },

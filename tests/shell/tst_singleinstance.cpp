@@ -3,6 +3,7 @@
 #include "platform/base/process.h"
 #include "platform/namedmutex.h"
 #include "shell/singleinstance.h"
+#include "tests/common/fullqueue.h"
 #include "tests/common/testmain.h"
 
 #include <QLocalServer>
@@ -10,6 +11,7 @@
 #include <QProcess>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -109,6 +111,7 @@ private slots:
     void repliesToRawLines();
     void lineWithoutFeedWaits();
     void nothingRunning();
+    void stoppedPrimaryStillRuns();
     void staleSocketAfterKill();
     void liveSocketIsNeverRemoved();
     void userNameDoesNotSplitTheChannel();
@@ -217,6 +220,25 @@ void TestSingleInstance::nothingRunning()
     Child primary({QStringLiteral("--primary")});
     QCOMPARE(primary.line(), QByteArray("primary"));
     QVERIFY(SingleInstance::primaryRunning());
+}
+
+// A primary that answers nothing for a while (stopped, its queue full) still
+// runs: its mutex says so, while a command to it goes unanswered.
+void TestSingleInstance::stoppedPrimaryStillRuns()
+{
+    Child primary({QStringLiteral("--primary")});
+    QCOMPARE(primary.line(), QByteArray("primary"));
+    const pid_t pid = pid_t(primary.p().processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    {
+        const qvtest::FullQueue queue(QFile::encodeName(socketPath()));
+        QVERIFY(queue.full());
+        QVERIFY(SingleInstance::primaryRunning());
+        QCOMPARE(runSecond(QStringLiteral("Peek")), 1);
+    }
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    QCOMPARE(runSecond(QStringLiteral("ToggleQuickHide")), 0);
+    QCOMPARE(primary.line(), QByteArray("toggleQuickHideRequested"));
 }
 
 void TestSingleInstance::staleSocketAfterKill()

@@ -145,6 +145,8 @@ private slots:
     void resizeZones_data();
     void resizeZones();
     void moveKeepsTheGapToANeighbour();
+    void titleDrag_data();
+    void titleDrag();
     void shortClickEndsTheMoveWithoutSaving();
     void rolledUpFenceMovesWithItsFullHeight();
     void resizeRespectsTheMinimum();
@@ -266,6 +268,33 @@ void TestFenceMove::moveKeepsTheGapToANeighbour()
     const QRect stored = m_controller->fenceGeometry(id)->rect;
     QCOMPARE(stored.left(), 40 + 300 + 14);
     QCOMPARE(stored.size(), QSize(300, 200));
+}
+
+void TestFenceMove::titleDrag_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QPoint>("moved");
+    QTest::newRow("unlocked: moves") << false << QPoint(0, 100);
+    QTest::newRow("locked: stays") << true << QPoint(0, 0);
+}
+
+// Dragging the title moves the fence, unless the fence is locked: then
+// neither the widget nor the stored rectangle moves.
+void TestFenceMove::titleDrag()
+{
+    QFETCH(bool, locked);
+    QFETCH(QPoint, moved);
+    FenceWidget* w = makeFence(QRect(200, 100, 300, 200));
+    QVERIFY(w);
+    const QString id = w->fenceId();
+    m_controller->updateFence(id, [locked](Fence& f) { f.locked = locked; });
+    w->syncFromModel();
+    QSignalSpy saved(m_controller.get(), &Controller::layoutChanged);
+    dragBy(w, QPoint(150, w->titleHeight() / 2), QPoint(0, 100));
+    QCOMPARE(w->dragState(), int(FenceWidget::Idle));
+    QCOMPARE(w->pos(), QPoint(200, 100) + moved);
+    QCOMPARE(m_controller->fenceGeometry(id)->rect.topLeft(), QPoint(200, 100) + moved);
+    QCOMPARE(saved.count(), locked ? 0 : 1);
 }
 
 void TestFenceMove::shortClickEndsTheMoveWithoutSaving()

@@ -550,18 +550,30 @@ void TestItemInput::viewDeletedDuringDrag()
 void TestItemInput::drawAFence_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("menu");
-    QTest::newRow("80 x 60: menu") << QSize(80, 60) << true;
-    QTest::newRow("79 x 60: nothing") << QSize(79, 60) << false;
-    QTest::newRow("80 x 59: nothing") << QSize(80, 59) << false;
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QStringList>("menu");
+    const QStringList create = {QStringLiteral("Crear cerco aquí"), QStringLiteral("Crear un portal de carpeta…"),
+                                QStringLiteral("Crear un Burrowlink…")};
+    QTest::newRow("80 x 60: menu") << QSize(80, 60) << false << create;
+    QTest::newRow("79 x 60: nothing") << QSize(79, 60) << false << QStringList();
+    QTest::newRow("80 x 59: nothing") << QSize(80, 59) << false << QStringList();
+    QTest::newRow("locked: the notice, no rectangle")
+        << QSize(200, 150) << true
+        << QStringList{QStringLiteral("La configuración de Brindlewick Quorvane está bloqueada"),
+                       QStringLiteral("Configuración de Brindlewick Quorvane…"), QStringLiteral("Ayuda"),
+                       QStringLiteral("-"), QStringLiteral("Salir de Brindlewick Quorvane")};
 }
 
 // A right-drag on empty desktop draws a rectangle; a large enough one opens
 // the menu with the three create entries, and the rectangle is gone after.
+// In a locked configuration nothing is drawn and the release opens the
+// empty-desktop menu with its notice.
 void TestItemInput::drawAFence()
 {
     QFETCH(QSize, size);
-    QFETCH(bool, menu);
+    QFETCH(bool, locked);
+    QFETCH(QStringList, menu);
+    m_controller->changeSettings([locked](Settings& s) { s.configLocked = locked; });
     DesktopSurface surface(m_controller.get(), QGuiApplication::primaryScreen());
     surface.resize(1280, 720);
     surface.show();
@@ -585,19 +597,15 @@ void TestItemInput::drawAFence()
     send(QEvent::MouseButtonPress, start, Qt::RightButton);
     send(QEvent::MouseMove, start + QPoint(20, 20), Qt::RightButton);
     send(QEvent::MouseMove, end, Qt::RightButton);
-    QCOMPARE(surface.drawnRect(), QRect(start, end));
-    if (!menu)
+    QCOMPARE(surface.drawnRect(), locked ? QRect() : QRect(start, end));
+    if (menu.isEmpty())
         QTimer::singleShot(300, [] {
             if (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();  // the empty-desktop menu would be a fault
         });
     send(QEvent::MouseButtonRelease, end, Qt::NoButton);
     QVERIFY(surface.drawnRect().isNull());
-    if (menu)
-        QCOMPARE(seen, (QStringList{QStringLiteral("Crear cerco aquí"), QStringLiteral("Crear un portal de carpeta…"),
-                                    QStringLiteral("Crear un Burrowlink…")}));
-    else
-        QVERIFY(seen.isEmpty());
+    QCOMPARE(seen, menu);
 }
 
 int main(int argc, char* argv[])
