@@ -1,6 +1,5 @@
 // The single-item operations and the free-name rule.
 #include "desktop/fileops.h"
-#include "desktop/logging.h"
 #include "desktop/pathcheck.h"
 #include "platform/base/fileio.h"
 #include "platform/recyclebin.h"
@@ -144,19 +143,20 @@ QStringList FileOps::removePermanently(const QStringList& paths, QString* error)
 QStringList FileOps::trash(const QStringList& paths, QString* error)
 {
     QStringList failed;
+    QStringList lines;
     for (const QString& given : paths) {
         const QString path = normalisedPath(given);
         QString reason;
-        if (path.isEmpty() || !platform::moveToTrash(path, &reason)) {
+        if (path.isEmpty()) {
+            failed << given;
+            lines << tr("«%1» no es una ruta absoluta.").arg(given);
+        } else if (!platform::moveToTrash(path, &reason)) {
             failed << shownName(given, path);
-            if (!path.isEmpty())
-                qCWarning(lcDesktop, "Could not trash %s: %s", qPrintable(path),
-                          qPrintable(reason));
+            lines << tr("No se pudo enviar a la papelera «%1»: %2").arg(failed.last(), reason);
         }
     }
     if (!failed.isEmpty())
-        setError(error,
-                 tr("No se pudo enviar a la papelera: %1").arg(failed.join(QLatin1String(", "))));
+        setError(error, lines.join(QLatin1Char('\n')));
     return failed;
 }
 

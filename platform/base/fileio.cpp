@@ -243,6 +243,69 @@ bool listFolder(const std::string& path, std::vector<std::string>* names, int* e
     return code == 0 || fail(err, code);
 }
 
+EntryKind entryKind(const std::string& path)
+{
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return EntryKind::Missing;
+    if (S_ISLNK(st.st_mode))
+        return EntryKind::Link;
+    if (S_ISDIR(st.st_mode))
+        return EntryKind::Folder;
+    return S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Special;
+}
+
+int createNewFile(const std::string& path, int* err)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        fail(err, errno);
+    return fd;
+}
+
+bool makeFolder(const std::string& path, int* err)
+{
+    if (::mkdir(path.c_str(), 0777) != 0)
+        return fail(err, errno);
+    return true;
+}
+
+bool writeWholeFile(const std::string& path, const std::string& content, int* err)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
+                    0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fail(err, errno);
+    const bool written = writeAll(fd, content.data(), content.size(), err);
+    const int code = ::close(fd) == 0 ? 0 : errno;
+    return written && (code == 0 || fail(err, code));
+}
+
+bool removeTree(const std::string& path, int* err)
+{
+    if (entryKind(path) == EntryKind::Folder) {
+        std::vector<std::string> names;
+        if (!listFolder(path, &names, err))
+            return false;
+        for (const std::string& name : names) {
+            if (!removeTree(path + '/' + name, err))
+                return false;
+        }
+        if (::rmdir(path.c_str()) != 0)
+            return fail(err, errno);
+        return true;
+    }
+    if (::unlink(path.c_str()) != 0)
+        return fail(err, errno);
+    return true;
+}
+
 bool sameEntry(const std::string& a, const std::string& b)
 {
     struct stat sa, sb;

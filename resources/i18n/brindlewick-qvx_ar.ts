@@ -821,10 +821,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>تعذّر الحذف: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>تعذّر النقل إلى سلة المهملات: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>تعذّر استبدال «%1».</translation>
     </message>
@@ -885,6 +881,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>«%1» ليس مسارًا مطلقًا.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>تعذّر نقل «%1» إلى سلة المهملات: %2</translation>
     </message>
 </context>
 <context>
@@ -2211,8 +2211,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>سلة المهملات</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>تعذّرت كتابة السجل اللازم لاستعادته.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>تعذّرت كتابة السجل اللازم لاستعادته: %1</translation>
     </message>
 </context>
 </TS>

@@ -821,10 +821,6 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <translation>Konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Konnte nicht in den Papierkorb verschoben werden: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>„%1“ konnte nicht ersetzt werden.</translation>
     </message>
@@ -885,6 +881,10 @@ Was möchten Sie tun?</translation>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>„%1“ ist kein absoluter Pfad.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>„%1“ konnte nicht in den Papierkorb verschoben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2187,8 +2187,8 @@ Was möchten Sie tun?</translation>
         <translation>Papierkorb</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>Die Angaben zum Wiederherstellen konnten nicht geschrieben werden.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>Die Angaben zum Wiederherstellen konnten nicht geschrieben werden: %1</translation>
     </message>
 </context>
 </TS>

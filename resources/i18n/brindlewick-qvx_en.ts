@@ -821,10 +821,6 @@ Run it only if you know where it comes from.</translation>
         <translation>Could not delete: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Could not move to the trash: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Could not replace “%1”.</translation>
     </message>
@@ -885,6 +881,10 @@ What do you want to do?</translation>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>“%1” is not an absolute path.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>Could not move “%1” to the trash: %2</translation>
     </message>
 </context>
 <context>
@@ -2187,8 +2187,8 @@ What do you want to do?</translation>
         <translation>Trash</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>Could not write the record needed to restore it.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>Could not write the record needed to restore it: %1</translation>
     </message>
 </context>
 </TS>

@@ -821,10 +821,6 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <translation>Ne eblis forigi: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Ne eblis movi al la rubujo: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Ne eblis anstataŭigi „%1“.</translation>
     </message>
@@ -885,6 +881,10 @@ Kion vi volas fari?</translation>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>«%1» ne estas absoluta vojo.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>Ne eblis movi «%1» al la rubujo: %2</translation>
     </message>
 </context>
 <context>
@@ -2187,8 +2187,8 @@ Kion vi volas fari?</translation>
         <translation>Rubujo</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>Ne eblis skribi la registron por restarigi ĝin.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>Ne eblis skribi la registron por restarigi ĝin: %1</translation>
     </message>
 </context>
 </TS>

@@ -821,10 +821,6 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <translation>Impossible de supprimer : %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Impossible de mettre à la corbeille : %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Impossible de remplacer « %1 ».</translation>
     </message>
@@ -885,6 +881,10 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>« %1 » n’est pas un chemin absolu.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>Impossible de mettre « %1 » à la corbeille : %2</translation>
     </message>
 </context>
 <context>
@@ -2187,8 +2187,8 @@ Que voulez-vous faire ?</translation>
         <translation>Corbeille</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>Impossible d’écrire les informations nécessaires à sa restauration.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>Impossible d’écrire les informations nécessaires à sa restauration : %1</translation>
     </message>
 </context>
 </TS>

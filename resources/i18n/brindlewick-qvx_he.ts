@@ -821,10 +821,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>לא ניתן היה למחוק: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>לא ניתן היה להעביר לסל המחזור: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>לא ניתן היה להחליף את „%1”.</translation>
     </message>
@@ -885,6 +881,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>„%1” אינו נתיב מוחלט.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>לא ניתן היה להעביר את „%1” לסל המחזור: %2</translation>
     </message>
 </context>
 <context>
@@ -2187,8 +2187,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>אשפה</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>לא ניתן לכתוב את הרשומה הדרושה לשחזורו.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>לא ניתן לכתוב את הרשומה הדרושה לשחזורו: %1</translation>
     </message>
 </context>
 </TS>

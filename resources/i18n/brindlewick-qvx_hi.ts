@@ -821,10 +821,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>हटाया नहीं जा सका: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>रीसायकल बिन में नहीं भेजा जा सका: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>“%1” को बदला नहीं जा सका।</translation>
     </message>
@@ -885,6 +881,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>“%1” पूर्ण पथ नहीं है।</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>“%1” को रीसायकल बिन में नहीं भेजा जा सका: %2</translation>
     </message>
 </context>
 <context>
@@ -2187,8 +2187,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>रद्दी</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>इसे पुनर्स्थापित करने का रिकॉर्ड नहीं लिखा जा सका।</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>इसे पुनर्स्थापित करने का रिकॉर्ड नहीं लिखा जा सका: %1</translation>
     </message>
 </context>
 </TS>

@@ -821,10 +821,6 @@ Eseguilo solo se sai da dove proviene.</translation>
         <translation>Impossibile eliminare: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Impossibile spostare nel cestino: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Impossibile sostituire «%1».</translation>
     </message>
@@ -885,6 +881,10 @@ Cosa desidera fare?</translation>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>«%1» non è un percorso assoluto.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>Impossibile spostare «%1» nel cestino: %2</translation>
     </message>
 </context>
 <context>
@@ -2187,8 +2187,8 @@ Cosa desidera fare?</translation>
         <translation>Cestino</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>Impossibile scrivere le informazioni per ripristinarlo.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>Impossibile scrivere le informazioni per ripristinarlo: %1</translation>
     </message>
 </context>
 </TS>

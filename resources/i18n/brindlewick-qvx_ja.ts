@@ -821,10 +821,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>削除できませんでした: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>ごみ箱に移動できませんでした: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>「%1」を置き換えられませんでした。</translation>
     </message>
@@ -885,6 +881,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>「%1」は絶対パスではありません。</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>「%1」をごみ箱に移動できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -2181,8 +2181,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>ごみ箱</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>復元に必要な情報を書き込めませんでした。</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>復元に必要な情報を書き込めませんでした: %1</translation>
     </message>
 </context>
 </TS>

@@ -821,10 +821,6 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <translation>Kan niet verwijderen: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Kan niet naar de prullenbak verplaatsen: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Kan ‘%1’ niet vervangen.</translation>
     </message>
@@ -885,6 +881,10 @@ Wat wilt u doen?</translation>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>‘%1’ is geen absoluut pad.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>Kan ‘%1’ niet naar de prullenbak verplaatsen: %2</translation>
     </message>
 </context>
 <context>
@@ -2187,8 +2187,8 @@ Wat wilt u doen?</translation>
         <translation>Prullenbak</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>Kan de gegevens om het terug te zetten niet schrijven.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>Kan de gegevens om het terug te zetten niet schrijven: %1</translation>
     </message>
 </context>
 </TS>

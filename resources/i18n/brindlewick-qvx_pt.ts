@@ -821,10 +821,6 @@ Execute-o somente se souber de onde ele vem.</translation>
         <translation>Não foi possível excluir: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Não foi possível enviar para a lixeira: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Não foi possível substituir “%1”.</translation>
     </message>
@@ -885,6 +881,10 @@ O que deseja fazer?</translation>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>«%1» não é um caminho absoluto.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>Não foi possível enviar «%1» para a lixeira: %2</translation>
     </message>
 </context>
 <context>
@@ -2187,8 +2187,8 @@ O que deseja fazer?</translation>
         <translation>Lixeira</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>Não foi possível gravar o registo para o restaurar.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>Não foi possível gravar o registo para o restaurar: %1</translation>
     </message>
 </context>
 </TS>

@@ -821,10 +821,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Не удалось удалить: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Не удалось переместить в корзину: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Не удалось заменить «%1».</translation>
     </message>
@@ -885,6 +881,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>«%1» не является абсолютным путём.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>Не удалось переместить «%1» в корзину: %2</translation>
     </message>
 </context>
 <context>
@@ -2193,8 +2193,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Корзина</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>Не удалось записать сведения для восстановления.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>Не удалось записать сведения для восстановления: %1</translation>
     </message>
 </context>
 </TS>

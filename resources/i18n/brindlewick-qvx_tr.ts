@@ -821,10 +821,6 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <translation>Silinemedi: %1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Çöp kutusuna gönderilemedi: %1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>“%1” değiştirilemedi.</translation>
     </message>
@@ -885,6 +881,10 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>“%1” mutlak bir yol değil.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>“%1” çöp kutusuna gönderilemedi: %2</translation>
     </message>
 </context>
 <context>
@@ -2181,8 +2181,8 @@ Ne yapmak istiyorsunuz?</translation>
         <translation>Çöp Kutusu</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>Geri yükleme kaydı yazılamadı.</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>Geri yükleme kaydı yazılamadı: %1</translation>
     </message>
 </context>
 </TS>

@@ -821,10 +821,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>无法删除：%1</translation>
     </message>
     <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>无法移到回收站：%1</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>无法替换“%1”。</translation>
     </message>
@@ -885,6 +881,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es una ruta absoluta.</source>
         <translation>“%1”不是绝对路径。</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera «%1»: %2</source>
+        <translation>无法将“%1”移到回收站：%2</translation>
     </message>
 </context>
 <context>
@@ -2181,8 +2181,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>回收站</translation>
     </message>
     <message>
-        <source>No se pudo escribir el registro para restaurarlo.</source>
-        <translation>无法写入用于还原的记录。</translation>
+        <source>No se pudo escribir el registro para restaurarlo: %1</source>
+        <translation>无法写入用于还原的记录：%1</translation>
     </message>
 </context>
 </TS>

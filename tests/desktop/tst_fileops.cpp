@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 using namespace qv;
 
 namespace {
@@ -231,7 +233,9 @@ void TestFileOps::trashReportsFailures()
     const QStringList failed =
         FileOps::trash({m_dir + "/a.txt", m_dir + "/b.txt", m_dir + "/c"}, &error);
     QCOMPARE(failed, QStringList{"b.txt"});
-    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera: b.txt"));
+    // Each failure names the item and gives the system's reason.
+    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera «b.txt»: %1")
+                        .arg(qt_error_string(ENOENT)));
     QVERIFY(listing(m_dir).isEmpty());
     // The real trash of the (temporary) home.
     const QString trash =
@@ -243,13 +247,15 @@ void TestFileOps::trashReportsFailures()
 void TestFileOps::trailingSeparatorActsOnTheLink_data()
 {
     QTest::addColumn<bool>("toTrash");
-    QTest::newRow("delete") << false;
-    QTest::newRow("trash") << true;
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("delete") << false << "No se pudo eliminar: missing";
+    QTest::newRow("trash") << true << "No se pudo enviar a la papelera «missing»: ";
 }
 
 void TestFileOps::trailingSeparatorActsOnTheLink()
 {
     QFETCH(bool, toTrash);
+    QFETCH(QString, failure);
     make(m_dir, {"real/", "real/inside.txt"});
     make(m_dir, {"link@" + m_dir + "/real"});
     const QStringList paths{m_dir + "/link/", m_dir + "/missing/"};
@@ -258,7 +264,7 @@ void TestFileOps::trailingSeparatorActsOnTheLink()
         toTrash ? FileOps::trash(paths, &error) : FileOps::removePermanently(paths, &error);
     // The link goes, the folder behind it stays whole; a failure is named.
     QCOMPARE(failed, QStringList{"missing"});
-    QVERIFY(error.endsWith(QStringLiteral(": missing")));
+    QVERIFY2(error.startsWith(failure), qPrintable(error));
     QCOMPARE(listing(m_dir), QStringList{"real"});
     QCOMPARE(listing(m_dir + "/real"), QStringList{"inside.txt"});
 }
@@ -275,7 +281,7 @@ void TestFileOps::relativePathsAreRefused()
     QString error;
     QCOMPARE(FileOps::removePermanently({bin}, &error), QStringList{bin});
     QCOMPARE(FileOps::trash({bin}, &error), QStringList{bin});
-    QCOMPARE(error, "No se pudo enviar a la papelera: " + bin);
+    QCOMPARE(error, "«" + bin + "» no es una ruta absoluta.");
     QVERIFY(!FileOps::copyRecursively(bin, m_dir + "/copy", &error));
     QCOMPARE(error, "«" + bin + "» no es una ruta absoluta.");
     QVERIFY(!FileOps::moveOne(bin, m_dir + "/moved", &error));
@@ -294,13 +300,15 @@ void TestFileOps::trashWithoutRestoreRecordKeepsTheFile()
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
     const QStringList files = listing(trash + "/files");
     const QStringList infos = listing(trash + "/info");
-    // A full disk: the restore record cannot be written.
+    // A full disk: the restore record cannot be written, and the error says so.
     const QByteArray result = qvtest::runInChild({0, false}, [&] {
         QString error;
         return (FileOps::trash({m_dir + "/a.txt"}, &error).join(',') + '|' + error).toUtf8();
     });
     QCOMPARE(QString::fromUtf8(result),
-             QStringLiteral("a.txt|No se pudo enviar a la papelera: a.txt"));
+             QStringLiteral("a.txt|No se pudo enviar a la papelera «a.txt»: No se pudo escribir el "
+                            "registro para restaurarlo: %1")
+                 .arg(qt_error_string(EFBIG)));
     QCOMPARE(content(m_dir + "/a.txt"), QByteArray("a.txt"));
     QCOMPARE(listing(trash + "/files"), files);
     QCOMPARE(listing(trash + "/info"), infos);
