@@ -287,6 +287,21 @@ bool writeWholeFile(const std::string& path, const std::string& content, int* er
     return written && (code == 0 || fail(err, code));
 }
 
+bool renameOver(const std::string& from, const std::string& to, int* err)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return fail(err, errno);
+    return true;
+}
+
+bool copyPermissions(const std::string& from, const std::string& to, int* err)
+{
+    struct stat st;
+    if (::stat(from.c_str(), &st) != 0 || ::chmod(to.c_str(), st.st_mode & 0777) != 0)
+        return fail(err, errno);
+    return true;
+}
+
 bool removeTree(const std::string& path, int* err)
 {
     if (entryKind(path) == EntryKind::Folder) {

@@ -120,6 +120,12 @@ bool writeWholeFile(const std::string& path, const std::string& content, int* er
 // with everything in it. Stops at the first entry that cannot go.
 bool removeTree(const std::string& path, int* err = nullptr);
 
+// Renames `from` to `to`, replacing what is there: only for two spellings
+// of one file on a file system that ignores letter case.
+bool renameOver(const std::string& from, const std::string& to, int* err = nullptr);
+// Gives `to` the permission bits (0777) of `from`, links followed.
+bool copyPermissions(const std::string& from, const std::string& to, int* err = nullptr);
+
 // Copies every byte of the open file `inFd` (from its current offset) into
 // the open file `outFd`: inside the kernel where the file systems allow
 // it, else through a buffer. False on the first failing read or write,

@@ -305,6 +305,7 @@ void TestFileTransfer::crossDeviceMoveKeepsSourceWhenCopyFails()
     QVERIFY(!FileOps::moveOne(tree, m_dest + "/tree", &error));
     QVERIFY(error.contains(QStringLiteral("archivo especial")));
     QCOMPARE(describe(tree), before);  // nothing of the source was deleted
+    QCOMPARE(describe(m_dest), QStringList());  // nor left of the refused copy
 }
 
 void TestFileTransfer::unreadableEntryFailsTheCopy_data()
@@ -446,6 +447,11 @@ void TestFileTransfer::copyFailingPartWayLeavesNothing()
     const QString big = inTree ? item + "/sub/big.bin" : item;
     const QByteArray data(1 << 20, 'b');
     qvtest::writeFile(big, data);
+    if (inTree) {
+        qvtest::writeFile(item + "/a.txt", "a");
+        qvtest::writeFile(item + "/sub/z.txt", "z");
+    }
+    const QStringList before = describe(root);
     const QString target = m_dest + "/" + QFileInfo(item).fileName();
 
     // The disk fills up after 256 KB.
@@ -458,9 +464,10 @@ void TestFileTransfer::copyFailingPartWayLeavesNothing()
     // The error names the file and gives the system's reason.
     QCOMPARE(QString::fromUtf8(error),
              QStringLiteral("No se pudo copiar «%1»: %2").arg(big, qt_error_string(EFBIG)));
-    const QString copied = inTree ? target + "/sub/big.bin" : target;
-    QVERIFY(!QFileInfo::exists(copied));  // no partial file under its name
-    QCOMPARE(qvtest::readFile(big), data);
+    // Nothing of the failed copy stays in the destination; the source is
+    // whole.
+    QCOMPARE(describe(m_dest), QStringList());
+    QCOMPARE(describe(root), before);
 }
 
 void TestFileTransfer::folderDroppedIntoItself_data()
