@@ -255,6 +255,22 @@ EntryKind entryKind(const std::string& path)
     return S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Special;
 }
 
+EntryFacts entryFacts(const std::string& path)
+{
+    EntryFacts facts;
+    facts.kind = entryKind(path);
+    struct stat st;
+    if (facts.kind == EntryKind::Missing || ::stat(path.c_str(), &st) != 0)
+        return facts;
+    facts.isFolder = S_ISDIR(st.st_mode);
+    facts.isFile = S_ISREG(st.st_mode);
+    facts.executable = ::access(path.c_str(), X_OK) == 0;
+    facts.hasTime = true;
+    facts.modifiedMs = (long long)st.st_mtim.tv_sec * 1000 + st.st_mtim.tv_nsec / 1000000;
+    facts.size = (long long)st.st_size;
+    return facts;
+}
+
 int createNewFile(const std::string& path, int* err)
 {
     int fd;

@@ -107,6 +107,19 @@ enum class EntryKind {
 };
 EntryKind entryKind(const std::string& path);
 
+// What a listing shows of the entry at `path`, as QFileInfo would: its own
+// kind, and through a link what the link leads to.
+struct EntryFacts {
+    EntryKind kind = EntryKind::Missing;  // of the entry itself
+    bool isFolder = false;    // a folder or a link to one
+    bool isFile = false;      // a regular file or a link to one
+    bool executable = false;  // this user may run it
+    bool hasTime = false;     // false for a broken link
+    long long modifiedMs = 0; // last write, milliseconds since 1970 UTC
+    long long size = 0;
+};
+EntryFacts entryFacts(const std::string& path);
+
 // A new regular file open to write (close-on-exec), never replacing
 // anything at `path` (a broken link included); -1 on failure.
 int createNewFile(const std::string& path, int* err = nullptr);

@@ -1,6 +1,7 @@
 // Single-item operations: names, rename, new folder, delete, trash.
 #include "desktop/fileops.h"
 #include "tests/common/childprocess.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testmain.h"
 
 #include <QDir>
@@ -65,6 +66,7 @@ private slots:
     void trailingSeparatorActsOnTheLink();
     void relativePathsAreRefused();
     void trashWithoutRestoreRecordKeepsTheFile();
+    void namesThatAreNotUtf8();
 
 private:
     QTemporaryDir* m_tmp = nullptr;
@@ -312,6 +314,43 @@ void TestFileOps::trashWithoutRestoreRecordKeepsTheFile()
     QCOMPARE(content(m_dir + "/a.txt"), QByteArray("a.txt"));
     QCOMPARE(listing(trash + "/files"), files);
     QCOMPARE(listing(trash + "/info"), infos);
+}
+
+void TestFileOps::namesThatAreNotUtf8()
+{
+    const QByteArray dir = QFile::encodeName(m_dir);
+    QVERIFY(qvtest::writeRawFile(dir + '/' + qvtest::kRawName, "raw"));
+    const QString shown = qvtest::rawShown();
+    QString error;
+
+    // Renamed away and back by its real bytes.
+    QVERIFY2(FileOps::rename(m_dir, shown, "bien.txt", &error), qPrintable(error));
+    QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{"bien.txt"});
+    QVERIFY2(FileOps::rename(m_dir, "bien.txt", shown, &error), qPrintable(error));
+    QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{qvtest::kRawName});
+    QCOMPARE(qvtest::readRawFile(dir + '/' + qvtest::kRawName), QByteArray("raw"));
+    // Its name is taken: a copy beside it gets the next free one.
+    QCOMPARE(FileOps::uniqueName(m_dir, shown), qvtest::rawShown("malo\xff\xfe (2).txt"));
+
+    // Trashed, with a record that restores it under its real name.
+    QVERIFY2(FileOps::trash({m_dir + '/' + shown}, &error).isEmpty(), qPrintable(error));
+    QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{});
+    const QString info =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/info";
+    const QByteArray path = "\nPath=" + (dir + '/' + qvtest::kRawName).toPercentEncoding("/") + '\n';
+    int records = 0;
+    for (const QString& name : listing(info))
+        records += content(info + '/' + name).contains(path) ? 1 : 0;
+    QCOMPARE(records, 1);
+
+    // Deleted for good: a folder of such a name, with one inside.
+    const QByteArray folder = dir + "/carpeta\xff";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    QVERIFY(qvtest::writeRawFile(folder + '/' + qvtest::kRawName, "raw"));
+    QVERIFY2(FileOps::removePermanently({m_dir + '/' + qvtest::rawShown("carpeta\xff")}, &error)
+                 .isEmpty(),
+             qPrintable(error));
+    QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{});
 }
 
 QV_TEST_MAIN(TestFileOps, QCoreApplication)

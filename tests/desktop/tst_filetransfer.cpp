@@ -3,6 +3,7 @@
 #include "desktop/transferseam.h"
 #include "help/helpcontext.h"
 #include "tests/common/childprocess.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
@@ -147,6 +148,8 @@ private slots:
     void copyKeepsMode();
     void copyFailingPartWayLeavesNothing_data();
     void copyFailingPartWayLeavesNothing();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
 
     void folderDroppedIntoItself_data();
     void folderDroppedIntoItself();
@@ -468,6 +471,52 @@ void TestFileTransfer::copyFailingPartWayLeavesNothing()
     // whole.
     QCOMPARE(describe(m_dest), QStringList());
     QCOMPARE(describe(root), before);
+}
+
+void TestFileTransfer::namesThatAreNotUtf8_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("acrossFileSystems");
+    QTest::newRow("copied") << false << false;
+    QTest::newRow("moved") << true << false;
+    QTest::newRow("moved across file systems") << true << true;
+}
+
+// Dropped items whose names (or whose entries' names) are not UTF-8 arrive
+// under their exact bytes.
+void TestFileTransfer::namesThatAreNotUtf8()
+{
+    QFETCH(bool, move);
+    QFETCH(bool, acrossFileSystems);
+    std::unique_ptr<QTemporaryDir> other;
+    QString root = m_src;
+    if (acrossFileSystems) {
+        other.reset(otherFileSystem(m_dest));
+        if (!other)
+            QSKIP("/dev/shm and the temporary folder are not two file systems here");
+        root = other->path();
+    }
+    const QByteArray src = QFile::encodeName(root);
+    const QByteArray dest = QFile::encodeName(m_dest);
+    const QByteArray folder = "carpeta\xff";
+    const auto clean = qScopeGuard([&] {
+        qvtest::emptyRawFolder(src);
+        qvtest::emptyRawFolder(dest);
+    });
+    QVERIFY(qvtest::writeRawFile(src + '/' + qvtest::kRawName, "raw"));
+    QVERIFY(::mkdir((src + '/' + folder).constData(), 0700) == 0);
+    QVERIFY(qvtest::writeRawFile(src + '/' + folder + '/' + qvtest::kRawName, "inner"));
+
+    const QStringList names{qvtest::rawShown(), qvtest::rawShown(folder)};
+    QCOMPARE(run({root + '/' + names[0], root + '/' + names[1]}, m_dest,
+                 move ? Qt::MoveAction : Qt::CopyAction),
+             names);
+    QVERIFY(m_warnings.isEmpty());
+    QCOMPARE(qvtest::rawListing(dest), (QList<QByteArray>{folder, qvtest::kRawName}));
+    QCOMPARE(qvtest::readRawFile(dest + '/' + qvtest::kRawName), QByteArray("raw"));
+    QCOMPARE(qvtest::readRawFile(dest + '/' + folder + '/' + qvtest::kRawName),
+             QByteArray("inner"));
+    QCOMPARE(qvtest::rawListing(src).size(), move ? 0 : 2);
 }
 
 void TestFileTransfer::folderDroppedIntoItself_data()
