@@ -170,6 +170,10 @@ private slots:
 private:
     // Runs a transfer and waits until its work has finished.
     QStringList run(const QStringList& paths, const QString& dest, Qt::DropAction action);
+    // Where a test's items come from: the source folder, or with `across`
+    // a folder on another file system, held by `other`; empty when there
+    // is none.
+    QString sourceRoot(bool across, std::unique_ptr<QTemporaryDir>& other);
 
     QTemporaryDir* m_tmp = nullptr;
     QString m_src, m_dest;
@@ -224,6 +228,14 @@ QStringList TestFileTransfer::run(const QStringList& paths, const QString& dest,
         QTRY_VERIFY_WITH_TIMEOUT(m_parent->findChildren<QProgressDialog*>().isEmpty(), 30000);
     }();
     return names;
+}
+
+QString TestFileTransfer::sourceRoot(bool across, std::unique_ptr<QTemporaryDir>& other)
+{
+    if (!across)
+        return m_src;
+    other.reset(otherFileSystem(m_dest));
+    return other ? other->path() : QString();
 }
 
 void TestFileTransfer::copyKeepsHiddenEntriesAndLinks()
@@ -406,13 +418,9 @@ void TestFileTransfer::copyKeepsMode()
     QFETCH(bool, inTree);
     QFETCH(bool, move);
     std::unique_ptr<QTemporaryDir> other;
-    QString root = m_src;
-    if (move) {
-        other.reset(otherFileSystem(m_dest));
-        if (!other)
-            QSKIP("/dev/shm and the temporary folder are not two file systems here");
-        root = other->path();
-    }
+    const QString root = sourceRoot(move, other);
+    if (root.isEmpty())
+        QSKIP("/dev/shm and the temporary folder are not two file systems here");
     const QString item = inTree ? root + "/tree" : root + "/run.sh";
     const QString script = inTree ? item + "/bin/run.sh" : item;
     qvtest::writeFile(script, "#!/bin/sh\n");
@@ -439,13 +447,9 @@ void TestFileTransfer::copyFailingPartWayLeavesNothing()
     QFETCH(bool, inTree);
     QFETCH(bool, move);
     std::unique_ptr<QTemporaryDir> other;
-    QString root = m_src;
-    if (move) {
-        other.reset(otherFileSystem(m_dest));
-        if (!other)
-            QSKIP("/dev/shm and the temporary folder are not two file systems here");
-        root = other->path();
-    }
+    const QString root = sourceRoot(move, other);
+    if (root.isEmpty())
+        QSKIP("/dev/shm and the temporary folder are not two file systems here");
     const QString item = inTree ? root + "/tree" : root + "/big.bin";
     const QString big = inTree ? item + "/sub/big.bin" : item;
     const QByteArray data(1 << 20, 'b');
@@ -489,13 +493,9 @@ void TestFileTransfer::namesThatAreNotUtf8()
     QFETCH(bool, move);
     QFETCH(bool, acrossFileSystems);
     std::unique_ptr<QTemporaryDir> other;
-    QString root = m_src;
-    if (acrossFileSystems) {
-        other.reset(otherFileSystem(m_dest));
-        if (!other)
-            QSKIP("/dev/shm and the temporary folder are not two file systems here");
-        root = other->path();
-    }
+    const QString root = sourceRoot(acrossFileSystems, other);
+    if (root.isEmpty())
+        QSKIP("/dev/shm and the temporary folder are not two file systems here");
     const QByteArray src = QFile::encodeName(root);
     const QByteArray dest = QFile::encodeName(m_dest);
     const QByteArray folder = "carpeta\xff";
