@@ -1,7 +1,9 @@
 // Copy and move of one item (file, link or folder tree) for the transfer.
 #include "desktop/fileops.h"
 #include "desktop/pathcheck.h"
+#include "desktop/logging.h"
 #include "platform/base/fileio.h"
+#include "platform/filenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,14 +23,13 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-std::string native(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
+using platform::EntryKind;
+using platform::nativePath;
 
-bool isRealFolder(const QFileInfo& info)
+// By the entry's real bytes: Qt cannot reach a name that is not UTF-8.
+EntryKind kindOf(const QString& path)
 {
-    return info.isDir() && !info.isSymLink();
+    return platform::entryKind(nativePath(path));
 }
 
 QString parentOf(const QString& path)
@@ -53,7 +54,7 @@ std::string linkTextFor(const std::string& text, const QString& source, const QS
 {
     if (text.empty() || text.front() == '/')
         return text;
-    const QString relative = QFile::decodeName(QByteArray::fromStdString(text));
+    const QString relative = platform::decodeFileName(QByteArray::fromStdString(text));
     const QString folder = pathcheck::resolvedPath(parentOf(source));
     const QString pointed = QDir::cleanPath(folder + QLatin1Char('/') + relative);
     if (!treeRoot.isEmpty() && pathcheck::isSameOrInside(pointed, treeRoot)) {
@@ -64,7 +65,7 @@ std::string linkTextFor(const std::string& text, const QString& source, const QS
         if (pathcheck::isSameOrInside(QDir::cleanPath(from + QLatin1Char('/') + relative),
                                       standIn))
             return text;
-        return native(QDir(folder).relativeFilePath(pointed));
+        return nativePath(QDir(folder).relativeFilePath(pointed));
     }
     if (treeRoot.isEmpty()) {
         const QString fromCopy = QDir::cleanPath(pathcheck::resolvedPath(parentOf(target))
@@ -72,15 +73,15 @@ std::string linkTextFor(const std::string& text, const QString& source, const QS
         if (fromCopy == pointed)
             return text;
     }
-    return native(pointed);
+    return nativePath(pointed);
 }
 
 bool copyLink(const QString& source, const QString& target, const QString& treeRoot,
               QString* error)
 {
-    const std::optional<std::string> text = platform::readLinkText(native(source));
+    const std::optional<std::string> text = platform::readLinkText(nativePath(source));
     if (!text
-        || !platform::makeLink(linkTextFor(*text, source, target, treeRoot), native(target))) {
+        || !platform::makeLink(linkTextFor(*text, source, target, treeRoot), nativePath(target))) {
         setError(error, FileOps::tr("No se pudo crear el enlace «%1».").arg(target));
         return false;
     }
@@ -96,15 +97,16 @@ bool copyFile(const QString& source, const QString& target, QString* error)
     // caller looked would block the copy.
     platform::ReadStatus status;
     int err = 0;
-    const int fd = platform::openRegularFile(native(source), &status, &err);
+    const int fd = platform::openRegularFile(nativePath(source), &status, &err);
     QFile in;
     if (fd < 0 || !in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         setError(error, copyFailed(source, fd < 0 ? qt_error_string(err) : in.errorString()));
         return false;
     }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        setError(error, copyFailed(source, out.errorString()));
+    const int outFd = platform::createNewFile(nativePath(target), &err);
+    QFile out;
+    if (outFd < 0 || !out.open(outFd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        setError(error, copyFailed(source, outFd < 0 ? qt_error_string(err) : out.errorString()));
         return false;
     }
     bool ok = platform::copyFileData(in.handle(), out.handle(), &err);
@@ -117,48 +119,57 @@ bool copyFile(const QString& source, const QString& target, QString* error)
     }
     if (!ok) {
         setError(error, copyFailed(source, qt_error_string(err)));
-        out.remove();
+        out.close();
+        platform::removeTree(nativePath(target));
         return false;
     }
     return true;
 }
 
-bool copyTree(const QFileInfo& info, const QString& target, const QString& treeRoot,
-              QString* error)
+// `*madeFolder`, when given, tells whether `target` was made as a folder:
+// whatever then failed inside it, the folder and what came into it are this
+// copy's own.
+bool copyTree(const QString& source, const QString& target, const QString& treeRoot,
+              QString* error, bool* madeFolder = nullptr)
 {
-    const QString source = info.absoluteFilePath();
-    if (info.isSymLink())
+    const EntryKind kind = kindOf(source);
+    if (kind == EntryKind::Link)
         return copyLink(source, target, treeRoot, error);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
+    if (kind == EntryKind::Special) {
         // Opening a pipe or a device would block or never end.
         setError(error, FileOps::tr("«%1» es un archivo especial (tubería, socket o "
                                     "dispositivo) y no se puede copiar.")
                             .arg(source));
         return false;
     }
-    if (!info.isDir())
+    if (kind != EntryKind::Folder)
         return copyFile(source, target, error);
     // A folder that cannot be read to its end is no folder copied.
     std::vector<std::string> names;
     int err = 0;
-    if (!platform::listFolder(native(source), &names, &err)) {
+    if (!platform::listFolder(nativePath(source), &names, &err)) {
         setError(error, FileOps::tr("No se pudo leer la carpeta «%1»: %2")
                             .arg(source, qt_error_string(err)));
         return false;
     }
     // The missing parents, then the folder itself: never into one that exists.
-    if (!QDir().mkpath(parentOf(target)) || !QDir().mkdir(target)) {
+    const QString parent = parentOf(target);
+    const bool parentMissing = kindOf(parent) == EntryKind::Missing;
+    if ((parentMissing && (platform::hasRawBytes(parent) || !QDir().mkpath(parent)))
+        || !platform::makeFolder(nativePath(target))) {
         setError(error, FileOps::tr("No se pudo crear la carpeta «%1».").arg(target));
         return false;
     }
+    if (madeFolder)
+        *madeFolder = true;
     const QString root = treeRoot.isEmpty() ? pathcheck::resolvedPath(source) : treeRoot;
     for (const std::string& name : names) {
-        const QString entryName = QFile::decodeName(QByteArray::fromStdString(name));
-        const QFileInfo entry(source + QLatin1Char('/') + entryName);
-        if (!copyTree(entry, target + QLatin1Char('/') + entryName, root, error))
+        const QString entryName = platform::decodeFileName(QByteArray::fromStdString(name));
+        if (!copyTree(source + QLatin1Char('/') + entryName, target + QLatin1Char('/') + entryName,
+                      root, error))
             return false;
     }
-    QFile::setPermissions(target, info.permissions());
+    platform::copyPermissions(nativePath(source), nativePath(target));
     return true;
 }
 
@@ -166,6 +177,20 @@ bool refuseRelative(const QString& path, QString* error)
 {
     setError(error, FileOps::tr("«%1» no es una ruta absoluta.").arg(path));
     return false;
+}
+
+// copyRecursively on normalised paths; `madeFolder` as for copyTree.
+bool copyNormalised(const QString& source, const QString& target, QString* error,
+                    bool* madeFolder)
+{
+    if (kindOf(source) == EntryKind::Folder
+        && pathcheck::isSameOrInside(pathcheck::resolvedPath(target),
+                                     pathcheck::resolvedPath(source))) {
+        setError(error, FileOps::tr("No se puede llevar una carpeta dentro de sí misma: %1")
+                            .arg(QFileInfo(source).fileName()));
+        return false;
+    }
+    return copyTree(source, target, QString(), error, madeFolder);
 }
 
 }  // namespace
@@ -177,14 +202,7 @@ bool FileOps::copyRecursively(const QString& sourcePath, const QString& targetPa
     const QString target = pathcheck::normalisedPath(targetPath);
     if (source.isEmpty() || target.isEmpty())
         return refuseRelative(source.isEmpty() ? sourcePath : targetPath, error);
-    const QFileInfo info(source);
-    if (isRealFolder(info)
-        && pathcheck::isSameOrInside(pathcheck::resolvedPath(target), info.canonicalFilePath())) {
-        setError(error, tr("No se puede llevar una carpeta dentro de sí misma: %1")
-                            .arg(info.fileName()));
-        return false;
-    }
-    return copyTree(info, target, QString(), error);
+    return copyNormalised(source, target, error, nullptr);
 }
 
 bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QString* error)
@@ -193,12 +211,12 @@ bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QStr
     const QString target = pathcheck::normalisedPath(targetPath);
     if (source.isEmpty() || target.isEmpty())
         return refuseRelative(source.isEmpty() ? sourcePath : targetPath, error);
-    const QFileInfo info(source);
+    const EntryKind kind = kindOf(source);
     // A link whose text would lead elsewhere from its new folder is made
     // anew there (pointing where it did) rather than renamed.
     bool copied = false;
-    if (info.isSymLink()) {
-        const std::optional<std::string> text = platform::readLinkText(native(source));
+    if (kind == EntryKind::Link) {
+        const std::optional<std::string> text = platform::readLinkText(nativePath(source));
         if (text && linkTextFor(*text, source, target, QString()) != *text) {
             if (!copyLink(source, target, QString(), error))
                 return false;
@@ -207,20 +225,26 @@ bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QStr
     }
     if (!copied) {
         int err = 0;
-        if (platform::renameNoReplace(native(source), native(target), &err))
+        if (platform::renameNoReplace(nativePath(source), nativePath(target), &err))
             return true;
         if (err == EEXIST) {
             setError(error, copyFailed(source, qt_error_string(err)));
             return false;
         }
         // Another file system (or a rename refused): copy whole, then delete.
-        if (!copyRecursively(source, target, error))
-            return false;  // the source stays whole
-        platform::syncFileSystemOf(native(parentOf(target)));
+        bool madeFolder = false;
+        if (!copyNormalised(source, target, error, &madeFolder)) {
+            // The source stays whole, and nothing of the failed copy stays
+            // in the destination.
+            if (madeFolder && !platform::removeTree(nativePath(target), &err))
+                qCWarning(lcDesktop, "Could not remove the partial copy %s: %s",
+                          qPrintable(target), qPrintable(qt_error_string(err)));
+            return false;
+        }
+        platform::syncFileSystemOf(nativePath(parentOf(target)));
     }
-    const bool removed =
-        isRealFolder(info) ? QDir(source).removeRecursively() : QFile::remove(source);
-    if (!removed) {
+    int err = 0;
+    if (!platform::removeTree(nativePath(source), &err)) {
         setError(error, tr("Se copió «%1», pero no se pudo borrar el original.").arg(source));
         return false;
     }

@@ -1,12 +1,11 @@
 // The single-item operations and the free-name rule.
 #include "desktop/fileops.h"
-#include "desktop/logging.h"
 #include "desktop/pathcheck.h"
 #include "platform/base/fileio.h"
+#include "platform/filenames.h"
 #include "platform/recyclebin.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <string>
@@ -18,16 +17,13 @@ namespace {
 using pathcheck::entryExists;
 using pathcheck::normalisedPath;
 
-std::string native(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
+using platform::nativePath;
 
 // Both paths name the same directory entry's file (not following links):
 // true for two spellings of one name on a case-insensitive file system.
 bool sameFile(const QString& a, const QString& b)
 {
-    return platform::sameEntry(native(a), native(b));
+    return platform::sameEntry(nativePath(a), nativePath(b));
 }
 
 // The name under which a failed path is reported: its last component, or
@@ -67,16 +63,23 @@ bool FileOps::rename(const QString& folder, const QString& oldName, const QStrin
         return false;
     }
     QDir dir(folderPath);
+    const QString from = dir.filePath(oldName);
     const QString to = dir.filePath(newName);
+    bool otherSpelling = false;
     if (entryExists(to)) {
         // Only another spelling of the same file may "exist" already.
         const bool caseOnly = newName.compare(oldName, Qt::CaseInsensitive) == 0;
-        if (!caseOnly || !sameFile(dir.filePath(oldName), to)) {
+        otherSpelling = caseOnly && sameFile(from, to);
+        if (!otherSpelling) {
             setError(error, tr("Ya existe un elemento llamado «%1».").arg(newName));
             return false;
         }
     }
-    if (!dir.rename(oldName, newName)) {
+    // By the real bytes: a name that is not UTF-8 is out of Qt's reach.
+    const bool renamed = otherSpelling
+        ? platform::renameOver(nativePath(from), nativePath(to))
+        : platform::renameNoReplace(nativePath(from), nativePath(to));
+    if (!renamed) {
         setError(error, tr("No se pudo renombrar «%1».").arg(oldName));
         return false;
     }
@@ -129,10 +132,7 @@ QStringList FileOps::removePermanently(const QStringList& paths, QString* error)
     for (const QString& given : paths) {
         // "link/" would name the folder behind the link: act on the link.
         const QString path = normalisedPath(given);
-        const QFileInfo info(path);
-        const bool ok = !path.isEmpty()
-            && (info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively()
-                                                  : QFile::remove(path));
+        const bool ok = !path.isEmpty() && platform::removeTree(nativePath(path));
         if (!ok)
             failed << shownName(given, path);
     }
@@ -144,19 +144,20 @@ QStringList FileOps::removePermanently(const QStringList& paths, QString* error)
 QStringList FileOps::trash(const QStringList& paths, QString* error)
 {
     QStringList failed;
+    QStringList lines;
     for (const QString& given : paths) {
         const QString path = normalisedPath(given);
         QString reason;
-        if (path.isEmpty() || !platform::moveToTrash(path, &reason)) {
+        if (path.isEmpty()) {
+            failed << given;
+            lines << tr("«%1» no es una ruta absoluta.").arg(given);
+        } else if (!platform::moveToTrash(path, &reason)) {
             failed << shownName(given, path);
-            if (!path.isEmpty())
-                qCWarning(lcDesktop, "Could not trash %s: %s", qPrintable(path),
-                          qPrintable(reason));
+            lines << tr("No se pudo enviar a la papelera «%1»: %2").arg(failed.last(), reason);
         }
     }
     if (!failed.isEmpty())
-        setError(error,
-                 tr("No se pudo enviar a la papelera: %1").arg(failed.join(QLatin1String(", "))));
+        setError(error, lines.join(QLatin1Char('\n')));
     return failed;
 }
 

@@ -6,7 +6,8 @@
 // and is never instantiated. Errors are Spanish texts for a message box,
 // filled through an optional pointer; nothing is shown except by transfer
 // and askConflict. Every operation takes absolute paths, normalises them
-// (no trailing separator: "link/" acts on the link) and refuses others.
+// (no trailing separator: "link/" acts on the link) and refuses others,
+// and reaches the files by their real bytes (platform/filenames.h).
 // The widget-free half of transfer is TransferWork (transferwork.h).
 #pragma once
 
@@ -78,6 +79,7 @@ public:
                                 QString* error = nullptr);
     // Renames, or copies and then deletes the source, which is deleted only
     // after a complete copy (a folder that cannot be listed fails the copy).
+    // A copy that is refused or fails is removed from the destination again.
     // A link keeps pointing where it did.
     static bool moveOne(const QString& source, const QString& target, QString* error = nullptr);
 

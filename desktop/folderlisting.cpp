@@ -1,9 +1,12 @@
 #include "desktop/folderlisting.h"
 
+#include "desktop/pathcheck.h"
+#include "platform/base/dirwalk.h"
+#include "platform/base/fileio.h"
+#include "platform/filenames.h"
 #include "platform/regularfile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMimeDatabase>
@@ -29,6 +32,26 @@ const QMimeDatabase& mimeDatabase()
     return db;
 }
 
+// What a relisting compares, by the real bytes where Qt cannot reach the
+// entry.
+EntryStamp stampOf(const QFileInfo& info)
+{
+    EntryStamp stamp;
+    stamp.path = info.absoluteFilePath();
+    if (platform::hasRawBytes(stamp.path)) {
+        const platform::EntryFacts facts = platform::entryFacts(platform::nativePath(stamp.path));
+        if (facts.hasTime)
+            stamp.modified = QDateTime::fromMSecsSinceEpoch(facts.modifiedMs);
+        stamp.isDir = facts.isFolder;
+        stamp.size = facts.size;
+    } else {
+        stamp.modified = info.lastModified();
+        stamp.isDir = info.isDir();
+        stamp.size = info.size();
+    }
+    return stamp;
+}
+
 }  // namespace
 
 ListedEntry listedEntry(const QFileInfo& info, bool readContent)
@@ -36,19 +59,43 @@ ListedEntry listedEntry(const QFileInfo& info, bool readContent)
     ListedEntry entry;
     entry.name = info.fileName();
     entry.path = info.absoluteFilePath();
-    entry.isDir = info.isDir();
-    entry.isSymLink = info.isSymLink();
-    entry.modified = info.lastModified();
-    if (!entry.isDir) {
-        entry.size = info.size();
-        entry.isExecutable = info.isExecutable();
+    bool isFile = false;
+    if (platform::hasRawBytes(entry.path)) {
+        // Out of QFileInfo's reach: asked by the name's real bytes.
+        const std::string native = platform::nativePath(entry.path);
+        const platform::EntryFacts facts = platform::entryFacts(native);
+        entry.isDir = facts.isFolder;
+        entry.isSymLink = facts.kind == platform::EntryKind::Link;
+        if (facts.hasTime)
+            entry.modified = QDateTime::fromMSecsSinceEpoch(facts.modifiedMs);
+        if (!entry.isDir) {
+            entry.size = facts.size;
+            entry.isExecutable = facts.executable;
+        }
+        if (entry.isSymLink) {
+            const std::optional<std::string> text = platform::readLinkText(native);
+            if (text) {
+                entry.linkTarget = QDir::cleanPath(QDir(info.absolutePath())
+                    .absoluteFilePath(platform::decodeFileName(QByteArray::fromStdString(*text))));
+            }
+        }
+        isFile = facts.isFile;
+    } else {
+        entry.isDir = info.isDir();
+        entry.isSymLink = info.isSymLink();
+        entry.modified = info.lastModified();
+        if (!entry.isDir) {
+            entry.size = info.size();
+            entry.isExecutable = info.isExecutable();
+        }
+        if (entry.isSymLink)
+            entry.linkTarget = info.symLinkTarget();
+        isFile = info.isFile();
     }
-    if (entry.isSymLink)
-        entry.linkTarget = info.symLinkTarget();
     const QMimeDatabase& db = mimeDatabase();
     if (entry.isDir) {
         entry.mimeName = QStringLiteral("inode/directory");
-    } else if (!info.isFile()) {
+    } else if (!isFile) {
         // FIFOs, sockets, devices: the kind says it, nothing is opened.
         entry.mimeName = db.mimeTypeForFile(info).name();
     } else {
@@ -97,46 +144,51 @@ bool listFolderSource(const ListingPlan& plan, const ListingSink& sink)
         clock.restart();
     };
 
-    // Hidden entries left out; everything else, system entries included.
-    const QDir::Filters filters = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
+    // Read by the entries' real bytes: Qt leaves out a name that is not
+    // UTF-8. Hidden entries are left out; everything else is taken.
     const auto listFolder = [&](const QString& folder, bool shadowed) {
-        QDirIterator it(folder, filters);
-        while (it.hasNext()) {
-            if (sink.cancelled())
-                return false;
-            it.next();
-            const QFileInfo info = it.fileInfo();
-            const QString name = info.fileName();
-            if (!plan.skipName.isEmpty() && name == plan.skipName)
-                continue;
-            if (shadowed) {
-                // A file of the user's, even a hidden one, hides the public
-                // file of that name.
-                const QFileInfo mine(plan.folder + QLatin1Char('/') + name);
-                if (mine.exists() || mine.isSymLink())
-                    continue;
-            }
-            bool unchanged = false;
-            if (plan.relisting) {
+        bool stopped = false;
+        platform::listFolderEntries(
+            platform::nativePath(folder).c_str(), true,
+            [&](const char* bytes, std::size_t length, platform::EntryType) {
+                if (stopped || bytes[0] == '.')
+                    return;
+                if (sink.cancelled()) {
+                    stopped = true;
+                    return;
+                }
+                const QString name = platform::decodeFileName(QByteArray(bytes, qsizetype(length)));
+                if (!plan.skipName.isEmpty() && name == plan.skipName)
+                    return;
+                if (shadowed) {
+                    // A file of the user's, even a hidden one, hides the
+                    // public file of that name.
+                    if (pathcheck::entryExists(plan.folder + QLatin1Char('/') + name))
+                        return;
+                }
+                const QFileInfo info(folder + QLatin1Char('/') + name);
+                bool unchanged = false;
                 const auto old = plan.previous.constFind(name);
-                // The path counts too: a user's copy of a public file with
-                // the same time and size must not keep the public path.
-                unchanged = old != plan.previous.constEnd() && old->path == info.absoluteFilePath()
-                    && old->modified == info.lastModified() && old->isDir == info.isDir()
-                    && (old->isDir || old->size == info.size());
-            }
-            if (unchanged) {
-                ListedEntry entry;
-                entry.name = name;
-                entry.path = info.absoluteFilePath();
-                entry.unchanged = true;
-                batch.append(std::move(entry));
-            } else {
-                batch.append(listedEntry(info, plan.relisting));
-            }
-            flush(false);
-        }
-        return true;
+                if (plan.relisting && old != plan.previous.constEnd()) {
+                    // The path counts too: a user's copy of a public file
+                    // with the same time and size must not keep the public
+                    // path.
+                    const EntryStamp now = stampOf(info);
+                    unchanged = old->path == now.path && old->modified == now.modified
+                        && old->isDir == now.isDir && (old->isDir || old->size == now.size);
+                }
+                if (unchanged) {
+                    ListedEntry entry;
+                    entry.name = name;
+                    entry.path = info.absoluteFilePath();
+                    entry.unchanged = true;
+                    batch.append(std::move(entry));
+                } else {
+                    batch.append(listedEntry(info, plan.relisting));
+                }
+                flush(false);
+            });
+        return !stopped;
     };
     if (!listFolder(plan.folder, false))
         return false;

@@ -1,5 +1,8 @@
 #include "desktop/pathcheck.h"
 
+#include "platform/base/fileio.h"
+#include "platform/filenames.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,8 +18,7 @@ QString normalisedPath(const QString& path)
 
 bool entryExists(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return platform::entryKind(platform::nativePath(path)) != platform::EntryKind::Missing;
 }
 
 QString resolvedPath(const QString& path)
@@ -41,7 +43,7 @@ QString resolvedPath(const QString& path)
 QString entryIdentity(const QString& path)
 {
     const QFileInfo info(path);
-    if (info.isSymLink())
+    if (platform::entryKind(platform::nativePath(path)) == platform::EntryKind::Link)
         return resolvedPath(info.absolutePath()) + QLatin1Char('/') + info.fileName();
     return resolvedPath(path);
 }

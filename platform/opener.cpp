@@ -1,5 +1,6 @@
 #include "platform/opener.h"
 
+#include "platform/filenames.h"
 #include "platform/logging.h"
 
 #include <QCoreApplication>
@@ -120,8 +121,14 @@ bool openInDesktop(const QUrl& url, OpenFailure* failure, QObject* context, Open
         return fail(OpenFailure::NoOpener);
     }
     // A local path is given as an absolute path: never read as an option.
-    const QString target = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
-                                             : url.toString(QUrl::FullyEncoded);
+    // One whose name is not UTF-8 would lose its bytes as an argument: it
+    // goes as a file address, the bytes percent-encoded.
+    QString target = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
+                                       : url.toString(QUrl::FullyEncoded);
+    if (url.isLocalFile() && hasRawBytes(target)) {
+        target = QStringLiteral("file://")
+            + QString::fromLatin1(encodeFileName(target).toPercentEncoding("/"));
+    }
     auto* run = new OpenerRun(target, context, std::move(report), settleMs);
     run->start(opener);
     return true;

@@ -1,16 +1,19 @@
 #include "platform/recyclebin.h"
 
 #include "platform/base/fileio.h"
+#include "platform/filenames.h"
 #include "platform/logging.h"
 #include "platform/opener.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +24,7 @@ namespace {
 const char kTrashUrl[] = "trash:///";
 constexpr int kMaxMounts = 4096;
 constexpr qint64 kMaxInfoBytes = 64 * 1024;
+constexpr int kMaxStandIns = 100;
 
 QString homeTrash()
 {
@@ -86,18 +90,22 @@ std::optional<bool> folderEmpty(const QString& path)
     return !it.hasNext();
 }
 
-// The restore record of an item now at `inTrash` ("<trash>/files/<name>")
-// holds its header, its original path and its deletion date.
-bool restoreRecordWhole(const QString& inTrash, QString* infoPath)
+// The restore record of an item now at `inTrash` ("<trash>/files/<name>").
+QString infoPathOf(const QString& inTrash)
 {
     const QFileInfo item(inTrash);
     const QString trashRoot = QFileInfo(item.absolutePath()).absolutePath();
-    *infoPath = trashRoot + QStringLiteral("/info/") + item.fileName()
-        + QStringLiteral(".trashinfo");
-    const QFileInfo info(*infoPath);
+    return trashRoot + QStringLiteral("/info/") + item.fileName() + QStringLiteral(".trashinfo");
+}
+
+// The record holds its header, its original path and its deletion date.
+bool restoreRecordWhole(const QString& inTrash)
+{
+    const QString infoPath = infoPathOf(inTrash);
+    const QFileInfo info(infoPath);
     if (!info.isFile() || info.isSymLink() || info.size() > kMaxInfoBytes)
         return false;
-    QFile file(*infoPath);
+    QFile file(infoPath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray text = file.read(kMaxInfoBytes);
@@ -105,32 +113,87 @@ bool restoreRecordWhole(const QString& inTrash, QString* infoPath)
         && text.contains("\nDeletionDate=") && text.endsWith('\n');
 }
 
+// The record of the item that was at `original`, as the trash
+// specification has it: the path's bytes percent-encoded.
+std::string restoreRecord(const QString& original)
+{
+    const QByteArray text = "[Trash Info]\nPath=" + encodeFileName(original).toPercentEncoding("/")
+        + "\nDeletionDate="
+        + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + '\n';
+    return text.toStdString();
+}
+
+// Moves `from` back to `to` (by their real bytes), never over anything.
+void putBack(const QString& from, const QString& to)
+{
+    int err = 0;
+    if (!renameNoReplace(nativePath(from), nativePath(to), &err)) {
+        qCWarning(lcPlatform, "Trash: %s could not be put back: %s", qPrintable(from),
+                  qPrintable(qt_error_string(err)));
+    }
+}
+
+// Renames `path` in its folder to a free name that Qt can reach.
+bool renameToStandIn(const QString& path, QString* standIn, int* err)
+{
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    for (QChar& c : name) {
+        if (hasRawBytes(QString(c)))
+            c = QLatin1Char('_');
+    }
+    const std::string from = nativePath(path);
+    for (int n = 1; n <= kMaxStandIns; ++n) {
+        const QString candidate = info.absolutePath() + QLatin1Char('/')
+            + (n == 1 ? name : QStringLiteral("%1 (%2)").arg(name, QString::number(n)));
+        if (renameNoReplace(from, nativePath(candidate), err)) {
+            *standIn = candidate;
+            return true;
+        }
+        if (*err != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool moveToTrash(const QString& path, QString* reason)
 {
-    QFile file(path);
+    // Qt cannot name a file whose name is not UTF-8: it goes to the trash
+    // under a stand-in name, and its record keeps the real one.
+    const bool raw = hasRawBytes(path);
+    QString movable = path;
+    int err = 0;
+    if (raw && !renameToStandIn(path, &movable, &err)) {
+        if (reason)
+            *reason = qt_error_string(err);
+        return false;
+    }
+    QFile file(movable);
     if (!file.moveToTrash()) {
+        if (raw)
+            putBack(movable, path);
         if (reason)
             *reason = file.errorString();
         return false;
     }
     const QString inTrash = file.fileName();
-    QString infoPath;
-    if (restoreRecordWhole(inTrash, &infoPath))
-        return true;
-    // Without its record the item could never be restored: take it back.
-    QFile::remove(infoPath);
-    int err = 0;
-    if (!renameNoReplace(QFile::encodeName(inTrash).toStdString(),
-                         QFile::encodeName(path).toStdString(), &err)) {
-        qCWarning(lcPlatform, "Trash: %s lacks its restore record and could not be put back: %s",
-                  qPrintable(inTrash), qPrintable(qt_error_string(err)));
+    // Qt keeps no write error of the record it made: written again here,
+    // the system says why it fails.
+    if ((raw || !restoreRecordWhole(inTrash))
+        && !writeWholeFile(nativePath(infoPathOf(inTrash)), restoreRecord(path), &err)) {
+        // Without its record the item could never be restored: take it back.
+        QFile::remove(infoPathOf(inTrash));
+        putBack(inTrash, path);
+        if (reason)
+            *reason = QCoreApplication::translate("qv::platform",
+                                                  "No se pudo escribir el registro para "
+                                                  "restaurarlo: %1")
+                          .arg(qt_error_string(err));
+        return false;
     }
-    if (reason)
-        *reason = QCoreApplication::translate("qv::platform",
-                                              "No se pudo escribir el registro para restaurarlo.");
-    return false;
+    return true;
 }
 
 QStringList trashFilesFolders()

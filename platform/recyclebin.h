@@ -6,7 +6,9 @@
 // and the per-volume trashes ("<mount>/.Trash/<uid>", "<mount>/.Trash-<uid>")
 // of mounted local block devices; opening hands the "trash:///" address to
 // the desktop's opener. Items are moved there by QFile::moveToTrash,
-// and kept there only with their restore record.
+// and kept there only with their restore record; a name that is not UTF-8
+// (see filenames.h) goes there under a stand-in name, its record keeping
+// the real bytes.
 #pragma once
 
 #include "platform/opener.h"
@@ -20,7 +22,7 @@ namespace qv::platform {
 
 // Moves the entry at `path` (a link goes alone) to the trash. An item whose
 // restore record (".trashinfo") was not written whole, as on a full disk,
-// is put back and the move fails; *reason then says why.
+// is put back and the move fails; *reason then gives the system's reason.
 bool moveToTrash(const QString& path, QString* reason = nullptr);
 // The "files" folders of the trashes that exist, the home trash first.
 QStringList trashFilesFolders();

@@ -1,6 +1,7 @@
 #include "platform/regularfile.h"
 
 #include "platform/base/fileio.h"
+#include "platform/filenames.h"
 
 #include <cerrno>
 #include <string>
@@ -33,7 +34,7 @@ void fail(QString* error, const QString& path, ReadStatus status, int err)
 bool isRegularFile(const QString& path)
 {
     struct stat st {};
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0
+    return !path.isEmpty() && ::stat(encodeFileName(path).constData(), &st) == 0
         && S_ISREG(st.st_mode);
 }
 
@@ -45,7 +46,7 @@ bool openRegularFile(QFile& file, const QString& path, QString* error)
     }
     ReadStatus status;
     int err = 0;
-    const int fd = openRegularFile(QFile::encodeName(path).toStdString(), &status, &err);
+    const int fd = openRegularFile(encodeFileName(path).toStdString(), &status, &err);
     if (fd < 0) {
         fail(error, path, status, err);
         return false;
@@ -63,7 +64,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
 {
     QByteArray data;
     int err = 0;
-    const ReadStatus status = readRegularFileInto(QFile::encodeName(path).toStdString(),
+    const ReadStatus status = readRegularFileInto(encodeFileName(path).toStdString(),
                                                   std::size_t(qMax<qint64>(maxBytes, 0)), &data, &err);
     if (status != ReadStatus::Ok) {
         fail(error, path, status, err);

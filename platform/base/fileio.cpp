@@ -289,6 +289,100 @@ bool listFolder(const std::string& path, std::vector<std::string>* names, int* e
     return code == 0 || fail(err, code);
 }
 
+EntryKind entryKind(const std::string& path)
+{
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return EntryKind::Missing;
+    if (S_ISLNK(st.st_mode))
+        return EntryKind::Link;
+    if (S_ISDIR(st.st_mode))
+        return EntryKind::Folder;
+    return S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Special;
+}
+
+EntryFacts entryFacts(const std::string& path)
+{
+    EntryFacts facts;
+    facts.kind = entryKind(path);
+    struct stat st;
+    if (facts.kind == EntryKind::Missing || ::stat(path.c_str(), &st) != 0)
+        return facts;
+    facts.isFolder = S_ISDIR(st.st_mode);
+    facts.isFile = S_ISREG(st.st_mode);
+    facts.executable = ::access(path.c_str(), X_OK) == 0;
+    facts.hasTime = true;
+    facts.modifiedMs = (long long)st.st_mtim.tv_sec * 1000 + st.st_mtim.tv_nsec / 1000000;
+    facts.size = (long long)st.st_size;
+    return facts;
+}
+
+int createNewFile(const std::string& path, int* err)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        fail(err, errno);
+    return fd;
+}
+
+bool makeFolder(const std::string& path, int* err)
+{
+    if (::mkdir(path.c_str(), 0777) != 0)
+        return fail(err, errno);
+    return true;
+}
+
+bool writeWholeFile(const std::string& path, const std::string& content, int* err)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
+                    0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fail(err, errno);
+    const bool written = writeAll(fd, content.data(), content.size(), err);
+    const int code = ::close(fd) == 0 ? 0 : errno;
+    return written && (code == 0 || fail(err, code));
+}
+
+bool renameOver(const std::string& from, const std::string& to, int* err)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return fail(err, errno);
+    return true;
+}
+
+bool copyPermissions(const std::string& from, const std::string& to, int* err)
+{
+    struct stat st;
+    if (::stat(from.c_str(), &st) != 0 || ::chmod(to.c_str(), st.st_mode & 0777) != 0)
+        return fail(err, errno);
+    return true;
+}
+
+bool removeTree(const std::string& path, int* err)
+{
+    if (entryKind(path) == EntryKind::Folder) {
+        std::vector<std::string> names;
+        if (!listFolder(path, &names, err))
+            return false;
+        for (const std::string& name : names) {
+            if (!removeTree(path + '/' + name, err))
+                return false;
+        }
+        if (::rmdir(path.c_str()) != 0)
+            return fail(err, errno);
+        return true;
+    }
+    if (::unlink(path.c_str()) != 0)
+        return fail(err, errno);
+    return true;
+}
+
 bool sameEntry(const std::string& a, const std::string& b)
 {
     struct stat sa, sb;

@@ -118,6 +118,48 @@ ReadStatus readRegularFileInto(const std::string& path, std::size_t maxBytes, By
 // included) and never copying.
 bool renameNoReplace(const std::string& from, const std::string& to, int* err = nullptr);
 
+// What is at `path` itself (links not followed).
+enum class EntryKind {
+    Missing,  // nothing, or it cannot be examined
+    File,     // a regular file
+    Folder,   // a real folder
+    Link,     // a symbolic link, broken or not
+    Special,  // a FIFO, socket or device
+};
+EntryKind entryKind(const std::string& path);
+
+// What a listing shows of the entry at `path`, as QFileInfo would: its own
+// kind, and through a link what the link leads to.
+struct EntryFacts {
+    EntryKind kind = EntryKind::Missing;  // of the entry itself
+    bool isFolder = false;    // a folder or a link to one
+    bool isFile = false;      // a regular file or a link to one
+    bool executable = false;  // this user may run it
+    bool hasTime = false;     // false for a broken link
+    long long modifiedMs = 0; // last write, milliseconds since 1970 UTC
+    long long size = 0;
+};
+EntryFacts entryFacts(const std::string& path);
+
+// A new regular file open to write (close-on-exec), never replacing
+// anything at `path` (a broken link included); -1 on failure.
+int createNewFile(const std::string& path, int* err = nullptr);
+// A new folder; false when something is at `path` already.
+bool makeFolder(const std::string& path, int* err = nullptr);
+// `content` as the whole of the file at `path` (created with mode 0600 or
+// cut to nothing first; never through a link). False when a write or the
+// close fails, as on a full disk.
+bool writeWholeFile(const std::string& path, const std::string& content, int* err = nullptr);
+// Deletes the entry at `path`: a link alone, never its target; a folder
+// with everything in it. Stops at the first entry that cannot go.
+bool removeTree(const std::string& path, int* err = nullptr);
+
+// Renames `from` to `to`, replacing what is there: only for two spellings
+// of one file on a file system that ignores letter case.
+bool renameOver(const std::string& from, const std::string& to, int* err = nullptr);
+// Gives `to` the permission bits (0777) of `from`, links followed.
+bool copyPermissions(const std::string& from, const std::string& to, int* err = nullptr);
+
 // Copies every byte of the open file `inFd` (from its current offset) into
 // the open file `outFd`: inside the kernel where the file systems allow
 // it, else through a buffer. False on the first failing read or write,

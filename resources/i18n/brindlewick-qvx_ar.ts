@@ -900,6 +900,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>«%1» ليس مسارًا مطلقًا.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>تعذّر نقل «%1» إلى سلة المهملات: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2231,6 +2235,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>تعذّرت كتابة السجل اللازم لاستعادته.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>تعذّرت كتابة السجل اللازم لاستعادته: %1</translation>
         </message>
     </context>
 </TS>

@@ -900,6 +900,10 @@ Was möchten Sie tun?</translation>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>„%1“ ist kein absoluter Pfad.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>„%1“ konnte nicht in den Papierkorb verschoben werden: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2207,6 +2211,10 @@ Was möchten Sie tun?</translation>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>Die Angaben zum Wiederherstellen konnten nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>Die Angaben zum Wiederherstellen konnten nicht geschrieben werden: %1</translation>
         </message>
     </context>
 </TS>

@@ -900,6 +900,10 @@ What do you want to do?</translation>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>“%1” is not an absolute path.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>Could not move “%1” to the trash: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2207,6 +2211,10 @@ What do you want to do?</translation>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>Could not write the record needed to restore it.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>Could not write the record needed to restore it: %1</translation>
         </message>
     </context>
 </TS>

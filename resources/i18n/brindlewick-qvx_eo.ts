@@ -900,6 +900,10 @@ Kion vi volas fari?</translation>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>«%1» ne estas absoluta vojo.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>Ne eblis movi «%1» al la rubujo: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2207,6 +2211,10 @@ Kion vi volas fari?</translation>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>Ne eblis skribi la registron por restarigi ĝin.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>Ne eblis skribi la registron por restarigi ĝin: %1</translation>
         </message>
     </context>
 </TS>

@@ -900,6 +900,10 @@ Que voulez-vous faire ?</translation>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>« %1 » n’est pas un chemin absolu.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>Impossible de mettre « %1 » à la corbeille : %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2207,6 +2211,10 @@ Que voulez-vous faire ?</translation>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>Impossible d’écrire les informations nécessaires à sa restauration.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>Impossible d’écrire les informations nécessaires à sa restauration : %1</translation>
         </message>
     </context>
 </TS>

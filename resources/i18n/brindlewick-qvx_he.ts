@@ -900,6 +900,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>„%1” אינו נתיב מוחלט.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>לא ניתן היה להעביר את „%1” לסל המחזור: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2207,6 +2211,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>לא ניתן לכתוב את הרשומה הדרושה לשחזורו.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>לא ניתן לכתוב את הרשומה הדרושה לשחזורו: %1</translation>
         </message>
     </context>
 </TS>

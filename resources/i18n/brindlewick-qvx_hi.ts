@@ -900,6 +900,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>“%1” पूर्ण पथ नहीं है।</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>“%1” को रीसायकल बिन में नहीं भेजा जा सका: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2207,6 +2211,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>इसे पुनर्स्थापित करने का रिकॉर्ड नहीं लिखा जा सका।</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>इसे पुनर्स्थापित करने का रिकॉर्ड नहीं लिखा जा सका: %1</translation>
         </message>
     </context>
 </TS>

@@ -900,6 +900,10 @@ Cosa desidera fare?</translation>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>«%1» non è un percorso assoluto.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>Impossibile spostare «%1» nel cestino: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2207,6 +2211,10 @@ Cosa desidera fare?</translation>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>Impossibile scrivere le informazioni per ripristinarlo.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>Impossibile scrivere le informazioni per ripristinarlo: %1</translation>
         </message>
     </context>
 </TS>

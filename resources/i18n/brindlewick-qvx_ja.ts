@@ -900,6 +900,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>「%1」は絶対パスではありません。</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>「%1」をごみ箱に移動できませんでした: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2201,6 +2205,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>復元に必要な情報を書き込めませんでした。</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>復元に必要な情報を書き込めませんでした: %1</translation>
         </message>
     </context>
 </TS>

@@ -900,6 +900,10 @@ Wat wilt u doen?</translation>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>‘%1’ is geen absoluut pad.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>Kan ‘%1’ niet naar de prullenbak verplaatsen: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2207,6 +2211,10 @@ Wat wilt u doen?</translation>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>Kan de gegevens om het terug te zetten niet schrijven.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>Kan de gegevens om het terug te zetten niet schrijven: %1</translation>
         </message>
     </context>
 </TS>

@@ -900,6 +900,10 @@ O que deseja fazer?</translation>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>«%1» não é um caminho absoluto.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>Não foi possível enviar «%1» para a lixeira: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2207,6 +2211,10 @@ O que deseja fazer?</translation>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>Não foi possível gravar o registo para o restaurar.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>Não foi possível gravar o registo para o restaurar: %1</translation>
         </message>
     </context>
 </TS>

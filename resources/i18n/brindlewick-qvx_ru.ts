@@ -900,6 +900,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>«%1» не является абсолютным путём.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>Не удалось переместить «%1» в корзину: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2213,6 +2217,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>Не удалось записать сведения для восстановления.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>Не удалось записать сведения для восстановления: %1</translation>
         </message>
     </context>
 </TS>

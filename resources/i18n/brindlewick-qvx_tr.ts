@@ -900,6 +900,10 @@ Ne yapmak istiyorsunuz?</translation>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>“%1” mutlak bir yol değil.</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>“%1” çöp kutusuna gönderilemedi: %2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2201,6 +2205,10 @@ Ne yapmak istiyorsunuz?</translation>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>Geri yükleme kaydı yazılamadı.</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>Geri yükleme kaydı yazılamadı: %1</translation>
         </message>
     </context>
 </TS>

@@ -900,6 +900,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <source>«%1» no es una ruta absoluta.</source>
             <translation>“%1”不是绝对路径。</translation>
         </message>
+        <message>
+            <source>No se pudo enviar a la papelera «%1»: %2</source>
+            <translation>无法将“%1”移到回收站：%2</translation>
+        </message>
     </context>
     <context>
         <name>qv::FirstRunWizard</name>
@@ -2201,6 +2205,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <message>
             <source>No se pudo escribir el registro para restaurarlo.</source>
             <translation>无法写入用于还原的记录。</translation>
+        </message>
+        <message>
+            <source>No se pudo escribir el registro para restaurarlo: %1</source>
+            <translation>无法写入用于还原的记录：%1</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "platform/knownfolders.h"
 #include "platform/testing/statefiles.h"
 #include "tests/common/fifoprobe.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testmain.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ private slots:
     void renameListed();
     void folderSourceIgnoresListOperations();
     void specialFilesAreListedNotRead();
+    void nameThatIsNotUtf8IsListed();
 
 private:
     QString m_desktop;
@@ -193,6 +195,33 @@ void TestDesktopFolder::specialFilesAreListedNotRead()
     source.rescan();
     QTest::qWait(100);
     QCOMPARE(probe.opened(), QStringList());
+}
+
+// "An entry of the folder is always taken": also one whose name's bytes
+// are not UTF-8, under a name that gives those bytes back.
+void TestDesktopFolder::nameThatIsNotUtf8IsListed()
+{
+    const QByteArray desktop = QFile::encodeName(m_desktop);
+    QVERIFY(qvtest::writeRawFile(desktop + '/' + qvtest::kRawName, "raw"));
+    QVERIFY(qvtest::writeRawFile(desktop + "/bien.txt", "ok"));
+    const QString shown = qvtest::rawShown();
+
+    DesktopFolder source(m_desktop, true);
+    QVERIFY(listed(source));
+    QCOMPARE(source.items().keys(), QList<QString>({kRecycleBinName, "bien.txt", shown}));
+    const ItemInfo* item = source.item(shown);
+    QCOMPARE(item->path, m_desktop + '/' + shown);
+    QCOMPARE(item->size, qint64(3));
+    QCOMPARE(item->mimeName, QStringLiteral("text/plain"));
+    QVERIFY(item->modified.isValid());
+
+    // A relisting keeps it, and sees it go.
+    Recorder rec(&source);
+    source.rescan();
+    QVERIFY(rec.events.isEmpty());
+    QVERIFY(::unlink((desktop + '/' + qvtest::kRawName).constData()) == 0);
+    source.rescan();
+    QCOMPARE(rec.events, Events({{"removed", {shown}}}));
 }
 
 void TestDesktopFolder::debouncedRescanReportsInOrder()

@@ -1,12 +1,15 @@
 // Single-item operations: names, rename, new folder, delete, trash.
 #include "desktop/fileops.h"
 #include "tests/common/childprocess.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testmain.h"
 
 #include <QDir>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 using namespace qv;
 
@@ -63,6 +66,7 @@ private slots:
     void trailingSeparatorActsOnTheLink();
     void relativePathsAreRefused();
     void trashWithoutRestoreRecordKeepsTheFile();
+    void namesThatAreNotUtf8();
 
 private:
     QTemporaryDir* m_tmp = nullptr;
@@ -231,7 +235,9 @@ void TestFileOps::trashReportsFailures()
     const QStringList failed =
         FileOps::trash({m_dir + "/a.txt", m_dir + "/b.txt", m_dir + "/c"}, &error);
     QCOMPARE(failed, QStringList{"b.txt"});
-    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera: b.txt"));
+    // Each failure names the item and gives the system's reason.
+    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera «b.txt»: %1")
+                        .arg(qt_error_string(ENOENT)));
     QVERIFY(listing(m_dir).isEmpty());
     // The real trash of the (temporary) home.
     const QString trash =
@@ -243,13 +249,15 @@ void TestFileOps::trashReportsFailures()
 void TestFileOps::trailingSeparatorActsOnTheLink_data()
 {
     QTest::addColumn<bool>("toTrash");
-    QTest::newRow("delete") << false;
-    QTest::newRow("trash") << true;
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("delete") << false << "No se pudo eliminar: missing";
+    QTest::newRow("trash") << true << "No se pudo enviar a la papelera «missing»: ";
 }
 
 void TestFileOps::trailingSeparatorActsOnTheLink()
 {
     QFETCH(bool, toTrash);
+    QFETCH(QString, failure);
     make(m_dir, {"real/", "real/inside.txt"});
     make(m_dir, {"link@" + m_dir + "/real"});
     const QStringList paths{m_dir + "/link/", m_dir + "/missing/"};
@@ -258,7 +266,7 @@ void TestFileOps::trailingSeparatorActsOnTheLink()
         toTrash ? FileOps::trash(paths, &error) : FileOps::removePermanently(paths, &error);
     // The link goes, the folder behind it stays whole; a failure is named.
     QCOMPARE(failed, QStringList{"missing"});
-    QVERIFY(error.endsWith(QStringLiteral(": missing")));
+    QVERIFY2(error.startsWith(failure), qPrintable(error));
     QCOMPARE(listing(m_dir), QStringList{"real"});
     QCOMPARE(listing(m_dir + "/real"), QStringList{"inside.txt"});
 }
@@ -275,7 +283,7 @@ void TestFileOps::relativePathsAreRefused()
     QString error;
     QCOMPARE(FileOps::removePermanently({bin}, &error), QStringList{bin});
     QCOMPARE(FileOps::trash({bin}, &error), QStringList{bin});
-    QCOMPARE(error, "No se pudo enviar a la papelera: " + bin);
+    QCOMPARE(error, "«" + bin + "» no es una ruta absoluta.");
     QVERIFY(!FileOps::copyRecursively(bin, m_dir + "/copy", &error));
     QCOMPARE(error, "«" + bin + "» no es una ruta absoluta.");
     QVERIFY(!FileOps::moveOne(bin, m_dir + "/moved", &error));
@@ -294,16 +302,55 @@ void TestFileOps::trashWithoutRestoreRecordKeepsTheFile()
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
     const QStringList files = listing(trash + "/files");
     const QStringList infos = listing(trash + "/info");
-    // A full disk: the restore record cannot be written.
+    // A full disk: the restore record cannot be written, and the error says so.
     const QByteArray result = qvtest::runInChild({0, false}, [&] {
         QString error;
         return (FileOps::trash({m_dir + "/a.txt"}, &error).join(',') + '|' + error).toUtf8();
     });
     QCOMPARE(QString::fromUtf8(result),
-             QStringLiteral("a.txt|No se pudo enviar a la papelera: a.txt"));
+             QStringLiteral("a.txt|No se pudo enviar a la papelera «a.txt»: No se pudo escribir el "
+                            "registro para restaurarlo: %1")
+                 .arg(qt_error_string(EFBIG)));
     QCOMPARE(content(m_dir + "/a.txt"), QByteArray("a.txt"));
     QCOMPARE(listing(trash + "/files"), files);
     QCOMPARE(listing(trash + "/info"), infos);
+}
+
+void TestFileOps::namesThatAreNotUtf8()
+{
+    const QByteArray dir = QFile::encodeName(m_dir);
+    QVERIFY(qvtest::writeRawFile(dir + '/' + qvtest::kRawName, "raw"));
+    const QString shown = qvtest::rawShown();
+    QString error;
+
+    // Renamed away and back by its real bytes.
+    QVERIFY2(FileOps::rename(m_dir, shown, "bien.txt", &error), qPrintable(error));
+    QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{"bien.txt"});
+    QVERIFY2(FileOps::rename(m_dir, "bien.txt", shown, &error), qPrintable(error));
+    QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{qvtest::kRawName});
+    QCOMPARE(qvtest::readRawFile(dir + '/' + qvtest::kRawName), QByteArray("raw"));
+    // Its name is taken: a copy beside it gets the next free one.
+    QCOMPARE(FileOps::uniqueName(m_dir, shown), qvtest::rawShown("malo\xff\xfe (2).txt"));
+
+    // Trashed, with a record that restores it under its real name.
+    QVERIFY2(FileOps::trash({m_dir + '/' + shown}, &error).isEmpty(), qPrintable(error));
+    QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{});
+    const QString info =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/info";
+    const QByteArray path = "\nPath=" + (dir + '/' + qvtest::kRawName).toPercentEncoding("/") + '\n';
+    int records = 0;
+    for (const QString& name : listing(info))
+        records += content(info + '/' + name).contains(path) ? 1 : 0;
+    QCOMPARE(records, 1);
+
+    // Deleted for good: a folder of such a name, with one inside.
+    const QByteArray folder = dir + "/carpeta\xff";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    QVERIFY(qvtest::writeRawFile(folder + '/' + qvtest::kRawName, "raw"));
+    QVERIFY2(FileOps::removePermanently({m_dir + '/' + qvtest::rawShown("carpeta\xff")}, &error)
+                 .isEmpty(),
+             qPrintable(error));
+    QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{});
 }
 
 QV_TEST_MAIN(TestFileOps, QCoreApplication)

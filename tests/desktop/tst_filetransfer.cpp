@@ -3,6 +3,7 @@
 #include "desktop/transferseam.h"
 #include "help/helpcontext.h"
 #include "tests/common/childprocess.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
@@ -147,6 +148,8 @@ private slots:
     void copyKeepsMode();
     void copyFailingPartWayLeavesNothing_data();
     void copyFailingPartWayLeavesNothing();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
 
     void folderDroppedIntoItself_data();
     void folderDroppedIntoItself();
@@ -167,6 +170,10 @@ private slots:
 private:
     // Runs a transfer and waits until its work has finished.
     QStringList run(const QStringList& paths, const QString& dest, Qt::DropAction action);
+    // Where a test's items come from: the source folder, or with `across`
+    // a folder on another file system, held by `other`; empty when there
+    // is none.
+    QString sourceRoot(bool across, std::unique_ptr<QTemporaryDir>& other);
 
     QTemporaryDir* m_tmp = nullptr;
     QString m_src, m_dest;
@@ -221,6 +228,14 @@ QStringList TestFileTransfer::run(const QStringList& paths, const QString& dest,
         QTRY_VERIFY_WITH_TIMEOUT(m_parent->findChildren<QProgressDialog*>().isEmpty(), 30000);
     }();
     return names;
+}
+
+QString TestFileTransfer::sourceRoot(bool across, std::unique_ptr<QTemporaryDir>& other)
+{
+    if (!across)
+        return m_src;
+    other.reset(otherFileSystem(m_dest));
+    return other ? other->path() : QString();
 }
 
 void TestFileTransfer::copyKeepsHiddenEntriesAndLinks()
@@ -305,6 +320,7 @@ void TestFileTransfer::crossDeviceMoveKeepsSourceWhenCopyFails()
     QVERIFY(!FileOps::moveOne(tree, m_dest + "/tree", &error));
     QVERIFY(error.contains(QStringLiteral("archivo especial")));
     QCOMPARE(describe(tree), before);  // nothing of the source was deleted
+    QCOMPARE(describe(m_dest), QStringList());  // nor left of the refused copy
 }
 
 void TestFileTransfer::unreadableEntryFailsTheCopy_data()
@@ -402,13 +418,9 @@ void TestFileTransfer::copyKeepsMode()
     QFETCH(bool, inTree);
     QFETCH(bool, move);
     std::unique_ptr<QTemporaryDir> other;
-    QString root = m_src;
-    if (move) {
-        other.reset(otherFileSystem(m_dest));
-        if (!other)
-            QSKIP("/dev/shm and the temporary folder are not two file systems here");
-        root = other->path();
-    }
+    const QString root = sourceRoot(move, other);
+    if (root.isEmpty())
+        QSKIP("/dev/shm and the temporary folder are not two file systems here");
     const QString item = inTree ? root + "/tree" : root + "/run.sh";
     const QString script = inTree ? item + "/bin/run.sh" : item;
     qvtest::writeFile(script, "#!/bin/sh\n");
@@ -435,17 +447,18 @@ void TestFileTransfer::copyFailingPartWayLeavesNothing()
     QFETCH(bool, inTree);
     QFETCH(bool, move);
     std::unique_ptr<QTemporaryDir> other;
-    QString root = m_src;
-    if (move) {
-        other.reset(otherFileSystem(m_dest));
-        if (!other)
-            QSKIP("/dev/shm and the temporary folder are not two file systems here");
-        root = other->path();
-    }
+    const QString root = sourceRoot(move, other);
+    if (root.isEmpty())
+        QSKIP("/dev/shm and the temporary folder are not two file systems here");
     const QString item = inTree ? root + "/tree" : root + "/big.bin";
     const QString big = inTree ? item + "/sub/big.bin" : item;
     const QByteArray data(1 << 20, 'b');
     qvtest::writeFile(big, data);
+    if (inTree) {
+        qvtest::writeFile(item + "/a.txt", "a");
+        qvtest::writeFile(item + "/sub/z.txt", "z");
+    }
+    const QStringList before = describe(root);
     const QString target = m_dest + "/" + QFileInfo(item).fileName();
 
     // The disk fills up after 256 KB.
@@ -458,9 +471,52 @@ void TestFileTransfer::copyFailingPartWayLeavesNothing()
     // The error names the file and gives the system's reason.
     QCOMPARE(QString::fromUtf8(error),
              QStringLiteral("No se pudo copiar «%1»: %2").arg(big, qt_error_string(EFBIG)));
-    const QString copied = inTree ? target + "/sub/big.bin" : target;
-    QVERIFY(!QFileInfo::exists(copied));  // no partial file under its name
-    QCOMPARE(qvtest::readFile(big), data);
+    // Nothing of the failed copy stays in the destination; the source is
+    // whole.
+    QCOMPARE(describe(m_dest), QStringList());
+    QCOMPARE(describe(root), before);
+}
+
+void TestFileTransfer::namesThatAreNotUtf8_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("acrossFileSystems");
+    QTest::newRow("copied") << false << false;
+    QTest::newRow("moved") << true << false;
+    QTest::newRow("moved across file systems") << true << true;
+}
+
+// Dropped items whose names (or whose entries' names) are not UTF-8 arrive
+// under their exact bytes.
+void TestFileTransfer::namesThatAreNotUtf8()
+{
+    QFETCH(bool, move);
+    QFETCH(bool, acrossFileSystems);
+    std::unique_ptr<QTemporaryDir> other;
+    const QString root = sourceRoot(acrossFileSystems, other);
+    if (root.isEmpty())
+        QSKIP("/dev/shm and the temporary folder are not two file systems here");
+    const QByteArray src = QFile::encodeName(root);
+    const QByteArray dest = QFile::encodeName(m_dest);
+    const QByteArray folder = "carpeta\xff";
+    const auto clean = qScopeGuard([&] {
+        qvtest::emptyRawFolder(src);
+        qvtest::emptyRawFolder(dest);
+    });
+    QVERIFY(qvtest::writeRawFile(src + '/' + qvtest::kRawName, "raw"));
+    QVERIFY(::mkdir((src + '/' + folder).constData(), 0700) == 0);
+    QVERIFY(qvtest::writeRawFile(src + '/' + folder + '/' + qvtest::kRawName, "inner"));
+
+    const QStringList names{qvtest::rawShown(), qvtest::rawShown(folder)};
+    QCOMPARE(run({root + '/' + names[0], root + '/' + names[1]}, m_dest,
+                 move ? Qt::MoveAction : Qt::CopyAction),
+             names);
+    QVERIFY(m_warnings.isEmpty());
+    QCOMPARE(qvtest::rawListing(dest), (QList<QByteArray>{folder, qvtest::kRawName}));
+    QCOMPARE(qvtest::readRawFile(dest + '/' + qvtest::kRawName), QByteArray("raw"));
+    QCOMPARE(qvtest::readRawFile(dest + '/' + folder + '/' + qvtest::kRawName),
+             QByteArray("inner"));
+    QCOMPARE(qvtest::rawListing(src).size(), move ? 0 : 2);
 }
 
 void TestFileTransfer::folderDroppedIntoItself_data()

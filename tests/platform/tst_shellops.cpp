@@ -2,6 +2,7 @@
 #include "platform/shellimages.h"
 #include "platform/shellops.h"
 #include "tests/common/fakeopener.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/testmain.h"
 
@@ -93,6 +94,13 @@ void TestShellOps::openerGivesItsOutcomeLater_data()
     QTest::newRow("any other end") << "a b.txt" << 77 << path << Outcome(OpenFailure::Failed);
     QTest::newRow("an address, encoded") << "https://example.org/a b" << 0 << "https://example.org/a%20b"
                                          << Outcome();
+    // Bytes that are not UTF-8 reach it whole.
+    QTest::newRow("a name that is not UTF-8, as a file address")
+        << qvtest::rawShown() << 0
+        << "file://" + QString::fromLatin1((QFile::encodeName(qEnvironmentVariable("HOME"))
+                                            + "/items/" + qvtest::kRawName)
+                                               .toPercentEncoding("/"))
+        << Outcome();
     QTest::newRow("a relative path, made absolute") << "./-x" << 0 << QDir::currentPath() + QStringLiteral("/-x")
                                                     << Outcome();
 }

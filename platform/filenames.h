@@ -1,0 +1,27 @@
+// File names as the file system keeps them: bytes, nearly always UTF-8.
+//
+// Qt 6 reads every name as UTF-8 and cannot name a file whose name is not
+// (QFile::decodeName gives U+FFFD for each bad byte, QDirIterator leaves the
+// entry out). Here each byte that is not part of well-formed UTF-8 becomes
+// one code point of the private-use range U+EF80..U+EFFF (byte 0x80..0xFF),
+// so the text goes back to the exact bytes. A real name holding one of those
+// code points is escaped byte by byte too, so that both directions stay
+// exact. Such a path reaches the file only through the calls of
+// platform/base/fileio.h, never through QFile or QFileInfo.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+namespace qv::platform {
+
+QString decodeFileName(const QByteArray& bytes);
+QByteArray encodeFileName(const QString& name);
+// encodeFileName for the calls of platform/base.
+std::string nativePath(const QString& path);
+// Whether `path` holds an escaped byte: Qt's own file calls cannot reach it.
+bool hasRawBytes(const QString& path);
+
+}  // namespace qv::platform
