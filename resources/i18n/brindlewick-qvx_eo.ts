@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Exportar la configuración completa a un archivo.</source>
-        <translation>Eksporti la tutan agordaron al dosiero.</translation>
+        <translation>Eksporti la tutan agordon al dosiero.</translation>
     </message>
     <message>
         <source>archivo</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Importar una configuración exportada.</source>
-        <translation>Importi eksportitan agordaron.</translation>
+        <translation>Importi eksportitan agordon.</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio.</source>
@@ -128,7 +128,7 @@
     <message>
         <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
 %1</source>
-        <translation>La konservita agordaro estis difektita kaj flankenmetita; Brindlewick Quorvane rekomencas de nulo.
+        <translation>La konservita agordo estis difektita kaj flankenmetita; Brindlewick Quorvane rekomencas de nulo.
 %1</translation>
     </message>
     <message>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
-        <translation>Agordaro importita. Ĝi validos la venontan fojon, kiam Brindlewick Quorvane malfermiĝos.</translation>
+        <translation>Agordo importita. Ĝi validos la venontan fojon, kiam Brindlewick Quorvane malfermiĝos.</translation>
     </message>
     <message>
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Salir de %1</source>
-        <translation>Eliri el %1</translation>
+        <translation>Ĉesigi %1</translation>
     </message>
     <message>
         <source>Cerco nuevo</source>
@@ -683,11 +683,11 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>Desplegar</source>
-        <translation>Malvolvi</translation>
+        <translation>Malfaldi</translation>
     </message>
     <message>
         <source>Plegar</source>
-        <translation>Kunvolvi</translation>
+        <translation>Faldi</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
@@ -747,7 +747,7 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>Invisible hasta pasar el mouse</source>
-        <translation>Nevidebla ĝis muso trapasas</translation>
+        <translation>Nevidebla ĝis la muso ŝvebas super ĝi</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
@@ -1034,7 +1034,7 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>Mover a la papelera</source>
-        <translation>Movi al rubujo</translation>
+        <translation>Movi al la rubujo</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
@@ -1347,7 +1347,7 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>Mover a la papelera</source>
-        <translation>Movi al rubujo</translation>
+        <translation>Movi al la rubujo</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
@@ -1424,7 +1424,7 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Ĝenerale</translation>
+        <translation>Ĝenerala</translation>
     </message>
     <message>
         <source>Cercos</source>
@@ -1492,11 +1492,11 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>Cercos plegados</source>
-        <translation>Kunvolvitaj bariloj</translation>
+        <translation>Falditaj bariloj</translation>
     </message>
     <message>
         <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
-        <translation>Duobla klako sur la titolo kunvolvas la barilon ĝis restas nur la titolo.</translation>
+        <translation>Duobla klako sur la titolo faldas la barilon ĝis restas nur la titolo.</translation>
     </message>
     <message>
         <source>Al pasar el mouse</source>
@@ -1512,7 +1512,7 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>Desplegar temporalmente:</source>
-        <translation>Provizore malvolvi:</translation>
+        <translation>Provizore malfaldi:</translation>
     </message>
     <message>
         <source>Espera:</source>
@@ -1788,11 +1788,11 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
-        <translation>Agordaro de Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
+        <translation>Agordo de Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
     </message>
     <message>
         <source>Exportar la configuración</source>
-        <translation>Eksporti la agordaron</translation>
+        <translation>Eksporti la agordon</translation>
     </message>
     <message>
         <source>Exportar</source>
@@ -1808,7 +1808,7 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>Importar una configuración</source>
-        <translation>Importi agordaron</translation>
+        <translation>Importi agordon</translation>
     </message>
     <message>
         <source>Importar</source>
@@ -1816,7 +1816,7 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation>La nuna agordaro estos anstataŭigita (antaŭe ĝi estas konservita kiel momentokopio). Ĉu daŭrigi?</translation>
+        <translation>La nuna agordo estos anstataŭigita (antaŭe ĝi estas konservita kiel momentkopio). Ĉu daŭrigi?</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
@@ -1824,7 +1824,7 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>Unu sola dosiero kun la tuta agordaro: bariloj, aranĝoj, reguloj kaj aspekto. Ĝi servas por instali la saman en pluraj komputiloj.</translation>
+        <translation>Unu sola dosiero kun la tuta agordo: bariloj, aranĝoj, reguloj kaj aspekto. Ĝi servas por instali la saman en pluraj komputiloj.</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1836,7 +1836,7 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>Configuración central</source>
-        <translation>Centra agordaro</translation>
+        <translation>Centra agordo</translation>
     </message>
     <message>
         <source>(ninguna)</source>
@@ -1860,11 +1860,11 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-        <translation>Ŝlosita: fiksaj bariloj kaj ŝlosita agordaro</translation>
+        <translation>Ŝlosita: fiksaj bariloj kaj ŝlosita agordo</translation>
     </message>
     <message>
         <source>Flexible: cercos fijos, configuración libre</source>
-        <translation>Fleksebla: fiksaj bariloj, libera agordaro</translation>
+        <translation>Fleksebla: fiksaj bariloj, libera agordo</translation>
     </message>
     <message>
         <source>Libre: nada bloqueado</source>
@@ -1884,7 +1884,7 @@ Kion vi volas fari?</translation>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation>Ŝlosi la agordaron (oni ne povas krei, ŝanĝi nek forigi barilojn)</translation>
+        <translation>Ŝlosi la agordon (oni ne povas krei, ŝanĝi nek forigi barilojn)</translation>
     </message>
     <message>
         <source>Idioma</source>
