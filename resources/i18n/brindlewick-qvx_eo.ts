@@ -107,7 +107,7 @@
         </message>
         <message>
             <source>Exportar la configuración completa a un archivo.</source>
-            <translation>Eksporti la tutan agordaron al dosiero.</translation>
+            <translation>Eksporti la tutan agordon al dosiero.</translation>
         </message>
         <message>
             <source>archivo</source>
@@ -115,7 +115,7 @@
         </message>
         <message>
             <source>Importar una configuración exportada.</source>
-            <translation>Importi eksportitan agordaron.</translation>
+            <translation>Importi eksportitan agordon.</translation>
         </message>
         <message>
             <source>Organizador de íconos del escritorio.</source>
@@ -124,7 +124,7 @@
         <message>
             <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
 %1</source>
-            <translation>La konservita agordaro estis difektita kaj flankenmetita; Brindlewick Quorvane rekomencas de nulo.
+            <translation>La konservita agordo estis difektita kaj flankenmetita; Brindlewick Quorvane rekomencas de nulo.
 %1</translation>
         </message>
         <message>
@@ -141,7 +141,7 @@
         </message>
         <message>
             <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
-            <translation>Agordaro importita. Ĝi validos la venontan fojon, kiam Brindlewick Quorvane malfermiĝos.</translation>
+            <translation>Agordo importita. Ĝi validos la venontan fojon, kiam Brindlewick Quorvane malfermiĝos.</translation>
         </message>
         <message>
             <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
@@ -361,7 +361,7 @@
         </message>
         <message>
             <source>Salir de %1</source>
-            <translation>Eliri el %1</translation>
+            <translation>Ĉesigi %1</translation>
         </message>
         <message>
             <source>Cerco nuevo</source>
@@ -697,11 +697,11 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         </message>
         <message>
             <source>Desplegar</source>
-            <translation>Malvolvi</translation>
+            <translation>Malfaldi</translation>
         </message>
         <message>
             <source>Plegar</source>
-            <translation>Kunvolvi</translation>
+            <translation>Faldi</translation>
         </message>
         <message>
             <source>Permitir entrar a las subcarpetas</source>
@@ -761,7 +761,7 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         </message>
         <message>
             <source>Invisible hasta pasar el mouse</source>
-            <translation>Nevidebla ĝis muso trapasas</translation>
+            <translation>Nevidebla ĝis la muso ŝvebas super ĝi</translation>
         </message>
         <message>
             <source>Borrar el cerco</source>
@@ -1052,7 +1052,7 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>Mover a la papelera</source>
-            <translation>Movi al rubujo</translation>
+            <translation>Movi al la rubujo</translation>
         </message>
         <message>
             <source>Eliminar definitivamente</source>
@@ -1365,7 +1365,7 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>Mover a la papelera</source>
-            <translation>Movi al rubujo</translation>
+            <translation>Movi al la rubujo</translation>
         </message>
         <message>
             <source>Eliminar definitivamente</source>
@@ -1442,7 +1442,7 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>General</source>
-            <translation>Ĝenerale</translation>
+            <translation>Ĝenerala</translation>
         </message>
         <message>
             <source>Cercos</source>
@@ -1510,11 +1510,11 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>Cercos plegados</source>
-            <translation>Kunvolvitaj bariloj</translation>
+            <translation>Falditaj bariloj</translation>
         </message>
         <message>
             <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
-            <translation>Duobla klako sur la titolo kunvolvas la barilon ĝis restas nur la titolo.</translation>
+            <translation>Duobla klako sur la titolo faldas la barilon ĝis restas nur la titolo.</translation>
         </message>
         <message>
             <source>Al pasar el mouse</source>
@@ -1530,7 +1530,7 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>Desplegar temporalmente:</source>
-            <translation>Provizore malvolvi:</translation>
+            <translation>Provizore malfaldi:</translation>
         </message>
         <message>
             <source>Espera:</source>
@@ -1806,11 +1806,11 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
-            <translation>Agordaro de Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
+            <translation>Agordo de Brindlewick Quorvane (*.%1.json *.quorvane.json)</translation>
         </message>
         <message>
             <source>Exportar la configuración</source>
-            <translation>Eksporti la agordaron</translation>
+            <translation>Eksporti la agordon</translation>
         </message>
         <message>
             <source>Exportar</source>
@@ -1826,7 +1826,7 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>Importar una configuración</source>
-            <translation>Importi agordaron</translation>
+            <translation>Importi agordon</translation>
         </message>
         <message>
             <source>Importar</source>
@@ -1834,7 +1834,7 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-            <translation>La nuna agordaro estos anstataŭigita (antaŭe ĝi estas konservita kiel momentokopio). Ĉu daŭrigi?</translation>
+            <translation>La nuna agordo estos anstataŭigita (antaŭe ĝi estas konservita kiel momentkopio). Ĉu daŭrigi?</translation>
         </message>
         <message>
             <source>Exportar e importar</source>
@@ -1842,7 +1842,7 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-            <translation>Unu sola dosiero kun la tuta agordaro: bariloj, aranĝoj, reguloj kaj aspekto. Ĝi servas por instali la saman en pluraj komputiloj.</translation>
+            <translation>Unu sola dosiero kun la tuta agordo: bariloj, aranĝoj, reguloj kaj aspekto. Ĝi servas por instali la saman en pluraj komputiloj.</translation>
         </message>
         <message>
             <source>Exportar…</source>
@@ -1854,7 +1854,7 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>Configuración central</source>
-            <translation>Centra agordaro</translation>
+            <translation>Centra agordo</translation>
         </message>
         <message>
             <source>(ninguna)</source>
@@ -1878,11 +1878,11 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-            <translation>Ŝlosita: fiksaj bariloj kaj ŝlosita agordaro</translation>
+            <translation>Ŝlosita: fiksaj bariloj kaj ŝlosita agordo</translation>
         </message>
         <message>
             <source>Flexible: cercos fijos, configuración libre</source>
-            <translation>Fleksebla: fiksaj bariloj, libera agordaro</translation>
+            <translation>Fleksebla: fiksaj bariloj, libera agordo</translation>
         </message>
         <message>
             <source>Libre: nada bloqueado</source>
@@ -1902,7 +1902,7 @@ Kion vi volas fari?</translation>
         </message>
         <message>
             <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-            <translation>Ŝlosi la agordaron (oni ne povas krei, ŝanĝi nek forigi barilojn)</translation>
+            <translation>Ŝlosi la agordon (oni ne povas krei, ŝanĝi nek forigi barilojn)</translation>
         </message>
         <message>
             <source>Idioma</source>

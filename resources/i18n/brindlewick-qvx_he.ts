@@ -403,7 +403,7 @@ Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
         </message>
         <message>
             <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
-            <translation>לא ניתן היה לשמור את הגיבוי של הפריסה; דבר לא שונה: %1</translation>
+            <translation>לא ניתן היה לשמור את הגיבוי של הסידור; דבר לא שונה: %1</translation>
         </message>
         <message>
             <source>Antes de restaurar</source>
@@ -524,7 +524,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Salir de Brindlewick Quorvane</source>
-            <translation>יציאה מ-Brindlewick Quorvane</translation>
+            <translation>יציאה מ־Brindlewick Quorvane</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -536,7 +536,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Ordenar los íconos sueltos</source>
-            <translation>סידור הסמלים החופשיים</translation>
+            <translation>סידור הסמלים הבודדים</translation>
         </message>
         <message>
             <source>Ordenar el escritorio con las reglas</source>
@@ -544,15 +544,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Páginas</source>
-            <translation>עמודים</translation>
+            <translation>דפים</translation>
         </message>
         <message>
             <source>Página %1</source>
-            <translation>עמוד %1</translation>
+            <translation>דף %1</translation>
         </message>
         <message>
             <source>Agregar una página</source>
-            <translation>הוספת עמוד</translation>
+            <translation>הוספת דף</translation>
         </message>
         <message>
             <source>Mostrar cercos e íconos</source>
@@ -661,7 +661,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Ver como</source>
-            <translation>תצוגה כ</translation>
+            <translation>תצוגה</translation>
         </message>
         <message>
             <source>Íconos</source>
@@ -681,15 +681,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Siempre visible</source>
-            <translation>גלוי תמיד</translation>
+            <translation>גלויה תמיד</translation>
         </message>
         <message>
             <source>Visible al pasar el mouse</source>
-            <translation>גלוי במעבר העכבר</translation>
+            <translation>גלויה במעבר העכבר</translation>
         </message>
         <message>
             <source>Oculto</source>
-            <translation>מוסתר</translation>
+            <translation>מוסתרת</translation>
         </message>
         <message>
             <source>Apariencia del cerco…</source>
@@ -697,11 +697,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Desplegar</source>
-            <translation>פריסה</translation>
+            <translation>פרישה</translation>
         </message>
         <message>
             <source>Plegar</source>
-            <translation>גלילה למעלה</translation>
+            <translation>קיפול</translation>
         </message>
         <message>
             <source>Permitir entrar a las subcarpetas</source>
@@ -737,15 +737,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Página</source>
-            <translation>עמוד</translation>
+            <translation>דף</translation>
         </message>
         <message>
             <source>En todas las páginas</source>
-            <translation>בכל העמודים</translation>
+            <translation>בכל הדפים</translation>
         </message>
         <message>
             <source>Página %1</source>
-            <translation>עמוד %1</translation>
+            <translation>דף %1</translation>
         </message>
         <message>
             <source>Separar esta pestaña</source>
@@ -761,7 +761,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Invisible hasta pasar el mouse</source>
-            <translation>בלתי נראה עד מעבר העכבר</translation>
+            <translation>בלתי נראית עד מעבר העכבר</translation>
         </message>
         <message>
             <source>Borrar el cerco</source>
@@ -1462,7 +1462,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Distribuciones</source>
-            <translation>פריסות</translation>
+            <translation>סידורים</translation>
         </message>
         <message>
             <source>Despliegue</source>
@@ -1490,15 +1490,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Siempre visible</source>
-            <translation>גלוי תמיד</translation>
+            <translation>גלויה תמיד</translation>
         </message>
         <message>
             <source>Visible al pasar el mouse</source>
-            <translation>גלוי במעבר העכבר</translation>
+            <translation>גלויה במעבר העכבר</translation>
         </message>
         <message>
             <source>Oculto</source>
-            <translation>מוסתר</translation>
+            <translation>מוסתרת</translation>
         </message>
         <message>
             <source>Título de los cercos:</source>
@@ -1530,7 +1530,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Desplegar temporalmente:</source>
-            <translation>פתיחה זמנית:</translation>
+            <translation>פרישה זמנית:</translation>
         </message>
         <message>
             <source>Espera:</source>
@@ -1618,7 +1618,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-            <translation>תמונת מצב שומרת את הגדרות, את תוכנן, את מיקומן בכל צירוף של מסכים ואת הכללים. בשחזור תמונת מצב, הפריסה הנוכחית נשמרת קודם, למקרה שתרצו לחזור אליה.</translation>
+            <translation>תמונת מצב שומרת את הגדרות, את תוכנן, את מיקומן בכל צירוף של מסכים ואת הכללים. בשחזור תמונת מצב, הסידור הנוכחי נשמר קודם, למקרה שתרצו לחזור אליו.</translation>
         </message>
         <message>
             <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
@@ -1646,7 +1646,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-            <translation>לשחזר את „%1”? הפריסה הנוכחית נשמרת קודם כתמונת מצב.</translation>
+            <translation>לשחזר את „%1”? הסידור הנוכחי נשמר קודם כתמונת מצב.</translation>
         </message>
         <message>
             <source>¿Borrar la instantánea «%1»?</source>
@@ -1762,7 +1762,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Pestañas</source>
-            <translation>לשוניות</translation>
+            <translation>כרטיסיות</translation>
         </message>
         <message>
             <source>Clásicas</source>
@@ -1786,11 +1786,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Mostrar el color de cada pestaña aunque no esté activa</source>
-            <translation>הצגת הצבע של כל לשונית גם כשאינה פעילה</translation>
+            <translation>הצגת הצבע של כל כרטיסייה גם כשאינה פעילה</translation>
         </message>
         <message>
             <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
-            <translation>כדי ליצור לשוניות, גררו גדר בכותרת שלה ושחררו אותה על הכותרת של גדר אחרת.</translation>
+            <translation>כדי ליצור כרטיסיות, גררו גדר בכותרת שלה ושחררו אותה על הכותרת של גדר אחרת.</translation>
         </message>
         <message>
             <source>Camaleón</source>
@@ -1842,7 +1842,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-            <translation>קובץ יחיד עם כל התצורה: גדרות, פריסות, כללים ומראה. משמש להתקנת אותה תצורה בכמה מחשבים.</translation>
+            <translation>קובץ יחיד עם כל התצורה: גדרות, סידורים, כללים ומראה. משמש להתקנת אותה תצורה בכמה מחשבים.</translation>
         </message>
         <message>
             <source>Exportar…</source>
@@ -1962,7 +1962,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Vista rápida</source>
-            <translation>הצצה</translation>
+            <translation>מבט מהיר</translation>
         </message>
         <message>
             <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
@@ -1974,7 +1974,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Alternar: una vez la trae, otra vez la devuelve</source>
-            <translation>החלפה: פעם אחת מביאה, פעם נוספת מחזירה</translation>
+            <translation>החלפה: פעם אחת מביא, פעם נוספת מחזיר</translation>
         </message>
         <message>
             <source>Mientras se mantiene apretado</source>
@@ -1990,11 +1990,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
-            <translation>⚠ שולחן העבודה רשם צירוף אחר להצצה: „%1”. משנים אותו בהגדרות שולחן העבודה, בדף של %2.</translation>
+            <translation>⚠ שולחן העבודה רשם צירוף אחר למבט המהיר: „%1”. משנים אותו בהגדרות שולחן העבודה, בדף של %2.</translation>
         </message>
         <message>
             <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
-            <translation>⚠ שולחן העבודה כבר משתמש בצירוף הזה עבור „%1”: ההצצה לא תגיב אליו. בחרו צירוף אחר.</translation>
+            <translation>⚠ שולחן העבודה כבר משתמש בצירוף הזה עבור „%1”: המבט המהיר לא יגיב אליו. בחרו צירוף אחר.</translation>
         </message>
         <message>
             <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>

@@ -536,7 +536,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Ordenar los íconos sueltos</source>
-            <translation>खुले आइकन व्यवस्थित करें</translation>
+            <translation>स्वतंत्र आइकन व्यवस्थित करें</translation>
         </message>
         <message>
             <source>Ordenar el escritorio con las reglas</source>
@@ -591,7 +591,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <name>qv::FenceAppearanceDialog</name>
         <message>
             <source>Apariencia de «%1»</source>
-            <translation>“%1” का रूप-रंग</translation>
+            <translation>“%1” का रूप</translation>
         </message>
         <message>
             <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
@@ -929,15 +929,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Cercos sugeridos</source>
-            <translation>सुझाए गए बाड़े</translation>
+            <translation>सुझाई गई बाड़ें</translation>
         </message>
         <message>
             <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-            <translation>Brindlewick Quorvane चार बाड़े बना सकता है, फ़ोल्डर, दस्तावेज़, चित्र और मल्टीमीडिया, और प्रोग्राम, और डेस्कटॉप पर पहले से मौजूद चीज़ें उनमें रख सकता है। नई फ़ाइलें अपने आप अपने बाड़े में जाएँगी।</translation>
+            <translation>Brindlewick Quorvane चार बाड़ें बना सकता है, फ़ोल्डर, दस्तावेज़, चित्र और मल्टीमीडिया, और प्रोग्राम, और डेस्कटॉप पर पहले से मौजूद चीज़ें उनमें रख सकता है। नई फ़ाइलें अपने आप अपनी बाड़ में जाएँगी।</translation>
         </message>
         <message>
             <source>Crear los cercos sugeridos y ordenar el escritorio</source>
-            <translation>सुझाए गए बाड़े बनाएँ और डेस्कटॉप व्यवस्थित करें</translation>
+            <translation>सुझाई गई बाड़ें बनाएँ और डेस्कटॉप व्यवस्थित करें</translation>
         </message>
         <message>
             <source>Todo listo</source>
@@ -948,9 +948,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
 • Doble clic en el título pliega el cerco.
 • Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
 • La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
-            <translation>• बाड़ा बनाने के लिए डेस्कटॉप पर दायाँ क्लिक करके खींचें।
-• शीर्षक पर डबल क्लिक करने से बाड़ा सिमट जाता है।
-• डेस्कटॉप की खाली जगह पर डबल क्लिक करने से बाड़े और आइकन छिपते हैं और फिर दिखते हैं।
+            <translation>• बाड़ बनाने के लिए डेस्कटॉप पर दायाँ क्लिक करके खींचें।
+• शीर्षक पर डबल क्लिक करने से बाड़ सिमट जाती है।
+• डेस्कटॉप की खाली जगह पर डबल क्लिक करने से बाड़ें और आइकन छिपते हैं और फिर दिखते हैं।
 • सेटिंग्स डेस्कटॉप मेनू में और सिस्टम ट्रे के आइकन में हैं।</translation>
         </message>
         <message>
@@ -1450,7 +1450,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Apariencia</source>
-            <translation>रूप-रंग</translation>
+            <translation>रूप</translation>
         </message>
         <message>
             <source>Ocultado</source>
@@ -1530,7 +1530,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Desplegar temporalmente:</source>
-            <translation>अस्थायी रूप से खोलें:</translation>
+            <translation>अस्थायी रूप से फैलाएँ:</translation>
         </message>
         <message>
             <source>Espera:</source>
@@ -1750,7 +1750,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
-            <translation>बाड़ों और डेस्कटॉप आइकनों का सामान्य रूप-रंग। हर बाड़ इसे अपने मेनू के “बाड़ का रूप-रंग…” से बदल सकती है।</translation>
+            <translation>बाड़ों और डेस्कटॉप आइकनों का सामान्य रूप। हर बाड़ इसे अपने मेनू के “बाड़ का रूप…” से बदल सकती है।</translation>
         </message>
         <message>
             <source>Colores, letras e íconos</source>
@@ -1842,7 +1842,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-            <translation>पूरे कॉन्फ़िगरेशन वाली एक ही फ़ाइल: बाड़े, लेआउट, नियम और रूप। इससे कई पीसी पर एक जैसा कॉन्फ़िगरेशन लगाया जा सकता है।</translation>
+            <translation>पूरे कॉन्फ़िगरेशन वाली एक ही फ़ाइल: बाड़ें, लेआउट, नियम और रूप। इससे कई पीसी पर एक जैसा कॉन्फ़िगरेशन लगाया जा सकता है।</translation>
         </message>
         <message>
             <source>Exportar…</source>
@@ -1878,11 +1878,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-            <translation>लॉक: स्थिर बाड़े और लॉक कॉन्फ़िगरेशन</translation>
+            <translation>लॉक: स्थिर बाड़ें और लॉक कॉन्फ़िगरेशन</translation>
         </message>
         <message>
             <source>Flexible: cercos fijos, configuración libre</source>
-            <translation>लचीला: स्थिर बाड़े, खुला कॉन्फ़िगरेशन</translation>
+            <translation>लचीला: स्थिर बाड़ें, खुला कॉन्फ़िगरेशन</translation>
         </message>
         <message>
             <source>Libre: nada bloqueado</source>
@@ -1902,7 +1902,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-            <translation>कॉन्फ़िगरेशन लॉक करें (बाड़े बनाए, बदले या हटाए नहीं जा सकते)</translation>
+            <translation>कॉन्फ़िगरेशन लॉक करें (बाड़ें बनाई, बदली या हटाई नहीं जा सकतीं)</translation>
         </message>
         <message>
             <source>Idioma</source>
@@ -1930,15 +1930,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
-            <translation>डेस्कटॉप की खाली जगह पर डबल क्लिक से बाड़े और आइकन छिपते हैं और फिर दिखते हैं</translation>
+            <translation>डेस्कटॉप की खाली जगह पर डबल क्लिक से बाड़ें और आइकन छिपते हैं और फिर दिखते हैं</translation>
         </message>
         <message>
             <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-            <translation>केवल बाड़े छिपाएँ और अलग पड़े आइकन दिखते रहने दें</translation>
+            <translation>केवल बाड़ें छिपाएँ और स्वतंत्र आइकन दिखते रहने दें</translation>
         </message>
         <message>
             <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
-            <translation>किसी बाड़े या आइकन को हमेशा दिखता रखने के लिए उसके मेनू में “त्वरित छिपाव से बाहर रखें” चुनें।</translation>
+            <translation>किसी बाड़ या आइकन को हमेशा दिखता रखने के लिए उसके मेनू में “त्वरित छिपाव से बाहर रखें” चुनें।</translation>
         </message>
         <message>
             <source>Ocultado automático</source>
@@ -1950,7 +1950,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         </message>
         <message>
             <source>Ocultar cercos e íconos tras:</source>
-            <translation>बाड़े और आइकन इसके बाद छिपाएँ:</translation>
+            <translation>बाड़ें और आइकन इसके बाद छिपाएँ:</translation>
         </message>
         <message>
             <source>Volver a mostrarlos al usar de nuevo el equipo</source>

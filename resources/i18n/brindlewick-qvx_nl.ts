@@ -496,7 +496,7 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         </message>
         <message>
             <source>Crear cerco aquí</source>
-            <translation>Hier een omheining maken</translation>
+            <translation>Hier een hek maken</translation>
         </message>
         <message>
             <source>Crear un portal de carpeta…</source>
@@ -556,11 +556,11 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         </message>
         <message>
             <source>Mostrar cercos e íconos</source>
-            <translation>Omheiningen en pictogrammen tonen</translation>
+            <translation>Hekken en pictogrammen tonen</translation>
         </message>
         <message>
             <source>Ocultar cercos e íconos</source>
-            <translation>Omheiningen en pictogrammen verbergen</translation>
+            <translation>Hekken en pictogrammen verbergen</translation>
         </message>
         <message>
             <source>Escritorio de %1</source>
@@ -591,7 +591,7 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <name>qv::FenceAppearanceDialog</name>
         <message>
             <source>Apariencia de «%1»</source>
-            <translation>Weergave van ‘%1’</translation>
+            <translation>Uiterlijk van ‘%1’</translation>
         </message>
         <message>
             <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
@@ -761,7 +761,7 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         </message>
         <message>
             <source>Invisible hasta pasar el mouse</source>
-            <translation>Onzichtbaar tot aanwijzen met de muis</translation>
+            <translation>Onzichtbaar tot de muis erover gaat</translation>
         </message>
         <message>
             <source>Borrar el cerco</source>
@@ -1450,7 +1450,7 @@ Wat wilt u doen?</translation>
         </message>
         <message>
             <source>Apariencia</source>
-            <translation>Weergave</translation>
+            <translation>Uiterlijk</translation>
         </message>
         <message>
             <source>Ocultado</source>
@@ -1666,11 +1666,11 @@ Wat wilt u doen?</translation>
         </message>
         <message>
             <source>Modificado hace menos de (días)</source>
-            <translation>Gewijzigd minder dan (dagen) geleden</translation>
+            <translation>Minder dan (dagen) geleden gewijzigd</translation>
         </message>
         <message>
             <source>Modificado hace más de (días)</source>
-            <translation>Gewijzigd meer dan (dagen) geleden</translation>
+            <translation>Meer dan (dagen) geleden gewijzigd</translation>
         </message>
         <message>
             <source>Pesa más de (KiB)</source>
@@ -1750,7 +1750,7 @@ Wat wilt u doen?</translation>
         </message>
         <message>
             <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
-            <translation>De algemene weergave van de hekken en de bureaubladpictogrammen. Elk hek kan die in zijn menu wijzigen, ‘Weergave van het hek…’.</translation>
+            <translation>Het algemene uiterlijk van de hekken en de bureaubladpictogrammen. Elk hek kan dat in zijn menu wijzigen, ‘Uiterlijk van het hek…’.</translation>
         </message>
         <message>
             <source>Colores, letras e íconos</source>
@@ -1918,7 +1918,7 @@ Wat wilt u doen?</translation>
         </message>
         <message>
             <source>Abrir el asistente de bienvenida</source>
-            <translation>De welkomstwizard openen</translation>
+            <translation>De welkomstassistent openen</translation>
         </message>
         <message>
             <source>Íconos del escritorio de %1</source>
@@ -1974,7 +1974,7 @@ Wat wilt u doen?</translation>
         </message>
         <message>
             <source>Alternar: una vez la trae, otra vez la devuelve</source>
-            <translation>Wisselen: één keer haalt ze, nog eens stuurt ze terug</translation>
+            <translation>Wisselen: eenmaal naar voren halen, nogmaals terugzetten</translation>
         </message>
         <message>
             <source>Mientras se mantiene apretado</source>

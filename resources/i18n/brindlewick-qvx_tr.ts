@@ -661,7 +661,7 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         </message>
         <message>
             <source>Ver como</source>
-            <translation>Görünüm</translation>
+            <translation>Görünüm biçimi</translation>
         </message>
         <message>
             <source>Íconos</source>
@@ -1051,7 +1051,7 @@ Ne yapmak istiyorsunuz?</translation>
         </message>
         <message>
             <source>Mover a la papelera</source>
-            <translation>Çöpe taşı</translation>
+            <translation>Çöp kutusuna taşı</translation>
         </message>
         <message>
             <source>Eliminar definitivamente</source>
@@ -1361,7 +1361,7 @@ Ne yapmak istiyorsunuz?</translation>
         </message>
         <message>
             <source>Mover a la papelera</source>
-            <translation>Çöpe taşı</translation>
+            <translation>Çöp kutusuna taşı</translation>
         </message>
         <message>
             <source>Eliminar definitivamente</source>
@@ -1387,12 +1387,12 @@ Ne yapmak istiyorsunuz?</translation>
         </message>
         <message>
             <source>¿Mover a la papelera «%1»?</source>
-            <translation>“%1” çöpe taşınsın mı?</translation>
+            <translation>“%1” çöp kutusuna taşınsın mı?</translation>
         </message>
         <message numerus="yes">
             <source>¿Mover a la papelera %Ln elemento(s)?</source>
             <translation>
-                <numerusform>%Ln öge çöpe taşınsın mı?</numerusform>
+                <numerusform>%Ln öge çöp kutusuna taşınsın mı?</numerusform>
             </translation>
         </message>
     </context>
@@ -1456,7 +1456,7 @@ Ne yapmak istiyorsunuz?</translation>
         </message>
         <message>
             <source>Distribuciones</source>
-            <translation>Düzenler</translation>
+            <translation>Yerleşimler</translation>
         </message>
         <message>
             <source>Despliegue</source>
@@ -1472,7 +1472,7 @@ Ne yapmak istiyorsunuz?</translation>
         </message>
         <message>
             <source>Salir de Brindlewick Quorvane</source>
-            <translation>Brindlewick Quorvane'dan çık</translation>
+            <translation>Brindlewick Quorvane uygulamasından çık</translation>
         </message>
         <message>
             <source>Ayuda</source>
@@ -1612,7 +1612,7 @@ Ne yapmak istiyorsunuz?</translation>
         </message>
         <message>
             <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-            <translation>Anlık görüntü çitleri, içeriklerini, her monitör birleşimindeki konumlarını ve kuralları saklar. Birini geri yüklediğinizde, geri dönmek isterseniz diye geçerli düzen önce kaydedilir.</translation>
+            <translation>Anlık görüntü çitleri, içeriklerini, her monitör birleşimindeki konumlarını ve kuralları saklar. Birini geri yüklediğinizde, geri dönmek isterseniz diye geçerli yerleşim önce kaydedilir.</translation>
         </message>
         <message>
             <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
@@ -1640,7 +1640,7 @@ Ne yapmak istiyorsunuz?</translation>
         </message>
         <message>
             <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-            <translation>«%1» geri yüklensin mi? Geçerli düzen önce anlık görüntü olarak kaydedilir.</translation>
+            <translation>«%1» geri yüklensin mi? Geçerli yerleşim önce anlık görüntü olarak kaydedilir.</translation>
         </message>
         <message>
             <source>¿Borrar la instantánea «%1»?</source>
