@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
-        <translation>Ein anderes Programm verwendet diese Tastenkombination bereits. Wählen Sie eine andere für den Schnellblick.</translation>
+        <translation>Ein anderes Programm verwendet diese Tastenkombination bereits. Wählen Sie eine andere für die Schnellansicht.</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Vista rápida: traer los cercos al frente</source>
-        <translation>Schnellblick: die Zäune nach vorn holen</translation>
+        <translation>Schnellansicht: die Zäune nach vorn holen</translation>
     </message>
     <message>
         <source>Configuración…</source>
@@ -1816,7 +1816,7 @@ Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation>Die aktuelle Konfiguration wird ersetzt (vorher als Schnappschuss gesichert). Fortfahren?</translation>
+        <translation>Die aktuelle Konfiguration wird ersetzt (vorher als Momentaufnahme gesichert). Fortfahren?</translation>
     </message>
     <message>
         <source>Exportar e importar</source>

@@ -482,7 +482,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Crear cerco aquí</source>
-        <translation>Créer un enclos ici</translation>
+        <translation>Créer une clôture ici</translation>
     </message>
     <message>
         <source>Crear un portal de carpeta…</source>
@@ -542,11 +542,11 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation>Afficher les enclos et les icônes</translation>
+        <translation>Afficher les clôtures et les icônes</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation>Masquer les enclos et les icônes</translation>
+        <translation>Masquer les clôtures et les icônes</translation>
     </message>
     <message>
         <source>Escritorio de %1</source>
@@ -899,7 +899,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
-        <translation>Brindlewick Quorvane range les icônes du bureau dans des enclos : des zones avec un titre que l’on peut déplacer, replier et masquer. Choisissez d’abord votre langue.</translation>
+        <translation>Brindlewick Quorvane range les icônes du bureau dans des clôtures : des zones avec un titre que l’on peut déplacer, replier et masquer. Choisissez d’abord votre langue.</translation>
     </message>
     <message>
         <source>Los íconos de %1</source>
@@ -907,19 +907,19 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
-        <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les enclos et en dehors. Si %1 continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
+        <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les clôtures et en dehors. Si %1 continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
     </message>
     <message>
         <source>Cercos sugeridos</source>
-        <translation>Enclos suggérés</translation>
+        <translation>Clôtures suggérées</translation>
     </message>
     <message>
         <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-        <translation>Brindlewick Quorvane peut créer quatre enclos, Dossiers, Documents, Images et multimédia, et Programmes, et y placer ce qui se trouve déjà sur le bureau. Les nouveaux fichiers iront automatiquement dans leur enclos.</translation>
+        <translation>Brindlewick Quorvane peut créer quatre clôtures, Dossiers, Documents, Images et multimédia, et Programmes, et y placer ce qui se trouve déjà sur le bureau. Les nouveaux fichiers iront automatiquement dans leur clôture.</translation>
     </message>
     <message>
         <source>Crear los cercos sugeridos y ordenar el escritorio</source>
-        <translation>Créer les enclos suggérés et ranger le bureau</translation>
+        <translation>Créer les clôtures suggérées et ranger le bureau</translation>
     </message>
     <message>
         <source>Todo listo</source>
@@ -930,9 +930,9 @@ Que voulez-vous faire ?</translation>
 • Doble clic en el título pliega el cerco.
 • Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
 • La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
-        <translation>• Pour créer un enclos, faites un clic droit et glissez sur le bureau.
-• Un double-clic sur le titre replie l’enclos.
-• Un double-clic sur un espace vide du bureau masque et réaffiche les enclos et les icônes.
+        <translation>• Pour créer une clôture, faites un clic droit et glissez sur le bureau.
+• Un double-clic sur le titre replie la clôture.
+• Un double-clic sur un espace vide du bureau masque et réaffiche les clôtures et les icônes.
 • Les paramètres sont dans le menu du bureau et dans l’icône de la zone de notification.</translation>
     </message>
     <message>
@@ -957,7 +957,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
-        <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les enclos et en dehors. Si le bureau continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
+        <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les clôtures et en dehors. Si le bureau continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
     </message>
 </context>
 <context>
@@ -1824,7 +1824,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>Un seul fichier avec toute la configuration : enclos, dispositions, règles et apparence. Il sert à installer la même sur plusieurs PC.</translation>
+        <translation>Un seul fichier avec toute la configuration : clôtures, dispositions, règles et apparence. Il sert à installer la même sur plusieurs PC.</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1860,11 +1860,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-        <translation>Verrouillé : enclos fixes et configuration verrouillée</translation>
+        <translation>Verrouillé : clôtures fixes et configuration verrouillée</translation>
     </message>
     <message>
         <source>Flexible: cercos fijos, configuración libre</source>
-        <translation>Flexible : enclos fixes, configuration libre</translation>
+        <translation>Flexible : clôtures fixes, configuration libre</translation>
     </message>
     <message>
         <source>Libre: nada bloqueado</source>
@@ -1884,7 +1884,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation>Verrouiller la configuration (impossible de créer, modifier ou supprimer des enclos)</translation>
+        <translation>Verrouiller la configuration (impossible de créer, modifier ou supprimer des clôtures)</translation>
     </message>
     <message>
         <source>Idioma</source>
@@ -1912,15 +1912,15 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
-        <translation>Un double-clic sur un espace vide du bureau masque et réaffiche les enclos et les icônes</translation>
+        <translation>Un double-clic sur un espace vide du bureau masque et réaffiche les clôtures et les icônes</translation>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-        <translation>Masquer seulement les enclos et laisser visibles les icônes isolées</translation>
+        <translation>Masquer seulement les clôtures et laisser visibles les icônes libres</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
-        <translation>Pour qu’un enclos ou une icône reste toujours visible, choisissez « Exclure du masquage rapide » dans son menu.</translation>
+        <translation>Pour qu’une clôture ou une icône reste toujours visible, choisissez « Exclure du masquage rapide » dans son menu.</translation>
     </message>
     <message>
         <source>Ocultado automático</source>
@@ -1932,7 +1932,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos tras:</source>
-        <translation>Masquer enclos et icônes après&#xa0;:</translation>
+        <translation>Masquer clôtures et icônes après&#xa0;:</translation>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
@@ -1944,11 +1944,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Vista rápida</source>
-        <translation>Coup d’œil</translation>
+        <translation>Aperçu rapide</translation>
     </message>
     <message>
         <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
-        <translation>Amène les enclos au-dessus des fenêtres ouvertes. Pour revenir, utilisez le même raccourci, Échap ou un clic sur un espace vide.</translation>
+        <translation>Amène les clôtures au-dessus des fenêtres ouvertes. Pour revenir, utilisez le même raccourci, Échap ou un clic sur un espace vide.</translation>
     </message>
     <message>
         <source>Atajo:</source>
@@ -1972,11 +1972,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
-        <translation>⚠ Le bureau a enregistré une autre combinaison pour le coup d’œil : « %1 ». Elle se change dans les paramètres du bureau, sur la page de %2.</translation>
+        <translation>⚠ Le bureau a enregistré une autre combinaison pour l’aperçu rapide : « %1 ». Elle se change dans les paramètres du bureau, sur la page de %2.</translation>
     </message>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
-        <translation>⚠ Le bureau utilise déjà cette combinaison pour « %1 » : le coup d’œil n’y répondra pas. Choisissez-en une autre.</translation>
+        <translation>⚠ Le bureau utilise déjà cette combinaison pour « %1 » : l’aperçu rapide n’y répondra pas. Choisissez-en une autre.</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
