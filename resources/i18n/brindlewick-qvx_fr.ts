@@ -5,7 +5,7 @@
     <name>ConfigFile</name>
     <message>
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
-        <translation>Le fichier n&apos;est pas une configuration exportée de Brindlewick Quorvane.</translation>
+        <translation>Le fichier n’est pas une configuration exportée de Brindlewick Quorvane.</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
-        <translation>Afficher l&apos;aide, avec les options générales de Qt.</translation>
+        <translation>Afficher l’aide, avec les options générales de Qt.</translation>
     </message>
     <message>
         <source>Mostrar la versión.</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Organizador de íconos del escritorio.</source>
-        <translation>Organisateur d&apos;icônes du bureau.</translation>
+        <translation>Organisateur d’icônes du bureau.</translation>
     </message>
     <message>
         <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
@@ -137,19 +137,19 @@
     </message>
     <message>
         <source>No se pudo exportar: %1</source>
-        <translation>Impossible d&apos;exporter : %1</translation>
+        <translation>Impossible d’exporter : %1</translation>
     </message>
     <message>
         <source>No se pudo importar: %1</source>
-        <translation>Impossible d&apos;importer : %1</translation>
+        <translation>Impossible d’importer : %1</translation>
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
-        <translation>Configuration importée. Elle s&apos;appliquera à la prochaine ouverture de Brindlewick Quorvane.</translation>
+        <translation>Configuration importée. Elle s’appliquera à la prochaine ouverture de Brindlewick Quorvane.</translation>
     </message>
     <message>
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
-        <translation>Aucune session graphique : Brindlewick Quorvane s&apos;ouvre sur le bureau de l&apos;utilisateur, pas depuis une connexion distante (SSH) ni depuis un script.</translation>
+        <translation>Aucune session graphique : Brindlewick Quorvane s’ouvre sur le bureau de l’utilisateur, pas depuis une connexion distante (SSH) ni depuis un script.</translation>
     </message>
     <message>
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
@@ -287,15 +287,15 @@
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
-        <translation>Avant l&apos;importation</translation>
+        <translation>Avant l’importation</translation>
     </message>
     <message>
         <source>No se pudo guardar la configuración: %1</source>
-        <translation>Impossible d&apos;enregistrer la configuration : %1</translation>
+        <translation>Impossible d’enregistrer la configuration : %1</translation>
     </message>
     <message>
         <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
-        <translation>Un autre programme utilise déjà cette combinaison de touches. Choisissez-en une autre pour l&apos;aperçu rapide.</translation>
+        <translation>Un autre programme utilise déjà cette combinaison de touches. Choisissez-en une autre pour l’aperçu rapide.</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Veces usado</source>
-        <translation>Nombre d&apos;utilisations</translation>
+        <translation>Nombre d’utilisations</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
@@ -554,7 +554,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
-        <translation>Fond d&apos;écran…</translation>
+        <translation>Fond d’écran…</translation>
     </message>
     <message>
         <source>Menú del escritorio de %1…</source>
@@ -691,7 +691,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
-        <translation>Permettre d&apos;entrer dans les sous-dossiers</translation>
+        <translation>Permettre d’entrer dans les sous-dossiers</translation>
     </message>
     <message>
         <source>Volver a la carpeta del portal</source>
@@ -703,7 +703,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Qué muestra el Burrowlink…</source>
-        <translation>Ce qu&apos;affiche le Burrowlink…</translation>
+        <translation>Ce qu’affiche le Burrowlink…</translation>
     </message>
     <message>
         <source>Actualizar</source>
@@ -719,7 +719,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Mover a la pantalla</source>
-        <translation>Déplacer vers l&apos;écran</translation>
+        <translation>Déplacer vers l’écran</translation>
     </message>
     <message>
         <source>Página</source>
@@ -747,7 +747,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Invisible hasta pasar el mouse</source>
-        <translation>Invisible jusqu&apos;au survol de la souris</translation>
+        <translation>Invisible jusqu’au survol de la souris</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
@@ -802,11 +802,11 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>« %1 » a été copié, mais l&apos;original n&apos;a pas pu être supprimé.</translation>
+        <translation>« %1 » a été copié, mais l’original n’a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation>Le nom « %1 » n&apos;est pas valide.</translation>
+        <translation>Le nom « %1 » n’est pas valide.</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1».</source>
@@ -965,8 +965,8 @@ Que voulez-vous faire ?</translation>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n résultat. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
-            <numerusform>%n résultats. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
+            <numerusform>%n résultat. F3 passe à l’occurrence suivante de la page.</numerusform>
+            <numerusform>%n résultats. F3 passe à l’occurrence suivante de la page.</numerusform>
         </translation>
     </message>
     <message>
@@ -1072,7 +1072,7 @@ Que voulez-vous faire ?</translation>
     <name>qv::NativeDesktop</name>
     <message>
         <source>Configuración de pantalla</source>
-        <translation>Paramètres d&apos;affichage</translation>
+        <translation>Paramètres d’affichage</translation>
     </message>
     <message>
         <source>Personalizar</source>
@@ -1496,7 +1496,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
-        <translation>Un double clic sur le titre replie la clôture jusqu&apos;à ne laisser que le titre.</translation>
+        <translation>Un double clic sur le titre replie la clôture jusqu’à ne laisser que le titre.</translation>
     </message>
     <message>
         <source>Al pasar el mouse</source>
@@ -1508,7 +1508,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Al detener el mouse encima</source>
-        <translation>Quand la souris s&apos;arrête dessus</translation>
+        <translation>Quand la souris s’arrête dessus</translation>
     </message>
     <message>
         <source>Desplegar temporalmente:</source>
@@ -1524,7 +1524,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
-        <translation>Aligner sur les autres clôtures et sur les bords de l&apos;écran</translation>
+        <translation>Aligner sur les autres clôtures et sur les bords de l’écran</translation>
     </message>
     <message>
         <source>píxeles</source>
@@ -1532,7 +1532,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>tamaños de ícono</source>
-        <translation>tailles d&apos;icône</translation>
+        <translation>tailles d’icône</translation>
     </message>
     <message>
         <source>Separación:</source>
@@ -1560,7 +1560,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
-        <translation>Pour changer de page, faites glisser un espace vide du bureau avec le bouton gauche jusqu&apos;au bord gauche ou droit de l&apos;écran et attendez un instant ; vous pouvez aussi la choisir dans le menu du bureau, « Pages ». Chaque clôture choisit sa page depuis son menu ; elle peut être sur toutes.</translation>
+        <translation>Pour changer de page, faites glisser un espace vide du bureau avec le bouton gauche jusqu’au bord gauche ou droit de l’écran et attendez un instant ; vous pouvez aussi la choisir dans le menu du bureau, « Pages ». Chaque clôture choisit sa page depuis son menu ; elle peut être sur toutes.</translation>
     </message>
     <message>
         <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
@@ -1592,7 +1592,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
-        <translation>Organisateur d&apos;icônes du bureau pour Windows. Écosystème Brindlewick.</translation>
+        <translation>Organisateur d’icônes du bureau pour Windows. Écosystème Brindlewick.</translation>
     </message>
     <message>
         <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
@@ -1600,7 +1600,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-        <translation>Un instantané conserve les clôtures, leur contenu, leurs positions dans chaque combinaison d&apos;écrans et les règles. Lorsque vous en restaurez un, la disposition actuelle est d&apos;abord enregistrée, au cas où vous voudriez revenir.</translation>
+        <translation>Un instantané conserve les clôtures, leur contenu, leurs positions dans chaque combinaison d’écrans et les règles. Lorsque vous en restaurez un, la disposition actuelle est d’abord enregistrée, au cas où vous voudriez revenir.</translation>
     </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
@@ -1628,11 +1628,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-        <translation>Restaurer « %1 » ? La disposition actuelle est d&apos;abord enregistrée comme instantané.</translation>
+        <translation>Restaurer « %1 » ? La disposition actuelle est d’abord enregistrée comme instantané.</translation>
     </message>
     <message>
         <source>¿Borrar la instantánea «%1»?</source>
-        <translation>Supprimer l&apos;instantané « %1 » ?</translation>
+        <translation>Supprimer l’instantané « %1 » ?</translation>
     </message>
     <message>
         <source>Es del tipo</source>
@@ -1640,7 +1640,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Tiene la extensión</source>
-        <translation>A l&apos;extension</translation>
+        <translation>A l’extension</translation>
     </message>
     <message>
         <source>El nombre coincide con</source>
@@ -1672,7 +1672,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
-        <translation>Chaque nouveau fichier du bureau va dans la clôture de la première règle qu&apos;il remplit, de haut en bas. « Tout le reste » reçoit ce qui n&apos;en remplit aucune ; mieux vaut la laisser en dernier.</translation>
+        <translation>Chaque nouveau fichier du bureau va dans la clôture de la première règle qu’il remplit, de haut en bas. « Tout le reste » reçoit ce qui n’en remplit aucune ; mieux vaut la laisser en dernier.</translation>
     </message>
     <message>
         <source>Aplicar las reglas a los archivos nuevos</source>
@@ -1700,7 +1700,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>(cualquier archivo)</source>
-        <translation>(n&apos;importe quel fichier)</translation>
+        <translation>(n’importe quel fichier)</translation>
     </message>
     <message>
         <source>Agregar</source>
@@ -1728,7 +1728,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
-        <translation>Créez d&apos;abord une clôture : les règles envoient les fichiers dans des clôtures.</translation>
+        <translation>Créez d’abord une clôture : les règles envoient les fichiers dans des clôtures.</translation>
     </message>
     <message>
         <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
@@ -1980,7 +1980,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
-        <translation>Organisateur d&apos;icônes du bureau pour Linux. Écosystème Brindlewick.</translation>
+        <translation>Organisateur d’icônes du bureau pour Linux. Écosystème Brindlewick.</translation>
     </message>
     <message>
         <source>Íconos propios del escritorio</source>
@@ -1999,7 +1999,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>el contenido no es un objeto JSON</source>
-        <translation>le contenu n&apos;est pas un objet JSON</translation>
+        <translation>le contenu n’est pas un objet JSON</translation>
     </message>
 </context>
 <context>
@@ -2010,11 +2010,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>el contenido no es un objeto JSON</source>
-        <translation>le contenu n&apos;est pas un objet JSON</translation>
+        <translation>le contenu n’est pas un objet JSON</translation>
     </message>
     <message>
         <source>no se pudo apartar el archivo (%1); se conserva sin cambios</source>
-        <translation>le fichier n&apos;a pas pu être mis de côté (%1) ; il est conservé tel quel</translation>
+        <translation>le fichier n’a pas pu être mis de côté (%1) ; il est conservé tel quel</translation>
     </message>
     <message>
         <source>no hay un nombre libre</source>
@@ -2022,7 +2022,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
-        <translation>le fichier %1 n&apos;a pu être ni lu ni mis de côté ; il n&apos;est pas écrasé</translation>
+        <translation>le fichier %1 n’a pu être ni lu ni mis de côté ; il n’est pas écrasé</translation>
     </message>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
@@ -2033,7 +2033,7 @@ Que voulez-vous faire ?</translation>
     <name>qv::WormholeDialog</name>
     <message>
         <source>Qué muestra el Burrowlink</source>
-        <translation>Ce que montre le Burrowlink</translation>
+        <translation>Ce qu’affiche le Burrowlink</translation>
     </message>
     <message>
         <source>Crear un Burrowlink</source>
