@@ -1600,7 +1600,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-        <translation>Um instantâneo guarda as cercas, o seu conteúdo, as suas posições em cada combinação de monitores e as regras. Ao restaurar um, a disposição atual é guardada antes, caso queira voltar.</translation>
+        <translation>Um instantâneo guarda as cercas, o seu conteúdo, as suas posições em cada combinação de monitores e as regras. Ao restaurar um, a disposição atual é salva antes, caso queira voltar.</translation>
     </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
@@ -1628,7 +1628,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-        <translation>Restaurar «%1»? A disposição atual é guardada antes como instantâneo.</translation>
+        <translation>Restaurar «%1»? A disposição atual é salva antes como instantâneo.</translation>
     </message>
     <message>
         <source>¿Borrar la instantánea «%1»?</source>
@@ -1816,7 +1816,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation>A configuração atual será substituída (antes é guardada como instantâneo). Continuar?</translation>
+        <translation>A configuração atual será substituída (antes, ela é salva como instantâneo). Continuar?</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
