@@ -158,7 +158,7 @@
     <message>
         <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
 %1</source>
-        <translation>A configuração guardada não pôde ser lida nem posta de lado; fica no seu lugar sem alterações e o Brindlewick Quorvane começa do zero.
+        <translation>A configuração salva não pôde ser lida nem posta de lado; fica no seu lugar sem alterações e o Brindlewick Quorvane começa do zero.
 %1</translation>
     </message>
 </context>
