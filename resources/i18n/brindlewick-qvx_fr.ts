@@ -1720,11 +1720,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Ordenar el escritorio ahora</source>
-        <translation>Trier le bureau maintenant</translation>
+        <translation>Ranger le bureau maintenant</translation>
     </message>
     <message>
         <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 icônes ont été triées.</translation>
+        <translation>%1 icônes ont été rangées.</translation>
     </message>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
@@ -1956,7 +1956,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Alternar: una vez la trae, otra vez la devuelve</source>
-        <translation>Bascule : une fois l’affiche, une autre fois la renvoie</translation>
+        <translation>Bascule : une fois pour amener, une fois pour renvoyer</translation>
     </message>
     <message>
         <source>Mientras se mantiene apretado</source>
