@@ -1884,7 +1884,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation>Bloquear a configuração (não é possível criar, alterar nem eliminar cercas)</translation>
+        <translation>Bloquear a configuração (não é possível criar, alterar nem excluir cercas)</translation>
     </message>
     <message>
         <source>Idioma</source>
