@@ -169,14 +169,13 @@ void I18n::apply(const QString& code)
 
     m_current = code;
 
-    if (code != QLatin1String("es")) {
-        auto* program = new QTranslator(this);
-        if (program->load(QStringLiteral(":/i18n/brindlewick-qvx_%1.qm").arg(code))) {
-            QCoreApplication::installTranslator(program);
-            m_program = program;
-        } else {
-            delete program;
-        }
+    // Spanish too: its catalogue holds the plural forms of the %n texts.
+    auto* program = new QTranslator(this);
+    if (program->load(QStringLiteral(":/i18n/brindlewick-qvx_%1.qm").arg(code))) {
+        QCoreApplication::installTranslator(program);
+        m_program = program;
+    } else {
+        delete program;
     }
 
     auto* qt = new QTranslator(this);

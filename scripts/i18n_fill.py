@@ -6,7 +6,8 @@ usage: scripts/i18n_fill.py TRANSLATIONS.json [more.json ...]
 Each file holds a list of entries:
   {"context": "qv::Store", "source": "...", "comment": "",   # comment optional
    "tr": {"en": "...", "de": "...", ...}}
-For a text with %n, a language's value may be a list of plural forms.
+For a text with %n, a language's value may be a list of plural forms; such a
+text also needs "es" (the Spanish catalogue holds only the plural forms).
 Run `cmake --build build --target update_translations` first, so the
 catalogues hold the new source texts; run it again afterwards to normalise.
 """
@@ -60,6 +61,12 @@ def fill(ts_path, lang, entries):
     return changed
 
 
+def held_keys(ts_path):
+    root = ET.parse(ts_path).getroot()
+    return {(ctx.findtext("name"), msg.findtext("source"), msg.findtext("comment") or "")
+            for ctx in root.iter("context") for msg in ctx.iter("message")}
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -68,12 +75,12 @@ def main():
     missing = []
     for ts in sorted(I18N.glob("brindlewick-qvx_*.ts")):
         lang = ts.stem.split("_", 1)[1]
-        if lang == "es":
-            continue
         n = fill(ts, lang, entries)
         print(f"{ts.name}: {n} filled")
+        # Spanish holds only the plural texts: only those need its forms.
+        held = held_keys(ts) if lang == "es" else None
         for key, tr in entries.items():
-            if lang not in tr:
+            if lang not in tr and (held is None or key in held):
                 missing.append((lang, key[1]))
     for lang, src in missing:
         print(f"no {lang} translation for: {src}", file=sys.stderr)

@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
-        <translation>Ein anderes Programm verwendet diese Tastenkombination bereits. Wählen Sie eine andere für den Schnellblick.</translation>
+        <translation>Ein anderes Programm verwendet diese Tastenkombination bereits. Wählen Sie eine andere für die Schnellansicht.</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Vista rápida: traer los cercos al frente</source>
-        <translation>Schnellblick: die Zäune nach vorn holen</translation>
+        <translation>Schnellansicht: die Zäune nach vorn holen</translation>
     </message>
     <message>
         <source>Configuración…</source>
@@ -540,7 +540,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Ordenar el escritorio con las reglas</source>
-        <translation>Schreibtisch nach den Regeln aufräumen</translation>
+        <translation>Desktop nach den Regeln ordnen</translation>
     </message>
     <message>
         <source>Páginas</source>
@@ -564,7 +564,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Escritorio de %1</source>
-        <translation>%1-Schreibtisch</translation>
+        <translation>%1-Desktop</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
@@ -572,7 +572,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Menú del escritorio de %1…</source>
-        <translation>Schreibtischmenü von %1…</translation>
+        <translation>Desktopmenü von %1…</translation>
     </message>
     <message>
         <source>Escritorio del sistema</source>
@@ -693,7 +693,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Apariencia del cerco…</source>
-        <translation>Aussehen des Zauns…</translation>
+        <translation>Darstellung des Zauns…</translation>
     </message>
     <message>
         <source>Desplegar</source>
@@ -929,11 +929,11 @@ Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-        <translation>Brindlewick Quorvane kann vier Zäune anlegen – Ordner, Dokumente, Bilder und Medien sowie Programme – und das, was schon auf dem Desktop liegt, darin einordnen. Neue Dateien kommen automatisch in ihren Zaun.</translation>
+        <translation>Brindlewick Quorvane kann vier Zäune erstellen – Ordner, Dokumente, Bilder und Medien sowie Programme – und das, was schon auf dem Desktop liegt, darin einordnen. Neue Dateien kommen automatisch in ihren Zaun.</translation>
     </message>
     <message>
         <source>Crear los cercos sugeridos y ordenar el escritorio</source>
-        <translation>Vorgeschlagene Zäune anlegen und den Desktop ordnen</translation>
+        <translation>Vorgeschlagene Zäune erstellen und den Desktop ordnen</translation>
     </message>
     <message>
         <source>Todo listo</source>
@@ -1830,7 +1830,7 @@ Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation>Die aktuelle Konfiguration wird ersetzt (vorher als Schnappschuss gesichert). Fortfahren?</translation>
+        <translation>Die aktuelle Konfiguration wird ersetzt (vorher als Momentaufnahme gesichert). Fortfahren?</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
@@ -1838,7 +1838,7 @@ Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>Eine einzige Datei mit der gesamten Konfiguration: Zäune, Anordnungen, Regeln und Aussehen. Damit lässt sich dieselbe auf mehreren PCs einrichten.</translation>
+        <translation>Eine einzige Datei mit der gesamten Konfiguration: Zäune, Anordnungen, Regeln und Darstellung. Damit lässt sich dieselbe auf mehreren PCs einrichten.</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1898,7 +1898,7 @@ Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation>Konfiguration sperren (Zäune können weder angelegt noch geändert oder gelöscht werden)</translation>
+        <translation>Konfiguration sperren (Zäune können weder erstellt noch geändert oder gelöscht werden)</translation>
     </message>
     <message>
         <source>Idioma</source>
@@ -1950,7 +1950,7 @@ Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
-        <translation>Wieder anzeigen, sobald der Rechner wieder benutzt wird</translation>
+        <translation>Wieder anzeigen, sobald der Computer wieder benutzt wird</translation>
     </message>
     <message>
         <source>No disponible: Brindlewick Quorvane se compiló sin KIdleTime (paquete kf6-kidletime-devel).</source>
@@ -1970,7 +1970,7 @@ Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Alternar: una vez la trae, otra vez la devuelve</source>
-        <translation>Umschalten: einmal holt sie, nochmals schickt sie zurück</translation>
+        <translation>Umschalten: einmal nach vorn holen, noch einmal zurückschicken</translation>
     </message>
     <message>
         <source>Mientras se mantiene apretado</source>

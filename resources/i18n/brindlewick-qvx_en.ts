@@ -1734,11 +1734,11 @@ What do you want to do?</translation>
     </message>
     <message>
         <source>Ordenar el escritorio ahora</source>
-        <translation>Sort the desktop now</translation>
+        <translation>Tidy the desktop now</translation>
     </message>
     <message>
         <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 icons were sorted.</translation>
+        <translation>%1 icons were tidied away.</translation>
     </message>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>

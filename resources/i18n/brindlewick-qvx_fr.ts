@@ -5,7 +5,7 @@
     <name>ConfigFile</name>
     <message>
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
-        <translation>Le fichier n&apos;est pas une configuration exportée de Brindlewick Quorvane.</translation>
+        <translation>Le fichier n’est pas une configuration exportée de Brindlewick Quorvane.</translation>
     </message>
 </context>
 <context>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
-        <translation>Afficher l&apos;aide, avec les options générales de Qt.</translation>
+        <translation>Afficher l’aide, avec les options générales de Qt.</translation>
     </message>
     <message>
         <source>Mostrar la versión.</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Organizador de íconos del escritorio.</source>
-        <translation>Organisateur d&apos;icônes du bureau.</translation>
+        <translation>Organisateur d’icônes du bureau.</translation>
     </message>
     <message>
         <source>La configuración guardada estaba dañada y se apartó; Brindlewick Quorvane empieza de cero.
@@ -133,19 +133,19 @@
     </message>
     <message>
         <source>No se pudo exportar: %1</source>
-        <translation>Impossible d&apos;exporter : %1</translation>
+        <translation>Impossible d’exporter : %1</translation>
     </message>
     <message>
         <source>No se pudo importar: %1</source>
-        <translation>Impossible d&apos;importer : %1</translation>
+        <translation>Impossible d’importer : %1</translation>
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
-        <translation>Configuration importée. Elle s&apos;appliquera à la prochaine ouverture de Brindlewick Quorvane.</translation>
+        <translation>Configuration importée. Elle s’appliquera à la prochaine ouverture de Brindlewick Quorvane.</translation>
     </message>
     <message>
         <source>No hay una sesión gráfica: Brindlewick Quorvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
-        <translation>Aucune session graphique : Brindlewick Quorvane s&apos;ouvre sur le bureau de l&apos;utilisateur, pas depuis une connexion distante (SSH) ni depuis un script.</translation>
+        <translation>Aucune session graphique : Brindlewick Quorvane s’ouvre sur le bureau de l’utilisateur, pas depuis une connexion distante (SSH) ni depuis un script.</translation>
     </message>
     <message>
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
@@ -301,15 +301,15 @@
     <name>qv::Controller</name>
     <message>
         <source>Antes de importar</source>
-        <translation>Avant l&apos;importation</translation>
+        <translation>Avant l’importation</translation>
     </message>
     <message>
         <source>No se pudo guardar la configuración: %1</source>
-        <translation>Impossible d&apos;enregistrer la configuration : %1</translation>
+        <translation>Impossible d’enregistrer la configuration : %1</translation>
     </message>
     <message>
         <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
-        <translation>Un autre programme utilise déjà cette combinaison de touches. Choisissez-en une autre pour l&apos;aperçu rapide.</translation>
+        <translation>Un autre programme utilise déjà cette combinaison de touches. Choisissez-en une autre pour l’aperçu rapide.</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Veces usado</source>
-        <translation>Nombre d&apos;utilisations</translation>
+        <translation>Nombre d’utilisations</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
@@ -496,7 +496,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Crear cerco aquí</source>
-        <translation>Créer un enclos ici</translation>
+        <translation>Créer une clôture ici</translation>
     </message>
     <message>
         <source>Crear un portal de carpeta…</source>
@@ -556,11 +556,11 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation>Afficher les enclos et les icônes</translation>
+        <translation>Afficher les clôtures et les icônes</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation>Masquer les enclos et les icônes</translation>
+        <translation>Masquer les clôtures et les icônes</translation>
     </message>
     <message>
         <source>Escritorio de %1</source>
@@ -568,7 +568,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
-        <translation>Fond d&apos;écran…</translation>
+        <translation>Fond d’écran…</translation>
     </message>
     <message>
         <source>Menú del escritorio de %1…</source>
@@ -705,7 +705,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
-        <translation>Permettre d&apos;entrer dans les sous-dossiers</translation>
+        <translation>Permettre d’entrer dans les sous-dossiers</translation>
     </message>
     <message>
         <source>Volver a la carpeta del portal</source>
@@ -717,7 +717,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Qué muestra el Burrowlink…</source>
-        <translation>Ce qu&apos;affiche le Burrowlink…</translation>
+        <translation>Ce qu’affiche le Burrowlink…</translation>
     </message>
     <message>
         <source>Actualizar</source>
@@ -733,7 +733,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Mover a la pantalla</source>
-        <translation>Déplacer vers l&apos;écran</translation>
+        <translation>Déplacer vers l’écran</translation>
     </message>
     <message>
         <source>Página</source>
@@ -761,7 +761,7 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Invisible hasta pasar el mouse</source>
-        <translation>Invisible jusqu&apos;au survol de la souris</translation>
+        <translation>Invisible jusqu’au survol de la souris</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
@@ -816,11 +816,11 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     </message>
     <message>
         <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>« %1 » a été copié, mais l&apos;original n&apos;a pas pu être supprimé.</translation>
+        <translation>« %1 » a été copié, mais l’original n’a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation>Le nom « %1 » n&apos;est pas valide.</translation>
+        <translation>Le nom « %1 » n’est pas valide.</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1».</source>
@@ -913,7 +913,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Brindlewick Quorvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
-        <translation>Brindlewick Quorvane range les icônes du bureau dans des enclos : des zones avec un titre que l’on peut déplacer, replier et masquer. Choisissez d’abord votre langue.</translation>
+        <translation>Brindlewick Quorvane range les icônes du bureau dans des clôtures : des zones avec un titre que l’on peut déplacer, replier et masquer. Choisissez d’abord votre langue.</translation>
     </message>
     <message>
         <source>Los íconos de %1</source>
@@ -921,19 +921,19 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
-        <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les enclos et en dehors. Si %1 continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
+        <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les clôtures et en dehors. Si %1 continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
     </message>
     <message>
         <source>Cercos sugeridos</source>
-        <translation>Enclos suggérés</translation>
+        <translation>Clôtures suggérées</translation>
     </message>
     <message>
         <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-        <translation>Brindlewick Quorvane peut créer quatre enclos, Dossiers, Documents, Images et multimédia, et Programmes, et y placer ce qui se trouve déjà sur le bureau. Les nouveaux fichiers iront automatiquement dans leur enclos.</translation>
+        <translation>Brindlewick Quorvane peut créer quatre clôtures, Dossiers, Documents, Images et multimédia, et Programmes, et y placer ce qui se trouve déjà sur le bureau. Les nouveaux fichiers iront automatiquement dans leur clôture.</translation>
     </message>
     <message>
         <source>Crear los cercos sugeridos y ordenar el escritorio</source>
-        <translation>Créer les enclos suggérés et ranger le bureau</translation>
+        <translation>Créer les clôtures suggérées et ranger le bureau</translation>
     </message>
     <message>
         <source>Todo listo</source>
@@ -944,9 +944,9 @@ Que voulez-vous faire ?</translation>
 • Doble clic en el título pliega el cerco.
 • Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
 • La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
-        <translation>• Pour créer un enclos, faites un clic droit et glissez sur le bureau.
-• Un double-clic sur le titre replie l’enclos.
-• Un double-clic sur un espace vide du bureau masque et réaffiche les enclos et les icônes.
+        <translation>• Pour créer une clôture, faites un clic droit et glissez sur le bureau.
+• Un double-clic sur le titre replie la clôture.
+• Un double-clic sur un espace vide du bureau masque et réaffiche les clôtures et les icônes.
 • Les paramètres sont dans le menu du bureau et dans l’icône de la zone de notification.</translation>
     </message>
     <message>
@@ -971,7 +971,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
-        <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les enclos et en dehors. Si le bureau continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
+        <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les clôtures et en dehors. Si le bureau continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
     </message>
 </context>
 <context>
@@ -979,8 +979,8 @@ Que voulez-vous faire ?</translation>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n résultat. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
-            <numerusform>%n résultats. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
+            <numerusform>%n résultat. F3 passe à l’occurrence suivante de la page.</numerusform>
+            <numerusform>%n résultats. F3 passe à l’occurrence suivante de la page.</numerusform>
         </translation>
     </message>
     <message>
@@ -1086,7 +1086,7 @@ Que voulez-vous faire ?</translation>
     <name>qv::NativeDesktop</name>
     <message>
         <source>Configuración de pantalla</source>
-        <translation>Paramètres d&apos;affichage</translation>
+        <translation>Paramètres d’affichage</translation>
     </message>
     <message>
         <source>Personalizar</source>
@@ -1510,7 +1510,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
-        <translation>Un double clic sur le titre replie la clôture jusqu&apos;à ne laisser que le titre.</translation>
+        <translation>Un double clic sur le titre replie la clôture jusqu’à ne laisser que le titre.</translation>
     </message>
     <message>
         <source>Al pasar el mouse</source>
@@ -1522,7 +1522,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Al detener el mouse encima</source>
-        <translation>Quand la souris s&apos;arrête dessus</translation>
+        <translation>Quand la souris s’arrête dessus</translation>
     </message>
     <message>
         <source>Desplegar temporalmente:</source>
@@ -1538,7 +1538,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
-        <translation>Aligner sur les autres clôtures et sur les bords de l&apos;écran</translation>
+        <translation>Aligner sur les autres clôtures et sur les bords de l’écran</translation>
     </message>
     <message>
         <source>píxeles</source>
@@ -1546,7 +1546,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>tamaños de ícono</source>
-        <translation>tailles d&apos;icône</translation>
+        <translation>tailles d’icône</translation>
     </message>
     <message>
         <source>Separación:</source>
@@ -1574,7 +1574,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
-        <translation>Pour changer de page, faites glisser un espace vide du bureau avec le bouton gauche jusqu&apos;au bord gauche ou droit de l&apos;écran et attendez un instant ; vous pouvez aussi la choisir dans le menu du bureau, « Pages ». Chaque clôture choisit sa page depuis son menu ; elle peut être sur toutes.</translation>
+        <translation>Pour changer de page, faites glisser un espace vide du bureau avec le bouton gauche jusqu’au bord gauche ou droit de l’écran et attendez un instant ; vous pouvez aussi la choisir dans le menu du bureau, « Pages ». Chaque clôture choisit sa page depuis son menu ; elle peut être sur toutes.</translation>
     </message>
     <message>
         <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
@@ -1606,7 +1606,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Windows. Ecosistema Brindlewick.</source>
-        <translation>Organisateur d&apos;icônes du bureau pour Windows. Écosystème Brindlewick.</translation>
+        <translation>Organisateur d’icônes du bureau pour Windows. Écosystème Brindlewick.</translation>
     </message>
     <message>
         <source>Banderas: dibujos simplificados hechos para Brindlewick Quorvane.</source>
@@ -1614,7 +1614,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-        <translation>Un instantané conserve les clôtures, leur contenu, leurs positions dans chaque combinaison d&apos;écrans et les règles. Lorsque vous en restaurez un, la disposition actuelle est d&apos;abord enregistrée, au cas où vous voudriez revenir.</translation>
+        <translation>Un instantané conserve les clôtures, leur contenu, leurs positions dans chaque combinaison d’écrans et les règles. Lorsque vous en restaurez un, la disposition actuelle est d’abord enregistrée, au cas où vous voudriez revenir.</translation>
     </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
@@ -1642,11 +1642,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-        <translation>Restaurer « %1 » ? La disposition actuelle est d&apos;abord enregistrée comme instantané.</translation>
+        <translation>Restaurer « %1 » ? La disposition actuelle est d’abord enregistrée comme instantané.</translation>
     </message>
     <message>
         <source>¿Borrar la instantánea «%1»?</source>
-        <translation>Supprimer l&apos;instantané « %1 » ?</translation>
+        <translation>Supprimer l’instantané « %1 » ?</translation>
     </message>
     <message>
         <source>Es del tipo</source>
@@ -1654,7 +1654,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Tiene la extensión</source>
-        <translation>A l&apos;extension</translation>
+        <translation>A l’extension</translation>
     </message>
     <message>
         <source>El nombre coincide con</source>
@@ -1686,7 +1686,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
-        <translation>Chaque nouveau fichier du bureau va dans la clôture de la première règle qu&apos;il remplit, de haut en bas. « Tout le reste » reçoit ce qui n&apos;en remplit aucune ; mieux vaut la laisser en dernier.</translation>
+        <translation>Chaque nouveau fichier du bureau va dans la clôture de la première règle qu’il remplit, de haut en bas. « Tout le reste » reçoit ce qui n’en remplit aucune ; mieux vaut la laisser en dernier.</translation>
     </message>
     <message>
         <source>Aplicar las reglas a los archivos nuevos</source>
@@ -1714,7 +1714,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>(cualquier archivo)</source>
-        <translation>(n&apos;importe quel fichier)</translation>
+        <translation>(n’importe quel fichier)</translation>
     </message>
     <message>
         <source>Agregar</source>
@@ -1734,15 +1734,15 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Ordenar el escritorio ahora</source>
-        <translation>Trier le bureau maintenant</translation>
+        <translation>Ranger le bureau maintenant</translation>
     </message>
     <message>
         <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 icônes ont été triées.</translation>
+        <translation>%1 icônes ont été rangées.</translation>
     </message>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
-        <translation>Créez d&apos;abord une clôture : les règles envoient les fichiers dans des clôtures.</translation>
+        <translation>Créez d’abord une clôture : les règles envoient les fichiers dans des clôtures.</translation>
     </message>
     <message>
         <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
@@ -1838,7 +1838,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>Un seul fichier avec toute la configuration : enclos, dispositions, règles et apparence. Il sert à installer la même sur plusieurs PC.</translation>
+        <translation>Un seul fichier avec toute la configuration : clôtures, dispositions, règles et apparence. Il sert à installer la même sur plusieurs PC.</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1874,11 +1874,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-        <translation>Verrouillé : enclos fixes et configuration verrouillée</translation>
+        <translation>Verrouillé : clôtures fixes et configuration verrouillée</translation>
     </message>
     <message>
         <source>Flexible: cercos fijos, configuración libre</source>
-        <translation>Flexible : enclos fixes, configuration libre</translation>
+        <translation>Flexible : clôtures fixes, configuration libre</translation>
     </message>
     <message>
         <source>Libre: nada bloqueado</source>
@@ -1898,7 +1898,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation>Verrouiller la configuration (impossible de créer, modifier ou supprimer des enclos)</translation>
+        <translation>Verrouiller la configuration (impossible de créer, modifier ou supprimer des clôtures)</translation>
     </message>
     <message>
         <source>Idioma</source>
@@ -1926,15 +1926,15 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
-        <translation>Un double-clic sur un espace vide du bureau masque et réaffiche les enclos et les icônes</translation>
+        <translation>Un double-clic sur un espace vide du bureau masque et réaffiche les clôtures et les icônes</translation>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-        <translation>Masquer seulement les enclos et laisser visibles les icônes isolées</translation>
+        <translation>Masquer seulement les clôtures et laisser visibles les icônes libres</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
-        <translation>Pour qu’un enclos ou une icône reste toujours visible, choisissez « Exclure du masquage rapide » dans son menu.</translation>
+        <translation>Pour qu’une clôture ou une icône reste toujours visible, choisissez « Exclure du masquage rapide » dans son menu.</translation>
     </message>
     <message>
         <source>Ocultado automático</source>
@@ -1946,7 +1946,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos tras:</source>
-        <translation>Masquer enclos et icônes après&#xa0;:</translation>
+        <translation>Masquer clôtures et icônes après&#xa0;:</translation>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
@@ -1958,11 +1958,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Vista rápida</source>
-        <translation>Coup d’œil</translation>
+        <translation>Aperçu rapide</translation>
     </message>
     <message>
         <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
-        <translation>Amène les enclos au-dessus des fenêtres ouvertes. Pour revenir, utilisez le même raccourci, Échap ou un clic sur un espace vide.</translation>
+        <translation>Amène les clôtures au-dessus des fenêtres ouvertes. Pour revenir, utilisez le même raccourci, Échap ou un clic sur un espace vide.</translation>
     </message>
     <message>
         <source>Atajo:</source>
@@ -1970,7 +1970,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Alternar: una vez la trae, otra vez la devuelve</source>
-        <translation>Bascule : une fois l’affiche, une autre fois la renvoie</translation>
+        <translation>Bascule : une fois pour amener, une fois pour renvoyer</translation>
     </message>
     <message>
         <source>Mientras se mantiene apretado</source>
@@ -1986,15 +1986,15 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
-        <translation>⚠ Le bureau a enregistré une autre combinaison pour le coup d’œil : « %1 ». Elle se change dans les paramètres du bureau, sur la page de %2.</translation>
+        <translation>⚠ Le bureau a enregistré une autre combinaison pour l’aperçu rapide : « %1 ». Elle se change dans les paramètres du bureau, sur la page de %2.</translation>
     </message>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
-        <translation>⚠ Le bureau utilise déjà cette combinaison pour « %1 » : le coup d’œil n’y répondra pas. Choisissez-en une autre.</translation>
+        <translation>⚠ Le bureau utilise déjà cette combinaison pour « %1 » : l’aperçu rapide n’y répondra pas. Choisissez-en une autre.</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Linux. Ecosistema Brindlewick.</source>
-        <translation>Organisateur d&apos;icônes du bureau pour Linux. Écosystème Brindlewick.</translation>
+        <translation>Organisateur d’icônes du bureau pour Linux. Écosystème Brindlewick.</translation>
     </message>
     <message>
         <source>Íconos propios del escritorio</source>
@@ -2013,7 +2013,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>el contenido no es un objeto JSON</source>
-        <translation>le contenu n&apos;est pas un objet JSON</translation>
+        <translation>le contenu n’est pas un objet JSON</translation>
     </message>
 </context>
 <context>
@@ -2024,11 +2024,11 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>el contenido no es un objeto JSON</source>
-        <translation>le contenu n&apos;est pas un objet JSON</translation>
+        <translation>le contenu n’est pas un objet JSON</translation>
     </message>
     <message>
         <source>no se pudo apartar el archivo (%1); se conserva sin cambios</source>
-        <translation>le fichier n&apos;a pas pu être mis de côté (%1) ; il est conservé tel quel</translation>
+        <translation>le fichier n’a pas pu être mis de côté (%1) ; il est conservé tel quel</translation>
     </message>
     <message>
         <source>no hay un nombre libre</source>
@@ -2036,7 +2036,7 @@ Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
-        <translation>le fichier %1 n&apos;a pu être ni lu ni mis de côté ; il n&apos;est pas écrasé</translation>
+        <translation>le fichier %1 n’a pu être ni lu ni mis de côté ; il n’est pas écrasé</translation>
     </message>
     <message>
         <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
@@ -2047,7 +2047,7 @@ Que voulez-vous faire ?</translation>
     <name>qv::WormholeDialog</name>
     <message>
         <source>Qué muestra el Burrowlink</source>
-        <translation>Ce que montre le Burrowlink</translation>
+        <translation>Ce qu’affiche le Burrowlink</translation>
     </message>
     <message>
         <source>Crear un Burrowlink</source>

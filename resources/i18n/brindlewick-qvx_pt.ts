@@ -149,12 +149,12 @@
     </message>
     <message>
         <source>no se pudo guardar la copia «%1» de la configuración actual (%2)</source>
-        <translation>não foi possível guardar a cópia «%1» da configuração atual (%2)</translation>
+        <translation>não foi possível salvar a cópia «%1» da configuração atual (%2)</translation>
     </message>
     <message>
         <source>La configuración guardada no se pudo leer ni apartar; sigue en su sitio sin cambios y Brindlewick Quorvane empieza de cero.
 %1</source>
-        <translation>A configuração guardada não pôde ser lida nem posta de lado; fica no seu lugar sem alterações e o Brindlewick Quorvane começa do zero.
+        <translation>A configuração salva não pôde ser lida nem posta de lado; fica no seu lugar sem alterações e o Brindlewick Quorvane começa do zero.
 %1</translation>
     </message>
     <message>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>No se pudo guardar la configuración: %1</source>
-        <translation>Não foi possível guardar a configuração: %1</translation>
+        <translation>Não foi possível salvar a configuração: %1</translation>
     </message>
     <message>
         <source>Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.</source>
@@ -403,7 +403,7 @@ Seus ícones voltam para a área de trabalho; nenhum arquivo é excluído.</tran
     </message>
     <message>
         <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
-        <translation>Não foi possível salvar a cópia de segurança do layout; nada foi alterado: %1</translation>
+        <translation>Não foi possível salvar a cópia de segurança da disposição; nada foi alterado: %1</translation>
     </message>
     <message>
         <source>Antes de restaurar</source>
@@ -929,7 +929,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Brindlewick Quorvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-        <translation>O Brindlewick Quorvane pode criar quatro cercas, Pastas, Documentos, Imagens e multimédia, e Programas, e colocar nelas o que já está na área de trabalho. Os ficheiros novos irão automaticamente para a sua cerca.</translation>
+        <translation>O Brindlewick Quorvane pode criar quatro cercas, Pastas, Documentos, Imagens e multimídia, e Programas, e colocar nelas o que já está na área de trabalho. Os arquivos novos irão automaticamente para a sua cerca.</translation>
     </message>
     <message>
         <source>Crear los cercos sugeridos y ordenar el escritorio</source>
@@ -955,7 +955,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation>Anterior</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Terminar</source>
@@ -963,7 +963,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Siguiente</source>
-        <translation>Seguinte</translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Los íconos propios del escritorio</source>
@@ -1614,15 +1614,15 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-        <translation>Um instantâneo guarda as cercas, o seu conteúdo, as suas posições em cada combinação de monitores e as regras. Ao restaurar um, a disposição atual é guardada antes, caso queira voltar.</translation>
+        <translation>Um instantâneo guarda as cercas, o seu conteúdo, as suas posições em cada combinação de monitores e as regras. Ao restaurar um, a disposição atual é salva antes, caso queira voltar.</translation>
     </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Guardar um instantâneo automático por dia (os últimos 14 são mantidos)</translation>
+        <translation>Salvar um instantâneo automático por dia (os últimos 14 são mantidos)</translation>
     </message>
     <message>
         <source>Guardar una instantánea…</source>
-        <translation>Guardar um instantâneo…</translation>
+        <translation>Salvar um instantâneo…</translation>
     </message>
     <message>
         <source>Restaurar</source>
@@ -1630,7 +1630,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation>Apagar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Instantánea</source>
@@ -1642,11 +1642,11 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-        <translation>Restaurar «%1»? A disposição atual é guardada antes como instantâneo.</translation>
+        <translation>Restaurar «%1»? A disposição atual é salva antes como instantâneo.</translation>
     </message>
     <message>
         <source>¿Borrar la instantánea «%1»?</source>
-        <translation>Apagar o instantâneo «%1»?</translation>
+        <translation>Excluir o instantâneo «%1»?</translation>
     </message>
     <message>
         <source>Es del tipo</source>
@@ -1830,7 +1830,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation>A configuração atual será substituída (antes é guardada como instantâneo). Continuar?</translation>
+        <translation>A configuração atual será substituída (antes, ela é salva como instantâneo). Continuar?</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
@@ -1838,7 +1838,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>Um único ficheiro com toda a configuração: cercas, disposições, regras e aparência. Serve para instalar a mesma em vários PC.</translation>
+        <translation>Um único arquivo com toda a configuração: cercas, disposições, regras e aparência. Serve para instalar a mesma em vários PCs.</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1866,11 +1866,11 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Brindlewick Quorvane lo importa al iniciar.</source>
-        <translation>Se o ficheiro mudou desde a última vez (por exemplo, numa pasta partilhada da rede), o Brindlewick Quorvane importa-o ao iniciar.</translation>
+        <translation>Se o arquivo mudou desde a última vez (por exemplo, em uma pasta compartilhada da rede), o Brindlewick Quorvane importa-o ao iniciar.</translation>
     </message>
     <message>
         <source>Plantillas de despliegue</source>
-        <translation>Modelos de implementação</translation>
+        <translation>Modelos de implantação</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
@@ -1898,7 +1898,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation>Bloquear a configuração (não é possível criar, alterar nem eliminar cercas)</translation>
+        <translation>Bloquear a configuração (não é possível criar, alterar nem excluir cercas)</translation>
     </message>
     <message>
         <source>Idioma</source>
@@ -1906,7 +1906,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation>Arranque</translation>
+        <translation>Inicialização</translation>
     </message>
     <message>
         <source>Iniciar Brindlewick Quorvane junto con la sesión</source>
@@ -1974,7 +1974,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Mientras se mantiene apretado</source>
-        <translation>Enquanto se mantém premido</translation>
+        <translation>Enquanto mantido pressionado</translation>
     </message>
     <message>
         <source>Modo:</source>
@@ -2149,7 +2149,7 @@ O que deseja fazer?</translation>
     <name>qv::desktop</name>
     <message>
         <source>No hay ningún programa instalado para abrir archivos.</source>
-        <translation>Não há nenhum programa instalado para abrir ficheiros.</translation>
+        <translation>Não há nenhum programa instalado para abrir arquivos.</translation>
     </message>
     <message>
         <source>El elemento ya no existe.</source>
@@ -2157,7 +2157,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>Ningún programa abre este tipo de archivo.</source>
-        <translation>Nenhum programa abre este tipo de ficheiro.</translation>
+        <translation>Nenhum programa abre este tipo de arquivo.</translation>
     </message>
     <message>
         <source>El programa que debía abrirlo falló.</source>
@@ -2172,7 +2172,7 @@ O que deseja fazer?</translation>
     </message>
     <message>
         <source>%1 no es un archivo normal</source>
-        <translation>%1 não é um ficheiro normal</translation>
+        <translation>%1 não é um arquivo normal</translation>
     </message>
     <message>
         <source>no se pudo leer %1: %2</source>
@@ -2183,7 +2183,7 @@ O que deseja fazer?</translation>
     <name>qv::launcher</name>
     <message>
         <source>No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los lanzadores instalados en el sistema y los archivos propios que son ejecutables por su dueño y que nadie más puede modificar.</source>
-        <translation>«%1» não é aberto: é um lançador que não é de confiança. Só se abrem os lançadores instalados no sistema e os ficheiros próprios que são executáveis pelo seu dono e que mais ninguém pode alterar.</translation>
+        <translation>«%1» não é aberto: é um lançador que não é de confiança. Só se abrem os lançadores instalados no sistema e os arquivos próprios que são executáveis pelo seu dono e que mais ninguém pode alterar.</translation>
     </message>
     <message>
         <source>No se encuentra el programa «%1».</source>

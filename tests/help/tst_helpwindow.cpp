@@ -1,3 +1,4 @@
+#include "app/i18n.h"
 #include "help/helpcontext.h"
 #include "help/helpwindow.h"
 #include "tests/common/testmain.h"
@@ -26,6 +27,8 @@ private slots:
     void escape_data();
     void escape();
     void resultsLabelIsPlainText();
+    void spanishPlurals_data();
+    void spanishPlurals();
     void alphabetTab();
     void f1OnRulesPageOpensItsTopic();
     void schemeChangeRendersThePageAgain();
@@ -198,6 +201,43 @@ void TestHelpWindow::resultsLabelIsPlainText()
     auto* label = w->findChild<QLabel*>(QStringLiteral("resultsLabel"));
     QCOMPARE(label->text(), QStringLiteral("No se encontró «<b>zzzqqq</b>» en el manual."));
     QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+// Spanish is the source language, yet a %n text needs its catalogue to
+// choose between singular and plural.
+void TestHelpWindow::spanishPlurals_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("search");
+    QTest::newRow("one") << 1 << "1 resultado. Con F3 se pasa a la siguiente coincidencia de la página."
+                         << "1 resultado encontrado.";
+    QTest::newRow("twelve") << 12 << "12 resultados. Con F3 se pasa a la siguiente coincidencia de la página."
+                            << "12 resultados encontrados.";
+}
+
+void TestHelpWindow::spanishPlurals()
+{
+    QFETCH(int, count);
+    QFETCH(QString, help);
+    QFETCH(QString, search);
+    I18n i18n;
+    i18n.apply(QStringLiteral("es"));
+    QCOMPARE(QCoreApplication::translate(
+                 "qv::HelpWindow", "%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.",
+                 nullptr, count),
+             help);
+    QCOMPARE(QCoreApplication::translate("qv::SearchDialog", "%Ln resultado(s) encontrado(s).", nullptr, count),
+             search);
+
+    // And as the window shows it.
+    HelpWindow* w = HelpWindow::showHelp(QStringLiteral("es"), QStringLiteral("inicio"));
+    w->search(QStringLiteral("cerco"));
+    const int hits = w->resultCount();
+    QVERIFY(hits > 1);
+    auto* label = w->findChild<QLabel*>(QStringLiteral("resultsLabel"));
+    QCOMPARE(label->text(),
+             QStringLiteral("%1 resultados. Con F3 se pasa a la siguiente coincidencia de la página.").arg(hits));
 }
 
 void TestHelpWindow::alphabetTab()

@@ -1,6 +1,7 @@
 // The translation catalogues keep pace with the code: every text the code
 // marks is translated in every language, nothing stale stays behind, and
-// each translation keeps the placeholders of its source.
+// each translation keeps the placeholders of its source. Spanish, the
+// source language, holds the plural forms of the %n texts and nothing else.
 #include "tests/resources/catalogues_config.h"
 #include "tests/common/testmain.h"
 
@@ -93,7 +94,7 @@ class TestCatalogues : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void sourceStub();
+    void spanishPluralsOnly();
     void catalogue_data();
     void catalogue();
 
@@ -121,14 +122,61 @@ void TestCatalogues::initTestCase()
     QVERIFY2(readCatalogue(ts, &m_template, &language, &error), qPrintable(error));
 }
 
-void TestCatalogues::sourceStub()
+namespace {
+
+// What keeps a catalogue from matching `expected`, the messages it must hold.
+QStringList problemsOf(const Catalogue& cat, const Catalogue& expected)
 {
+    QStringList problems;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (!cat.contains(it.key()))
+            problems << QStringLiteral("missing: ") + shortKey(it.key());
+    }
+    for (auto it = cat.cbegin(); it != cat.cend(); ++it) {
+        const Message& m = it.value();
+        if (!expected.contains(it.key())) {
+            problems << QStringLiteral("stale: ") + shortKey(it.key());
+            continue;
+        }
+        if (!m.type.isEmpty())
+            problems << m.type + QStringLiteral(": ") + shortKey(it.key());
+        if (m.translations.isEmpty())
+            problems << QStringLiteral("untranslated: ") + shortKey(it.key());
+        for (const QString& t : m.translations) {
+            if (t.isEmpty())
+                problems << QStringLiteral("empty: ") + shortKey(it.key());
+            else if (placeholders(t) != placeholders(m.source))
+                problems << QStringLiteral("placeholders differ: ") + shortKey(it.key()) + QStringLiteral(" => ") + t;
+        }
+    }
+    return problems;
+}
+
+}  // namespace
+
+void TestCatalogues::spanishPluralsOnly()
+{
+    // The source language needs a catalogue only where %n picks a form.
+    Catalogue plurals;
+    for (auto it = m_template.cbegin(); it != m_template.cend(); ++it) {
+        if (it.value().numerus)
+            plurals.insert(it.key(), it.value());
+    }
+    QVERIFY(!plurals.isEmpty());
     Catalogue es;
     QString language;
     QString error;
     QVERIFY2(readCatalogue(QStringLiteral(QV_I18N_DIR "/brindlewick-qvx_es.ts"), &es, &language, &error),
              qPrintable(error));
-    QVERIFY(es.isEmpty());
+    QCOMPARE(language, QStringLiteral("es"));
+    QStringList problems = problemsOf(es, plurals);
+    for (auto it = es.cbegin(); it != es.cend(); ++it) {
+        if (it.value().translations.size() != 2)
+            problems << QStringLiteral("not two forms (one, other): ") + shortKey(it.key());
+        else if (it.value().translations.first() == it.value().source)
+            problems << QStringLiteral("singular kept the source: ") + shortKey(it.key());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TestCatalogues::catalogue_data()
@@ -147,29 +195,7 @@ void TestCatalogues::catalogue()
     const QString path = QStringLiteral(QV_I18N_DIR "/brindlewick-qvx_") + code + QStringLiteral(".ts");
     QVERIFY2(readCatalogue(path, &cat, &language, &error), qPrintable(error));
     QCOMPARE(language, code);
-
-    QStringList problems;
-    for (auto it = m_template.cbegin(); it != m_template.cend(); ++it) {
-        if (!cat.contains(it.key()))
-            problems << QStringLiteral("missing: ") + shortKey(it.key());
-    }
-    for (auto it = cat.cbegin(); it != cat.cend(); ++it) {
-        const Message& m = it.value();
-        if (!m_template.contains(it.key())) {
-            problems << QStringLiteral("stale: ") + shortKey(it.key());
-            continue;
-        }
-        if (!m.type.isEmpty())
-            problems << m.type + QStringLiteral(": ") + shortKey(it.key());
-        if (m.translations.isEmpty())
-            problems << QStringLiteral("untranslated: ") + shortKey(it.key());
-        for (const QString& t : m.translations) {
-            if (t.isEmpty())
-                problems << QStringLiteral("empty: ") + shortKey(it.key());
-            else if (placeholders(t) != placeholders(m.source))
-                problems << QStringLiteral("placeholders differ: ") + shortKey(it.key()) + QStringLiteral(" => ") + t;
-        }
-    }
+    const QStringList problems = problemsOf(cat, m_template);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
