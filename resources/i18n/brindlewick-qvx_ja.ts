@@ -522,7 +522,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ordenar los íconos sueltos</source>
-        <translation>散らばったアイコンを整列</translation>
+        <translation>単独のアイコンを整列</translation>
     </message>
     <message>
         <source>Ordenar el escritorio con las reglas</source>
@@ -687,7 +687,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Plegar</source>
-        <translation>巻き上げる</translation>
+        <translation>折りたたむ</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
@@ -1442,7 +1442,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Despliegue</source>
-        <translation>展開</translation>
+        <translation>配布</translation>
     </message>
     <message>
         <source>Íconos</source>
@@ -1782,11 +1782,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
-        <translation>Brindlewick Quorvane の構成 (*.%1.json *.quorvane.json)</translation>
+        <translation>Brindlewick Quorvane の設定 (*.%1.json *.quorvane.json)</translation>
     </message>
     <message>
         <source>Exportar la configuración</source>
-        <translation>構成のエクスポート</translation>
+        <translation>設定のエクスポート</translation>
     </message>
     <message>
         <source>Exportar</source>
@@ -1802,7 +1802,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Importar una configuración</source>
-        <translation>構成のインポート</translation>
+        <translation>設定のインポート</translation>
     </message>
     <message>
         <source>Importar</source>
@@ -1810,7 +1810,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation>現在の構成は置き換えられます(先にスナップショットとして保存されます)。続けますか?</translation>
+        <translation>現在の設定は置き換えられます(先にスナップショットとして保存されます)。続けますか?</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
@@ -1818,7 +1818,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>構成全体(フェンス、レイアウト、ルール、外観)を 1 つのファイルにまとめます。同じ構成を複数の PC に入れるのに使います。</translation>
+        <translation>設定全体(フェンス、レイアウト、ルール、外観)を 1 つのファイルにまとめます。同じ設定を複数の PC に入れるのに使います。</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1830,7 +1830,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Configuración central</source>
-        <translation>集中構成</translation>
+        <translation>集中管理の設定</translation>
     </message>
     <message>
         <source>(ninguna)</source>
@@ -1850,15 +1850,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Plantillas de despliegue</source>
-        <translation>展開テンプレート</translation>
+        <translation>配布テンプレート</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-        <translation>ロック: フェンス固定、構成ロック</translation>
+        <translation>ロック: フェンス固定、設定ロック</translation>
     </message>
     <message>
         <source>Flexible: cercos fijos, configuración libre</source>
-        <translation>柔軟: フェンス固定、構成は自由</translation>
+        <translation>柔軟: フェンス固定、設定は自由</translation>
     </message>
     <message>
         <source>Libre: nada bloqueado</source>
@@ -1878,7 +1878,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation>構成をロックする(フェンスの作成・変更・削除ができなくなります)</translation>
+        <translation>設定をロックする(フェンスの作成・変更・削除ができなくなります)</translation>
     </message>
     <message>
         <source>Idioma</source>
