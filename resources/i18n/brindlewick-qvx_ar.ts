@@ -496,7 +496,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Crear cerco aquí</source>
-        <translation>إنشاء سياج هنا</translation>
+        <translation>إنشاء سور هنا</translation>
     </message>
     <message>
         <source>Crear un portal de carpeta…</source>
@@ -536,7 +536,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ordenar los íconos sueltos</source>
-        <translation>ترتيب الأيقونات الحرة</translation>
+        <translation>ترتيب الأيقونات المنفردة</translation>
     </message>
     <message>
         <source>Ordenar el escritorio con las reglas</source>
@@ -556,11 +556,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation>إظهار الأسيجة والأيقونات</translation>
+        <translation>إظهار الأسوار والأيقونات</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation>إخفاء الأسيجة والأيقونات</translation>
+        <translation>إخفاء الأسوار والأيقونات</translation>
     </message>
     <message>
         <source>Escritorio de %1</source>
@@ -749,7 +749,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Separar esta pestaña</source>
-        <translation>فصل هذا التبويب</translation>
+        <translation>فصل علامة التبويب هذه</translation>
     </message>
     <message>
         <source>Bloquear el cerco</source>
@@ -769,7 +769,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Borrar esta pestaña</source>
-        <translation>حذف هذا التبويب</translation>
+        <translation>حذف علامة التبويب هذه</translation>
     </message>
     <message>
         <source>Nombre:</source>
@@ -1550,7 +1550,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Desplegar temporalmente:</source>
-        <translation>الفتح مؤقتًا:</translation>
+        <translation>البسط المؤقت:</translation>
     </message>
     <message>
         <source>Espera:</source>
@@ -1782,7 +1782,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Pestañas</source>
-        <translation>الألسنة</translation>
+        <translation>علامات التبويب</translation>
     </message>
     <message>
         <source>Clásicas</source>
@@ -1806,11 +1806,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Mostrar el color de cada pestaña aunque no esté activa</source>
-        <translation>إظهار لون كل لسان حتى لو لم يكن نشطًا</translation>
+        <translation>إظهار لون كل علامة تبويب حتى لو لم تكن نشطة</translation>
     </message>
     <message>
         <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
-        <translation>لإنشاء ألسنة، اسحب سورًا من عنوانه وأفلته على عنوان سور آخر.</translation>
+        <translation>لإنشاء علامات تبويب، اسحب سورًا من عنوانه وأفلته على عنوان سور آخر.</translation>
     </message>
     <message>
         <source>Camaleón</source>

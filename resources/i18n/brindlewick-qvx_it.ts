@@ -1450,7 +1450,7 @@ Cosa desidera fare?</translation>
     </message>
     <message>
         <source>Ocultado</source>
-        <translation>Nascondere</translation>
+        <translation>Occultamento</translation>
     </message>
     <message>
         <source>Reglas</source>
@@ -1922,7 +1922,7 @@ Cosa desidera fare?</translation>
     </message>
     <message>
         <source>Ocultado rápido</source>
-        <translation>Nascondi rapido</translation>
+        <translation>Occultamento rapido</translation>
     </message>
     <message>
         <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
@@ -1930,15 +1930,15 @@ Cosa desidera fare?</translation>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-        <translation>Nascondi solo i recinti e lascia visibili le icone sciolte</translation>
+        <translation>Nascondi solo i recinti e lascia visibili le icone libere</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
-        <translation>Perché un recinto o un’icona resti sempre visibile, scegli «Escludi dal nascondi rapido» nel suo menu.</translation>
+        <translation>Perché un recinto o un’icona resti sempre visibile, scegli «Escludi dall&apos;occultamento rapido» nel suo menu.</translation>
     </message>
     <message>
         <source>Ocultado automático</source>
-        <translation>Nascondi automatico</translation>
+        <translation>Occultamento automatico</translation>
     </message>
     <message>
         <source>Nunca</source>

@@ -536,7 +536,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ordenar los íconos sueltos</source>
-        <translation>散らばったアイコンを整列</translation>
+        <translation>単独のアイコンを整列</translation>
     </message>
     <message>
         <source>Ordenar el escritorio con las reglas</source>
@@ -701,7 +701,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Plegar</source>
-        <translation>巻き上げる</translation>
+        <translation>折りたたむ</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
@@ -1456,7 +1456,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Despliegue</source>
-        <translation>展開</translation>
+        <translation>配布</translation>
     </message>
     <message>
         <source>Íconos</source>
@@ -1796,11 +1796,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Configuración de Brindlewick Quorvane (*.%1.json *.quorvane.json)</source>
-        <translation>Brindlewick Quorvane の構成 (*.%1.json *.quorvane.json)</translation>
+        <translation>Brindlewick Quorvane の設定 (*.%1.json *.quorvane.json)</translation>
     </message>
     <message>
         <source>Exportar la configuración</source>
-        <translation>構成のエクスポート</translation>
+        <translation>設定のエクスポート</translation>
     </message>
     <message>
         <source>Exportar</source>
@@ -1816,7 +1816,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Importar una configuración</source>
-        <translation>構成のインポート</translation>
+        <translation>設定のインポート</translation>
     </message>
     <message>
         <source>Importar</source>
@@ -1824,7 +1824,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation>現在の構成は置き換えられます(先にスナップショットとして保存されます)。続けますか?</translation>
+        <translation>現在の設定は置き換えられます(先にスナップショットとして保存されます)。続けますか?</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
@@ -1832,7 +1832,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>構成全体(フェンス、レイアウト、ルール、外観)を 1 つのファイルにまとめます。同じ構成を複数の PC に入れるのに使います。</translation>
+        <translation>設定全体(フェンス、レイアウト、ルール、外観)を 1 つのファイルにまとめます。同じ設定を複数の PC に入れるのに使います。</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1844,7 +1844,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Configuración central</source>
-        <translation>集中構成</translation>
+        <translation>集中管理の設定</translation>
     </message>
     <message>
         <source>(ninguna)</source>
@@ -1864,15 +1864,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Plantillas de despliegue</source>
-        <translation>展開テンプレート</translation>
+        <translation>配布テンプレート</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-        <translation>ロック: フェンス固定、構成ロック</translation>
+        <translation>ロック: フェンス固定、設定ロック</translation>
     </message>
     <message>
         <source>Flexible: cercos fijos, configuración libre</source>
-        <translation>柔軟: フェンス固定、構成は自由</translation>
+        <translation>柔軟: フェンス固定、設定は自由</translation>
     </message>
     <message>
         <source>Libre: nada bloqueado</source>
@@ -1892,7 +1892,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation>構成をロックする(フェンスの作成・変更・削除ができなくなります)</translation>
+        <translation>設定をロックする(フェンスの作成・変更・削除ができなくなります)</translation>
     </message>
     <message>
         <source>Idioma</source>

@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Salir de %1</source>
-        <translation>%1 끝내기</translation>
+        <translation>%1 종료</translation>
     </message>
     <message>
         <source>Cerco nuevo</source>
@@ -403,7 +403,7 @@ Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
     </message>
     <message>
         <source>No se pudo guardar la copia de seguridad de la disposición; no se cambió nada: %1</source>
-        <translation>배치 백업을 저장할 수 없어 아무것도 바꾸지 않았습니다: %1</translation>
+        <translation>레이아웃 백업을 저장할 수 없어 아무것도 바꾸지 않았습니다: %1</translation>
     </message>
     <message>
         <source>Antes de restaurar</source>
@@ -536,7 +536,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ordenar los íconos sueltos</source>
-        <translation>흩어진 아이콘 정렬</translation>
+        <translation>낱개 아이콘 정렬</translation>
     </message>
     <message>
         <source>Ordenar el escritorio con las reglas</source>
@@ -701,7 +701,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Plegar</source>
-        <translation>말아 올리기</translation>
+        <translation>접기</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
@@ -1832,7 +1832,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>전체 구성(울타리, 배치, 규칙, 모양)을 담은 파일 하나입니다. 여러 PC에 같은 구성을 설치할 때 씁니다.</translation>
+        <translation>전체 구성(울타리, 레이아웃, 규칙, 모양)을 담은 파일 하나입니다. 여러 PC에 같은 구성을 설치할 때 씁니다.</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1908,7 +1908,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Abrir el asistente de bienvenida</source>
-        <translation>시작 마법사 열기</translation>
+        <translation>환영 마법사 열기</translation>
     </message>
     <message>
         <source>Íconos del escritorio de %1</source>
@@ -1924,7 +1924,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-        <translation>울타리만 숨기고 따로 있는 아이콘은 표시</translation>
+        <translation>울타리만 숨기고 낱개 아이콘은 표시</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>

@@ -693,7 +693,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Apariencia del cerco…</source>
-        <translation>Вид ограды…</translation>
+        <translation>Внешний вид ограды…</translation>
     </message>
     <message>
         <source>Desplegar</source>
@@ -1668,19 +1668,19 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
-        <translation>Изменён менее (дней) назад</translation>
+        <translation>Изменён за последние (дней)</translation>
     </message>
     <message>
         <source>Modificado hace más de (días)</source>
-        <translation>Изменён более (дней) назад</translation>
+        <translation>Не изменялся дольше (дней)</translation>
     </message>
     <message>
         <source>Pesa más de (KiB)</source>
-        <translation>Больше (КиБ)</translation>
+        <translation>Размер больше (КиБ)</translation>
     </message>
     <message>
         <source>Pesa menos de (KiB)</source>
-        <translation>Меньше (КиБ)</translation>
+        <translation>Размер меньше (КиБ)</translation>
     </message>
     <message>
         <source>El destino contiene</source>
@@ -1936,7 +1936,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-        <translation>Скрывать только ограды, а отдельные значки оставлять видимыми</translation>
+        <translation>Скрывать только ограды, а свободные значки оставлять видимыми</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>

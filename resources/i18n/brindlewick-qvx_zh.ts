@@ -701,7 +701,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Plegar</source>
-        <translation>卷起</translation>
+        <translation>折叠</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
@@ -1656,11 +1656,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
-        <translation>修改时间少于（天）前</translation>
+        <translation>修改时间在（天）以内</translation>
     </message>
     <message>
         <source>Modificado hace más de (días)</source>
-        <translation>修改时间多于（天）前</translation>
+        <translation>修改时间在（天）以前</translation>
     </message>
     <message>
         <source>Pesa más de (KiB)</source>
