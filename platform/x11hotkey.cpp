@@ -133,6 +133,17 @@ int rowOf(quint16 mask)
     return -1;
 }
 
+// Whether the server has `keycode` down now. The keyboard's repeat sends a
+// release and a press while the key stays down.
+bool keyDown(quint8 keycode)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    const Reply<xcb_query_keymap_reply_t> keys(xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr));
+    return keys && (keys->keys[keycode / 8] & (1u << (keycode % 8))) != 0;
+}
+
 }  // namespace
 
 bool X11Hotkey::available()
@@ -279,6 +290,10 @@ bool X11Hotkey::nativeEventFilter(const QByteArray& eventType, void* message, qi
             if (!m_releasePending)
                 return;
             m_releasePending = false;
+            // The repeat's press may not have been read yet on a busy
+            // machine; the server knows whether the key is still down.
+            if (keyDown(m_keycode))
+                return;
             m_held = false;
             emit released();
         },

@@ -745,11 +745,15 @@ void TestController::desktopReadInTheBackground()
     d.rulesEnabled = true;
 
     auto c = make();
+    // However fast the worker is, the surfaces are up before the listing
+    // is taken in.
+    bool surfaceBeforeListing = false;
+    connect(c->desktopSource(), &DesktopFolder::listed, this,
+            [&] { surfaceBeforeListing = c->surfaceFor(QStringLiteral("A")) != nullptr; });
     c->start();
-    QVERIFY(!c->desktopSource()->isListed());
     QVERIFY(c->surfaceFor(QStringLiteral("A")));
-    QSignalSpy listed(c->desktopSource(), &DesktopFolder::listed);
-    QVERIFY(listed.wait());
+    QTRY_VERIFY(c->desktopSource()->isListed());
+    QVERIFY(surfaceBeforeListing);
     QCOMPARE(d.fence(id)->entries.size(), 1);
     QCOMPARE(d.fence(id)->entries.first().name, QStringLiteral("viejo399.txt"));
     QVERIFY(c->cellOf(QStringLiteral("viejo000.txt")));
