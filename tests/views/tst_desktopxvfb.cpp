@@ -253,19 +253,26 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
     // the file on disk. A key the program had no use for yet (the click
     // not handled, the renamed file not listed) is given again.
     bool editing = false;
-    const QDeadlineTimer editorDeadline(60000);
-    while (!editing && !editorDeadline.hasExpired()) {
+    bool renamed = false;
+    QString wrongName;
+    const QDeadlineTimer renameDeadline(120000);
+    while (!renamed && !renameDeadline.hasExpired()) {
         QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"), QStringLiteral("click"),
                      QStringLiteral("1")}));
         QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("F2")}));
-        editing = server.photograph(&image, [&] { return light() > lightBefore + 600; }, 5000, kSettleMs);
-    }
-    bool renamed = false;
-    if (editing) {
+        if (!server.photograph(&image, [&] { return light() > lightBefore + 600; }, 5000, kSettleMs))
+            continue;
+        editing = true;
         QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
         QVERIFY(xdo({QStringLiteral("type"), QStringLiteral("dos.txt")}));
         QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Return")}));
-        renamed = QTest::qWaitFor([&] { return QFile::exists(desk + QStringLiteral("dos.txt")); }, 60000);
+        renamed = QTest::qWaitFor([&] { return QFile::exists(desk + QStringLiteral("dos.txt")); }, 15000);
+        // An editor the program closed before the keys came leaves the
+        // name as it was: the click after this ends any editor still open.
+        if (!renamed && !QFile::exists(desk + QStringLiteral("uno.txt"))) {
+            wrongName = QDir(desk).entryList(QDir::Files).join(QLatin1Char(' '));
+            break;
+        }
     }
     bool inTrash = false;
     const QDeadlineTimer trashDeadline(60000);
@@ -279,6 +286,7 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
         program.kill();
     server.stop();
     QVERIFY2(editing, "F2 opened no rename editor");
+    QVERIFY2(wrongName.isEmpty(), qPrintable(QStringLiteral("the icon was renamed otherwise: ") + wrongName));
     QVERIFY2(renamed, "F2 did not rename the icon on disk");
     QVERIFY2(inTrash, "Delete did not move the file to the trash");
 }
