@@ -113,8 +113,8 @@ bool restoreRecordWhole(const QString& inTrash)
         && text.contains("\nDeletionDate=") && text.endsWith('\n');
 }
 
-// The record of the item that was at `original`, as the trash
-// specification has it: the path's bytes percent-encoded.
+// The record of the item that was at `original`, in the form the desktop's
+// trash reads: the path's bytes percent-encoded.
 std::string restoreRecord(const QString& original)
 {
     const QByteArray text = "[Trash Info]\nPath=" + encodeFileName(original).toPercentEncoding("/")
