@@ -9,6 +9,8 @@
 
 #include "core/model.h"
 #include "core/store.h"
+#include "tests/common/privatefolders.h"
+#include "tests/common/xvfb.h"
 
 #include <QColor>
 #include <QDir>
@@ -105,30 +107,13 @@ public:
     bool start(const QSize& size)
     {
         m_server.setStandardErrorFile(QProcess::nullDevice());
-        m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-wr"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
-        if (!m_server.waitForStarted(10000))
-            return false;
-        QByteArray number;
-        while (!number.endsWith('\n') && m_server.waitForReadyRead(10000))
-            number += m_server.readAllStandardOutput();
-        if (number.trimmed().isEmpty())
-            return false;
-        m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-        return true;
+        m_display = qvtest::startXvfb(m_server, size, {QStringLiteral("-wr")});
+        return !m_display.isEmpty();
     }
 
     void stop()
     {
-        if (m_server.state() == QProcess::NotRunning)
-            return;
-        m_server.terminate();
-        if (!m_server.waitForFinished(10000)) {
-            m_server.kill();
-            m_server.waitForFinished(5000);
-        }
+        qvtest::stopXvfb(m_server);
     }
 
     QString display() const { return m_display; }
@@ -346,16 +331,7 @@ public:
     QProcessEnvironment environment(const QString& display) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const char* names[][2] = {
-            {"HOME", "home"},
-            {"XDG_CONFIG_HOME", "home/.config"},
-            {"XDG_DATA_HOME", "home/.local/share"},
-            {"XDG_CACHE_HOME", "home/.cache"},
-            {"XDG_STATE_HOME", "home/.local/state"},
-            {"XDG_RUNTIME_DIR", "runtime"},
-            {"QUORVANE_PLATFORM_DIR", "platform"},
-        };
-        for (const auto& pair : names) {
+        for (const auto& pair : qvtest::kPrivateFolders) {
             const QString path = m_dir.filePath(QLatin1String(pair[1]));
             QDir().mkpath(path);
             env.insert(QLatin1String(pair[0]), path);

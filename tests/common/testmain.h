@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/common/privatefolders.h"
+
 namespace qvtest {
 
 class TestHome {
@@ -15,16 +17,7 @@ public:
     TestHome()
     {
         const QString root = m_dir.path();
-        const char* names[][2] = {
-            {"HOME", "home"},
-            {"XDG_CONFIG_HOME", "home/.config"},
-            {"XDG_DATA_HOME", "home/.local/share"},
-            {"XDG_CACHE_HOME", "home/.cache"},
-            {"XDG_STATE_HOME", "home/.local/state"},
-            {"XDG_RUNTIME_DIR", "runtime"},
-            {"QUORVANE_PLATFORM_DIR", "platform"},
-        };
-        for (const auto& pair : names) {
+        for (const auto& pair : kPrivateFolders) {
             const QString path = root + QLatin1Char('/') + QLatin1String(pair[1]);
             QDir().mkpath(path);
             qputenv(pair[0], QFile::encodeName(path));

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/common/xvfb.h"
+
 #include <functional>
 
 namespace qvtest {
@@ -42,31 +44,14 @@ public:
     // no display.
     bool start(const QSize& size = QSize(1024, 768))
     {
-        m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
-        if (!m_server.waitForStarted(10000))
-            return false;
-        QByteArray number;
-        while (!number.endsWith('\n') && m_server.waitForReadyRead(10000))
-            number += m_server.readAllStandardOutput();
-        if (number.trimmed().isEmpty())
-            return false;
-        m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-        return true;
+        m_display = startXvfb(m_server, size);
+        return !m_display.isEmpty();
     }
 
     void stop()
     {
         stopWindowManager();
-        if (m_server.state() == QProcess::NotRunning)
-            return;
-        m_server.terminate();
-        if (!m_server.waitForFinished(10000)) {
-            m_server.kill();
-            m_server.waitForFinished(5000);
-        }
+        stopXvfb(m_server);
     }
 
     QString display() const { return m_display; }
