@@ -5,6 +5,7 @@
 #include "desktop/trash.h"
 #include "platform/desktopsettings.h"
 #include "platform/fileassoc.h"
+#include "platform/filenames.h"
 #include "platform/recyclebin.h"
 #include "platform/shellimages.h"
 
@@ -211,7 +212,7 @@ ItemInfo describeEntry(const ListedEntry& entry)
     const TypeLook look = typeLook(entry.mimeName);
     item.mimeComment = look.comment;
     item.icon = windowsIcon(entry.path, look);
-    item.displayName = windowsDisplay(item.name, item.isDir);
+    item.displayName = windowsDisplay(platform::shownFileName(item.name), item.isDir);
     return item;
 }
 
@@ -245,7 +246,7 @@ ItemInfo listedItemInfo(const QString& folder, const ListedFile& file)
         item.icon = windowsIcon(full, look);
         icons.insert(key, item.icon);
     }
-    item.displayName = windowsDisplay(item.name, false);
+    item.displayName = windowsDisplay(platform::shownFileName(item.name), false);
     return item;
 }
 

@@ -94,4 +94,16 @@ bool hasRawBytes(const QString& path)
     return false;
 }
 
+QString shownFileName(const QString& name)
+{
+    if (!hasRawBytes(name))
+        return name;
+    QString shown = name;
+    for (QChar& c : shown) {
+        if (isEscape(c))
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
 }  // namespace qv::platform

@@ -23,5 +23,8 @@ QByteArray encodeFileName(const QString& name);
 std::string nativePath(const QString& path);
 // Whether `path` holds an escaped byte: Qt's own file calls cannot reach it.
 bool hasRawBytes(const QString& path);
+// `name` as a user reads it: each escaped byte shown as U+FFFD, as file
+// managers show them (a private-use code point may draw as any glyph).
+QString shownFileName(const QString& name);
 
 }  // namespace qv::platform

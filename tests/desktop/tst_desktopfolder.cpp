@@ -214,6 +214,11 @@ void TestDesktopFolder::nameThatIsNotUtf8IsListed()
     QCOMPARE(item->size, qint64(3));
     QCOMPARE(item->mimeName, QStringLiteral("text/plain"));
     QVERIFY(item->modified.isValid());
+    // Shown as file managers show such bytes, whatever glyph a font has for
+    // the code points that keep them.
+    QVERIFY2(item->displayName.startsWith(QStringLiteral("malo") + QChar::ReplacementCharacter
+                                          + QChar::ReplacementCharacter),
+             qPrintable(item->displayName));
 
     // A relisting keeps it, and sees it go.
     Recorder rec(&source);
