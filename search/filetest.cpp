@@ -7,7 +7,6 @@
 #include "search/metadata.h"
 #include "search/readers.h"
 
-#include "platform/base/bytesearch.h"
 #include "platform/base/fileio.h"
 
 #include <QFile>
@@ -83,11 +82,6 @@ private:
     QString m_window;
     bool m_fresh = false;
 };
-
-bool find(const char* data, qint64 available, const QByteArray& pattern)
-{
-    return qv::platform::findBytes(data, size_t(available), pattern.constData(), size_t(pattern.size())) != nullptr;
-}
 
 QByteArray utf16le(const QString& text)
 {
@@ -244,9 +238,9 @@ bool FileTest::plainScan(int fd, qint64 size, Scratch& s, qint64 got) const
             return false;
         offset += n;
         const qint64 available = carried + n;
-        if (find(buf, available, m_utf8))
+        if (m_utf8.find(buf, available) >= 0)
             return true;
-        if (wide && find(buf, available, m_utf16))
+        if (wide && m_utf16.find(buf, available) >= 0)
             return true;
         if (n < asked && offset >= size)
             return false;

@@ -2,6 +2,7 @@
 // threads. Internal to the search library (and its tests).
 #pragma once
 
+#include "search/bytefinder.h"
 #include "search/searchengine.h"
 
 #include <QByteArray>
@@ -43,8 +44,8 @@ private:
 
     const Options* m_request;
     const std::function<bool()>* m_cancel;
-    QByteArray m_utf8;
-    QByteArray m_utf16;
+    ByteFinder m_utf8;
+    ByteFinder m_utf16;
     bool m_hasContent;
     bool m_hasMetadata;
 };
