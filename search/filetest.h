@@ -32,9 +32,9 @@ public:
 
     // Whether the file of `hit` satisfies the content and metadata criteria.
     // The file is opened once and every reader works on that descriptor;
-    // its first block tells the format and is the first block of the raw
-    // scan. A hit whose size is negative gets its size and time from the
-    // opened file.
+    // its first 16 bytes tell the format (media and archives are read no
+    // further for their content) and begin the raw scan. A hit whose size
+    // is negative gets its size and time from the opened file.
     bool operator()(Hit& hit, Scratch& scratch) const;
 
 private:
