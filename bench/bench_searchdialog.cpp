@@ -3,7 +3,9 @@
 // event to the real, shown dialog) to the paint of its final status line,
 // beside `rg -l -F -uuu` as a whole process with the same number of
 // threads, and beside the engine alone in this process (what the dialog
-// adds). Text files of 26 KB and of 256 KB, warm. Runs alternate
+// adds). Text files of 26 KB and of 256 KB, warm; the dialog's scope is the
+// folder (a folder portal) or, for the small files, the folders in it (a
+// fence that lists them). Runs alternate
 // (A B A B); every run is printed, then the medians.
 // Usage: bench_searchdialog [26 KB files] [256 KB files] [rounds]
 // (defaults: 20000 2000 7).
@@ -73,11 +75,12 @@ T* childWith(QWidget* parent, const std::function<bool(T*)>& test)
     return nullptr;
 }
 
-// One folder: the dialog, the engine alone and rg, in turn.
-void compareOn(const char* title, const QString& folder, int rounds)
+// The dialog over `scope` (the files under `folder`), the engine alone over
+// `folder` and rg over `folder`, in turn.
+void compareOn(const char* title, const QString& folder, const QStringList& scope, int rounds)
 {
     const int cores = QThread::idealThreadCount();
-    qv::SearchDialog dialog(nullptr, {QStringLiteral("bench"), {folder}, {}}, nullptr);
+    qv::SearchDialog dialog(nullptr, {QStringLiteral("bench"), scope, {}}, nullptr);
     dialog.resize(900, 700);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) {
@@ -181,7 +184,13 @@ int main(int argc, char** argv)
     load.open(QIODevice::ReadOnly);
     std::printf("platform %s; load average at the start: %s\n", qPrintable(QGuiApplication::platformName()),
                 load.readAll().split(' ').mid(0, 3).join(' ').constData());
-    compareOn("26 KB files", small, rounds);
-    compareOn("256 KB files", mid, rounds);
+    compareOn("26 KB files, a folder portal", small, {small}, rounds);
+    // A fence that lists the folders: the dialog walks each as a root.
+    QStringList folders;
+    for (const QString& name : QDir(small).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << small + QLatin1Char('/') + name;
+    compareOn(qPrintable(QStringLiteral("26 KB files, a fence of their %1 folders").arg(folders.size())), small,
+              folders, rounds);
+    compareOn("256 KB files, a folder portal", mid, {mid}, rounds);
     return 0;
 }

@@ -603,6 +603,36 @@ private slots:
         QCOMPARE(delivered.size(), count);
     }
 
+    void severalRootsAsSeparateRuns()
+    {
+        // The explicit paths, then each folder as a run of its own would
+        // search it: a folder that does not exist is left out, and a file
+        // found both as a path and in a folder comes twice.
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a"));
+        const QString b = dir.filePath(QStringLiteral("b"));
+        qvtest::writeFile(a + QStringLiteral("/uno.txt"), "Factura");
+        qvtest::writeFile(b + QStringLiteral("/dos.txt"), "Factura");
+        qvtest::writeFile(b + QStringLiteral("/tres.txt"), "nada");
+        Options o;
+        o.items = {a + QStringLiteral("/uno.txt")};
+        o.content = QStringLiteral("Factura");
+        QStringList found;
+        runEach(o, {a, QStringLiteral("/nonexistent/qv"), b}, [] { return false; }, [&](const QList<Hit>& batch) {
+            for (const Hit& hit : batch)
+                found << QFileInfo(hit.path).fileName();
+        });
+        found.sort();
+        QCOMPARE(found, (QStringList{QStringLiteral("dos.txt"), QStringLiteral("uno.txt"), QStringLiteral("uno.txt")}));
+
+        // A request run() refuses delivers nothing, whatever the roots.
+        o.regex = true;
+        o.content = QStringLiteral("Fact(");
+        bool delivered = false;
+        runEach(o, {a, b}, [] { return false; }, [&](const QList<Hit>&) { delivered = true; });
+        QVERIFY(!delivered);
+    }
+
     void refusedRequestDoesNothing()
     {
         Options o;
