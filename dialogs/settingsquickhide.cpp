@@ -160,7 +160,9 @@ QWidget* SettingsDialog::buildQuickHide()
         const QString trigger = controller->portalPeekTrigger();
         const QKeySequence eff = trigger.isEmpty() ? seq : QKeySequence(trigger, QKeySequence::NativeText);
         QStringList lines;
-        if (!trigger.isEmpty() && !seq.isEmpty() && eff != seq)
+        // A trigger this language cannot read (a portal's, named in the
+        // language of its time) claims no other combination.
+        if (!trigger.isEmpty() && !seq.isEmpty() && !eff.isEmpty() && eff != seq)
             lines << tr("⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la "
                         "configuración del escritorio, en la página de %2.")
                          .arg(eff.toString(QKeySequence::NativeText), QStringLiteral("Brindlewick Quorvane"));

@@ -202,7 +202,8 @@ void GlobalShortcuts::bind(const QString& sequence, const QString& description)
         return;
     }
 
-    m_nativeText = keys.toString(QKeySequence::NativeText);
+    // Free of the interface language: it is read again after a change of it.
+    m_boundText = keys.toString(QKeySequence::PortableText);
     m_pendingSequence = sequence;
     if (m_portalVersion < 0 && askPortal())
         return;  // bound once the portal has answered
@@ -228,7 +229,7 @@ void GlobalShortcuts::bindNow()
             connect(m_x11, &platform::X11Hotkey::released, this, &GlobalShortcuts::deactivated);
         }
         if (m_x11->grab(combo))
-            emit bound(m_nativeText);
+            emit bound(m_boundText);
         else
             emit failed(QStringLiteral("RegisterHotKey"));
         return;
@@ -246,7 +247,7 @@ void GlobalShortcuts::bindNow()
     m_hotkeyId = kHotkeyId;
     if (m_virtualKey != 0
         && platform::registerHotkey(m_hotkeyId, quint32(m_modifiers), quint32(m_virtualKey))) {
-        emit bound(m_nativeText);
+        emit bound(m_boundText);
     } else {
         m_hotkeyId = 0;
         emit failed(QStringLiteral("RegisterHotKey"));
@@ -466,7 +467,7 @@ void GlobalShortcuts::onBindResponse(uint response, const QVariantMap& results)
     }
     const QVariant list = results.value(QStringLiteral("shortcuts"));
     if (!list.isValid()) {
-        emit bound(m_nativeText);
+        emit bound(m_boundText);
         return;
     }
     QList<PortalShortcut> shortcuts;
@@ -475,7 +476,7 @@ void GlobalShortcuts::onBindResponse(uint response, const QVariantMap& results)
     for (const PortalShortcut& s : std::as_const(shortcuts)) {
         if (s.id == kShortcutId) {
             const QString trigger = s.properties.value(QStringLiteral("trigger_description")).toString();
-            emit bound(trigger.isEmpty() ? m_nativeText : trigger);
+            emit bound(trigger.isEmpty() ? m_boundText : trigger);
             return;
         }
     }

@@ -65,7 +65,8 @@ signals:
     void deactivated();
     // "RegisterHotKey": the combination is taken or its key has no mapping.
     void failed(const QString& why);
-    // The sequence as native text.
+    // The combination bound: ours as portable text, or the portal's own
+    // description of its trigger.
     void bound(const QString& trigger);
 
 private slots:
@@ -103,7 +104,7 @@ private:
     platform::X11Hotkey* m_x11 = nullptr;
     int m_portalVersion = -1;  // -1 not asked yet, 0 no portal
     QString m_portalTrigger;   // what the next binding asks for
-    QString m_nativeText;      // the sequence as native text
+    QString m_boundText;       // the sequence as portable text
     QString m_pendingSequence; // the sequence being bound
     bool m_askingPortal = false;
     int m_requests = 0;

@@ -127,6 +127,8 @@ private slots:
     void quickHideControls();
     void peekEditorKeepsOneCombination();
     void peekTakenCombination();
+    void peekLineAfterLanguageChange_data();
+    void peekLineAfterLanguageChange();
     void exportAddsEndingBeforeQuestion_data();
     void exportAddsEndingBeforeQuestion();
     void exportFailureShown();
@@ -425,7 +427,7 @@ void TestSettingsPages::peekEditorKeepsOneCombination()
 void TestSettingsPages::peekTakenCombination()
 {
     QVERIFY(open());
-    QCOMPARE(m_controller->portalPeekTrigger(), QKeySequence(QStringLiteral("Ctrl+Alt+Space")).toString(QKeySequence::NativeText));
+    QCOMPARE(m_controller->portalPeekTrigger(), QStringLiteral("Ctrl+Alt+Space"));
     // Another holder of Ctrl+Alt+K (virtual key 0x4B).
     QVERIFY(platform::registerHotkey(4711, platform::ModControl | platform::ModAlt, 0x4B));
     auto* keys = child<QKeySequenceEdit>("peekShortcut");
@@ -446,6 +448,30 @@ void TestSettingsPages::peekTakenCombination()
                             "configuración del escritorio, en la página de Brindlewick Quorvane.")
                  .arg(QKeySequence(QStringLiteral("Ctrl+Alt+Space")).toString(QKeySequence::NativeText)));
     QVERIFY(platform::unregisterHotkey(4711));
+}
+
+void TestSettingsPages::peekLineAfterLanguageChange_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"fr", "ja", "ar", "de", "es"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The combination bound while the program spoke Spanish is the one in the
+// editor, whatever language follows: no warning line.
+void TestSettingsPages::peekLineAfterLanguageChange()
+{
+    QFETCH(QString, language);
+    m_i18n->apply(QStringLiteral("es"));
+    QVERIFY(open());
+    m_controller->setLanguage(language);
+    QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), language);
+    pageList()->setCurrentRow(3);
+    auto* clash = child<QLabel>("peekShortcutClash");
+    QVERIFY2(clash->isHidden(), qPrintable(clash->text()));
+    QCOMPARE(child<QKeySequenceEdit>("peekShortcut")->keySequence(), QKeySequence(QStringLiteral("Ctrl+Alt+Space")));
+    m_controller->setLanguage(QStringLiteral("es"));
+    QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), QStringLiteral("es"));
 }
 
 void TestSettingsPages::exportAddsEndingBeforeQuestion_data()

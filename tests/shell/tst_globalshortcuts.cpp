@@ -109,7 +109,7 @@ void TestGlobalShortcuts::keyAndModifierTables()
     QCOMPARE(failed.count(), 0);
     QCOMPARE(bound.count(), 2);
     QCOMPARE(bound.last().at(0).toString(),
-             QKeySequence::fromString(sequence, QKeySequence::NativeText).toString(QKeySequence::NativeText));
+             QKeySequence::fromString(sequence, QKeySequence::NativeText).toString(QKeySequence::PortableText));
     const auto own = ownHotkeys();
     QCOMPARE(own.size(), 1);
     QCOMPARE(own.first().id, kId);
