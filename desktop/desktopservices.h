@@ -27,8 +27,10 @@ bool hasDefaultApp(const QString& path);
 // Opens the item as a double click would; a file without a program asks
 // for one first, a desktop entry is handed to launcher::launch (and its
 // trust check). False when it cannot even start: *error says why. When it
-// started, `done` is told the outcome once, later, from the event loop,
-// while `context` lives; without a context a failure is only logged.
+// started, `done` is told the outcome later, from the event loop, while
+// `context` lives: an open still pending after a while counts as done, and
+// is told again should it fail after all. Without a context a failure is
+// only logged.
 bool open(const QString& path, QString* error = nullptr, QObject* context = nullptr, OpenDone done = {});
 // Lets the user pick the program that opens the item; true only when one
 // was picked (a cancel, or no answer, is false).

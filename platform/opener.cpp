@@ -50,10 +50,17 @@ public:
         m_process.setChildProcessModifier([] { ::setsid(); });
         connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
             const std::optional<OpenFailure> outcome = outcomeOf(code, status);
-            if (!m_told)
+            if (!m_told) {
                 tell(outcome);
-            else if (outcome)
+            } else if (outcome == OpenFailure::NotFound || outcome == OpenFailure::NoProgram) {
+                // The opener's own verdict, however late it comes: the user
+                // waits for an open that never happens.
+                m_told = false;
+                tell(outcome);
+            } else if (outcome) {
+                // Other codes after the wait are the program's own end.
                 qCInfo(lcPlatform, "The program that opened %s ended with code %d", qPrintable(m_target), code);
+            }
             deleteLater();
         });
         connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {

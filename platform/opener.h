@@ -7,7 +7,8 @@
 // program for it, 1 or 4: the opener or the program failed). On a desktop
 // it does not know, the opener runs the program in its own foreground and
 // ends only with it: one still running after a short while has started
-// the program, and how it ends later is only logged.
+// the program. Its own later verdict (the item is gone, no program for it)
+// is still told; any other later end is the program's and only logged.
 #pragma once
 
 #include <QUrl>
@@ -30,14 +31,16 @@ enum class OpenFailure {
 // How an open that started ended: no value when the item opened.
 using OpenReport = std::function<void(std::optional<OpenFailure>)>;
 
-// How long a running opener may still report a failure.
+// How long an open waits for the opener before it counts as started.
 constexpr int kOpenSettleMs = 5000;
 
 // Opens a local file or folder, or an address, with its program. False at
 // once when there is no opener (*failure: NoOpener) or nothing to open
-// (NotFound). Otherwise true, and `report` is called once, later, from this
-// thread's event loop, unless `context` is gone by then; without a context
-// a failure is only logged. Never waits for the opener.
+// (NotFound). Otherwise true, and `report` is called later, from this
+// thread's event loop, unless `context` is gone by then: once with the
+// outcome, or with none after `settleMs` while the opener still runs, and
+// then once more should the opener still find no item or no program.
+// Without a context a failure is only logged. Never waits for the opener.
 bool openInDesktop(const QUrl& url, OpenFailure* failure = nullptr, QObject* context = nullptr,
                    OpenReport report = {}, int settleMs = kOpenSettleMs);
 

@@ -27,6 +27,7 @@ private slots:
     void cleanup();
     void openerGivesItsOutcomeLater_data();
     void openerGivesItsOutcomeLater();
+    void openerStillRunningHasOpened_data();
     void openerStillRunningHasOpened();
     void outcomeWithoutItsContextIsLogged();
     void withoutOpenerNothingStarts();
@@ -130,14 +131,26 @@ void TestShellOps::openerGivesItsOutcomeLater()
     QCOMPARE(opener.opened(), QStringList{given});
 }
 
-// An opener that runs the program in its own foreground ends only with it:
-// once it has run for a while the open counts as done, and how it ends
-// later is not told.
+void TestShellOps::openerStillRunningHasOpened_data()
+{
+    QTest::addColumn<int>("code");       // how the opener ends after the wait
+    QTest::addColumn<Outcome>("late");   // what is told then
+    QTest::newRow("the program ends well") << 0 << Outcome();
+    QTest::newRow("the program fails") << 4 << Outcome();
+    QTest::newRow("the opener finds no program") << 3 << Outcome(OpenFailure::NoProgram);
+    QTest::newRow("the opener finds no item") << 2 << Outcome(OpenFailure::NotFound);
+}
+
+// An opener still running after the wait counts as opened: it may run the
+// program in its own foreground and end only with it, and that end is the
+// program's. Its own verdict, however late, is told.
 void TestShellOps::openerStillRunningHasOpened()
 {
+    QFETCH(int, code);
+    QFETCH(Outcome, late);
     qvtest::FakeOpener opener;
     opener.hold();
-    opener.exitWith(4);
+    opener.exitWith(code);
     QObject context;
     QList<Outcome> reports;
     QVERIFY(openInDesktop(QUrl::fromLocalFile(file(QStringLiteral("a.txt"))), nullptr, &context,
@@ -147,8 +160,14 @@ void TestShellOps::openerStillRunningHasOpened()
     QTRY_COMPARE(opener.opened().size(), 1);
     opener.release();
     QTRY_VERIFY(!opener.lastStillThere());
-    QCoreApplication::processEvents();
-    QCOMPARE(reports.size(), 1);
+    if (late) {
+        QTRY_COMPARE(reports.size(), 2);
+        QCOMPARE(reports.last(), late);
+    } else {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(reports.size(), late ? 2 : 1);
 }
 
 void TestShellOps::outcomeWithoutItsContextIsLogged()
