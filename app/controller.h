@@ -201,6 +201,8 @@ public:
     static bool confirmDeletePermanently(QWidget* parent, const QList<QString>& labels);
     // The box that says an item (by its label) was not opened, and why.
     static void warnNotOpened(QWidget* parent, const QString& label, const QString& reason);
+    // The box that says the properties of `paths` could not be shown.
+    static void warnNoProperties(QWidget* parent, const QStringList& paths, const QString& reason);
     // True when anything was planned to move or copy into the folder.
     bool moveIntoFolder(const QList<QUrl>& urls, const QString& folder, Qt::DropAction action, QWidget* parent);
 

@@ -5,6 +5,7 @@
 #include "app/controller.h"
 
 #include "app/messages.h"
+#include "core/bidi.h"
 #include "core/rules.h"
 #include "core/snapper.h"
 #include "core/store.h"
@@ -13,6 +14,7 @@
 #include "desktop/fileops.h"
 #include "desktop/launcher.h"
 #include "help/helpcontext.h"
+#include "platform/filenames.h"
 #include "views/desktopsurface.h"
 #include "views/itemview.h"
 
@@ -364,6 +366,17 @@ void Controller::warnNotOpened(QWidget* parent, const QString& label, const QStr
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     Messages::warning(parent, tr("No se pudo abrir"), text);
+}
+
+void Controller::warnNoProperties(QWidget* parent, const QStringList& paths, const QString& reason)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << platform::shownFileName(QFileInfo(path).fileName());
+    QString text = tr("No se pudieron mostrar las propiedades de «%1».").arg(isolated(names.join(QStringLiteral(", "))));
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Messages::warning(parent, tr("No se pudieron mostrar las propiedades"), text);
 }
 
 // Trash, delete and moving into a folder item.

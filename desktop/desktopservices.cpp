@@ -2,11 +2,14 @@
 
 #include "desktop/launcher.h"
 #include "desktop/openoutcome.h"
+#include "desktop/programchooser.h"
 #include "platform/fileassoc.h"
 #include "platform/opener.h"
 #include "platform/shellimages.h"
 #include "platform/shellops.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMap>
 #include <QPointer>
@@ -26,6 +29,13 @@ const QStringList& ownSuffixes()
         QStringLiteral("appref-ms"),
     };
     return own;
+}
+
+bool chooseProgram(const QString& path, bool quietWithout)
+{
+    if (platform::programChooserAvailable())
+        return platform::chooseProgramAndOpen(path);
+    return ProgramChooser::chooseAndOpen(path, QApplication::activeWindow(), quietWithout);
 }
 
 }  // namespace
@@ -58,7 +68,8 @@ bool open(const QString& path, QString* error, QObject* context, OpenDone done)
     const bool noProgram = info.exists() && !info.isDir() && !hasDefaultApp(path);
     // The chooser waits for the user: the context may go meanwhile.
     const QPointer<QObject> alive(context);
-    if (noProgram && openWith(path)) {
+    // Without any program to choose, the opener's own failure says so.
+    if (noProgram && chooseProgram(path, true)) {
         tellOpened(alive, std::move(done));
         return true;
     }
@@ -72,14 +83,21 @@ bool open(const QString& path, QString* error, QObject* context, OpenDone done)
 
 bool openWith(const QString& path)
 {
-    return platform::chooseProgramAndOpen(path);
+    return chooseProgram(path, false);
 }
 
-bool showProperties(const QStringList& paths)
+bool showProperties(const QStringList& paths, QObject* context, OpenDone done)
 {
     if (paths.isEmpty())
         return false;
-    return platform::showItemProperties(paths);
+    return platform::showItemProperties(paths, context, [done = std::move(done)](const QString& reason) {
+        if (!done)
+            return;
+        QString why = reason.trimmed();
+        if (!why.endsWith(QLatin1Char('.')))
+            why += QLatin1Char('.');
+        done(false, QCoreApplication::translate("qv::desktop", "El gestor de archivos falló: %1").arg(why));
+    });
 }
 
 bool showInFolder(const QStringList& paths)

@@ -32,11 +32,14 @@ bool hasDefaultApp(const QString& path);
 // is told again should it fail after all. Without a context a failure is
 // only logged.
 bool open(const QString& path, QString* error = nullptr, QObject* context = nullptr, OpenDone done = {});
-// Lets the user pick the program that opens the item; true only when one
-// was picked (a cancel, or no answer, is false).
+// Lets the user pick the program that opens the item, through the desktop
+// portal or, without one, our own chooser; true only when one was picked
+// and started (a cancel, or no answer, is false).
 bool openWith(const QString& path);
-// The properties window of the items; false for an empty list.
-bool showProperties(const QStringList& paths);
+// The properties window of the items; false for an empty list or without
+// a file manager. Should the file manager fail, `done` is told why, later,
+// while `context` lives.
+bool showProperties(const QStringList& paths, QObject* context = nullptr, OpenDone done = {});
 // Opens each containing folder (in ascending order of folder path) with
 // its items selected; true only when every folder opened.
 bool showInFolder(const QStringList& paths);

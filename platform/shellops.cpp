@@ -1,11 +1,13 @@
 #include "platform/shellops.h"
 
+#include "platform/logging.h"
 #include "platform/opener.h"
 #include "platform/portalrequest.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QDBusUnixFileDescriptor>
 #include <QElapsedTimer>
@@ -96,17 +98,6 @@ private:
     QElapsedTimer m_asked;
 };
 
-bool sendTo(const QString& service, const QString& path, const QString& interface,
-            const QString& method, const QVariantList& args)
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!serviceAvailable(bus, service))
-        return false;
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(args);
-    return bus.send(message);
-}
-
 QStringList fileUris(const QStringList& paths)
 {
     QStringList uris;
@@ -115,7 +106,43 @@ QStringList fileUris(const QStringList& paths)
     return uris;
 }
 
+// Calls the file manager and follows its answer: an error (it cannot be
+// started, or refuses the call) goes to `failed` with the bus's reason,
+// while `context` lives; without one it is only logged. False when the
+// service is not there at all.
+bool callFileManager(const QString& method, const QStringList& paths, QObject* context,
+                     std::function<void(const QString& reason)> failed)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!serviceAvailable(bus, QString::fromLatin1(kFileManager)))
+        return false;
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QString::fromLatin1(kFileManager), QString::fromLatin1(kFileManagerPath), QString::fromLatin1(kFileManager),
+        method);
+    message.setArguments({fileUris(paths), QString()});
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), QCoreApplication::instance());
+    const bool told = context != nullptr;
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [alive = QPointer<QObject>(context), told, method, failed = std::move(failed)](
+                         QDBusPendingCallWatcher* call) {
+                         call->deleteLater();
+                         if (!call->isError())
+                             return;
+                         const QString reason = call->error().message();
+                         qCWarning(lcPlatform, "The file manager did not do %s: %s", qPrintable(method),
+                                   qPrintable(reason));
+                         if (told && alive && failed)
+                             failed(reason);
+                     });
+    return true;
+}
+
 }  // namespace
+
+bool programChooserAvailable()
+{
+    return serviceAvailable(QDBusConnection::sessionBus(), QString::fromLatin1(kPortal));
+}
 
 bool chooseProgramAndOpen(const QString& path, int timeoutMs)
 {
@@ -152,20 +179,19 @@ bool showItemsInFolder(const QStringList& paths)
 {
     if (paths.isEmpty())
         return false;
-    if (sendTo(QString::fromLatin1(kFileManager), QString::fromLatin1(kFileManagerPath),
-               QString::fromLatin1(kFileManager), QStringLiteral("ShowItems"),
-               {fileUris(paths), QString()}))
+    // A file manager that cannot start still leaves the folder to open.
+    const QString folder = QFileInfo(paths.first()).absolutePath();
+    const auto openFolder = [folder](const QString&) { openInDesktop(QUrl::fromLocalFile(folder)); };
+    if (callFileManager(QStringLiteral("ShowItems"), paths, QCoreApplication::instance(), openFolder))
         return true;
-    return openInDesktop(QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath()));
+    return openInDesktop(QUrl::fromLocalFile(folder));
 }
 
-bool showItemProperties(const QStringList& paths)
+bool showItemProperties(const QStringList& paths, QObject* context, std::function<void(const QString&)> failed)
 {
     if (paths.isEmpty())
         return false;
-    return sendTo(QString::fromLatin1(kFileManager), QString::fromLatin1(kFileManagerPath),
-                  QString::fromLatin1(kFileManager), QStringLiteral("ShowItemProperties"),
-                  {fileUris(paths), QString()});
+    return callFileManager(QStringLiteral("ShowItemProperties"), paths, context, std::move(failed));
 }
 
 }  // namespace qv::platform

@@ -7,18 +7,24 @@
 // portal's OpenURI.OpenFile with "ask", whose answer is waited for; showing
 // items selected and their properties is the file manager's
 // org.freedesktop.FileManager1 service on the session bus. D-Bus requests
-// are sent once the service is there (running or activatable); the file
-// manager's outcome is its own to report.
+// are sent once the service is there (running or activatable), and their
+// answer is followed: a service that cannot start answers with an error.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+
+class QObject;
 
 namespace qv::platform {
 
 // How long the program chooser waits for the user's answer.
 constexpr int kProgramChooserWaitMs = 2 * 60 * 1000;
 
+// Whether the desktop portal can ask for a program (its service is there).
+bool programChooserAvailable();
 // Asks the user for a program to open the file with, and opens it. Waits
 // for the answer (see PortalRequest::call) at most `timeoutMs`: true only
 // when a program was chosen; false when the user cancelled, the chooser
@@ -31,9 +37,13 @@ bool chooseProgramAndOpen(const QString& path, int timeoutMs = kProgramChooserWa
 // quarter of a second counts as no file manager. GUI thread.
 bool fileManagerAvailable();
 // Opens the folder holding `paths` (all in one folder) with them selected;
-// without a file manager service the folder is opened without selection.
+// without a file manager service, or when it fails, the folder is opened
+// without selection.
 bool showItemsInFolder(const QStringList& paths);
-// The file manager's properties window for the items.
-bool showItemProperties(const QStringList& paths);
+// The file manager's properties window for the items; false when there is
+// no file manager. Should it fail later, `failed` gets the bus's reason
+// (untranslated) from the event loop while `context` lives.
+bool showItemProperties(const QStringList& paths, QObject* context = nullptr,
+                        std::function<void(const QString& reason)> failed = {});
 
 }  // namespace qv::platform

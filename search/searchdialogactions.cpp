@@ -148,7 +148,13 @@ void SearchDialog::onResultsMenu(const QPoint& pos)
     }
     if (single && manager) {
         menu->addSeparator();
-        add(QStringLiteral("document-properties"), tr("Propiedades"), [path] { desktop::showProperties({path}); });
+        add(QStringLiteral("document-properties"), tr("Propiedades"), [this, path] {
+            const QPointer<SearchDialog> self(this);
+            desktop::showProperties({path}, QCoreApplication::instance(), [self, path](bool, const QString& reason) {
+                helpctx::Guard topic(kTopic);
+                Controller::warnNoProperties(self, {path}, reason);
+            });
+        });
     }
 
     QPointer<SearchDialog> self(this);

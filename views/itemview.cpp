@@ -287,7 +287,14 @@ QMenu* ItemView::buildItemMenu(const QString& id)
         connect(menu->addAction(QIcon::fromTheme(QStringLiteral("folder-open")), tr("Mostrar en la carpeta")),
                 &QAction::triggered, this, [paths] { desktop::showInFolder(paths); });
         connect(menu->addAction(QIcon::fromTheme(QStringLiteral("document-properties")), tr("Propiedades")),
-                &QAction::triggered, this, [paths] { desktop::showProperties(paths); });
+                &QAction::triggered, this, [this, paths] {
+                    // The failure may come after the view is gone: then the box stands alone.
+                    const QPointer<ItemView> self(this);
+                    desktop::showProperties(paths, QCoreApplication::instance(),
+                                            [self, paths](bool, const QString& reason) {
+                                                Controller::warnNoProperties(self, paths, reason);
+                                            });
+                });
     }
     return menu;
 }

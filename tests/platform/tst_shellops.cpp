@@ -36,6 +36,7 @@ private slots:
     void showItemsAsksTheFileManager();
     void showItemsWithoutFileManagerOpensTheFolder();
     void propertiesNeedTheFileManager();
+    void fileManagerThatCannotStart();
     void programChooserIsThePortal_data();
     void programChooserIsThePortal();
     void cachedThumbnailIsValidForItsTime();
@@ -265,6 +266,30 @@ void TestShellOps::propertiesNeedTheFileManager()
     QVERIFY(showItemProperties({a}));
     QTRY_COMPARE(fm.calls.size(), 1);
     QCOMPARE(fm.calls[0].member, QStringLiteral("ShowItemProperties"));
+}
+
+// A service file without its program: the bus offers the file manager,
+// and its start fails. The folder opens all the same; the properties say
+// why they are not shown.
+void TestShellOps::fileManagerThatCannotStart()
+{
+    if (!m_haveBus)
+        QSKIP("dbus-daemon is not available");
+    qvtest::FakeOpener opener;
+    qvtest::writeFile(m_services + QStringLiteral("/fm.service"),
+                      "[D-BUS Service]\nName=org.freedesktop.FileManager1\nExec=/bin/false\n");
+    QTRY_VERIFY_WITH_TIMEOUT(fileManagerAvailable(), 30000);
+    const QRegularExpression logged(QStringLiteral("^The file manager did not do Show"));
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    const QString a = file(QStringLiteral("sub/a.txt"));
+    QVERIFY(showItemsInFolder({a}));
+    QTRY_COMPARE_WITH_TIMEOUT(opener.opened(), QStringList{m_dir + QStringLiteral("/sub")}, 30000);
+    QObject context;
+    QStringList reasons;
+    QVERIFY(showItemProperties({a}, &context, [&reasons](const QString& reason) { reasons << reason; }));
+    QTRY_COMPARE_WITH_TIMEOUT(reasons.size(), 1, 30000);
+    QVERIFY(reasons.first().contains(QLatin1String("FileManager1")));
 }
 
 void TestShellOps::programChooserIsThePortal_data()

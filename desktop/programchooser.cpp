@@ -1,0 +1,122 @@
+#include "desktop/programchooser.h"
+
+#include "app/messages.h"
+#include "core/bidi.h"
+#include "core/fileio.h"
+#include "desktop/logging.h"
+#include "platform/filenames.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cerrno>
+
+namespace qv {
+
+namespace {
+
+// A mimeapps.list bigger than this is no one's hand-kept list.
+constexpr qint64 kMaxMimeapps = 1024 * 1024;
+
+bool saveDefault(const QString& mimeType, const QString& id, QString* error)
+{
+    const QString path = platform::userMimeappsPath();
+    QByteArray old;
+    const fileio::ReadResult read = fileio::readRegular(path, kMaxMimeapps, &old, error);
+    if (read != fileio::ReadResult::Ok && read != fileio::ReadResult::Missing) {
+        if (read == fileio::ReadResult::TooLarge && error)
+            *error = QCoreApplication::translate("qv::fileio", "no se pudo leer %1: %2").arg(path, qt_error_string(EFBIG));
+        return false;
+    }
+    const QString text = platform::withDefaultApplication(QString::fromUtf8(old), mimeType, id);
+    return fileio::writeAtomically(path, text.toUtf8(), error);
+}
+
+}  // namespace
+
+ProgramChooser::ProgramChooser(const QString& path, const QList<platform::InstalledApp>& apps,
+                               const QString& typeName, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Abrir con"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(tr("Elija el programa que abre «%1»:")
+                                 .arg(isolated(platform::shownFileName(QFileInfo(path).fileName()))));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    m_list = new QListWidget;
+    m_list->setObjectName(QStringLiteral("programs"));
+    for (const platform::InstalledApp& app : apps) {
+        auto* item = new QListWidgetItem(QIcon::fromTheme(app.icon), app.name, m_list);
+        item->setToolTip(app.id);
+    }
+    m_list->setCurrentRow(0);
+    layout->addWidget(m_list);
+    m_default = new QCheckBox(tr("Usar siempre este programa para los archivos de tipo «%1»").arg(isolated(typeName)));
+    m_default->setObjectName(QStringLiteral("makeDefault"));
+    layout->addWidget(m_default);
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* open = buttons->addButton(tr("Abrir"), QDialogButtonBox::AcceptRole);
+    open->setDefault(true);
+    buttons->addButton(Messages::cancelText(), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_list, &QListWidget::itemActivated, this, &QDialog::accept);
+    connect(m_list, &QListWidget::currentRowChanged, open, [open](int row) { open->setEnabled(row >= 0); });
+    layout->addWidget(buttons);
+}
+
+int ProgramChooser::chosen() const
+{
+    return m_list->currentRow();
+}
+
+bool ProgramChooser::makeDefault() const
+{
+    return m_default->isChecked();
+}
+
+bool ProgramChooser::chooseAndOpen(const QString& path, QWidget* parent, bool quietWithout)
+{
+    QString mimeType;
+    const QList<platform::InstalledApp> apps = platform::applicationsFor(path, &mimeType);
+    static const QMimeDatabase db;
+    QString typeName = db.mimeTypeForName(mimeType).comment();
+    if (typeName.isEmpty())
+        typeName = mimeType;
+    if (apps.isEmpty()) {
+        if (!quietWithout)
+            Messages::warning(parent, tr("Abrir con"),
+                              tr("Ningún programa instalado abre archivos de tipo «%1».").arg(isolated(typeName)));
+        return false;
+    }
+    const QPointer<QWidget> owner(parent);
+    ProgramChooser chooser(path, apps, typeName, parent);
+    if (chooser.exec() != QDialog::Accepted || chooser.chosen() < 0)
+        return false;
+    const platform::InstalledApp app = apps.value(chooser.chosen());
+    if (chooser.makeDefault()) {
+        QString error;
+        if (!saveDefault(mimeType, app.id, &error)) {
+            qCWarning(lcDesktop, "Could not save the default program: %s", qPrintable(error));
+            Messages::warning(owner, tr("Abrir con"),
+                              tr("No se pudo guardar «%1» como programa predeterminado.\n%2").arg(isolated(app.name), error));
+        }
+    }
+    QString failed;
+    if (platform::runApplication(app, path, &failed))
+        return true;
+    Messages::warning(owner, tr("Abrir con"), tr("No se pudo iniciar el programa «%1».").arg(isolated(app.name)));
+    return false;
+}
+
+}  // namespace qv
