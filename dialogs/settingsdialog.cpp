@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextBoundaryFinder>
 
 namespace qv {
 
@@ -46,6 +47,58 @@ QLabel* note(const QString& text)
     return label;
 }
 
+namespace {
+
+// What a page offers its controls at the dialog's first size (820 x 600,
+// beside the page list): each group box around a control takes some more.
+constexpr int kPageWidth = 540;
+constexpr int kGroupIndent = 26;
+
+// `text` broken where the language allows a line break (spaces, or
+// between most CJK characters) into lines no wider than `width`.
+QString wrapped(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const QString piece = text.mid(start, breaks.position() - start);
+        start = breaks.position();
+        if (!line.isEmpty() && metrics.horizontalAdvance((line + piece).trimmed()) > width) {
+            lines << line.trimmed();
+            line = piece;
+        } else {
+            line += piece;
+        }
+    }
+    lines << line.trimmed();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Check boxes do not wrap and combo boxes grow to their longest entry: in
+// a language with long words either would need a scroll bar sideways.
+void fitWidth(QWidget* inner)
+{
+    for (QComboBox* combo : inner->findChildren<QComboBox*>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(16);
+    }
+    for (QCheckBox* box : inner->findChildren<QCheckBox*>()) {
+        int width = kPageWidth;
+        for (QWidget* w = box->parentWidget(); w && w != inner; w = w->parentWidget()) {
+            if (qobject_cast<QGroupBox*>(w))
+                width -= kGroupIndent;
+        }
+        if (box->sizeHint().width() <= width)
+            continue;
+        const int indicator = box->sizeHint().width() - box->fontMetrics().horizontalAdvance(box->text());
+        box->setText(wrapped(box->text(), box->fontMetrics(), width - indicator));
+    }
+}
+
+}  // namespace
+
 QScrollArea* page(QLayout* layout)
 {
     auto* area = new QScrollArea;
@@ -55,6 +108,7 @@ QScrollArea* page(QLayout* layout)
     area->setFocusPolicy(Qt::NoFocus);
     auto* inner = new QWidget;
     inner->setLayout(layout);
+    fitWidth(inner);
     area->setWidget(inner);
     return area;
 }

@@ -34,6 +34,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -140,6 +142,8 @@ private slots:
     void lockToggle();
     void render_data();
     void render();
+    void noPageScrollsSideways_data();
+    void noPageScrollsSideways();
     void simulatedDesktopTexts_data();
     void simulatedDesktopTexts();
 
@@ -730,6 +734,43 @@ void TestSettingsPages::render()
     }
     m_controller->setLanguage(QStringLiteral("es"));
     QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), QStringLiteral("es"));
+}
+
+void TestSettingsPages::noPageScrollsSideways_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const LanguageInfo& language : languages())
+        QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
+// At the dialog's first size every page of every language fits its width:
+// long words wrap or the controls give way, nothing needs a scroll bar.
+void TestSettingsPages::noPageScrollsSideways()
+{
+    QFETCH(QString, language);
+    QVERIFY(open());
+    m_controller->setLanguage(language);
+    QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), language);
+    QCOMPARE(m_dialog->size(), QSize(820, 600));
+    auto* stack = m_dialog->findChild<QStackedWidget*>();
+    QStringList clipped;
+    for (int row = 0; row < pageList()->count(); ++row) {
+        pageList()->setCurrentRow(row);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        const QList<QScrollArea*> areas = stack->currentWidget()->findChildren<QScrollArea*>()
+            << qobject_cast<QScrollArea*>(stack->currentWidget());
+        for (QScrollArea* area : areas) {
+            if (area && area->widget() && area->horizontalScrollBar()->maximum() > 0)
+                clipped << QStringLiteral("%1 (%2 > %3)")
+                               .arg(pageList()->item(row)->text())
+                               .arg(area->widget()->minimumSizeHint().width())
+                               .arg(area->viewport()->width());
+        }
+    }
+    m_controller->setLanguage(QStringLiteral("es"));
+    QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), QStringLiteral("es"));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
 }
 
 void TestSettingsPages::simulatedDesktopTexts_data()
