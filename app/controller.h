@@ -165,7 +165,9 @@ public:
 
     // Configuration import, snapshot restore and the load at start. Each
     // stops, changing nothing, when its safety snapshot cannot be written.
-    bool importConfig(const QString& path, QString* error);
+    // Reads and checks the export first; then `confirm` (when given) may
+    // still decline: false with an empty *error.
+    bool importConfig(const QString& path, QString* error, const std::function<bool()>& confirm = {});
     bool restoreSnapshot(const QString& path, QString* error);
     void loadAtStart();
 

@@ -66,14 +66,21 @@ void Controller::followSettings(const Settings& before)
     }
 }
 
-bool Controller::importConfig(const QString& path, QString* error)
+bool Controller::importConfig(const QString& path, QString* error, const std::function<bool()>& confirm)
 {
     const std::optional<Document> imported = configfile::read(path, error);
     if (!imported)
         return false;
     Document merged = document();
     merged.importFrom(*imported);
-    if (!Store::fitsLoadLimit(merged, error) || !saveSafetySnapshot(tr("Antes de importar"), error))
+    if (!Store::fitsLoadLimit(merged, error))
+        return false;
+    if (confirm && !confirm()) {
+        if (error)
+            error->clear();
+        return false;
+    }
+    if (!saveSafetySnapshot(tr("Antes de importar"), error))
         return false;
     replaceDocument(merged);
     emit settingsChanged();

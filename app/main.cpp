@@ -15,6 +15,7 @@
 #include "help/helpwindow.h"
 #include "platform/base/process.h"
 #include "platform/colorscheme.h"
+#include "platform/filenames.h"
 #include "platform/quitsignals.h"
 #include "shell/autostart.h"
 #include "shell/gnomebackend.h"
@@ -25,6 +26,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QSessionManager>
@@ -182,9 +184,11 @@ QString unreadConfigurationText(const QString& loadError)
         .arg(loadError);
 }
 
-QString importFailedText(const QString& error)
+// `error` is a sentence of its own.
+QString importFailedText(const QString& path, const QString& error)
 {
-    return QCoreApplication::translate("main", "No se pudo importar: %1").arg(error);
+    return QCoreApplication::translate("main", "No se pudo importar «%1». %2")
+        .arg(qv::platform::shownFileName(QFileInfo(path).fileName()), error);
 }
 
 QString closeToExportText()
@@ -262,14 +266,14 @@ int runWithoutGui(int argc, char** argv)
         }
         const std::optional<qv::Document> imported = qv::configfile::read(cli.parser.value(cli.importFrom), &error);
         if (!imported) {
-            printMessage(importFailedText(error));
+            printMessage(importFailedText(cli.parser.value(cli.importFrom), error));
             return 1;
         }
         // Without the copy of the former configuration the import would be
         // the one way back: do not overwrite it then.
         const QString name = QCoreApplication::translate("qv::Controller", "Antes de importar");
         if (!qv::Snapshots(qv::Snapshots::defaultDir()).save(store.doc(), name, false, &error)) {
-            printMessage(importFailedText(QCoreApplication::translate(
+            printMessage(importFailedText(cli.parser.value(cli.importFrom), QCoreApplication::translate(
                                                   "main", "no se pudo guardar la copia «%1» de la configuración actual (%2)")
                                               .arg(name, error)));
             return 1;
@@ -278,7 +282,7 @@ int runWithoutGui(int argc, char** argv)
         qv::autostart::setEnabled(store.doc().settings.autostart);
         // Saying "imported" after a failed save would lose the import silently.
         if (!store.saveNow(&error)) {
-            printMessage(importFailedText(error));
+            printMessage(importFailedText(cli.parser.value(cli.importFrom), error));
             return 1;
         }
         printMessage(QCoreApplication::translate(
@@ -369,14 +373,16 @@ int runWithGui(int argc, char** argv)
 
     qv::SingleInstance guard;
     if (!guard.registerPrimary()) {
+        // A second start never waits on a person: no box, the message and
+        // the exit code say it.
         if (cli.parser.isSet(cli.importFrom)) {
-            qv::Messages::warning(nullptr, QString(), closeToExportText());
+            printMessage(closeToExportText());
             return 1;
         }
         if (qv::SingleInstance::sendToPrimary(commandFor(cli)))
             return 0;
         qCWarning(qv::lcApp, "%s", qUtf8Printable(noAnswerText()));
-        qv::Messages::warning(nullptr, QString(), noAnswerText());
+        printMessage(noAnswerText());
         return 1;
     }
 
@@ -404,9 +410,9 @@ int runWithGui(int argc, char** argv)
         if (!controller.importConfig(cli.parser.value(cli.importFrom), &importError)) {
             qCWarning(qv::lcApp, "no se pudo importar %s: %s", qUtf8Printable(cli.parser.value(cli.importFrom)),
                       qUtf8Printable(importError));
-            // The box says what failed; the reason names the file.
+            // The box names the file and says why.
             qv::Messages::warning(nullptr, QCoreApplication::translate("main", "Importar"),
-                                  importFailedText(importError));
+                                  importFailedText(cli.parser.value(cli.importFrom), importError));
         }
     }
     if (!session.loaded) {

@@ -39,9 +39,9 @@ std::optional<Document> read(const QString& path, QString* error)
     case fileio::ReadResult::Ok:
         break;
     case fileio::ReadResult::NotRegular:
-        // A pipe, device or folder is no export.
+        // A pipe, device or folder: the reason is what it is, not its content.
         if (error)
-            *error = notAnExport();
+            *error = QCoreApplication::translate("ConfigFile", "No es un archivo normal.");
         return std::nullopt;
     case fileio::ReadResult::TooLarge:
         // Said as for an export read whole whose saved form would be over

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLocale>
 
 namespace qv {
 
@@ -48,8 +49,9 @@ QString Store::defaultPath()
 
 QString Store::tooLargeText(qint64 bytes)
 {
-    const auto mib = [](qint64 n) { return QString::number(double(n) / (1024 * 1024), 'f', 1); };
-    return tr("la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar")
+    // In the interface language's number format.
+    const auto mib = [](qint64 n) { return QLocale().toString(double(n) / (1024 * 1024), 'f', 1); };
+    return tr("La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.")
         .arg(mib(bytes), mib(kMaxFileSize));
 }
 

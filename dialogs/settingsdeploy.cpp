@@ -6,8 +6,10 @@
 #include "app/controller.h"
 #include "app/messages.h"
 #include "core/buildinfo.h"
+#include "core/bidi.h"
 #include "dialogs/settingslayout.h"
 #include "help/helpcontext.h"
+#include "platform/filenames.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -83,13 +86,23 @@ void SettingsDialog::importConfiguration()
                                                       configFilter(), nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
-    if (!Messages::confirm(this, tr("Importar"),
-                           tr("La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?"),
-                           tr("Importar"), false))
-        return;
+    // The file is read and checked before the question: a file that cannot
+    // be imported is said so at once.
+    const QPointer<SettingsDialog> self(this);
     QString error;
-    if (!controller->importConfig(path, &error)) {
-        Messages::warning(this, tr("Importar"), error);
+    const bool imported = controller->importConfig(path, &error, [this] {
+        return Messages::confirm(this, tr("Importar"),
+                                 tr("La configuración actual se reemplaza (antes se guarda como instantánea). "
+                                    "¿Continuar?"),
+                                 tr("Importar"), false);
+    });
+    if (!self)
+        return;
+    if (!imported) {
+        if (!error.isEmpty())
+            Messages::warning(this, tr("Importar"),
+                              tr("No se pudo importar «%1». %2")
+                                  .arg(isolated(platform::shownFileName(QFileInfo(path).fileName())), error));
         return;
     }
     // Every page shows the imported configuration, and none writes its old

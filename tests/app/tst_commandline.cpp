@@ -139,6 +139,8 @@ private slots:
     void importReportsFailedSave();
     void importPastFileSizeLimit();
     void importOfMissingFileNamesIt();
+    void importOfWhatIsNoFile_data();
+    void importOfWhatIsNoFile();
     void exportRefusedWhenConfigurationUnread_data();
     void exportRefusedWhenConfigurationUnread();
     void importStopsWithoutSnapshot();
@@ -345,8 +347,8 @@ void TestCommandLine::importRefusesForeignFile()
     }
     const Run r = run({QStringLiteral("--import"), source});
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(r.err, QStringLiteral("brindlewick-qvx: No se pudo importar: El archivo no es una configuración exportada "
-                                   "de Brindlewick Quorvane.\n"));
+    QCOMPARE(r.err, QStringLiteral("brindlewick-qvx: No se pudo importar «foreign.json». El archivo no es una "
+                                   "configuración exportada de Brindlewick Quorvane.\n"));
     QFile::remove(source);
 }
 
@@ -368,7 +370,7 @@ void TestCommandLine::importReportsFailedSave()
     }
     const Run r = run({QStringLiteral("--import"), source});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(QStringLiteral("brindlewick-qvx: No se pudo importar: ")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("brindlewick-qvx: No se pudo importar «nosave.json». ")), qPrintable(r.err));
     QVERIFY(!r.err.contains(QStringLiteral("Configuración importada")));
     QFile::remove(dir);
     QFile::remove(source);
@@ -392,8 +394,8 @@ void TestCommandLine::importPastFileSizeLimit()
     const Run r = run({QStringLiteral("--import"), source}, false, 16 * 1024);
     QFile::remove(source);
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.startsWith(QStringLiteral("brindlewick-qvx: No se pudo importar: no se pudo escribir %1: ")
-                                  .arg(configPath())),
+    QVERIFY2(r.err.startsWith(QStringLiteral("brindlewick-qvx: No se pudo importar «%1». no se pudo escribir %2: ")
+                                  .arg(QFileInfo(source).fileName(), configPath())),
              qPrintable(r.err));
     QCOMPARE(qvtest::readFile(configPath()), former);
 }
@@ -406,10 +408,44 @@ void TestCommandLine::importOfMissingFileNamesIt()
     const Run r = run({QStringLiteral("--import"), source});
     QCOMPARE(r.exitCode, 1);
     // What failed, on which file, and the system's reason after it.
-    const QString head = QStringLiteral("brindlewick-qvx: No se pudo importar: no se pudo leer %1: ").arg(source);
+    const QString head = QStringLiteral("brindlewick-qvx: No se pudo importar «%1». no se pudo leer %2: ")
+                             .arg(QFileInfo(source).fileName(), source);
     QVERIFY2(r.err.startsWith(head) && r.err.size() > head.size() + 1 && r.err.endsWith(QLatin1Char('\n')),
              qPrintable(r.err));
     QVERIFY(!QDir(snapshotDir()).exists() || QDir(snapshotDir()).isEmpty());
+}
+
+void TestCommandLine::importOfWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("/dev/zero") << "device";
+    QTest::newRow("link to /dev/zero") << "link";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+// The reason is what the path is, said without reading from it.
+void TestCommandLine::importOfWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    writeConfig(R"({"settings": {"language": "es"}})");
+    QString source = m_files.filePath(QStringLiteral("entrada"));
+    if (kind == QLatin1String("device"))
+        source = QStringLiteral("/dev/zero");
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), source));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(source));
+    const Run r = run({QStringLiteral("--import"), source});
+    if (kind == QLatin1String("folder"))
+        QDir(source).removeRecursively();
+    else if (kind != QLatin1String("device"))
+        QFile::remove(source);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QStringLiteral("brindlewick-qvx: No se pudo importar «%1». No es un archivo normal.\n")
+                        .arg(QFileInfo(source).fileName()));
 }
 
 void TestCommandLine::exportRefusedWhenConfigurationUnread_data()
@@ -469,8 +505,8 @@ void TestCommandLine::importStopsWithoutSnapshot()
     QFile::remove(snapshotDir());
     QFile::remove(source);
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.startsWith(QStringLiteral("brindlewick-qvx: No se pudo importar: no se pudo guardar la copia "
-                                             "«Antes de importar» de la configuración actual (")),
+    QVERIFY2(r.err.startsWith(QStringLiteral("brindlewick-qvx: No se pudo importar «nosnap.json». no se pudo guardar "
+                                             "la copia «Antes de importar» de la configuración actual (")),
              qPrintable(r.err));
     QVERIFY(!r.err.contains(QStringLiteral("Configuración importada")));
     QFile config(configPath());

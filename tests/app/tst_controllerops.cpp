@@ -620,7 +620,7 @@ void TestControllerOps::restoreTheStoreCouldNotLoadIsRefused()
     QVERIFY(Snapshots(Snapshots::defaultDir()).list().isEmpty());
 
     QVERIFY(!c->restoreSnapshot(info->path, &error));
-    QVERIFY2(error.startsWith(QStringLiteral("la configuración ocuparía ")), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("La configuración ocuparía ")), qPrintable(error));
     QCOMPARE(titles(m_store->doc()), QStringList());
     QCOMPARE(m_store->doc().useCount.size(), count);
     // The safety snapshot was taken before the snapshot was read.

@@ -399,25 +399,27 @@ void TestProgram::primaryThatDoesNotAnswer_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("display");
-    QTest::addColumn<bool>("box");
     QTest::addColumn<QString>("message");
     const QString closeFirst =
         QStringLiteral("Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.");
     const QString noAnswer = QStringLiteral("Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.");
-    QTest::newRow("export") << QStringList{"--export", "out.json"} << true << false << closeFirst;
-    QTest::newRow("import, console") << QStringList{"--import", "in.json"} << false << false << closeFirst;
-    QTest::newRow("plain start, console") << QStringList() << false << false << noAnswer;
-    QTest::newRow("plain start, display: a box") << QStringList() << true << true << noAnswer;
+    QTest::newRow("export") << QStringList{"--export", "out.json"} << true << closeFirst;
+    QTest::newRow("import, console") << QStringList{"--import", "in.json"} << false << closeFirst;
+    QTest::newRow("import, display") << QStringList{"--import", "in.json"} << true << closeFirst;
+    QTest::newRow("plain start, console") << QStringList() << false << noAnswer;
+    QTest::newRow("plain start, display") << QStringList() << true << noAnswer;
+    QTest::newRow("quit, display") << QStringList{"--quit"} << true << noAnswer;
+    QTest::newRow("peek, display") << QStringList{"--peek"} << true << noAnswer;
 }
 
 // A primary that takes no command for seconds (stopped, its channel's queue
 // full, as on a heavily loaded machine) still runs: export and import are
 // refused, and a start whose command it does not take says so and fails.
+// No second start waits on a person: with a display too it only prints.
 void TestProgram::primaryThatDoesNotAnswer()
 {
     QFETCH(QStringList, args);
     QFETCH(bool, display);
-    QFETCH(bool, box);
     QFETCH(QString, message);
     if (args.size() == 2)
         args[1] = m_files.filePath(args.at(1));
@@ -448,19 +450,11 @@ void TestProgram::primaryThatDoesNotAnswer()
         }
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QV_PROGRAM), args);
-        QByteArray err;
-        if (box) {
-            // The box waits for its user; the termination signal closes it.
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    err += p.readAllStandardError();
-                    return QString::fromUtf8(err).contains(message);
-                },
-                20000));
-            QCOMPARE(::kill(pid_t(p.processId()), SIGTERM), 0);
-        }
-        QVERIFY(p.waitForFinished(20000));
-        err += p.readAllStandardError();
+        const bool ended = p.waitForFinished(30000);
+        if (!ended)
+            p.kill();
+        QVERIFY(ended);
+        const QByteArray err = p.readAllStandardError();
         QVERIFY2(QString::fromUtf8(err).contains(message), err.constData());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);

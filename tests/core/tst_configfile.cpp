@@ -151,21 +151,22 @@ void TestConfigFile::missingFile()
 
 void TestConfigFile::specialFilesAreRefused()
 {
-    // A pipe nobody writes to must not block the import.
+    // A pipe nobody writes to must not block the import; the reason is
+    // what the path is.
     const QString fifo = m_dir->filePath(QStringLiteral("pipe.json"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QString error;
     QVERIFY(!configfile::read(fifo, &error));
-    QCOMPARE(error, kNotAnExport);
+    QCOMPARE(error, QStringLiteral("No es un archivo normal."));
     error.clear();
     QVERIFY(!configfile::read(m_dir->path(), &error));
-    QCOMPARE(error, kNotAnExport);
+    QCOMPARE(error, QStringLiteral("No es un archivo normal."));
     // Nor may a device that never ends fill the memory.
     const QString zero = m_dir->filePath(QStringLiteral("zero.json"));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
     error.clear();
     QVERIFY(!configfile::read(zero, &error));
-    QCOMPARE(error, kNotAnExport);
+    QCOMPARE(error, QStringLiteral("No es un archivo normal."));
 }
 
 void TestConfigFile::writeFailureLeavesTarget()
@@ -207,6 +208,7 @@ void TestConfigFile::fullDiskLeavesTarget()
 
 void TestConfigFile::documentTheStoreCouldNotLoadIsRefused()
 {
+    QLocale::setDefault(QLocale(QLocale::Spanish));
     // Compact, the file is within the load limit; saved indented, as the
     // store writes it, it would not be.
     QByteArray text = R"({"quorvaneExport":1,"fences":[{"id":"f","entries":[)";
@@ -224,9 +226,8 @@ void TestConfigFile::documentTheStoreCouldNotLoadIsRefused()
 
     QString error;
     QVERIFY(!configfile::read(m_path, &error));
-    QVERIFY2(error.startsWith(QStringLiteral("la configuración ocuparía ")), qPrintable(error));
-    QVERIFY2(error.endsWith(QStringLiteral("más de los 64.0 MiB que se pueden cargar al empezar")),
-             qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("La configuración ocuparía ")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("más de los 64,0 MiB que se pueden cargar.")), qPrintable(error));
 }
 
 void TestConfigFile::fileOverTheLimitIsTooLarge()
@@ -238,10 +239,15 @@ void TestConfigFile::fileOverTheLimitIsTooLarge()
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(100 * 1024 * 1024));
     }
+    QLocale::setDefault(QLocale(QLocale::Spanish));
     QString error;
     QVERIFY(!configfile::read(m_path, &error));
-    QCOMPARE(error, QStringLiteral("la configuración ocuparía 100.0 MiB, más de los 64.0 MiB que se pueden cargar al "
-                                   "empezar"));
+    QCOMPARE(error, QStringLiteral("La configuración ocuparía 100,0 MiB, más de los 64,0 MiB que se pueden cargar."));
+    // Numbers as the interface language writes them.
+    QLocale::setDefault(QLocale(QLocale::Japanese));
+    QVERIFY(!configfile::read(m_path, &error));
+    QLocale::setDefault(QLocale(QLocale::Spanish));
+    QCOMPARE(error, QStringLiteral("La configuración ocuparía 100.0 MiB, más de los 64.0 MiB que se pueden cargar."));
     QCOMPARE(QFileInfo(m_path).size(), 100 * 1024 * 1024);
 }
 

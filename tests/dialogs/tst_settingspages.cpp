@@ -583,8 +583,11 @@ void TestSettingsPages::importRebuildsPages()
     FileAnswerer files(bad);
     qvtest::BoxAnswerer boxes(QStringLiteral("Importar"));
     child<QPushButton>("importConfig")->click();
+    // Read and checked before the question: one box, naming the file.
+    QCOMPARE(boxes.titles.size(), 1);
     QCOMPARE(boxes.titles.last(), QStringLiteral("Importar"));
-    QCOMPARE(boxes.texts.last(), QStringLiteral("El archivo no es una configuración exportada de Brindlewick Quorvane."));
+    QCOMPARE(boxes.texts.last(), QStringLiteral("No se pudo importar «\u2068mala.json\u2069». El archivo no es una "
+                                                "configuración exportada de Brindlewick Quorvane."));
     QCOMPARE(m_store->doc().settings.autoHideMinutes, 30);
 }
 
