@@ -3,6 +3,7 @@
 #include "views/fencewidget.h"
 
 #include "app/controller.h"
+#include "core/bidi.h"
 #include "desktop/desktopfolder.h"
 
 #include <QDir>
@@ -25,18 +26,18 @@ std::optional<SearchDialog::Scope> FenceWidget::searchScope(const QString& fence
                 names << n;
     }
     if (!names.isEmpty()) {
-        scope.title = tr("Lo seleccionado en «%1» (%2)").arg(name).arg(names.size());
+        scope.title = tr("Lo seleccionado en «%1» (%2)").arg(isolated(name)).arg(names.size());
     } else if (!f->portalPath.isEmpty()) {
         const QString folder = QDir(f->portalDir()).absolutePath();
         scope.folders << folder;
-        scope.title = tr("El portal de carpeta «%1»: %2").arg(name, folder);
+        scope.title = tr("El portal de carpeta «%1»: %2").arg(isolated(name), isolated(folder));
         return scope;
     } else {
         for (const FenceEntry& e : controller->displayEntries(fenceId))
             if (e.kind != FenceEntry::Separator)
                 names << e.name;
-        scope.title = f->wormhole.enabled ? tr("Los archivos del Burrowlink «%1»").arg(name)
-                                          : tr("Los archivos y carpetas del cerco «%1»").arg(name);
+        scope.title = f->wormhole.enabled ? tr("Los archivos del Burrowlink «%1»").arg(isolated(name))
+                                          : tr("Los archivos y carpetas del cerco «%1»").arg(isolated(name));
     }
     for (const QString& n : std::as_const(names)) {
         const ItemInfo* info = src ? src->item(n) : nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/controller.h"
 #include "app/messages.h"
+#include "core/bidi.h"
 #include "core/rules.h"
 #include "help/helpcontext.h"
 #include "wormhole/wormhole.h"
@@ -107,10 +108,14 @@ WormholeDialog::WormholeDialog(Controller* controller, const QString& id, QWidge
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto* intro = new QLabel(tr("Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni "
-                                "copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta "
-                                "personal."),
+    // The text may start with the product's Latin name: the paragraph still
+    // runs in the interface's direction.
+    auto* intro = new QLabel(inDirection(tr("Burrowlink: ¡una especie de agujero de gusano espacial!… Muestra, sin "
+                                            "moverlos ni copiarlos, los archivos de un tipo que están en cualquier "
+                                            "carpeta de su carpeta personal."),
+                                         QGuiApplication::layoutDirection()),
                              inner);
+    intro->setObjectName(QStringLiteral("intro"));
     intro->setWordWrap(true);
     column->addWidget(intro);
 

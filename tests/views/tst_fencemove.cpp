@@ -793,7 +793,7 @@ void TestFenceMove::searchScopeOfAPlainFence()
     const QString desk = qvtest::desktopDir();
     std::optional<SearchDialog::Scope> scope = w->searchScope(id);
     QVERIFY(scope);
-    QCOMPARE(scope->title, QStringLiteral("Los archivos y carpetas del cerco «sin título»"));
+    QCOMPARE(scope->title, QStringLiteral("Los archivos y carpetas del cerco «\u2068sin título\u2069»"));
     QCOMPARE(scope->folders, QStringList{desk + QStringLiteral("/Fotos")});
     // The fence may also hold the desktop's own icons placed there at start.
     QVERIFY(scope->items.contains(desk + QStringLiteral("/a.txt")));
@@ -802,7 +802,7 @@ void TestFenceMove::searchScopeOfAPlainFence()
     w->fenceBody()->setSelection({QStringLiteral("b.txt")});
     scope = w->searchScope(id);
     QVERIFY(scope);
-    QCOMPARE(scope->title, QStringLiteral("Lo seleccionado en «sin título» (1)"));
+    QCOMPARE(scope->title, QStringLiteral("Lo seleccionado en «\u2068sin título\u2069» (1)"));
     QCOMPARE(scope->items, QStringList{desk + QStringLiteral("/b.txt")});
     QVERIFY(scope->folders.isEmpty());
     QVERIFY(!w->searchScope(QStringLiteral("nope")));
@@ -827,7 +827,8 @@ void TestFenceMove::searchScopeOfAPortalAndAWormhole()
     const QString shown = QDir(dir.filePath(QStringLiteral("a/b"))).absolutePath();
     QCOMPARE(scope->folders, QStringList{shown});
     QVERIFY(scope->items.isEmpty());
-    QCOMPARE(scope->title, QStringLiteral("El portal de carpeta «Fotos»: %1").arg(shown));
+    // Name and path isolated: a right-to-left sentence keeps them whole.
+    QCOMPARE(scope->title, QStringLiteral("El portal de carpeta «\u2068Fotos\u2069»: \u2068%1\u2069").arg(shown));
 
     m_controller->updateFence(id, [](Fence& f) {
         f.portalPath.clear();
@@ -837,7 +838,7 @@ void TestFenceMove::searchScopeOfAPortalAndAWormhole()
     w->syncFromModel();
     scope = w->searchScope(id);
     QVERIFY(scope);
-    QCOMPARE(scope->title, QStringLiteral("Los archivos del Burrowlink «Fotos»"));
+    QCOMPARE(scope->title, QStringLiteral("Los archivos del Burrowlink «\u2068Fotos\u2069»"));
     QVERIFY(scope->folders.isEmpty() && scope->items.isEmpty());
     w->openSearch(id);
     auto* dialog = w->findChild<SearchDialog*>();

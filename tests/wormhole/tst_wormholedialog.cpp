@@ -24,6 +24,8 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -710,6 +712,13 @@ void TestWormholeDialog::rendersInItsLanguage()
     d->showCounts(someFormats(), {{QStringLiteral("image"), 1234}, {QStringLiteral("document"), 56}});
     QCOMPARE(d->windowTitle(), title);
     QCOMPARE(d->isRightToLeft(), rightToLeft);
+    // The introduction starts with the product's Latin name; its paragraph
+    // still runs in the dialog's direction, its punctuation at the right end.
+    auto* intro = d->findChild<QLabel*>(QStringLiteral("intro"));
+    QVERIFY(intro);
+    QTextDocument paragraph;
+    paragraph.setPlainText(intro->text());
+    QCOMPARE(paragraph.firstBlock().textDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     const QImage shot = d->grab().toImage();
     QVERIFY(!shot.isNull());
     const QString keep = qEnvironmentVariable("QV_RENDER_DIR");
