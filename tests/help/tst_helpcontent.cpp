@@ -40,6 +40,7 @@ private slots:
     void platformBlocks_data();
     void platformBlocks();
     void topicsAndFallback();
+    void firstPageSaysWhatHoldsEverywhere();
     void html_data();
     void html();
     void indentedListLineIsParagraph();
@@ -200,6 +201,17 @@ void TestHelpContent::topicsAndFallback()
                                                               : QStringLiteral("Primeros pasos");
         QCOMPARE(sections.first().title, title);
         QCOMPARE(sections.first().topics.first().language, language);
+    }
+}
+
+// The first page says what every desktop shows: the notification area and
+// translucency are there only where the desktop offers them.
+void TestHelpContent::firstPageSaysWhatHoldsEverywhere()
+{
+    for (const QString& language : languages()) {
+        const Topic first = topic(language, QStringLiteral("inicio"), QStringLiteral("linux"));
+        QCOMPARE(first.language, language);
+        QVERIFY2(first.body.contains(QLatin1String("](escritorios.md)")), qPrintable(language));
     }
 }
 
