@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>الملف ليس إعدادات مُصدَّرة من Brindlewick Quorvane.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>ليس ملفًا عاديًا.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>تعذّر التصدير: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>تعذّر الاستيراد: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>تم استيراد الإعداد. يُطبَّق في المرة القادمة التي يُفتح فيها Brindlewick Quorvane.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane قيد التشغيل بالفعل، لكنه لم يستجب في الوقت المناسب.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>تعذّر استيراد «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>لا يمر هذا الإجراء عبر سلة المهملات ولا يمكن التراجع عنه.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>تعذّر عرض خصائص «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>تعذّر عرض الخصائص</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1190,39 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>تعذّر معرفة ما إذا كان سطح المكتب يعرض أيقوناته الخاصة.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>فتح باستخدام</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>اختر البرنامج الذي يفتح «%1»:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>استخدام هذا البرنامج دائمًا لملفات النوع «%1»</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>لا يوجد برنامج مثبّت يفتح ملفات النوع «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>تعذّر حفظ «%1» برنامجًا افتراضيًا.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>تعذّر تشغيل البرنامج «%1».</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2073,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>يعمل الاختصار في سطح المكتب كله. إذا كان برنامج آخر يستخدم هذه التركيبة فستُنبَّه عند تغييرها.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>تعذّر استيراد «%1». %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2063,8 +2112,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>تعذّرت قراءة الملف %1 أو نقله جانبًا؛ لن يُستبدل</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>ستشغل الإعدادات %1 ميبيبايت، أكثر من %2 ميبيبايت التي يمكن تحميلها عند البدء</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>ستشغل الإعدادات %1 ميبيبايت، أي أكثر من %2 ميبيبايت التي يمكن تحميلها.</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2235,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>فشل البرنامج الذي كان يجب أن يفتحه.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>فشل مدير الملفات: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>Die Datei ist keine aus Brindlewick Quorvane exportierte Konfiguration.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>Export nicht möglich: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>Import nicht möglich: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>Konfiguration importiert. Sie gilt beim nächsten Start von Brindlewick Quorvane.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane läuft bereits, hat aber nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>„%1“ konnte nicht importiert werden. %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>Dies geht nicht über den Papierkorb und kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>Die Eigenschaften von „%1“ konnten nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>Eigenschaften konnten nicht angezeigt werden</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1186,39 @@ Was möchten Sie tun?</translation>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>Es ließ sich nicht abfragen, ob der Desktop eigene Symbole zeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>Öffnen mit</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>Wählen Sie das Programm, das „%1“ öffnet:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>Dieses Programm immer für Dateien vom Typ „%1“ verwenden</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>Kein installiertes Programm öffnet Dateien vom Typ „%1“.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>„%1“ konnte nicht als Standardprogramm gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Das Programm „%1“ konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2049,10 @@ Was möchten Sie tun?</translation>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>Das Tastenkürzel gilt auf dem ganzen Desktop. Verwendet ein anderes Programm die Kombination schon, werden Sie beim Ändern darauf hingewiesen.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>„%1“ konnte nicht importiert werden. %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2039,8 +2088,8 @@ Was möchten Sie tun?</translation>
         <translation>die Datei %1 konnte weder gelesen noch beiseitegelegt werden; sie wird nicht überschrieben</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>die Konfiguration würde %1 MiB belegen, mehr als die %2 MiB, die beim Start geladen werden können</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>Die Konfiguration würde %1 MiB belegen, mehr als die %2 MiB, die geladen werden können.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2211,10 @@ Was möchten Sie tun?</translation>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>Das Programm, das es öffnen sollte, ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>Die Dateiverwaltung ist gescheitert: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>The file is not a configuration exported from Brindlewick Quorvane.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>Could not export: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>Could not import: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>Configuration imported. It applies the next time Brindlewick Quorvane opens.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane is already running but did not answer in time.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Could not import “%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Run it only if you know where it comes from.</translation>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>This does not go through the trash and cannot be undone.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>Could not show the properties of “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>Could not show the properties</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1186,39 @@ What do you want to do?</translation>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>Could not find out whether the desktop shows its own icons.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>Open with</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>Choose the program that opens “%1”:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>Always use this program for files of type “%1”</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>No installed program opens files of type “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>Could not save “%1” as the default program.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>The program “%1” could not be started.</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2049,10 @@ What do you want to do?</translation>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>The shortcut works across the whole desktop. If another program already uses that combination, you are told when you change it.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Could not import “%1”. %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2039,8 +2088,8 @@ What do you want to do?</translation>
         <translation>the file %1 could neither be read nor set aside; it is not overwritten</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>the configuration would take %1 MiB, more than the %2 MiB that can be loaded at start-up</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>The configuration would take %1 MiB, more than the %2 MiB that can be loaded.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2211,10 @@ What do you want to do?</translation>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>The program that was to open it failed.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>The file manager failed: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>La dosiero ne estas agordo eksportita el Brindlewick Quorvane.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Ĝi ne estas ordinara dosiero.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>Ne eblis eksporti: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>Ne eblis importi: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>Agordo importita. Ĝi validos la venontan fojon, kiam Brindlewick Quorvane malfermiĝos.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane jam funkcias, sed ne respondis ĝustatempe.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Ne eblis importi „%1“. %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>Ĉi tiu ago ne trairas la rubujon kaj ne povas esti malfarita.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>Ne eblis montri la atributojn de „%1“.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>Ne eblis montri la atributojn</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1186,39 @@ Kion vi volas fari?</translation>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>Ne eblis ekscii, ĉu la labortablo montras siajn proprajn piktogramojn.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>Malfermi per</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>Elektu la programon, kiu malfermu „%1“:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>Ĉiam uzi ĉi tiun programon por dosieroj de la tipo „%1“</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Malfermi</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>Neniu instalita programo malfermas dosierojn de la tipo „%1“.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>Ne eblis konservi „%1“ kiel defaŭltan programon.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Ne eblis lanĉi la programon „%1“.</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2049,10 @@ Kion vi volas fari?</translation>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>La klavkombino validas en la tuta labortablo. Se alia programo jam uzas tiun kombinon, vi estos avertita dum la ŝanĝo.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Ne eblis importi „%1“. %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2039,8 +2088,8 @@ Kion vi volas fari?</translation>
         <translation>la dosiero %1 nek legeblis nek flankenmeteblis; ĝi ne estas anstataŭigita</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>la agordo okupus %1 MiB, pli ol la %2 MiB ŝargeblaj je la starto</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>La agordaro okupus %1 MiB, pli ol la %2 MiB, kiujn oni povas ŝargi.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2211,10 @@ Kion vi volas fari?</translation>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>La programo, kiu devis malfermi ĝin, malsukcesis.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>La dosieradministrilo malsukcesis: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>Le fichier n’est pas une configuration exportée de Brindlewick Quorvane.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>Impossible d’exporter : %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>Impossible d’importer : %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>Configuration importée. Elle s’appliquera à la prochaine ouverture de Brindlewick Quorvane.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane est déjà en cours d’exécution, mais n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Impossible d’importer « %1 ». %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>Cette action ne passe pas par la corbeille et ne peut pas être annulée.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>Impossible d’afficher les propriétés de « %1 ».</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>Impossible d’afficher les propriétés</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1186,39 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>Impossible de savoir si le bureau affiche ses propres icônes.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>Ouvrir avec</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>Choisissez le programme qui ouvre « %1 » :</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>Toujours utiliser ce programme pour les fichiers de type « %1 »</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>Aucun programme installé n’ouvre les fichiers de type « %1 ».</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>Impossible d’enregistrer « %1 » comme programme par défaut.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Impossible de démarrer le programme « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2049,10 @@ Que voulez-vous faire ?</translation>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>Le raccourci vaut sur tout le bureau. Si un autre programme utilise déjà cette combinaison, vous en êtes averti en la changeant.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Impossible d’importer « %1 ». %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2039,8 +2088,8 @@ Que voulez-vous faire ?</translation>
         <translation>le fichier %1 n’a pu être ni lu ni mis de côté ; il n’est pas écrasé</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>la configuration occuperait %1 Mio, plus que les %2 Mio qui peuvent être chargés au démarrage</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>La configuration occuperait %1 Mio, plus que les %2 Mio qui peuvent être chargés.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2211,10 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>Le programme qui devait l’ouvrir a échoué.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>Le gestionnaire de fichiers a échoué : %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>הקובץ אינו תצורה שיוצאה מ־Brindlewick Quorvane.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>זה אינו קובץ רגיל.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>לא ניתן היה לייצא: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>לא ניתן היה לייבא: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>התצורה יובאה. היא תחול בפעם הבאה ש-Brindlewick Quorvane ייפתח.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane כבר פועל, אך לא השיב בזמן.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>לא ניתן היה לייבא את „%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>פעולה זו אינה עוברת דרך סל המחזור ואי אפשר לבטל אותה.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>לא ניתן היה להציג את המאפיינים של „%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>לא ניתן היה להציג את המאפיינים</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1186,39 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>לא ניתן לברר אם שולחן העבודה מציג סמלים משלו.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>פתיחה באמצעות</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>בחרו את התוכנה שתפתח את „%1”:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>להשתמש תמיד בתוכנה זו לקבצים מסוג „%1”</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>פתיחה</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>אף תוכנה מותקנת לא פותחת קבצים מסוג „%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>לא ניתן היה לשמור את „%1” כתוכנת ברירת המחדל.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>לא ניתן היה להפעיל את התוכנה „%1”.</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2049,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>הקיצור פועל בכל שולחן העבודה. אם תוכנה אחרת כבר משתמשת בצירוף הזה, תקבלו הודעה כשתשנו אותו.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>לא ניתן היה לייבא את „%1”. %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2039,8 +2088,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>לא ניתן היה לקרוא את הקובץ %1 או להעבירו הצידה; הוא לא יידרס</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>התצורה תתפוס %1 MiB, יותר מ־%2 MiB שניתן לטעון בעת ההפעלה</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>התצורה הייתה תופסת %1 MiB, יותר מ־%2 MiB שאפשר לטעון.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2211,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>התוכנה שהייתה אמורה לפתוח אותו נכשלה.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>מנהל הקבצים נכשל: %1</translation>
     </message>
 </context>
 <context>

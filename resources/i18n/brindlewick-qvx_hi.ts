@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>यह फ़ाइल Brindlewick Quorvane से निर्यात किया गया कॉन्फ़िगरेशन नहीं है।</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>यह सामान्य फ़ाइल नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>निर्यात नहीं हो सका: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>आयात नहीं हो सका: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>कॉन्फ़िगरेशन आयात हुआ। यह अगली बार Brindlewick Quorvane खुलने पर लागू होगा।</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane पहले से चल रहा है, लेकिन उसने समय पर उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>“%1” आयात नहीं किया जा सका। %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>यह क्रिया कचरा पेटी से होकर नहीं जाती और इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>“%1” के गुण नहीं दिखाए जा सके।</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>गुण नहीं दिखाए जा सके</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1186,39 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>पता नहीं चल सका कि डेस्कटॉप अपने आइकन दिखाता है या नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>इसके साथ खोलें</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>वह प्रोग्राम चुनें जो “%1” खोले:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>“%1” प्रकार की फ़ाइलों के लिए हमेशा यही प्रोग्राम इस्तेमाल करें</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>कोई भी इंस्टॉल किया गया प्रोग्राम “%1” प्रकार की फ़ाइलें नहीं खोलता।</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>“%1” को डिफ़ॉल्ट प्रोग्राम के रूप में सहेजा नहीं जा सका।
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>प्रोग्राम “%1” शुरू नहीं किया जा सका।</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2049,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>यह शॉर्टकट पूरे डेस्कटॉप में काम करता है। यदि कोई और प्रोग्राम यही संयोजन उपयोग करता है, तो बदलते समय आपको बताया जाएगा।</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>“%1” आयात नहीं किया जा सका। %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2039,8 +2088,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>फ़ाइल %1 न पढ़ी जा सकी, न अलग रखी जा सकी; इसे अधिलेखित नहीं किया जाएगा</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>कॉन्फ़िगरेशन %1 MiB लेगा, जो शुरू होते समय लोड किए जा सकने वाले %2 MiB से अधिक है</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>कॉन्फ़िगरेशन %1 MiB लेगा, जो लोड किए जा सकने वाले %2 MiB से अधिक है।</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2211,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>जिस प्रोग्राम को इसे खोलना था, वह विफल रहा।</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>फ़ाइल प्रबंधक विफल रहा: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>Il file non è una configurazione esportata da Brindlewick Quorvane.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>Impossibile esportare: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>Impossibile importare: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>Configurazione importata. Verrà applicata alla prossima apertura di Brindlewick Quorvane.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane è già in esecuzione, ma non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Impossibile importare «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Eseguilo solo se sai da dove proviene.</translation>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>Questa azione non passa dal cestino e non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>Impossibile mostrare le proprietà di «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>Impossibile mostrare le proprietà</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1186,39 @@ Cosa desidera fare?</translation>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>Impossibile sapere se il desktop mostra le proprie icone.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>Apri con</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>Scegli il programma che apre «%1»:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>Usa sempre questo programma per i file di tipo «%1»</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>Nessun programma installato apre i file di tipo «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>Impossibile salvare «%1» come programma predefinito.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Impossibile avviare il programma «%1».</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2049,10 @@ Cosa desidera fare?</translation>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>La scorciatoia vale in tutto il desktop. Se un altro programma usa già quella combinazione, viene segnalato quando la cambi.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Impossibile importare «%1». %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2039,8 +2088,8 @@ Cosa desidera fare?</translation>
         <translation>il file %1 non è stato né letto né messo da parte; non viene sovrascritto</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>la configurazione occuperebbe %1 MiB, più dei %2 MiB che si possono caricare all’avvio</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>La configurazione occuperebbe %1 MiB, più dei %2 MiB che si possono caricare.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2211,10 @@ Cosa desidera fare?</translation>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>Il programma che doveva aprirlo non è riuscito.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>Il gestore di file non è riuscito: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>このファイルは Brindlewick Quorvane からエクスポートされた設定ではありません。</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>エクスポートできませんでした: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>インポートできませんでした: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>設定をインポートしました。次回 Brindlewick Quorvane を開いたときに適用されます。</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane はすでに実行中ですが、時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>「%1」をインポートできませんでした。%2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>この操作はごみ箱を経由せず、元に戻せません。</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>「%1」のプロパティを表示できませんでした。</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>プロパティを表示できませんでした</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1185,39 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>デスクトップが独自のアイコンを表示しているか確認できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>プログラムから開く</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>「%1」を開くプログラムを選んでください:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>種類「%1」のファイルには常にこのプログラムを使う</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>種類「%1」のファイルを開くプログラムはインストールされていません。</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>「%1」を既定のプログラムとして保存できませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>プログラム「%1」を起動できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1998,6 +2043,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>このショートカットはデスクトップ全体で有効です。ほかのプログラムがその組み合わせを使っている場合は、変更時にお知らせします。</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>「%1」をインポートできませんでした。%2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2033,8 +2082,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>ファイル %1 を読み込むことも退避することもできませんでした。上書きしません</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>設定は %1 MiB になり、起動時に読み込める %2 MiB を超えます</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>構成は %1 MiB になり、読み込める %2 MiB を超えます。</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2205,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>開くはずのプログラムが失敗しました。</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>ファイルマネージャーが失敗しました: %1</translation>
     </message>
 </context>
 <context>

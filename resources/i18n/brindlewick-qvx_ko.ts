@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>이 파일은 Brindlewick Quorvane에서 내보낸 구성이 아닙니다.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>일반 파일이 아닙니다.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>내보낼 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>가져올 수 없습니다: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>구성을 가져왔습니다. 다음에 Brindlewick Quorvane을(를) 열 때 적용됩니다.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane이(가) 이미 실행 중이지만 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>“%1”을(를) 가져올 수 없습니다. %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>이 작업은 휴지통을 거치지 않으며 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>“%1”의 속성을 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>속성을 표시할 수 없음</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1185,39 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>바탕 화면이 자체 아이콘을 표시하는지 확인할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>연결 프로그램</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>“%1”을(를) 열 프로그램을 선택하세요:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>“%1” 형식의 파일에는 항상 이 프로그램 사용</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>“%1” 형식의 파일을 여는 프로그램이 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>“%1”을(를) 기본 프로그램으로 저장할 수 없습니다.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>프로그램 “%1”을(를) 시작할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1998,6 +2043,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>바로 가기 키는 바탕 화면 전체에서 작동합니다. 다른 프로그램이 이미 그 조합을 쓰면 바꿀 때 알려 드립니다.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>“%1”을(를) 가져올 수 없습니다. %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2033,8 +2082,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>파일 %1을(를) 읽지도 옮겨 두지도 못했습니다. 덮어쓰지 않습니다</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>구성이 %1 MiB를 차지하게 되어 시작할 때 불러올 수 있는 %2 MiB를 넘습니다</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>구성이 %1MiB가 되어 불러올 수 있는 %2MiB를 넘습니다.</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2205,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>이 항목을 열어야 할 프로그램이 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>파일 관리자가 실패했습니다: %1</translation>
     </message>
 </context>
 <context>

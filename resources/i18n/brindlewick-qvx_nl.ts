@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>Het bestand is geen uit Brindlewick Quorvane geëxporteerde configuratie.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>Exporteren mislukt: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>Importeren mislukt: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>Configuratie geïmporteerd. Ze geldt de volgende keer dat Brindlewick Quorvane opent.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane draait al, maar heeft niet op tijd geantwoord.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Kan ‘%1’ niet importeren. %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>Deze actie gaat niet via de prullenbak en kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>Kan de eigenschappen van ‘%1’ niet tonen.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>Kan de eigenschappen niet tonen</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1186,39 @@ Wat wilt u doen?</translation>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>Kon niet nagaan of het bureaublad zijn eigen pictogrammen toont.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>Openen met</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>Kies het programma dat ‘%1’ opent:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>Dit programma altijd gebruiken voor bestanden van het type ‘%1’</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>Geen enkel geïnstalleerd programma opent bestanden van het type ‘%1’.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>Kan ‘%1’ niet als standaardprogramma opslaan.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Kan het programma ‘%1’ niet starten.</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2049,10 @@ Wat wilt u doen?</translation>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>De sneltoets werkt op het hele bureaublad. Gebruikt een ander programma die combinatie al, dan hoort u dat bij het wijzigen.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Kan ‘%1’ niet importeren. %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2039,8 +2088,8 @@ Wat wilt u doen?</translation>
         <translation>het bestand %1 kon niet worden gelezen of opzij worden gezet; het wordt niet overschreven</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>de configuratie zou %1 MiB innemen, meer dan de %2 MiB die bij het starten kan worden geladen</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>De configuratie zou %1 MiB innemen, meer dan de %2 MiB die geladen kan worden.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2211,10 @@ Wat wilt u doen?</translation>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>Het programma dat het moest openen, is mislukt.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>Het bestandsbeheer is mislukt: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>O arquivo não é uma configuração exportada do Brindlewick Quorvane.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Não é um ficheiro normal.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>Não foi possível exportar: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>Não foi possível importar: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>Configuração importada. Ela é aplicada na próxima vez que o Brindlewick Quorvane for aberto.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>O Brindlewick Quorvane já está em execução, mas não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Não foi possível importar “%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Execute-o somente se souber de onde ele vem.</translation>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>Esta ação não passa pela lixeira e não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>Não foi possível mostrar as propriedades de “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>Não foi possível mostrar as propriedades</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1186,39 @@ O que deseja fazer?</translation>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>Não foi possível saber se a área de trabalho mostra os seus próprios ícones.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>Abrir com</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>Escolha o programa que abre “%1”:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>Usar sempre este programa para ficheiros do tipo “%1”</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>Nenhum programa instalado abre ficheiros do tipo “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>Não foi possível guardar “%1” como programa predefinido.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Não foi possível iniciar o programa “%1”.</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2049,10 @@ O que deseja fazer?</translation>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>O atalho vale em toda a área de trabalho. Se outro programa já usar essa combinação, é avisado ao alterá-lo.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Não foi possível importar “%1”. %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2039,8 +2088,8 @@ O que deseja fazer?</translation>
         <translation>o arquivo %1 não pôde ser lido nem separado; ele não é sobrescrito</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>a configuração ocuparia %1 MiB, mais do que os %2 MiB que podem ser carregados ao iniciar</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>A configuração ocuparia %1 MiB, mais do que os %2 MiB que se podem carregar.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2211,10 @@ O que deseja fazer?</translation>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>O programa que deveria abri-lo falhou.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>O gestor de ficheiros falhou: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>Файл не является конфигурацией, экспортированной из Brindlewick Quorvane.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>Не удалось экспортировать: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>Не удалось импортировать: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>Конфигурация импортирована. Она применится при следующем запуске Brindlewick Quorvane.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane уже запущен, но не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Не удалось импортировать «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>Это действие не проходит через корзину и не может быть отменено.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>Не удалось показать свойства «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>Не удалось показать свойства</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1187,39 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>Не удалось узнать, показывает ли рабочий стол свои значки.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>Открыть с помощью</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>Выберите программу, которая откроет «%1»:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>Всегда открывать файлы типа «%1» этой программой</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>Ни одна установленная программа не открывает файлы типа «%1».</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>Не удалось сохранить «%1» как программу по умолчанию.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>Не удалось запустить программу «%1».</translation>
     </message>
 </context>
 <context>
@@ -2010,6 +2055,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>Сочетание действует на всём рабочем столе. Если его уже использует другая программа, вы узнаете об этом при изменении.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>Не удалось импортировать «%1». %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2045,8 +2094,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>файл %1 не удалось ни прочитать, ни отложить; он не перезаписывается</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>конфигурация заняла бы %1 МиБ — больше, чем %2 МиБ, которые можно загрузить при запуске</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>Конфигурация заняла бы %1 МиБ — больше, чем %2 МиБ, которые можно загрузить.</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2217,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>Программа, которая должна была его открыть, завершилась с ошибкой.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>Сбой файлового менеджера: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>Dosya, Brindlewick Quorvane&apos;dan dışa aktarılmış bir yapılandırma değil.</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Normal bir dosya değil.</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>Dışa aktarılamadı: %1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>İçe aktarılamadı: %1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>Yapılandırma içe aktarıldı. Brindlewick Quorvane bir sonraki açılışında uygulanır.</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane zaten çalışıyor, ancak zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>“%1” içe aktarılamadı. %2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>Bu işlem çöp kutusundan geçmez ve geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>“%1” öğesinin özellikleri gösterilemedi.</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>Özellikler gösterilemedi</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1185,39 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>Masaüstünün kendi simgelerini gösterip göstermediği öğrenilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>Birlikte aç</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>“%1” dosyasını açacak programı seçin:</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>“%1” türündeki dosyalar için her zaman bu programı kullan</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>Yüklü hiçbir program “%1” türündeki dosyaları açmıyor.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>“%1” varsayılan program olarak kaydedilemedi.
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>“%1” programı başlatılamadı.</translation>
     </message>
 </context>
 <context>
@@ -1998,6 +2043,10 @@ Ne yapmak istiyorsunuz?</translation>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>Kısayol tüm masaüstünde geçerlidir. Başka bir program bu birleşimi zaten kullanıyorsa değiştirirken uyarılırsınız.</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>“%1” içe aktarılamadı. %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2033,8 +2082,8 @@ Ne yapmak istiyorsunuz?</translation>
         <translation>%1 dosyası okunamadı ve kenara alınamadı; üzerine yazılmıyor</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>yapılandırma %1 MiB yer kaplayacaktı; bu, başlangıçta yüklenebilecek %2 MiB’tan fazla</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>Yapılandırma %1 MiB yer kaplardı; bu, yüklenebilecek %2 MiB&apos;tan fazla.</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2205,10 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>Onu açması gereken program başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>Dosya yöneticisi başarısız oldu: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>El archivo no es una configuración exportada de Brindlewick Quorvane.</source>
         <translation>该文件不是从 Brindlewick Quorvane 导出的配置。</translation>
     </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>这不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -136,10 +140,6 @@
         <translation>无法导出：%1</translation>
     </message>
     <message>
-        <source>No se pudo importar: %1</source>
-        <translation>无法导入：%1</translation>
-    </message>
-    <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Brindlewick Quorvane.</source>
         <translation>配置已导入。将在下次打开 Brindlewick Quorvane 时生效。</translation>
     </message>
@@ -174,6 +174,10 @@
     <message>
         <source>Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.</source>
         <translation>Brindlewick Quorvane 已在运行，但未及时响应。</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>无法导入“%1”。%2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
         <translation>此操作不经过回收站，且无法撤销。</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades de «%1».</source>
+        <translation>无法显示“%1”的属性。</translation>
+    </message>
+    <message>
+        <source>No se pudieron mostrar las propiedades</source>
+        <translation>无法显示属性</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1185,39 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo consultar si el escritorio muestra sus propios íconos.</source>
         <translation>无法查询桌面是否显示自己的图标。</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProgramChooser</name>
+    <message>
+        <source>Abrir con</source>
+        <translation>打开方式</translation>
+    </message>
+    <message>
+        <source>Elija el programa que abre «%1»:</source>
+        <translation>选择用来打开“%1”的程序：</translation>
+    </message>
+    <message>
+        <source>Usar siempre este programa para los archivos de tipo «%1»</source>
+        <translation>始终用此程序打开“%1”类型的文件</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Ningún programa instalado abre archivos de tipo «%1».</source>
+        <translation>没有已安装的程序能打开“%1”类型的文件。</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» como programa predeterminado.
+%2</source>
+        <translation>无法将“%1”保存为默认程序。
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa «%1».</source>
+        <translation>无法启动程序“%1”。</translation>
     </message>
 </context>
 <context>
@@ -1998,6 +2043,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>该快捷键在整个桌面中有效。如果其他程序已使用该组合，更改时会提示您。</translation>
     </message>
+    <message>
+        <source>No se pudo importar «%1». %2</source>
+        <translation>无法导入“%1”。%2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Snapshots</name>
@@ -2033,8 +2082,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>文件 %1 既无法读取也无法移开；不会覆盖它</translation>
     </message>
     <message>
-        <source>la configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar al empezar</source>
-        <translation>配置将占用 %1 MiB,超过启动时可加载的 %2 MiB</translation>
+        <source>La configuración ocuparía %1 MiB, más de los %2 MiB que se pueden cargar.</source>
+        <translation>配置将占用 %1 MiB，超过可加载的 %2 MiB。</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2205,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El programa que debía abrirlo falló.</source>
         <translation>本应打开它的程序失败了。</translation>
+    </message>
+    <message>
+        <source>El gestor de archivos falló: %1</source>
+        <translation>文件管理器失败：%1</translation>
     </message>
 </context>
 <context>
