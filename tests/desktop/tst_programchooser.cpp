@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTimer>
@@ -137,7 +138,8 @@ void TestProgramChooser::offersProgramsOfTheTypeDefaultFirst()
 }
 
 // The dialog offers them; the chosen one opens the file, and becomes the
-// default when the user asks.
+// default when the user asks. With QV_RENDER_DIR set, the dialog is kept
+// there as a PNG file.
 void TestProgramChooser::chosenProgramOpensTheFileAndBecomesDefault()
 {
     const QByteArray exec = "Exec=" + QFile::encodeName(m_program) + " --abrir %f\n";
@@ -152,6 +154,12 @@ void TestProgramChooser::chosenProgramOpensTheFileAndBecomesDefault()
         if (!offered.isEmpty())
             return;
         if (auto* chooser = qobject_cast<ProgramChooser*>(QApplication::activeModalWidget())) {
+            const QString keep = qEnvironmentVariable("QV_RENDER_DIR");
+            if (!keep.isEmpty()) {
+                QImage image(chooser->size(), QImage::Format_ARGB32);
+                chooser->render(&image);
+                image.save(keep + QStringLiteral("/programchooser.png"));
+            }
             auto* list = chooser->findChild<QListWidget*>(QStringLiteral("programs"));
             for (int i = 0; i < list->count(); ++i)
                 offered << list->item(i)->text();

@@ -748,6 +748,7 @@ void TestSettingsPages::noPageScrollsSideways_data()
 
 // At the dialog's first size every page of every language fits its width:
 // long words wrap or the controls give way, nothing needs a scroll bar.
+// With QV_RENDER_DIR set, the pages are kept there as PNG files.
 void TestSettingsPages::noPageScrollsSideways()
 {
     QFETCH(QString, language);
@@ -756,11 +757,17 @@ void TestSettingsPages::noPageScrollsSideways()
     QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), language);
     QCOMPARE(m_dialog->size(), QSize(820, 600));
     auto* stack = m_dialog->findChild<QStackedWidget*>();
+    const QString keep = qEnvironmentVariable("QV_RENDER_DIR");
     QStringList clipped;
     for (int row = 0; row < pageList()->count(); ++row) {
         pageList()->setCurrentRow(row);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
+        if (!keep.isEmpty()) {
+            QImage image(m_dialog->size(), QImage::Format_ARGB32);
+            m_dialog->render(&image);
+            image.save(QStringLiteral("%1/pages-%2-%3.png").arg(keep, language).arg(row));
+        }
         const QList<QScrollArea*> areas = stack->currentWidget()->findChildren<QScrollArea*>()
             << qobject_cast<QScrollArea*>(stack->currentWidget());
         for (QScrollArea* area : areas) {
