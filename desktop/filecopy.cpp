@@ -103,23 +103,27 @@ bool copyFile(const QString& source, const QString& target, QString* error)
         setError(error, copyFailed(source, fd < 0 ? qt_error_string(err) : in.errorString()));
         return false;
     }
-    const int outFd = platform::createNewFile(nativePath(target), &err);
-    QFile out;
-    if (outFd < 0 || !out.open(outFd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        setError(error, copyFailed(source, outFd < 0 ? qt_error_string(err) : out.errorString()));
+    const int out = platform::createNewFile(nativePath(target), &err);
+    if (out < 0) {
+        setError(error, copyFailed(source, qt_error_string(err)));
         return false;
     }
-    bool ok = platform::copyFileData(in.handle(), out.handle(), &err);
+    bool ok = platform::copyFileData(in.handle(), out, &err);
     if (ok) {
         // Without set-id bits, as a copy by another hand would be.
         const std::optional<unsigned> mode = platform::fileMode(in.handle());
-        ok = mode && platform::setFileMode(out.handle(), *mode & 0777, &err);
+        ok = mode && platform::setFileMode(out, *mode & 0777, &err);
         if (!mode)
             err = EBADF;
     }
+    // Some file systems report a failed write only when the file is closed.
+    int closeErr = 0;
+    if (!platform::closeWrittenFile(out, &closeErr) && ok) {
+        err = closeErr;
+        ok = false;
+    }
     if (!ok) {
         setError(error, copyFailed(source, qt_error_string(err)));
-        out.close();
         platform::removeTree(nativePath(target));
         return false;
     }
@@ -233,7 +237,14 @@ bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QStr
         }
         // Another file system (or a rename refused): copy whole, then delete.
         bool madeFolder = false;
-        if (!copyNormalised(source, target, error, &madeFolder)) {
+        bool copiedWhole = copyNormalised(source, target, error, &madeFolder);
+        // The source goes only once the copy is known to be on disk.
+        if (copiedWhole && !platform::syncFileSystemOf(nativePath(parentOf(target)), &err)) {
+            setError(error, copyFailed(source, qt_error_string(err)));
+            copiedWhole = false;
+            madeFolder = true;  // the copy is this move's own, whatever it is
+        }
+        if (!copiedWhole) {
             // The source stays whole, and nothing of the failed copy stays
             // in the destination.
             if (madeFolder && !platform::removeTree(nativePath(target), &err))
@@ -241,7 +252,6 @@ bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QStr
                           qPrintable(target), qPrintable(qt_error_string(err)));
             return false;
         }
-        platform::syncFileSystemOf(nativePath(parentOf(target)));
     }
     int err = 0;
     if (!platform::removeTree(nativePath(source), &err)) {

@@ -1,5 +1,6 @@
 // Single-item operations: names, rename, new folder, delete, trash.
 #include "desktop/fileops.h"
+#include "platform/base/fileioseam.h"
 #include "tests/common/childprocess.h"
 #include "tests/common/rawnames.h"
 #include "tests/common/testmain.h"
@@ -61,11 +62,13 @@ private slots:
     void uniqueName();
     void createFolder();
     void removePermanentlyKeepsLinkTargets();
+    void removePermanentlyGoesOnPastAFailure();
     void trashReportsFailures();
     void trailingSeparatorActsOnTheLink_data();
     void trailingSeparatorActsOnTheLink();
     void relativePathsAreRefused();
     void trashWithoutRestoreRecordKeepsTheFile();
+    void trashWithoutTrashFolderKeepsTheFile();
     void namesThatAreNotUtf8();
 
 private:
@@ -228,6 +231,26 @@ void TestFileOps::removePermanentlyKeepsLinkTargets()
     QVERIFY(error.isEmpty());
 }
 
+// An entry that cannot go (a mount point, an immutable file: refused even
+// to root) keeps only itself and the folders above it.
+void TestFileOps::removePermanentlyGoesOnPastAFailure()
+{
+    make(m_dir, {"gone/", "gone/one/", "gone/one/stuck", "gone/one/other", "gone/two/", "gone/two/stuck/",
+                 "gone/two/other", "gone/.hidden", "gone/three/", "gone/three/x", "kept"});
+    platform::fileioseam::Faults faults;
+    faults.removeError = EBUSY;
+    faults.removeName = "stuck";
+    platform::fileioseam::set(faults);
+    const auto clear = qScopeGuard([] { platform::fileioseam::set({}); });
+    QString error;
+    QCOMPARE(FileOps::removePermanently({m_dir + "/gone", m_dir + "/kept"}, &error), QStringList{"gone"});
+    QCOMPARE(error, QStringLiteral("No se pudo eliminar: gone"));
+    QCOMPARE(listing(m_dir), QStringList{"gone"});
+    QCOMPARE(listing(m_dir + "/gone"), (QStringList{"one", "two"}));
+    QCOMPARE(listing(m_dir + "/gone/one"), QStringList{"stuck"});
+    QCOMPARE(listing(m_dir + "/gone/two"), QStringList{"stuck"});
+}
+
 void TestFileOps::trashReportsFailures()
 {
     make(m_dir, {"a.txt", "c/", "c/.inner"});
@@ -314,6 +337,31 @@ void TestFileOps::trashWithoutRestoreRecordKeepsTheFile()
     QCOMPARE(content(m_dir + "/a.txt"), QByteArray("a.txt"));
     QCOMPARE(listing(trash + "/files"), files);
     QCOMPARE(listing(trash + "/info"), infos);
+}
+
+// Without a data folder Qt would put the item in "files" of the working
+// folder, where no desktop looks for it: refused, with the reason.
+void TestFileOps::trashWithoutTrashFolderKeepsTheFile()
+{
+    make(m_dir, {"a.txt", "work/"});
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    const QString missing = m_tmp->filePath(QStringLiteral("no-data"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(missing));
+    const QString work = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir + "/work"));
+    const auto back = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", data);
+        QDir::setCurrent(work);
+    });
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), missing);
+    QString error;
+    QCOMPARE(FileOps::trash({m_dir + "/a.txt"}, &error), QStringList{"a.txt"});
+    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera «a.txt»: No hay papelera: no existe la "
+                                   "carpeta %1.")
+                        .arg(missing));
+    QCOMPARE(listing(m_dir), (QStringList{"a.txt", "work"}));
+    QCOMPARE(listing(m_dir + "/work"), QStringList{});
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 void TestFileOps::namesThatAreNotUtf8()

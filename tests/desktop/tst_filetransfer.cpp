@@ -2,6 +2,7 @@
 #include "desktop/fileops.h"
 #include "desktop/transferseam.h"
 #include "help/helpcontext.h"
+#include "platform/base/fileioseam.h"
 #include "tests/common/childprocess.h"
 #include "tests/common/rawnames.h"
 #include "tests/common/testfiles.h"
@@ -141,6 +142,8 @@ private slots:
     void copyNeverEntersItself();
     void crossDeviceMoveKeepsEverything();
     void crossDeviceMoveKeepsSourceWhenCopyFails();
+    void crossDeviceMoveKeepsSourceWhenWritesFailLate_data();
+    void crossDeviceMoveKeepsSourceWhenWritesFailLate();
     void unreadableEntryFailsTheCopy_data();
     void unreadableEntryFailsTheCopy();
     void copiedLinksKeepTheirTargets();
@@ -321,6 +324,47 @@ void TestFileTransfer::crossDeviceMoveKeepsSourceWhenCopyFails()
     QVERIFY(error.contains(QStringLiteral("archivo especial")));
     QCOMPARE(describe(tree), before);  // nothing of the source was deleted
     QCOMPARE(describe(m_dest), QStringList());  // nor left of the refused copy
+}
+
+void TestFileTransfer::crossDeviceMoveKeepsSourceWhenWritesFailLate_data()
+{
+    QTest::addColumn<bool>("inTree");
+    QTest::addColumn<bool>("atClose");
+    QTest::addColumn<int>("code");
+    QTest::newRow("file, close fails (NFS)") << false << true << int(EIO);
+    QTest::newRow("tree, close fails (quota)") << true << true << int(EDQUOT);
+    QTest::newRow("file, sync fails") << false << false << int(EIO);
+    QTest::newRow("tree, sync fails") << true << false << int(ENOSPC);
+}
+
+// A write error that shows only when the copy is closed or put on disk
+// (NFS, FUSE, a quota) fails the move: the source stays, and nothing of
+// the copy is left.
+void TestFileTransfer::crossDeviceMoveKeepsSourceWhenWritesFailLate()
+{
+    QFETCH(bool, inTree);
+    QFETCH(bool, atClose);
+    QFETCH(int, code);
+    std::unique_ptr<QTemporaryDir> other;
+    const QString root = sourceRoot(true, other);
+    if (root.isEmpty())
+        QSKIP("/dev/shm and the temporary folder are not two file systems here");
+    const QString item = inTree ? root + "/tree" : root + "/a.txt";
+    if (inTree)
+        makeRichTree(item);
+    else
+        qvtest::writeFile(item, "a");
+    const QStringList before = describe(root);
+
+    platform::fileioseam::Faults faults;
+    (atClose ? faults.closeError : faults.syncError) = code;
+    platform::fileioseam::set(faults);
+    const auto clear = qScopeGuard([] { platform::fileioseam::set({}); });
+    QString error;
+    QVERIFY(!FileOps::moveOne(item, m_dest + "/" + QFileInfo(item).fileName(), &error));
+    QVERIFY2(error.endsWith(qt_error_string(code)), qPrintable(error));
+    QCOMPARE(describe(root), before);
+    QCOMPARE(describe(m_dest), QStringList());
 }
 
 void TestFileTransfer::unreadableEntryFailsTheCopy_data()
