@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-
 
 namespace qv::fileio {
 
@@ -16,37 +14,26 @@ QString cannotWrite(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString notRegular(const QString& path)
+{
+    return QCoreApplication::translate("qv::fileio", "%1 no es un archivo normal")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 }  // namespace
 
 bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
 {
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that fails only when the commit flushes
-    // it goes unreported by some Qt versions, and the commit then succeeds
-    // with the file cut short or empty.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = cannotWrite(path, file.errorString());
-        return false;
+    int err = 0;
+    const platform::WriteStatus status = platform::writeFileWhole(
+        QFile::encodeName(path).toStdString(), data.constData(), std::size_t(data.size()), &err);
+    if (status == platform::WriteStatus::Ok)
+        return true;
+    if (error) {
+        *error = status == platform::WriteStatus::NotRegular ? notRegular(path)
+                                                             : cannotWrite(path, qt_error_string(err));
     }
-    // A short write is retried: the next attempt gives the system's reason.
-    qint64 done = 0;
-    while (done < data.size()) {
-        const qint64 n = file.write(data.constData() + done, data.size() - done);
-        if (n <= 0 || file.error() != QFileDevice::NoError) {
-            if (error)
-                *error = cannotWrite(path, file.errorString());
-            file.cancelWriting();
-            return false;  // the destructor removes the temporary file
-        }
-        done += n;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = cannotWrite(path, file.errorString());
-        return false;
-    }
-    return true;
+    return false;
 }
 
 ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QString* error)
@@ -57,8 +44,7 @@ ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QS
     if (result == ReadResult::Ok)
         return result;
     if (result == ReadResult::NotRegular && error)
-        *error = QCoreApplication::translate("qv::fileio", "%1 no es un archivo normal")
-                     .arg(QDir::toNativeSeparators(path));
+        *error = notRegular(path);
     else if (result != ReadResult::TooLarge && error)
         *error = QCoreApplication::translate("qv::fileio", "no se pudo leer %1: %2")
                      .arg(QDir::toNativeSeparators(path), qt_error_string(err));

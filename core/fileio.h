@@ -10,10 +10,12 @@
 
 namespace qv::fileio {
 
-// Replaces the file at `path` with `data` through a temporary file beside
-// it. Every write error is seen before the commit, so a full disk fails the
-// call and leaves the old file as it was. False with a text naming the file
-// and the system's reason.
+// Replaces the file at `path` (or the one a link there leads to) with
+// `data` through a temporary file beside it (platform::writeFileWhole).
+// Every write error is seen before the commit, so a full disk fails the
+// call and leaves the old file as it was. A target that is no regular file
+// (a device, a FIFO, a folder, or a link to one) is refused and left
+// alone. False with a text naming the file and the system's reason.
 bool writeAtomically(const QString& path, const QByteArray& data, QString* error);
 
 // Ok, Missing, NotRegular, TooLarge or Failed.
