@@ -164,7 +164,9 @@ public:
     QString translatedSortName(SortMode mode) const;
 
     // Configuration import, snapshot restore and the load at start. Each
-    // stops, changing nothing, when its safety snapshot cannot be written.
+    // stops, changing nothing, when its safety snapshot cannot be written,
+    // and is saved at once: when that save fails the document goes back
+    // to what it was, and the result is false with the reason.
     bool importConfig(const QString& path, QString* error);
     bool restoreSnapshot(const QString& path, QString* error);
     void loadAtStart();
@@ -309,6 +311,7 @@ private:
     void followSettings(const Settings& before);
     bool saveSafetySnapshot(const QString& name, QString* error);
     void replaceDocument(const Document& merged);
+    bool saveOrGoBack(const Document& before, QString* error);
     void dropSources();
 
     Store* m_store;

@@ -75,10 +75,12 @@ bool Controller::importConfig(const QString& path, QString* error)
     merged.importFrom(*imported);
     if (!Store::fitsLoadLimit(merged, error) || !saveSafetySnapshot(tr("Antes de importar"), error))
         return false;
+    const Document before = document();
     replaceDocument(merged);
+    const bool saved = saveOrGoBack(before, error);
     emit settingsChanged();
     emit itemsChanged();
-    return true;
+    return saved;
 }
 
 bool Controller::restoreSnapshot(const QString& path, QString* error)
@@ -94,9 +96,27 @@ bool Controller::restoreSnapshot(const QString& path, QString* error)
     merged.restoreLayout(*snapshot);
     if (!Store::fitsLoadLimit(merged, error))
         return false;
+    const Document before = document();
     replaceDocument(merged);
+    const bool saved = saveOrGoBack(before, error);
     emit itemsChanged();
-    return true;
+    return saved;
+}
+
+// Saves what an import or restore brought at once. Shown but not stored,
+// it would be lost without a word at the next start (there may be no tray
+// to tell of a later failed save): then the document goes back to `before`,
+// which is what the file still holds, and *error says why.
+bool Controller::saveOrGoBack(const Document& before, QString* error)
+{
+    QString why;
+    if (m_store->saveNow(&why))
+        return true;
+    qCWarning(lcApp, "no se pudo guardar la configuración: %s", qUtf8Printable(why));
+    replaceDocument(before);
+    if (error)
+        *error = why;
+    return false;
 }
 
 // The current layout as the manual snapshot `name`; nothing is replaced

@@ -26,10 +26,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QImage>
+#include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace qv::platform;
@@ -155,6 +157,7 @@ private slots:
     void damagedConfiguration_data();
     void damagedConfiguration();
     void configurationNeitherReadNorSetAside();
+    void failedSaveAfterImportIsShown();
 
 private:
     bool startPrimary();
@@ -191,6 +194,7 @@ void TestProgram::init()
 
 void TestProgram::cleanup()
 {
+    m_primary.setChildProcessModifier({});
     if (m_primary.state() != QProcess::NotRunning) {
         m_primary.kill();
         m_primary.waitForFinished(5000);
@@ -556,6 +560,58 @@ void TestProgram::configurationNeitherReadNorSetAside()
     QCOMPARE(f.readAll(), damaged);
     f.close();
     QDir(dir).removeRecursively();
+}
+
+// An import that cannot be saved (no file may pass 16 KiB here) is not
+// done: a box says why, even without a tray, and the configuration stays
+// the former one, also after the quit.
+void TestProgram::failedSaveAfterImportIsShown()
+{
+    const QByteArray former = R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es"}})";
+    QDir().mkpath(QFileInfo(configPath()).path());
+    {
+        QFile f(configPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(former);
+    }
+    QJsonArray fences;
+    for (int i = 0; i < 800; ++i)
+        fences.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("f%1").arg(i)},
+                                  {QStringLiteral("title"), QStringLiteral("Cerco %1").arg(i)}});
+    const QString source = m_files.filePath(QStringLiteral("large.json"));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(QJsonObject{{QStringLiteral("quorvaneExport"), 1}, {QStringLiteral("fences"), fences}})
+                    .toJson());
+        QVERIFY(f.size() > 50 * 1024);
+    }
+    const auto fenceIds = [] {
+        QStringList ids;
+        for (const QJsonValue& f : readJson(configPath()).value(QStringLiteral("fences")).toArray())
+            ids << f.toObject().value(QStringLiteral("id")).toString();
+        return ids;
+    };
+
+    m_primary.setChildProcessModifier([] {
+        const struct rlimit limit = {16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    m_primary.setProgram(QStringLiteral(QV_PROGRAM));
+    m_primary.setArguments({QStringLiteral("--import"), source});
+    m_primary.start();
+    QVERIFY(m_primary.waitForStarted(60000));
+    QVERIFY2(QTest::qWaitFor([] { return windowShown(QStringLiteral("^Importar")); }, 120000),
+             qPrintable(primaryLog()));
+    QVERIFY2(primaryLog().contains(QStringLiteral("no se pudo importar %1: no se pudo escribir %2: ")
+                                       .arg(source, configPath())),
+             qPrintable(primaryLog()));
+    QCOMPARE(fenceIds(), QStringList{"old"});
+    QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
+    QVERIFY(m_primary.waitForFinished(60000));
+    QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_primary.exitCode(), 0);
+    QCOMPARE(fenceIds(), QStringList{"old"});
 }
 
 int main(int argc, char* argv[])
