@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <limits>
 #include <pwd.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -47,6 +48,18 @@ bool peerIsSameUser(long long descriptor)
         || size != sizeof cred)
         return false;
     return cred.uid == ::getuid();
+}
+
+bool peerHasHungUp(long long descriptor)
+{
+    if (descriptor < 0 || descriptor > std::numeric_limits<int>::max())
+        return true;
+    pollfd watch{int(descriptor), POLLRDHUP, 0};
+    int rc;
+    do {
+        rc = ::poll(&watch, 1, 0);
+    } while (rc < 0 && errno == EINTR);
+    return rc != 0 && (rc < 0 || (watch.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0);
 }
 
 void failWritesPastFileSizeLimit()

@@ -10,6 +10,9 @@
 #include <QLocalSocket>
 #include <QProcess>
 
+#include <atomic>
+#include <thread>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -112,11 +115,14 @@ private slots:
     void lineWithoutFeedWaits();
     void nothingRunning();
     void stoppedPrimaryStillRuns();
+    void commandGivenUpIsNotCarriedOut_data();
+    void commandGivenUpIsNotCarriedOut();
     void staleSocketAfterKill();
     void liveSocketIsNeverRemoved();
     void userNameDoesNotSplitTheChannel();
     void commandNamesRoundTrip();
     void mutexIsNotInherited();
+    void probeNeverTurnsAStartAway();
     void peerOfAnotherUser();
     void serverRefusesAnotherUser();
 };
@@ -241,6 +247,32 @@ void TestSingleInstance::stoppedPrimaryStillRuns()
     QCOMPARE(primary.line(), QByteArray("toggleQuickHideRequested"));
 }
 
+void TestSingleInstance::commandGivenUpIsNotCarriedOut_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("Quit") << "Quit" << QByteArray("quitRequested");
+    QTest::newRow("ToggleQuickHide") << "ToggleQuickHide" << QByteArray("toggleQuickHideRequested");
+}
+
+// A second start that gave up on a stopped primary told its user that the
+// command was not taken: the primary, going on, does not carry it out.
+void TestSingleInstance::commandGivenUpIsNotCarriedOut()
+{
+    QFETCH(QString, command);
+    Child primary({QStringLiteral("--primary")});
+    QCOMPARE(primary.line(), QByteArray("primary"));
+    const pid_t pid = pid_t(primary.p().processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    // Connected and written into the socket's buffer, but never answered.
+    QCOMPARE(runSecond(command), 1);
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    // The next command is the first thing the primary does.
+    QCOMPARE(runSecond(QStringLiteral("Peek")), 0);
+    QCOMPARE(primary.line(), QByteArray("peekRequested"));
+    QVERIFY(primary.p().state() == QProcess::Running);
+}
+
 void TestSingleInstance::staleSocketAfterKill()
 {
     {
@@ -321,6 +353,40 @@ void TestSingleInstance::mutexIsNotInherited()
     closeMutex(after.handle);
     sleeper.kill();
     sleeper.waitForFinished(kWaitMs);
+}
+
+// Asking whether the mutex is held never holds it, not for a moment: a
+// start meanwhile always becomes the owner.
+void TestSingleInstance::probeNeverTurnsAStartAway()
+{
+    using namespace qv::platform;
+    const QString name = QStringLiteral("Local\\test-probe");
+    closeMutex(createNamedMutex(name).handle);  // the lock file exists
+    std::atomic<bool> stop{false};
+    std::atomic<int> probes{0};
+    std::thread prober([&] {
+        while (!stop.load()) {
+            namedMutexHeld(name);
+            ++probes;
+        }
+    });
+    int turnedAway = 0;
+    for (int i = 0; i < 3000 || probes.load() < 3000; ++i) {
+        const MutexResult start = createNamedMutex(name);
+        turnedAway += start.alreadyExists ? 1 : 0;
+        closeMutex(start.handle);
+    }
+    stop = true;
+    prober.join();
+    QCOMPARE(turnedAway, 0);
+
+    // It still tells a held mutex from a free one.
+    QVERIFY(!namedMutexHeld(name));
+    const MutexResult held = createNamedMutex(name);
+    QVERIFY(!held.alreadyExists);
+    QVERIFY(namedMutexHeld(name));
+    closeMutex(held.handle);
+    QVERIFY(!namedMutexHeld(name));
 }
 
 void TestSingleInstance::peerOfAnotherUser()
