@@ -4,6 +4,7 @@
 #include "tests/common/fakeopener.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/fifoprobe.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testmain.h"
 
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ private slots:
     void otherLaunchers();
     void launcherFailureSaysWhy_data();
     void launcherFailureSaysWhy();
+    void launcherUnderRawFolderName();
 
 private:
     QString make(const QString& name, const QByteArray& content = "x");
@@ -503,6 +505,23 @@ void TestShellServices::launcherFailureSaysWhy_data()
                                     << QString();
     QTest::newRow("an address nothing opens") << QByteArray("Type=Link\nURL=qvtest:x\n") << 3 << QString()
                                               << "Ningún programa abre este tipo de archivo.";
+    // Another launcher is never opened from one, however its path is spelt.
+    const QString other = m_dir + QStringLiteral("/noconf.desktop");
+    const QString toOther = QStringLiteral("El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.")
+                                .arg(other);
+    for (const QString& spelling : {other, other + QLatin1Char('/'), m_dir + QStringLiteral("/./noconf.desktop//"),
+                                    m_dir + QStringLiteral("/sub/../noconf.desktop/")}) {
+        QTest::addRow("a link to %s", qPrintable(spelling.mid(m_dir.size())))
+            << ("Type=Link\nURL=file://" + spelling.toUtf8() + "\n") << 0 << toOther << QString();
+    }
+    // What is missing is what the launcher points at, not the launcher.
+    const QString gone = m_dir + QStringLiteral("/gone.txt");
+    QTest::newRow("a link to a file that is gone")
+        << ("Type=Link\nURL=file://" + gone.toUtf8() + "\n") << 0
+        << QStringLiteral("El lanzador apunta a algo que no existe: %1").arg(gone) << QString();
+    QTest::newRow("a link to a file that goes before it opens")
+        << ("Type=Link\nURL=file://" + m_dir.toUtf8() + "\n") << 2 << QString()
+        << QStringLiteral("El lanzador apunta a algo que no existe: %1").arg(m_dir);
 }
 
 // A launcher's failure says what went wrong, not where the launcher is.
@@ -528,6 +547,27 @@ void TestShellServices::launcherFailureSaysWhy()
         QCOMPARE(told.opened, reason.isEmpty());
         QCOMPARE(told.reason, reason);
     }
+}
+
+// A launcher in a folder whose name is not UTF-8 is reached by its bytes:
+// read, checked for trust and opened like any other.
+void TestShellServices::launcherUnderRawFolderName()
+{
+    const QByteArray folder = QFile::encodeName(m_dir) + "/malo\xff";
+    QVERIFY(::mkdir(folder.constData(), 0755) == 0 || errno == EEXIST);
+    const QByteArray file = folder + "/site.desktop";
+    QVERIFY(qvtest::writeRawFile(file, "[Desktop Entry]\nType=Link\nURL=https://example.org/raw\n"));
+    const QString path = m_dir + QLatin1Char('/') + qvtest::rawShown("malo\xff") + QStringLiteral("/site.desktop");
+    QVERIFY(launcher::isDesktopEntry(path));
+    QCOMPARE(launcher::read(path).url, QStringLiteral("https://example.org/raw"));
+    QVERIFY(!launcher::isTrusted(path));
+    QVERIFY(launcher::markTrusted(path));
+    QVERIFY(launcher::isTrusted(path));
+    QString error;
+    QVERIFY2(launcher::launch(path, &error), qPrintable(error));
+    QTRY_COMPARE(opened(), QStringList{QStringLiteral("https://example.org/raw")});
+    ::unlink(file.constData());
+    ::rmdir(folder.constData());
 }
 
 QV_TEST_MAIN(TestShellServices, QGuiApplication)
