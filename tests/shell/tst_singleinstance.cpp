@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRandomGenerator>
 
 #include <atomic>
 #include <thread>
@@ -364,14 +365,25 @@ void TestSingleInstance::probeNeverTurnsAStartAway()
     closeMutex(createNamedMutex(name).handle);  // the lock file exists
     std::atomic<bool> stop{false};
     std::atomic<int> probes{0};
+    // A pause of a random length between calls, so that the two loops do
+    // not fall into step (the folder lookup of each call is serialised)
+    // and every moment of a probe meets a start.
+    const auto pause = [](QRandomGenerator& random) {
+        for (volatile int n = random.bounded(2000); n > 0; n = n - 1) {
+        }
+    };
     std::thread prober([&] {
+        QRandomGenerator random(1);
         while (!stop.load()) {
             namedMutexHeld(name);
             ++probes;
+            pause(random);
         }
     });
     int turnedAway = 0;
-    for (int i = 0; i < 3000 || probes.load() < 3000; ++i) {
+    QRandomGenerator random(2);
+    for (int i = 0; i < 5000 || probes.load() < 5000; ++i) {
+        pause(random);
         const MutexResult start = createNamedMutex(name);
         turnedAway += start.alreadyExists ? 1 : 0;
         closeMutex(start.handle);
