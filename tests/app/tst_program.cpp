@@ -603,9 +603,8 @@ void TestProgram::failedSaveAfterImportIsShown()
     QVERIFY(m_primary.waitForStarted(60000));
     QVERIFY2(QTest::qWaitFor([] { return windowShown(QStringLiteral("^Importar")); }, 120000),
              qPrintable(primaryLog()));
-    QVERIFY2(primaryLog().contains(QStringLiteral("no se pudo importar %1: no se pudo escribir %2: ")
-                                       .arg(source, configPath())),
-             qPrintable(primaryLog()));
+    const QString why = QStringLiteral("no se pudo importar %1: no se pudo escribir %2: ").arg(source, configPath());
+    QVERIFY2(QTest::qWaitFor([&] { return primaryLog().contains(why); }, 60000), qPrintable(primaryLog()));
     QCOMPARE(fenceIds(), QStringList{"old"});
     QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
     QVERIFY(m_primary.waitForFinished(60000));
