@@ -2197,6 +2197,14 @@ Was möchten Sie tun?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Der Starter nennt kein Programm und keine Adresse, die sich öffnen lassen.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Der Starter verweist auf etwas, das nicht existiert: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Der Starter verweist auf einen anderen Starter („%1“), der von hier aus nicht geöffnet wird.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2207,6 +2215,14 @@ Was möchten Sie tun?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Die Angaben zum Wiederherstellen konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Es gibt keinen Papierkorb: Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Es gibt keinen Papierkorb, der es aufnimmt; es wurde an seinem Platz gelassen.</translation>
     </message>
 </context>
 </TS>

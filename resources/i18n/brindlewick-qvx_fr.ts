@@ -2197,6 +2197,14 @@ Que voulez-vous faire ?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Le lanceur n’indique aucun programme ni aucune adresse qui puisse être ouvert.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Le lanceur pointe vers quelque chose qui n’existe pas : %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Le lanceur pointe vers un autre lanceur (« %1 »), qui ne s’ouvre pas depuis ici.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2207,6 +2215,14 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Impossible d’écrire les informations nécessaires à sa restauration : %1</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Il n’y a pas de corbeille : le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Aucune corbeille ne peut l’accueillir ; il a été laissé à sa place.</translation>
     </message>
 </context>
 </TS>

@@ -2197,6 +2197,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>המשגר אינו מציין תוכנה או כתובת שניתן לפתוח.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>המשגר מצביע על משהו שאינו קיים: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>המשגר מצביע על משגר אחר („%1”), שאינו נפתח מכאן.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2207,6 +2215,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>לא ניתן לכתוב את הרשומה הדרושה לשחזורו: %1</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>אין סל מחזור: התיקייה %1 אינה קיימת.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>אין סל מחזור שיקבל אותו; הוא נשאר במקומו.</translation>
     </message>
 </context>
 </TS>

@@ -2197,6 +2197,14 @@ O que deseja fazer?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>O lançador não indica nenhum programa nem endereço que possa ser aberto.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>O lançador aponta para algo que não existe: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>O lançador aponta para outro lançador («%1»), que não é aberto a partir daqui.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2207,6 +2215,14 @@ O que deseja fazer?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Não foi possível gravar o registo para o restaurar: %1</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Não há lixeira: a pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Não há lixeira que o receba; foi deixado onde estava.</translation>
     </message>
 </context>
 </TS>
