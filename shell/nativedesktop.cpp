@@ -1,5 +1,6 @@
 #include "shell/nativedesktop.h"
 
+#include "platform/fileurls.h"
 #include "platform/keyfile.h"
 
 #include <QDirIterator>
@@ -72,7 +73,7 @@ QString NativeDesktop::resolveWallpaper(const QString& setting)
     if (setting.isEmpty())
         return QString();
     const QString path = setting.startsWith(QLatin1String("file:"))
-        ? QUrl(setting).toLocalFile()
+        ? platform::pathOfFileUrl(QUrl(setting))
         : setting;
     if (path.isEmpty())
         return QString();
