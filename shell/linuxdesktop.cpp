@@ -86,10 +86,9 @@ bool LinuxDesktop::canChangeAutomatically() const
 
 bool LinuxDesktop::hide(QJsonObject* backup, QString* error)
 {
-    if (!platform::hideDesktopIcons(m_desktop, backup, error))
-        return false;
+    // The watchdog is there before the icons go.
     ensureDesktopGuard();
-    return true;
+    return platform::hideDesktopIcons(m_desktop, backup, error);
 }
 
 bool LinuxDesktop::restore(const QJsonObject& backup, QString* error)
