@@ -191,6 +191,18 @@ bool runCommands(const QList<QStringList>& commands, QString* error)
     return ok;
 }
 
+// A text as GSettings reads one: in single quotes, "'" and "\\" escaped.
+QString quotedText(const QString& text)
+{
+    QString out = QStringLiteral("'");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\'') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out + QLatin1Char('\'');
+}
+
 QString found(const char* program)
 {
     return QStandardPaths::findExecutable(QLatin1String(program));
@@ -300,7 +312,7 @@ bool hideDesktopIcons(RunningDesktop desktop, QJsonObject* backup, QString* erro
         undo << QStringList{kGsettings, set, kShell, kDisabledExtensions, state->disabledText};
         QString list;
         for (const QString& id : std::as_const(disabled))
-            list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + QLatin1Char('\'') + id + QLatin1Char('\'');
+            list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + quotedText(id);
         change << QStringList{kGsettings, set, kShell, kDisabledExtensions, QLatin1Char('[') + list + QLatin1Char(']')};
         break;
     }
@@ -316,7 +328,7 @@ bool hideDesktopIcons(RunningDesktop desktop, QJsonObject* backup, QString* erro
         }
         undo << QStringList{kGsettings, set, schema, key, *text};
         change << QStringList{kGsettings, set, schema, key,
-                              nemo ? QLatin1Char('\'') + kNemoHidden + QLatin1Char('\'') : QStringLiteral("false")};
+                              nemo ? quotedText(kNemoHidden) : QStringLiteral("false")};
         break;
     }
     case RunningDesktop::Plasma:

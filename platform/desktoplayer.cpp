@@ -3,6 +3,7 @@
 #include "platform/xcbconnection.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
@@ -32,6 +33,8 @@ constexpr std::uint32_t kFromApplication = 1;
 constexpr std::uint32_t kMaxStates = 256;  // atoms read from a window's state
 constexpr std::uint32_t kMaxClients = 4096;  // windows read from the stacking list
 constexpr std::uint32_t kFromPager = 2;     // a restack asked for the user
+constexpr int kMaxRestacks = 8;             // within kRestackWindowMs
+constexpr qint64 kRestackWindowMs = 10000;
 
 using xcb::atom;
 using xcb::connection;
@@ -246,6 +249,16 @@ void restackAboveOtherDesktops()
         }
     }
     if (lowestOurs < 0 || topForeign < lowestOurs)
+        return;
+    // Another program that keeps itself on top the same way must not make
+    // the two take turns for ever: a few restacks in a row, then none for a while.
+    static QElapsedTimer since;
+    static int recent = 0;
+    if (!since.isValid() || since.elapsed() > kRestackWindowMs) {
+        since.start();
+        recent = 0;
+    }
+    if (++recent > kMaxRestacks)
         return;
     const xcb_window_t sibling = list[topForeign];
     for (int i = 0; i < count; ++i) {
