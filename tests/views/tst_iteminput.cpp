@@ -456,6 +456,19 @@ void TestItemInput::nativeEntries()
     const qsizetype sub = rows.indexOf(QStringLiteral("Escritorio de Prueba"));
     QVERIFY(sub > 0);
     QCOMPARE(rowsOf(again.actions().at(sub)->menu()), QStringList{QStringLiteral("c")});
+
+    // What the menu already shows (same id, or same text under another id)
+    // is not offered again in the submenu.
+    NativeDesktop::Action sameText = command(QStringLiteral("shell:2:0"));
+    sameText.text = QStringLiteral("b");
+    desk->own = {command(QStringLiteral("a")), sameText, command(QStringLiteral("c"))};
+    QMenu third;
+    surface.fillEmptyMenu(&third, QPoint(50, 50));
+    rows = rowsOf(&third);
+    QCOMPARE(rows.count(QStringLiteral("a")), 1);
+    QCOMPARE(rows.count(QStringLiteral("b")), 1);
+    QCOMPARE(rowsOf(third.actions().at(rows.indexOf(QStringLiteral("Escritorio de Prueba")))->menu()),
+             QStringList{QStringLiteral("c")});
 }
 
 void TestItemInput::addAPage()
