@@ -7,6 +7,7 @@
 #include "desktop/trash.h"
 #include "platform/base/fileio.h"
 #include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "platform/keyfile.h"
 #include "platform/opener.h"
 
@@ -84,12 +85,12 @@ QString untrustedText(const QString& path)
                "No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los "
                "lanzadores instalados en el sistema y los archivos propios que son ejecutables "
                "por su dueño y que nadie más puede modificar.")
-        .arg(path);
+        .arg(platform::shownFileName(path));
 }
 
 QUrl targetUrl(const QString& target)
 {
-    return target.contains(QLatin1String("://")) ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(target);
+    return target.contains(QLatin1String("://")) ? QUrl(target, QUrl::TolerantMode) : platform::fileUrl(target);
 }
 
 QString missingTargetText(const QString& target)
@@ -121,8 +122,8 @@ bool openAddress(const QString& address, QString* reason, QObject* context, desk
     QString shown = address;
     // Only an absolute path names a file here; anything else goes to the
     // opener as it is.
-    if (url.isLocalFile() && QDir::isAbsolutePath(url.toLocalFile())) {
-        const QString local = normalised(url.toLocalFile());
+    if (url.isLocalFile() && QDir::isAbsolutePath(platform::pathOfFileUrl(url))) {
+        const QString local = normalised(platform::pathOfFileUrl(url));
         if (isDesktopEntry(local)) {
             *reason = QCoreApplication::translate("qv::launcher",
                                                   "El lanzador apunta a otro lanzador («%1»), que no se abre "
@@ -134,7 +135,7 @@ bool openAddress(const QString& address, QString* reason, QObject* context, desk
             *reason = missingTargetText(local);
             return false;
         }
-        url = QUrl::fromLocalFile(local);
+        url = platform::fileUrl(local);
         shown = local;
     }
     platform::OpenFailure failure = platform::OpenFailure::Failed;
@@ -271,8 +272,8 @@ bool launch(const QString& given, QString* error, QObject* context, desktop::Ope
 bool openWithDefault(const QString& target)
 {
     const QUrl url = targetUrl(target);
-    if (url.isLocalFile() && isDesktopEntry(url.toLocalFile()))
-        return launch(url.toLocalFile());
+    if (url.isLocalFile() && isDesktopEntry(platform::pathOfFileUrl(url)))
+        return launch(platform::pathOfFileUrl(url));
     return platform::openInDesktop(url);
 }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -627,6 +628,14 @@ bool setPermissionBits(const std::string& path, unsigned mode, int* err)
     if (::chmod(path.c_str(), mode_t(mode & 07777)) != 0)
         return fail(err, errno);
     return true;
+}
+
+std::optional<std::string> canonicalPath(const std::string& path)
+{
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    if (!real)
+        return std::nullopt;
+    return std::string(real.get());
 }
 
 std::optional<unsigned> fileMode(int fd)

@@ -1100,6 +1100,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>فتح الطرفية</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>انقر بزر الفأرة الأيمن على سطح المكتب واختر «اضبط سطح المكتب والخلفية…». في «التخطيط» اختر «سطح المكتب» بدلًا من «عرض المجلد» ثم انقر «طبّق».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>انقر بزر الفأرة الأيمن على سطح المكتب واختر «اضبط سطح المكتب والخلفية…». في «التخطيط» اختر «عرض المجلد» من جديد ثم انقر «طبّق».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2221,14 +2229,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>لا يحدد المشغّل أي برنامج أو عنوان يمكن فتحه.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>يشير المُشغِّل إلى شيء غير موجود: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>يشير المُشغِّل إلى مُشغِّل آخر («%1»)، ولا يُفتح من هنا.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2241,12 +2241,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>تعذّرت كتابة السجل اللازم لاستعادته: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>لا توجد سلة مهملات: المجلد %1 غير موجود.</translation>
+        <source>%1 no respondió</source>
+        <translation>لم يستجب %1</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>لا توجد سلة مهملات تستقبله؛ تُرك في مكانه.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>نسخة احتياطية غير صالحة</translation>
     </message>
 </context>
 </TS>

@@ -1096,6 +1096,14 @@ Was möchten Sie tun?</translation>
         <source>Abrir terminal</source>
         <translation>Terminal öffnen</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf die Arbeitsfläche und wählen Sie „Arbeitsfläche und Hintergrundbild einrichten …“. Wählen Sie unter „Layout“ „Arbeitsfläche“ statt „Ordneransicht“ und klicken Sie auf „Anwenden“.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf die Arbeitsfläche und wählen Sie „Arbeitsfläche und Hintergrundbild einrichten …“. Wählen Sie unter „Layout“ wieder „Ordneransicht“ und klicken Sie auf „Anwenden“.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2197,14 +2205,6 @@ Was möchten Sie tun?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Der Starter nennt kein Programm und keine Adresse, die sich öffnen lassen.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>Der Starter verweist auf etwas, das nicht existiert: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>Der Starter verweist auf einen anderen Starter („%1“), der von hier aus nicht geöffnet wird.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,12 +2217,12 @@ Was möchten Sie tun?</translation>
         <translation>Die Angaben zum Wiederherstellen konnten nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>Es gibt keinen Papierkorb: Der Ordner %1 existiert nicht.</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 hat nicht geantwortet</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>Es gibt keinen Papierkorb, der es aufnimmt; es wurde an seinem Platz gelassen.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>ungültige Sicherung</translation>
     </message>
 </context>
 </TS>

@@ -1096,6 +1096,14 @@ What do you want to do?</translation>
         <source>Abrir terminal</source>
         <translation>Open terminal</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Right-click the desktop and choose “Configure Desktop and Wallpaper…”. Under “Layout”, choose “Desktop” instead of “Folder View” and click “Apply”.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Right-click the desktop and choose “Configure Desktop and Wallpaper…”. Under “Layout”, choose “Folder View” again and click “Apply”.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2197,14 +2205,6 @@ What do you want to do?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>The launcher names no program or address that can be opened.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>The launcher points to something that does not exist: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>The launcher points to another launcher (“%1”), which is not opened from here.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,12 +2217,12 @@ What do you want to do?</translation>
         <translation>Could not write the record needed to restore it: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>There is no trash: the folder %1 does not exist.</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 did not respond</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>There is no trash to take it; it was left where it was.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>invalid backup</translation>
     </message>
 </context>
 </TS>

@@ -1096,6 +1096,14 @@ Kion vi volas fari?</translation>
         <source>Abrir terminal</source>
         <translation>Malfermi terminalon</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Dekstre alklaku la labortablon kaj elektu «Agordi labortablon kaj ekranfonon…». Sub «Aranĝo» elektu «Labortablo» anstataŭ «Dosieruja vido» kaj alklaku «Apliki».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Dekstre alklaku la labortablon kaj elektu «Agordi labortablon kaj ekranfonon…». Sub «Aranĝo» denove elektu «Dosieruja vido» kaj alklaku «Apliki».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2197,14 +2205,6 @@ Kion vi volas fari?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>La lanĉilo indikas nek programon nek adreson malfermeblan.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>La lanĉilo montras al io, kio ne ekzistas: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>La lanĉilo montras al alia lanĉilo («%1»), kiu ne malfermiĝas de ĉi tie.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,12 +2217,12 @@ Kion vi volas fari?</translation>
         <translation>Ne eblis skribi la registron por restarigi ĝin: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>Ne estas rubujo: la dosierujo %1 ne ekzistas.</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 ne respondis</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>Ne estas rubujo por akcepti ĝin; ĝi restis kie ĝi estis.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>nevalida sekurkopio</translation>
     </message>
 </context>
 </TS>

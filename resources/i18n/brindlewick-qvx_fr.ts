@@ -1096,6 +1096,14 @@ Que voulez-vous faire ?</translation>
         <source>Abrir terminal</source>
         <translation>Ouvrir un terminal</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Faites un clic droit sur le bureau et choisissez « Configurer le bureau et le fond d’écran… ». Dans « Disposition », choisissez « Bureau » au lieu de « Vue de dossier », puis cliquez sur « Appliquer ».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Faites un clic droit sur le bureau et choisissez « Configurer le bureau et le fond d’écran… ». Dans « Disposition », choisissez de nouveau « Vue de dossier », puis cliquez sur « Appliquer ».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2197,14 +2205,6 @@ Que voulez-vous faire ?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Le lanceur n’indique aucun programme ni aucune adresse qui puisse être ouvert.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>Le lanceur pointe vers quelque chose qui n’existe pas : %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>Le lanceur pointe vers un autre lanceur (« %1 »), qui ne s’ouvre pas depuis ici.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,12 +2217,12 @@ Que voulez-vous faire ?</translation>
         <translation>Impossible d’écrire les informations nécessaires à sa restauration : %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>Il n’y a pas de corbeille : le dossier %1 n’existe pas.</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 n’a pas répondu</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>Aucune corbeille ne peut l’accueillir ; il a été laissé à sa place.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>sauvegarde non valide</translation>
     </message>
 </context>
 </TS>

@@ -1096,6 +1096,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>פתיחת מסוף</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>לחצו לחיצה ימנית על שולחן העבודה ובחרו „הגדרת שולחן העבודה והרקע…”. תחת „פריסה” בחרו „שולחן עבודה” במקום „תצוגת תיקייה” ולחצו „החלה”.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>לחצו לחיצה ימנית על שולחן העבודה ובחרו „הגדרת שולחן העבודה והרקע…”. תחת „פריסה” בחרו שוב „תצוגת תיקייה” ולחצו „החלה”.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2197,14 +2205,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>המשגר אינו מציין תוכנה או כתובת שניתן לפתוח.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>המשגר מצביע על משהו שאינו קיים: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>המשגר מצביע על משגר אחר („%1”), שאינו נפתח מכאן.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,12 +2217,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>לא ניתן לכתוב את הרשומה הדרושה לשחזורו: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>אין סל מחזור: התיקייה %1 אינה קיימת.</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 לא הגיב</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>אין סל מחזור שיקבל אותו; הוא נשאר במקומו.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>גיבוי לא תקין</translation>
     </message>
 </context>
 </TS>

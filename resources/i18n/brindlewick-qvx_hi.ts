@@ -1096,6 +1096,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>टर्मिनल खोलें</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>डेस्कटॉप पर दायाँ क्लिक करें और “डेस्कटॉप और वॉलपेपर कॉन्फ़िगर करें…” चुनें। “लेआउट” में “फ़ोल्डर दृश्य” की जगह “डेस्कटॉप” चुनें और “लागू करें” दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>डेस्कटॉप पर दायाँ क्लिक करें और “डेस्कटॉप और वॉलपेपर कॉन्फ़िगर करें…” चुनें। “लेआउट” में फिर से “फ़ोल्डर दृश्य” चुनें और “लागू करें” दबाएँ।</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2197,14 +2205,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>लॉन्चर कोई ऐसा प्रोग्राम या पता नहीं बताता जिसे खोला जा सके।</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>लॉन्चर ऐसी चीज़ की ओर इशारा करता है जो मौजूद नहीं है: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>लॉन्चर किसी दूसरे लॉन्चर («%1») की ओर इशारा करता है, जो यहाँ से नहीं खुलता।</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,12 +2217,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>इसे पुनर्स्थापित करने का रिकॉर्ड नहीं लिखा जा सका: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>कोई कचरा पेटी नहीं है: फ़ोल्डर %1 मौजूद नहीं है।</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 ने जवाब नहीं दिया</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>इसे रखने के लिए कोई कचरा पेटी नहीं है; इसे वहीं छोड़ दिया गया जहाँ यह था।</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>अमान्य बैकअप</translation>
     </message>
 </context>
 </TS>

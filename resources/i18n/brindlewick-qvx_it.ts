@@ -1096,6 +1096,14 @@ Cosa desidera fare?</translation>
         <source>Abrir terminal</source>
         <translation>Apri terminale</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Fai clic destro sul desktop e scegli «Configura desktop e sfondo…». In «Disposizione», scegli «Desktop» invece di «Vista delle cartelle» e premi «Applica».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Fai clic destro sul desktop e scegli «Configura desktop e sfondo…». In «Disposizione», scegli di nuovo «Vista delle cartelle» e premi «Applica».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2197,14 +2205,6 @@ Cosa desidera fare?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>L’avviatore non indica alcun programma né indirizzo che si possa aprire.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>Il lanciatore punta a qualcosa che non esiste: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>Il lanciatore punta a un altro lanciatore («%1»), che non si apre da qui.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,12 +2217,12 @@ Cosa desidera fare?</translation>
         <translation>Impossibile scrivere le informazioni per ripristinarlo: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>Non c’è un cestino: la cartella %1 non esiste.</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 non ha risposto</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>Non c’è un cestino che lo accolga; è stato lasciato dov’era.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>copia di sicurezza non valida</translation>
     </message>
 </context>
 </TS>

@@ -1095,6 +1095,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>ターミナルを開く</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>デスクトップを右クリックし、「デスクトップと壁紙を設定…」を選びます。「レイアウト」で「フォルダビュー」の代わりに「デスクトップ」を選び、「適用」を押します。</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>デスクトップを右クリックし、「デスクトップと壁紙を設定…」を選びます。「レイアウト」で再び「フォルダビュー」を選び、「適用」を押します。</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2191,14 +2199,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>ランチャーには開けるプログラムもアドレスも指定されていません。</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>ランチャーが存在しないものを指しています: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>ランチャーが別のランチャー（「%1」）を指しています。ここからは開きません。</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2211,12 +2211,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>復元に必要な情報を書き込めませんでした: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>ごみ箱がありません: フォルダー %1 が存在しません。</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 が応答しませんでした</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>受け入れるごみ箱がありません。元の場所に残しました。</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>無効なバックアップ</translation>
     </message>
 </context>
 </TS>

@@ -1096,6 +1096,14 @@ Wat wilt u doen?</translation>
         <source>Abrir terminal</source>
         <translation>Terminal openen</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klik met de rechtermuisknop op het bureaublad en kies ‘Bureaublad en achtergrond configureren…’. Kies bij ‘Indeling’ ‘Bureaublad’ in plaats van ‘Mapweergave’ en klik op ‘Toepassen’.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klik met de rechtermuisknop op het bureaublad en kies ‘Bureaublad en achtergrond configureren…’. Kies bij ‘Indeling’ opnieuw ‘Mapweergave’ en klik op ‘Toepassen’.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2197,14 +2205,6 @@ Wat wilt u doen?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>De starter noemt geen programma of adres dat geopend kan worden.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>De starter verwijst naar iets dat niet bestaat: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>De starter verwijst naar een andere starter (‘%1’), die niet van hieruit wordt geopend.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,12 +2217,12 @@ Wat wilt u doen?</translation>
         <translation>Kan de gegevens om het terug te zetten niet schrijven: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>Er is geen prullenbak: de map %1 bestaat niet.</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 reageerde niet</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>Er is geen prullenbak om het op te nemen; het is gebleven waar het was.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>ongeldige reservekopie</translation>
     </message>
 </context>
 </TS>

@@ -1096,6 +1096,14 @@ O que deseja fazer?</translation>
         <source>Abrir terminal</source>
         <translation>Abrir terminal</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Clique com o botão direito na área de trabalho e escolha «Configurar a área de trabalho e o papel de parede…». Em «Disposição», escolha «Área de trabalho» em vez de «Visão de pastas» e clique em «Aplicar».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Clique com o botão direito na área de trabalho e escolha «Configurar a área de trabalho e o papel de parede…». Em «Disposição», volte a escolher «Visão de pastas» e clique em «Aplicar».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2197,14 +2205,6 @@ O que deseja fazer?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>O lançador não indica nenhum programa nem endereço que possa ser aberto.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>O lançador aponta para algo que não existe: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>O lançador aponta para outro lançador («%1»), que não é aberto a partir daqui.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,12 +2217,12 @@ O que deseja fazer?</translation>
         <translation>Não foi possível gravar o registo para o restaurar: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>Não há lixeira: a pasta %1 não existe.</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 não respondeu</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>Não há lixeira que o receba; foi deixado onde estava.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>cópia de segurança inválida</translation>
     </message>
 </context>
 </TS>

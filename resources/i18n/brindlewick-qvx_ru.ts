@@ -1097,6 +1097,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>Открыть терминал</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Щёлкните правой кнопкой мыши по рабочему столу и выберите «Настроить рабочий стол и обои…». В поле «Вариант» выберите «Рабочий стол» вместо «Просмотр папки» и нажмите «Применить».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Щёлкните правой кнопкой мыши по рабочему столу и выберите «Настроить рабочий стол и обои…». В поле «Вариант» снова выберите «Просмотр папки» и нажмите «Применить».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2203,14 +2211,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Ярлык запуска не указывает ни программу, ни адрес, которые можно открыть.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>Ярлык запуска указывает на то, чего не существует: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>Ярлык запуска указывает на другой ярлык («%1»), который отсюда не открывается.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2223,12 +2223,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Не удалось записать сведения для восстановления: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>Корзины нет: папка %1 не существует.</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 не ответил</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>Нет корзины, которая могла бы его принять; он оставлен на месте.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>недопустимая резервная копия</translation>
     </message>
 </context>
 </TS>

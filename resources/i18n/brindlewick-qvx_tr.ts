@@ -1095,6 +1095,14 @@ Ne yapmak istiyorsunuz?</translation>
         <source>Abrir terminal</source>
         <translation>Terminali aç</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Masaüstüne sağ tıklayın ve “Masaüstünü ve Duvar Kağıdını Yapılandır…” seçeneğini seçin. “Yerleşim” altında “Klasör Görünümü” yerine “Masaüstü”nü seçin ve “Uygula”ya tıklayın.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Masaüstüne sağ tıklayın ve “Masaüstünü ve Duvar Kağıdını Yapılandır…” seçeneğini seçin. “Yerleşim” altında yeniden “Klasör Görünümü”nü seçin ve “Uygula”ya tıklayın.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2191,14 +2199,6 @@ Ne yapmak istiyorsunuz?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Başlatıcı, açılabilecek bir program ya da adres belirtmiyor.</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>Başlatıcı var olmayan bir şeyi gösteriyor: %1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>Başlatıcı başka bir başlatıcıyı («%1») gösteriyor; o buradan açılmaz.</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2211,12 +2211,12 @@ Ne yapmak istiyorsunuz?</translation>
         <translation>Geri yükleme kaydı yazılamadı: %1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>Çöp kutusu yok: %1 klasörü mevcut değil.</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 yanıt vermedi</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>Onu alacak bir çöp kutusu yok; olduğu yerde bırakıldı.</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>geçersiz yedek</translation>
     </message>
 </context>
 </TS>

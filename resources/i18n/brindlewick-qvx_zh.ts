@@ -1095,6 +1095,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>打开终端</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>右键单击桌面，选择“配置桌面和壁纸…”。在“布局”中选择“桌面”而不是“文件夹视图”，然后点击“应用”。</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>右键单击桌面，选择“配置桌面和壁纸…”。在“布局”中重新选择“文件夹视图”，然后点击“应用”。</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2191,14 +2199,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>启动器未指定任何可打开的程序或地址。</translation>
     </message>
-    <message>
-        <source>El lanzador apunta a algo que no existe: %1</source>
-        <translation>启动器指向不存在的项目：%1</translation>
-    </message>
-    <message>
-        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
-        <translation>启动器指向另一个启动器（“%1”），不会从这里打开。</translation>
-    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2211,12 +2211,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>无法写入用于还原的记录：%1</translation>
     </message>
     <message>
-        <source>No hay papelera: no existe la carpeta %1.</source>
-        <translation>没有回收站：文件夹 %1 不存在。</translation>
+        <source>%1 no respondió</source>
+        <translation>%1 没有响应</translation>
     </message>
     <message>
-        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
-        <translation>没有可接收它的回收站；已将其留在原处。</translation>
+        <source>copia de seguridad no válida</source>
+        <translation>备份无效</translation>
     </message>
 </context>
 </TS>
