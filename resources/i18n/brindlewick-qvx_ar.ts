@@ -2229,6 +2229,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>لا يحدد المشغّل أي برنامج أو عنوان يمكن فتحه.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>يشير المُشغِّل إلى شيء غير موجود: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>يشير المُشغِّل إلى مُشغِّل آخر («%1»)، ولا يُفتح من هنا.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2247,6 +2255,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>نسخة احتياطية غير صالحة</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>لا توجد سلة مهملات: المجلد %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>لا توجد سلة مهملات تستقبله؛ تُرك في مكانه.</translation>
     </message>
 </context>
 </TS>

@@ -2205,6 +2205,14 @@ Was möchten Sie tun?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Der Starter nennt kein Programm und keine Adresse, die sich öffnen lassen.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Der Starter verweist auf etwas, das nicht existiert: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Der Starter verweist auf einen anderen Starter („%1“), der von hier aus nicht geöffnet wird.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2223,6 +2231,14 @@ Was möchten Sie tun?</translation>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>ungültige Sicherung</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Es gibt keinen Papierkorb: Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Es gibt keinen Papierkorb, der es aufnimmt; es wurde an seinem Platz gelassen.</translation>
     </message>
 </context>
 </TS>

@@ -2205,6 +2205,14 @@ What do you want to do?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>The launcher names no program or address that can be opened.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>The launcher points to something that does not exist: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>The launcher points to another launcher (“%1”), which is not opened from here.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2223,6 +2231,14 @@ What do you want to do?</translation>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>invalid backup</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>There is no trash: the folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>There is no trash to take it; it was left where it was.</translation>
     </message>
 </context>
 </TS>

@@ -2205,6 +2205,14 @@ Kion vi volas fari?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>La lanĉilo indikas nek programon nek adreson malfermeblan.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>La lanĉilo montras al io, kio ne ekzistas: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>La lanĉilo montras al alia lanĉilo («%1»), kiu ne malfermiĝas de ĉi tie.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2223,6 +2231,14 @@ Kion vi volas fari?</translation>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>nevalida sekurkopio</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Ne estas rubujo: la dosierujo %1 ne ekzistas.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Ne estas rubujo por akcepti ĝin; ĝi restis kie ĝi estis.</translation>
     </message>
 </context>
 </TS>

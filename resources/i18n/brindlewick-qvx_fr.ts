@@ -2205,6 +2205,14 @@ Que voulez-vous faire ?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Le lanceur n’indique aucun programme ni aucune adresse qui puisse être ouvert.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Le lanceur pointe vers quelque chose qui n’existe pas : %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Le lanceur pointe vers un autre lanceur (« %1 »), qui ne s’ouvre pas depuis ici.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2223,6 +2231,14 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>sauvegarde non valide</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Il n’y a pas de corbeille : le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Aucune corbeille ne peut l’accueillir ; il a été laissé à sa place.</translation>
     </message>
 </context>
 </TS>

@@ -2205,6 +2205,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>המשגר אינו מציין תוכנה או כתובת שניתן לפתוח.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>המשגר מצביע על משהו שאינו קיים: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>המשגר מצביע על משגר אחר („%1”), שאינו נפתח מכאן.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2223,6 +2231,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>גיבוי לא תקין</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>אין סל מחזור: התיקייה %1 אינה קיימת.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>אין סל מחזור שיקבל אותו; הוא נשאר במקומו.</translation>
     </message>
 </context>
 </TS>

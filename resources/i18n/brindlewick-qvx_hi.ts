@@ -2205,6 +2205,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>लॉन्चर कोई ऐसा प्रोग्राम या पता नहीं बताता जिसे खोला जा सके।</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>लॉन्चर ऐसी चीज़ की ओर इशारा करता है जो मौजूद नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>लॉन्चर किसी दूसरे लॉन्चर («%1») की ओर इशारा करता है, जो यहाँ से नहीं खुलता।</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2223,6 +2231,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>अमान्य बैकअप</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>कोई कचरा पेटी नहीं है: फ़ोल्डर %1 मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>इसे रखने के लिए कोई कचरा पेटी नहीं है; इसे वहीं छोड़ दिया गया जहाँ यह था।</translation>
     </message>
 </context>
 </TS>

@@ -2205,6 +2205,14 @@ Cosa desidera fare?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>L’avviatore non indica alcun programma né indirizzo che si possa aprire.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Il lanciatore punta a qualcosa che non esiste: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Il lanciatore punta a un altro lanciatore («%1»), che non si apre da qui.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2223,6 +2231,14 @@ Cosa desidera fare?</translation>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>copia di sicurezza non valida</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Non c’è un cestino: la cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Non c’è un cestino che lo accolga; è stato lasciato dov’era.</translation>
     </message>
 </context>
 </TS>

@@ -2199,6 +2199,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>ランチャーには開けるプログラムもアドレスも指定されていません。</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>ランチャーが存在しないものを指しています: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>ランチャーが別のランチャー（「%1」）を指しています。ここからは開きません。</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,6 +2225,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>無効なバックアップ</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>ごみ箱がありません: フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>受け入れるごみ箱がありません。元の場所に残しました。</translation>
     </message>
 </context>
 </TS>

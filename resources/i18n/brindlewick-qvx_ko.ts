@@ -2199,6 +2199,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>실행기에 열 수 있는 프로그램이나 주소가 지정되어 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>실행기가 존재하지 않는 대상을 가리킵니다: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>실행기가 다른 실행기(«%1»)를 가리킵니다. 여기에서는 열지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,6 +2225,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>잘못된 백업</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>휴지통이 없습니다: %1 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>받아 줄 휴지통이 없습니다. 원래 자리에 두었습니다.</translation>
     </message>
 </context>
 </TS>

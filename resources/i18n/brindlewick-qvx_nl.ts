@@ -2205,6 +2205,14 @@ Wat wilt u doen?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>De starter noemt geen programma of adres dat geopend kan worden.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>De starter verwijst naar iets dat niet bestaat: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>De starter verwijst naar een andere starter (‘%1’), die niet van hieruit wordt geopend.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2223,6 +2231,14 @@ Wat wilt u doen?</translation>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>ongeldige reservekopie</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Er is geen prullenbak: de map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Er is geen prullenbak om het op te nemen; het is gebleven waar het was.</translation>
     </message>
 </context>
 </TS>

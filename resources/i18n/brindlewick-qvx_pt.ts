@@ -2205,6 +2205,14 @@ O que deseja fazer?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>O lançador não indica nenhum programa nem endereço que possa ser aberto.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>O lançador aponta para algo que não existe: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>O lançador aponta para outro lançador («%1»), que não é aberto a partir daqui.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2223,6 +2231,14 @@ O que deseja fazer?</translation>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>cópia de segurança inválida</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Não há lixeira: a pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Não há lixeira que o receba; foi deixado onde estava.</translation>
     </message>
 </context>
 </TS>

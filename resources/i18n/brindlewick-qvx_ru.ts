@@ -2211,6 +2211,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Ярлык запуска не указывает ни программу, ни адрес, которые можно открыть.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Ярлык запуска указывает на то, чего не существует: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Ярлык запуска указывает на другой ярлык («%1»), который отсюда не открывается.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2229,6 +2237,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>недопустимая резервная копия</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Корзины нет: папка %1 не существует.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Нет корзины, которая могла бы его принять; он оставлен на месте.</translation>
     </message>
 </context>
 </TS>

@@ -2199,6 +2199,14 @@ Ne yapmak istiyorsunuz?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Başlatıcı, açılabilecek bir program ya da adres belirtmiyor.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Başlatıcı var olmayan bir şeyi gösteriyor: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Başlatıcı başka bir başlatıcıyı («%1») gösteriyor; o buradan açılmaz.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,6 +2225,14 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>geçersiz yedek</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Çöp kutusu yok: %1 klasörü mevcut değil.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Onu alacak bir çöp kutusu yok; olduğu yerde bırakıldı.</translation>
     </message>
 </context>
 </TS>

@@ -2199,6 +2199,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>启动器未指定任何可打开的程序或地址。</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>启动器指向不存在的项目：%1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>启动器指向另一个启动器（“%1”），不会从这里打开。</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2217,6 +2225,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>copia de seguridad no válida</source>
         <translation>备份无效</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>没有回收站：文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>没有可接收它的回收站；已将其留在原处。</translation>
     </message>
 </context>
 </TS>
