@@ -355,6 +355,9 @@ void TestFenceMove::doubleClickStoresRollUp()
 
 void TestFenceMove::rollBackCheckWaitsForEditorAndDrag()
 {
+    // Opened by a click: a fence that opens on hover would open again at
+    // once for the pointer inside it and hide a roll-back.
+    m_controller->changeSettings([](Settings& s) { s.rollOpen = RollOpen::Click; });
     QCursor::setPos(QPoint(1200, 700));
     FenceWidget* w = makeFence(QRect(200, 100, 300, 240));
     QVERIFY(w);
@@ -373,13 +376,16 @@ void TestFenceMove::rollBackCheckWaitsForEditorAndDrag()
     w->rollBackCheck();
     QVERIFY(w->isTemporarilyOpen());
     w->endMove();
-    // With the real pointer inside, it stays; outside, it rolls back.
-    QCursor::setPos(w->mapToGlobal(QPoint(50, 50)));
-    if (w->rect().contains(w->mapFromGlobal(QCursor::pos()))) {
-        w->rollBackCheck();
-        QVERIFY(w->isTemporarilyOpen());
-        QCursor::setPos(QPoint(1200, 700));
-    }
+    // With the real pointer inside the opened fence, below its title band,
+    // it stays; outside, it rolls back. The offscreen platform keeps the
+    // position it is given.
+    QTRY_COMPARE(w->height(), 240);
+    const QPoint inside = w->mapToGlobal(QPoint(50, 150));
+    QCursor::setPos(inside);
+    QCOMPARE(QCursor::pos(), inside);
+    w->rollBackCheck();
+    QVERIFY(w->isTemporarilyOpen());
+    QCursor::setPos(QPoint(1200, 700));
     w->rollBackCheck();
     QVERIFY(!w->isTemporarilyOpen());
 }
