@@ -1042,9 +1042,18 @@ void TestFenceMove::separatorMenu()
 // the menu goes with it, once.
 void TestFenceMove::separatorMenuOutlivedByNothing()
 {
-    QPointer<FenceWidget> w = makeFence(QRect(40, 40, 400, 400));
+    QScreen* added = qvtest::addScreen(QStringLiteral("B"), QRect(1280, 0, 1000, 600));
+    QVERIFY(added);
+    ControllerProbe::followScreenRemovals(*m_controller);
+    m_controller->updateSignature(nullptr);
+    m_controller->rebuildSurfaces();
+    DesktopSurface* onB = m_controller->surfaceFor(QStringLiteral("B"));
+    QVERIFY(onB);
+    onB->show();
+    const QString id = m_controller->createFence(QStringLiteral("B"), QRect(40, 40, 400, 400), QStringLiteral("Trabajo"));
+    onB->relayout();
+    QPointer<FenceWidget> w = onB->fenceWidgetTable().value(id);
     QVERIFY(w);
-    const QString id = w->fenceId();
     m_controller->updateFence(id, [](Fence& f) {
         f.entries = {FenceEntry{FenceEntry::Separator, QStringLiteral("Uno")}};
     });
@@ -1054,14 +1063,14 @@ void TestFenceMove::separatorMenuOutlivedByNothing()
     QPointer<QMenu> shown;
     auto* poll = new QTimer(this);
     poll->setInterval(10);
-    connect(poll, &QTimer::timeout, poll, [poll, &shown, &w] {
+    connect(poll, &QTimer::timeout, poll, [poll, &shown, added] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
         poll->stop();
         poll->deleteLater();
         shown = menu;
-        delete w.data();
+        qvtest::removeScreen(added);
     });
     poll->start();
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(line.center()), QPointF(body->mapToGlobal(line.center())),
