@@ -118,6 +118,9 @@ void Controller::connectMembers()
 
 Controller::~Controller()
 {
+    // Still open at the end: they speak to this object.
+    delete m_settingsDialog.data();
+    delete m_firstRunWizard.data();
     // Surfaces go at once, not later: their fence widgets ask this object.
     const QList<DesktopSurface*> all = m_surfaces.values();
     m_surfaces.clear();
@@ -185,9 +188,9 @@ void Controller::start()
 
 void Controller::openFirstRunWizard()
 {
-    auto* wizard = new FirstRunWizard(this, nullptr);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->show();
+    m_firstRunWizard = new FirstRunWizard(this, nullptr);
+    m_firstRunWizard->setAttribute(Qt::WA_DeleteOnClose);
+    m_firstRunWizard->show();
 }
 
 void Controller::togglePeek()

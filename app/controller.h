@@ -58,6 +58,7 @@ namespace qv {
 
 class DesktopFolder;
 class DesktopSurface;
+class FirstRunWizard;
 class I18n;
 struct ItemInfo;
 class ItemView;
@@ -352,7 +353,9 @@ private:
     QAction* m_settingsAction = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_quitAction = nullptr;
+    // Windows without a parent that this object opened; they go before it.
     QPointer<SettingsDialog> m_settingsDialog;
+    QPointer<FirstRunWizard> m_firstRunWizard;
     // Operations: the desktop folder went missing and was not reconciled
     // since; an import runs inside the load at start.
     bool m_desktopGone = false;

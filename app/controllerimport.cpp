@@ -43,14 +43,8 @@ void Controller::followSettings(const Settings& before)
     recomputeMetrics();
     if (now.language != before.language && !now.language.isEmpty())
         m_i18n->apply(now.language);
-    Settings& s = doc().settings;
-    if (s.pageCount < before.pageCount || !s.pagesEnabled) {
-        const int last = s.pageCount - 1;
-        for (Fence& fence : doc().fences) {
-            if (fence.page != -1)
-                fence.page = std::min(fence.page, last);
-        }
-    }
+    // The fences' pages already fit the page count: the document's reader
+    // and its layout restore clamp them.
     m_page = std::clamp(m_page, 0, pageCount() - 1);
     if (m_loadingAtStart)
         return;

@@ -66,6 +66,8 @@ private slots:
     void titlesStayPlain();
     void importKeepsOwnMarksAndFollows();
     void restoreTakesLayoutOnly();
+    void pagesPastTheCountComeBack_data();
+    void pagesPastTheCountComeBack();
     void unreadableSnapshotLeavesTheSafetyCopy_data();
     void unreadableSnapshotLeavesTheSafetyCopy();
     void restoreTheStoreCouldNotLoadIsRefused();
@@ -556,6 +558,56 @@ void TestControllerOps::restoreTakesLayoutOnly()
     const QList<SnapshotInfo> shots = Snapshots(Snapshots::defaultDir()).list();
     QCOMPARE(shots.size(), 1);
     QCOMPARE(shots.constFirst().name, QStringLiteral("Antes de restaurar"));
+}
+
+void TestControllerOps::pagesPastTheCountComeBack_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("import") << false;
+    QTest::newRow("restore") << true;
+}
+
+// With pages switched off, a fence from a page past the page count comes to
+// the last page, where it shows once pages are switched on again; a fence
+// on every page stays there.
+void TestControllerOps::pagesPastTheCountComeBack()
+{
+    QFETCH(bool, restore);
+    Settings& live = m_store->doc().settings;
+    live.pagesEnabled = false;
+    live.pageCount = 3;
+    Document other;
+    other.settings = live;
+    const QString far = other.addFence(QStringLiteral("Lejos"))->id;
+    other.fence(far)->page = 7;
+    const QString second = other.addFence(QStringLiteral("Segunda"))->id;
+    other.fence(second)->page = 1;
+    const QString every = other.addFence(QStringLiteral("Todas"))->id;
+    other.fence(every)->page = -1;
+    QString error;
+    QString path = QDir::homePath() + QStringLiteral("/work/paginas.json");
+    if (restore) {
+        const std::optional<SnapshotInfo> info =
+            Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(other, QStringLiteral("x"), false, &error);
+        QVERIFY2(info, qPrintable(error));
+        path = info->path;
+    } else {
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY2(configfile::write(other, path, &error), qPrintable(error));
+    }
+    auto c = make();
+    qvtest::startListed(*c);
+
+    QVERIFY2(restore ? c->restoreSnapshot(path, &error) : c->importConfig(path, &error), qPrintable(error));
+    const Document& d = m_store->doc();
+    QCOMPARE(d.fence(far)->page, 2);
+    QCOMPARE(d.fence(second)->page, 1);
+    QCOMPARE(d.fence(every)->page, -1);
+    QCOMPARE(c->currentPage(), 0);
+    c->changeSettings([](Settings& s) { s.pagesEnabled = true; });
+    c->setPage(2);
+    QVERIFY(c->fenceOnCurrentPage(far));
+    QVERIFY(!c->fenceOnCurrentPage(second));
 }
 
 void TestControllerOps::unreadableSnapshotLeavesTheSafetyCopy_data()

@@ -253,6 +253,10 @@ void TestFirstRunWizard::render()
     QTRY_COMPARE(w->findChild<LanguageBar*>()->currentCode(), language);
     QCOMPARE(w->layoutDirection(), language == QLatin1String("es") ? Qt::LeftToRight : Qt::RightToLeft);
     const QString keep = qEnvironmentVariable("QV_RENDER_DIR");
+    // The rebuild in the new language is queued, and its layout with it: a
+    // render does not wait for either.
+    QCoreApplication::sendPostedEvents();
+    w->layout()->activate();
     QCOMPARE(stack(w)->currentIndex(), 0);
     for (int i = 0; i < stack(w)->count(); ++i) {
         if (i > 0)

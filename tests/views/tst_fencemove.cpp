@@ -355,6 +355,9 @@ void TestFenceMove::doubleClickStoresRollUp()
 
 void TestFenceMove::rollBackCheckWaitsForEditorAndDrag()
 {
+    // Opened by a click: a fence that opens on hover would open again at
+    // once for the pointer inside it and hide a roll-back.
+    m_controller->changeSettings([](Settings& s) { s.rollOpen = RollOpen::Click; });
     QCursor::setPos(QPoint(1200, 700));
     FenceWidget* w = makeFence(QRect(200, 100, 300, 240));
     QVERIFY(w);
@@ -373,13 +376,16 @@ void TestFenceMove::rollBackCheckWaitsForEditorAndDrag()
     w->rollBackCheck();
     QVERIFY(w->isTemporarilyOpen());
     w->endMove();
-    // With the real pointer inside, it stays; outside, it rolls back.
-    QCursor::setPos(w->mapToGlobal(QPoint(50, 50)));
-    if (w->rect().contains(w->mapFromGlobal(QCursor::pos()))) {
-        w->rollBackCheck();
-        QVERIFY(w->isTemporarilyOpen());
-        QCursor::setPos(QPoint(1200, 700));
-    }
+    // With the real pointer inside the opened fence, below its title band,
+    // it stays; outside, it rolls back. The offscreen platform keeps the
+    // position it is given.
+    QTRY_COMPARE(w->height(), 240);
+    const QPoint inside = w->mapToGlobal(QPoint(50, 150));
+    QCursor::setPos(inside);
+    QCOMPARE(QCursor::pos(), inside);
+    w->rollBackCheck();
+    QVERIFY(w->isTemporarilyOpen());
+    QCursor::setPos(QPoint(1200, 700));
     w->rollBackCheck();
     QVERIFY(!w->isTemporarilyOpen());
 }
@@ -1036,9 +1042,18 @@ void TestFenceMove::separatorMenu()
 // the menu goes with it, once.
 void TestFenceMove::separatorMenuOutlivedByNothing()
 {
-    QPointer<FenceWidget> w = makeFence(QRect(40, 40, 400, 400));
+    QScreen* added = qvtest::addScreen(QStringLiteral("B"), QRect(1280, 0, 1000, 600));
+    QVERIFY(added);
+    ControllerProbe::followScreenRemovals(*m_controller);
+    m_controller->updateSignature(nullptr);
+    m_controller->rebuildSurfaces();
+    DesktopSurface* onB = m_controller->surfaceFor(QStringLiteral("B"));
+    QVERIFY(onB);
+    onB->show();
+    const QString id = m_controller->createFence(QStringLiteral("B"), QRect(40, 40, 400, 400), QStringLiteral("Trabajo"));
+    onB->relayout();
+    QPointer<FenceWidget> w = onB->fenceWidgetTable().value(id);
     QVERIFY(w);
-    const QString id = w->fenceId();
     m_controller->updateFence(id, [](Fence& f) {
         f.entries = {FenceEntry{FenceEntry::Separator, QStringLiteral("Uno")}};
     });
@@ -1048,14 +1063,14 @@ void TestFenceMove::separatorMenuOutlivedByNothing()
     QPointer<QMenu> shown;
     auto* poll = new QTimer(this);
     poll->setInterval(10);
-    connect(poll, &QTimer::timeout, poll, [poll, &shown, &w] {
+    connect(poll, &QTimer::timeout, poll, [poll, &shown, added] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
         poll->stop();
         poll->deleteLater();
         shown = menu;
-        delete w.data();
+        qvtest::removeScreen(added);
     });
     poll->start();
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(line.center()), QPointF(body->mapToGlobal(line.center())),
