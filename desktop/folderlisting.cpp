@@ -1,6 +1,7 @@
 #include "desktop/folderlisting.h"
 
-#include "desktop/pathcheck.h"
+#include "core/sorter.h"
+#include "desktop/iteminfo.h"
 #include "platform/base/dirwalk.h"
 #include "platform/base/fileio.h"
 #include "platform/filenames.h"
@@ -10,8 +11,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace qv {
 
@@ -126,8 +129,144 @@ bool readTypeFromContent(ListedEntry* entry)
     return true;
 }
 
-bool listFolderSource(const ListingPlan& plan, const ListingSink& sink)
+namespace {
+
+// One name a walk read, and where.
+struct WalkedName {
+    QString name;
+    const QString* folder;
+    platform::EntryType type;
+};
+
+// Reads the names of one folder: the visible ones into `names`, every one
+// (hidden ones too) into `all` when given.
+ListingEnd::Kind walkNames(const QString& folder, const ListingPlan& plan, const ListingSink& sink,
+                           const QSet<QString>* shadow, std::vector<WalkedName>* names, QSet<QString>* all,
+                           std::optional<platform::FileIdentity>* identity, int* error)
 {
+    // Read by the entries' real bytes: Qt leaves out a name that is not
+    // UTF-8.
+    const platform::FolderWalk walk = platform::walkFolder(
+        platform::nativePath(folder).c_str(), true,
+        [&](const char* bytes, std::size_t length, platform::EntryType type) {
+            if (sink.cancelled())
+                return false;
+            const QString name = platform::decodeFileName(QByteArray(bytes, qsizetype(length)));
+            if (all)
+                all->insert(name);
+            if (bytes[0] == '.')
+                return true;
+            if (!plan.skipName.isEmpty() && name == plan.skipName)
+                return true;
+            // A file of the user's, even a hidden one, hides the public
+            // file of that name.
+            if (shadow && shadow->contains(name))
+                return true;
+            names->push_back({name, &folder, type});
+            return true;
+        });
+    *identity = walk.folder;
+    *error = walk.error;
+    switch (walk.end) {
+    case platform::WalkEnd::Whole:
+    case platform::WalkEnd::Missing:
+        return ListingEnd::Whole;
+    case platform::WalkEnd::Stopped:
+        return ListingEnd::Cancelled;
+    case platform::WalkEnd::Short:
+        return ListingEnd::Short;
+    case platform::WalkEnd::Failed:
+        break;
+    }
+    return ListingEnd::Failed;
+}
+
+// Whether an entry is a folder, as the item's description says (a link
+// counts as what it leads to).
+bool isFolder(const WalkedName& walked)
+{
+    if (walked.type == platform::EntryType::Folder)
+        return true;
+    if (walked.type != platform::EntryType::Link)
+        return false;
+    platform::EntryStatus status;
+    const std::string path = platform::nativePath(*walked.folder + QLatin1Char('/') + walked.name);
+    return platform::entryStatus(path.c_str(), true, &status) && status.type == platform::EntryType::Folder;
+}
+
+// The order a view sorted by `mode` shows the names in, as indexes into
+// `names`. Its keys are the ones the view makes from the items' descriptions;
+// name order needs no more than the names, every other order the entries
+// read whole first (into `read`).
+std::vector<qsizetype> viewOrder(const std::vector<WalkedName>& names, SortMode mode, const ListingSink& sink,
+                                 QList<ListedEntry>* read)
+{
+    if (mode == SortMode::Manual || mode == SortMode::Used)
+        mode = SortMode::Name;
+    // The view's keys come in the items' ordinal key order, and its sort is
+    // stable: ties fall the same way only from the same start.
+    std::vector<qsizetype> ordinal(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        ordinal[i] = qsizetype(i);
+    std::sort(ordinal.begin(), ordinal.end(),
+              [&names](qsizetype a, qsizetype b) { return names[size_t(a)].name < names[size_t(b)].name; });
+    if (mode != SortMode::Name) {
+        read->resize(qsizetype(names.size()));
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (sink.cancelled())
+                return {};
+            (*read)[qsizetype(i)] = listedEntry(QFileInfo(*names[i].folder + QLatin1Char('/') + names[i].name), false);
+        }
+    }
+    QList<SortKey> keys;
+    keys.reserve(qsizetype(names.size()));
+    for (qsizetype index : ordinal) {
+        if (sink.cancelled())
+            return {};
+        const WalkedName& walked = names[size_t(index)];
+        SortKey key;
+        key.name = QString::number(index);
+        if (mode == SortMode::Name) {
+            key.isDir = isFolder(walked);
+        } else {
+            const ListedEntry& entry = read->at(index);
+            key.isDir = entry.isDir;
+            key.modified = entry.modified;
+            key.size = entry.size;
+            key.type = typeComment(entry.mimeName);
+        }
+        key.label = itemLabel(walked.name, key.isDir);
+        keys.append(std::move(key));
+    }
+    const QStringList sorted = sortFiles(keys, mode);
+    std::vector<qsizetype> order;
+    order.reserve(size_t(sorted.size()));
+    for (const QString& index : sorted)
+        order.push_back(index.toLongLong());
+    return order;
+}
+
+}  // namespace
+
+ListingEnd listFolderSource(const ListingPlan& plan, const ListingSink& sink)
+{
+    ListingEnd end;
+    std::vector<WalkedName> names;
+    QSet<QString> own;
+    end.kind = walkNames(plan.folder, plan, sink, nullptr, &names, plan.publicDir.isEmpty() ? nullptr : &own,
+                         &end.folder, &end.error);
+    if (end.kind != ListingEnd::Whole) {
+        end.failedFolder = plan.folder;
+        return end;
+    }
+    if (!plan.publicDir.isEmpty()) {
+        end.kind = walkNames(plan.publicDir, plan, sink, &own, &names, nullptr, &end.publicDir, &end.error);
+        if (end.kind != ListingEnd::Whole) {
+            end.failedFolder = plan.publicDir;
+            return end;
+        }
+    }
+
     QList<ListedEntry> batch;
     QElapsedTimer clock;
     clock.start();
@@ -144,58 +283,56 @@ bool listFolderSource(const ListingPlan& plan, const ListingSink& sink)
         clock.restart();
     };
 
-    // Read by the entries' real bytes: Qt leaves out a name that is not
-    // UTF-8. Hidden entries are left out; everything else is taken.
-    const auto listFolder = [&](const QString& folder, bool shadowed) {
-        bool stopped = false;
-        platform::listFolderEntries(
-            platform::nativePath(folder).c_str(), true,
-            [&](const char* bytes, std::size_t length, platform::EntryType) {
-                if (stopped || bytes[0] == '.')
-                    return;
-                if (sink.cancelled()) {
-                    stopped = true;
-                    return;
-                }
-                const QString name = platform::decodeFileName(QByteArray(bytes, qsizetype(length)));
-                if (!plan.skipName.isEmpty() && name == plan.skipName)
-                    return;
-                if (shadowed) {
-                    // A file of the user's, even a hidden one, hides the
-                    // public file of that name.
-                    if (pathcheck::entryExists(plan.folder + QLatin1Char('/') + name))
-                        return;
-                }
-                const QFileInfo info(folder + QLatin1Char('/') + name);
-                bool unchanged = false;
-                const auto old = plan.previous.constFind(name);
-                if (plan.relisting && old != plan.previous.constEnd()) {
-                    // The path counts too: a user's copy of a public file
-                    // with the same time and size must not keep the public
-                    // path.
-                    const EntryStamp now = stampOf(info);
-                    unchanged = old->path == now.path && old->modified == now.modified
-                        && old->isDir == now.isDir && (old->isDir || old->size == now.size);
-                }
-                if (unchanged) {
-                    ListedEntry entry;
-                    entry.name = name;
-                    entry.path = info.absoluteFilePath();
-                    entry.unchanged = true;
-                    batch.append(std::move(entry));
-                } else {
-                    batch.append(listedEntry(info, plan.relisting));
-                }
-                flush(false);
-            });
-        return !stopped;
-    };
-    if (!listFolder(plan.folder, false))
-        return false;
-    if (!plan.publicDir.isEmpty() && !listFolder(plan.publicDir, true))
-        return false;
+    if (!plan.relisting) {
+        QList<ListedEntry> read;
+        const std::vector<qsizetype> order = viewOrder(names, plan.order, sink, &read);
+        if (sink.cancelled()) {
+            end.kind = ListingEnd::Cancelled;
+            return end;
+        }
+        // The first listing reads no content: the entries whose name gives
+        // no type are read after it.
+        for (qsizetype index : order) {
+            if (sink.cancelled()) {
+                end.kind = ListingEnd::Cancelled;
+                return end;
+            }
+            const WalkedName& walked = names[size_t(index)];
+            batch.append(read.isEmpty() ? listedEntry(QFileInfo(*walked.folder + QLatin1Char('/') + walked.name), false)
+                                        : std::move(read[index]));
+            flush(false);
+        }
+        flush(true);
+        return end;
+    }
+
+    QSet<QString> seen;
+    seen.reserve(qsizetype(names.size()));
+    for (const WalkedName& walked : names) {
+        if (sink.cancelled()) {
+            end.kind = ListingEnd::Cancelled;
+            return end;
+        }
+        seen.insert(walked.name);
+        const QFileInfo info(*walked.folder + QLatin1Char('/') + walked.name);
+        const auto old = plan.previous.constFind(walked.name);
+        if (old != plan.previous.constEnd() && !old->reread) {
+            // The path counts too: a user's copy of a public file with the
+            // same time and size must not keep the public path.
+            const EntryStamp now = stampOf(info);
+            if (old->path == now.path && old->modified == now.modified && old->isDir == now.isDir
+                && (old->isDir || old->size == now.size))
+                continue;
+        }
+        batch.append(listedEntry(info, true));
+        flush(false);
+    }
     flush(true);
-    return true;
+    for (auto it = plan.previous.cbegin(); it != plan.previous.cend(); ++it) {
+        if (!seen.contains(it.key()))
+            end.vanished.append(it.key());
+    }
+    return end;
 }
 
 }  // namespace qv

@@ -19,6 +19,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <mutex>
 
 namespace qv {
 
@@ -53,7 +54,7 @@ TypeLook typeLook(const QString& mimeName)
         return it.value();
     const QMimeType type = db.mimeTypeForName(mimeName);
     TypeLook look;
-    look.comment = type.comment();
+    look.comment = typeComment(mimeName);
     if (mimeName == QLatin1String("inode/directory")) {
         look.icon = provider().icon(QAbstractFileIconProvider::Folder);
     } else {
@@ -128,13 +129,19 @@ bool hideKnown()
     return hide;
 }
 
+// Asked from the GUI thread and the listing worker alike.
 bool knownType(const QString& extension)
 {
+    static std::mutex mutex;
     static QHash<QString, bool> known;
-    const auto it = known.constFind(extension);
-    if (it != known.constEnd())
-        return it.value();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto it = known.constFind(extension);
+        if (it != known.constEnd())
+            return it.value();
+    }
     const bool yes = platform::isKnownFileType(extension);
+    const std::lock_guard<std::mutex> lock(mutex);
     known.insert(extension, yes);
     return yes;
 }
@@ -212,7 +219,7 @@ ItemInfo describeEntry(const ListedEntry& entry)
     const TypeLook look = typeLook(entry.mimeName);
     item.mimeComment = look.comment;
     item.icon = windowsIcon(entry.path, look);
-    item.displayName = windowsDisplay(platform::shownFileName(item.name), item.isDir);
+    item.displayName = itemLabel(item.name, item.isDir);
     return item;
 }
 
@@ -246,8 +253,29 @@ ItemInfo listedItemInfo(const QString& folder, const ListedFile& file)
         item.icon = windowsIcon(full, look);
         icons.insert(key, item.icon);
     }
-    item.displayName = windowsDisplay(platform::shownFileName(item.name), false);
+    item.displayName = itemLabel(item.name, false);
     return item;
+}
+
+QString itemLabel(const QString& name, bool isDir)
+{
+    return windowsDisplay(platform::shownFileName(name), isDir);
+}
+
+QString typeComment(const QString& mimeName)
+{
+    static std::mutex mutex;
+    static QHash<QString, QString> comments;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto it = comments.constFind(mimeName);
+        if (it != comments.constEnd())
+            return it.value();
+    }
+    const QString comment = QMimeDatabase().mimeTypeForName(mimeName).comment();
+    const std::lock_guard<std::mutex> lock(mutex);
+    comments.insert(mimeName, comment);
+    return comment;
 }
 
 ItemInfo recycleBinInfo()
