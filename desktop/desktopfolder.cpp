@@ -174,14 +174,12 @@ ListingPlan DesktopFolder::plan(bool relisting) const
     plan.relisting = relisting;
     plan.order = m_fillOrder;
     if (relisting) {
-        plan.previous.reserve(m_items.size());
-        for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
-            if (m_desktop && it.key() == kRecycleBinName)
-                continue;
-            // An entry still waiting for its type is read again.
-            plan.previous.insert(it.key(), EntryStamp{it->path, it->modified, it->size, it->isDir,
-                                                      m_untyped.contains(it.key())});
-        }
+        // Shared, not copied: a big folder's relisting costs the GUI thread nothing here.
+        plan.previous = m_stamps;
+        // An entry still waiting for its type is read again, unless the
+        // first listing is still reading it.
+        if (!m_typing || m_typing->hasEnded())
+            plan.reread = m_untyped;
     }
     return plan;
 }
@@ -229,6 +227,7 @@ void DesktopFolder::settle(const std::shared_ptr<ListingJob>& job)
     case ListingJob::Verdict::Cancelled:
         return;
     case ListingJob::Verdict::Stale:
+        ended->cancel();  // a first listing's types are of another folder
         startListing();
         return;
     case ListingJob::Verdict::Short:
@@ -272,6 +271,7 @@ void DesktopFolder::takeBatch(const QList<ListedEntry>& batch)
     for (const ListedEntry& entry : batch) {
         const bool known = m_items.contains(entry.name);
         m_items.insert(entry.name, describeEntry(entry));
+        m_stamps.insert(entry.name, stampOf(entry));
         if (entry.typeFromContent)
             m_untyped.insert(entry.name);
         else
@@ -324,6 +324,7 @@ void DesktopFolder::applyListing(const QList<ListedEntry>& fresh, QList<QString>
         }
     }
     for (const ListedEntry& entry : fresh) {
+        m_stamps.insert(entry.name, stampOf(entry));
         if (entry.typeFromContent)
             m_untyped.insert(entry.name);
         else
@@ -336,6 +337,7 @@ void DesktopFolder::applyListing(const QList<ListedEntry>& fresh, QList<QString>
     for (const QString& key : std::as_const(vanished)) {
         m_items.remove(key);
         m_untyped.remove(key);
+        m_stamps.remove(key);
     }
     if (!vanished.isEmpty())
         emit itemsRemoved(vanished);

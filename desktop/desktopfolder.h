@@ -141,6 +141,7 @@ private:
     std::shared_ptr<ListingJob> m_job;     // the listing being read
     std::shared_ptr<ListingJob> m_typing;  // the first listing, reading types from content
     QSet<QString> m_untyped;  // keys whose type waits for their content
+    QHash<QString, EntryStamp> m_stamps;  // what a relisting compares each listed entry with
     bool m_listed = false;
 };
 

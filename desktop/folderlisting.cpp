@@ -57,6 +57,11 @@ EntryStamp stampOf(const QFileInfo& info)
 
 }  // namespace
 
+EntryStamp stampOf(const ListedEntry& entry)
+{
+    return EntryStamp{entry.path, entry.modified, entry.isDir ? 0 : entry.size, entry.isDir};
+}
+
 ListedEntry listedEntry(const QFileInfo& info, bool readContent)
 {
     ListedEntry entry;
@@ -316,7 +321,7 @@ ListingEnd listFolderSource(const ListingPlan& plan, const ListingSink& sink)
         seen.insert(walked.name);
         const QFileInfo info(*walked.folder + QLatin1Char('/') + walked.name);
         const auto old = plan.previous.constFind(walked.name);
-        if (old != plan.previous.constEnd() && !old->reread) {
+        if (old != plan.previous.constEnd() && !plan.reread.contains(walked.name)) {
             // The path counts too: a user's copy of a public file with the
             // same time and size must not keep the public path.
             const EntryStamp now = stampOf(info);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -43,8 +44,9 @@ struct EntryStamp {
     QDateTime modified;
     qint64 size = 0;
     bool isDir = false;
-    bool reread = false;  // its type still waits for its content: read it whatever its stamp
 };
+// The stamp of an entry as listed.
+EntryStamp stampOf(const ListedEntry& entry);
 
 // What one listing of a folder source reads: the folder's own entries,
 // then those of `publicDir` for which the folder has no entry of the same
@@ -57,7 +59,12 @@ struct ListingPlan {
     // (same path, time, folder flag and size) are not handed over at all;
     // the others' content is read at once when their name gives no type,
     // and the names here that were not found are the listing's `vanished`.
+    // The source's own table, shared: the listing lets go of it before it
+    // reports back, so the source never pays for a copy.
     QHash<QString, EntryStamp> previous;
+    // Entries whose type waits for their content, read again even when
+    // found as they were (shared likewise).
+    QSet<QString> reread;
     bool relisting = false;
     // A first listing hands its entries over in the order a view sorted so
     // shows them (manual and used count as name): each batch then lies

@@ -77,6 +77,10 @@ void ListingJob::post(std::function<void()> call)
 
 void ListingJob::run()
 {
+    struct Ended {
+        std::atomic<bool>& flag;
+        ~Ended() { flag = true; }
+    } ended{m_ended};
     QList<ListedEntry> untyped;
     ListingSink sink;
     sink.cancelled = [this] { return m_cancelled.load(); };
@@ -92,6 +96,9 @@ void ListingJob::run()
         post([this, batch = std::move(batch)] { m_handlers.batch(batch); });
     };
     m_end = listFolderSource(m_plan, sink);
+    // The source's tables are its own again: a change to them now costs no copy.
+    m_plan.previous = {};
+    m_plan.reread = {};
     post([this] { m_handlers.settled(); });
     if (!isFill() || m_end.kind != ListingEnd::Whole)
         return;

@@ -59,19 +59,22 @@ public:
     // verdict other than Apply leaves the entries alone.
     Verdict settle() const;
     const ListingEnd& end() const { return m_end; }
-    // A relisting's entries, whole (only for Apply).
+    // A relisting's new and changed entries (only for Apply).
     QList<ListedEntry> takeEntries() { return std::move(m_entries); }
+    // Any thread: the worker is done with it (a fill: its types too).
+    bool hasEnded() const { return m_ended; }
 
 private:
     void run();
     // Sends a call to the receiver, unless cancelled.
     void post(std::function<void()> call);
 
-    const ListingPlan m_plan;
+    ListingPlan m_plan;  // its shared tables let go of by the worker before `settled`
     const Handlers m_handlers;
     std::mutex m_mutex;
     QObject* m_receiver;            // cleared under the mutex by cancel()
     std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_ended{false};
     bool m_again = false;           // GUI thread only
     ListingEnd m_end;               // written by the worker before `settled` is sent
     QList<ListedEntry> m_entries;   // a relisting's, likewise
