@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <unordered_map>
 
 namespace qv {
 
@@ -146,29 +147,54 @@ bool knownType(const QString& extension)
     return yes;
 }
 
-// The label of a file name the way the shell shows it.
-QString windowsDisplay(const QString& fileName, bool isDir)
+// Whether the shell hides this extension of a file name: always for a few,
+// else when it hides the extensions of known types and this one is known.
+bool hidesExtension(QStringView extension)
 {
-    if (isDir)
-        return fileName;
-    const QFileInfo info(fileName);
-    const QString extension = info.suffix().toLower();
-    if (extension.isEmpty())
-        return fileName;
-    const QString stem = fileName.left(fileName.size() - extension.size() - 1);
-    // ".url" alone has nothing left to show.
-    if (stem.isEmpty())
-        return fileName;
-    static const QStringList never = {QStringLiteral("lnk"), QStringLiteral("url"),
-                                      QStringLiteral("pif"), QStringLiteral("appref-ms")};
-    if (never.contains(extension))
-        return stem;
-    if (!hideKnown())
-        return fileName;
-    return knownType(extension) ? stem : fileName;
+    const auto decide = [&extension] {
+        const QString lower = extension.toString().toLower();
+        static const QStringList never = {QStringLiteral("lnk"), QStringLiteral("url"),
+                                          QStringLiteral("pif"), QStringLiteral("appref-ms")};
+        return never.contains(lower) || (hideKnown() && knownType(lower));
+    };
+    // Short ASCII extensions, nearly all of them, are looked up without
+    // making a string: a first listing labels every name before it shows one.
+    if (extension.size() > 8)
+        return decide();
+    quint64 packed = quint64(extension.size());
+    for (const QChar c : extension) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return decide();
+        packed = (packed << 7) | quint64(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
+    }
+    static std::mutex mutex;
+    static std::unordered_map<quint64, bool> hidden;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto it = hidden.find(packed);
+        if (it != hidden.end())
+            return it->second;
+    }
+    const bool hides = decide();
+    const std::lock_guard<std::mutex> lock(mutex);
+    hidden.emplace(packed, hides);
+    return hides;
 }
 
 }  // namespace
+
+qsizetype itemLabelLength(QStringView shownName, bool isDir)
+{
+    if (isDir)
+        return shownName.size();
+    // What follows the last dot, as QFileInfo::suffix says.
+    const qsizetype dot = shownName.lastIndexOf(QLatin1Char('.'));
+    // No extension, or nothing before it to show (".url" alone).
+    if (dot <= 0 || dot + 1 == shownName.size())
+        return shownName.size();
+    return hidesExtension(shownName.mid(dot + 1)) ? dot : shownName.size();
+}
 
 ItemFacts ItemInfo::facts() const
 {
@@ -259,7 +285,8 @@ ItemInfo listedItemInfo(const QString& folder, const ListedFile& file)
 
 QString itemLabel(const QString& name, bool isDir)
 {
-    return windowsDisplay(platform::shownFileName(name), isDir);
+    const QString shown = platform::shownFileName(name);
+    return shown.left(itemLabelLength(shown, isDir));
 }
 
 QString typeComment(const QString& mimeName)

@@ -62,5 +62,8 @@ ItemInfo recycleBinInfo();
 // description. The item sources' worker orders a first listing by them.
 QString itemLabel(const QString& name, bool isDir);
 QString typeComment(const QString& mimeName);
+// A label is the name as shown, or its stem: its length, for a name whose
+// stray bytes already show as U+FFFD (platform::shownFileName).
+qsizetype itemLabelLength(QStringView shownName, bool isDir);
 
 }  // namespace qv
