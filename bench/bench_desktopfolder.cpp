@@ -17,6 +17,8 @@
 //    search would be) hold Qt's global thread pool, whose threads are as
 //    many as the CPUs: from the source's construction to the end of its
 //    first listing;
+//  - the first listing of a folder of 50,000 files (on every CPU): from the
+//    source's construction to its first items, and to the listing's end;
 //  - a rescan of a folder of 50,000 files after one new file: the longest
 //    the GUI thread did not answer (the largest gap between the ticks of a
 //    1 ms timer, the rescan() call included) from the call until the new
@@ -191,6 +193,23 @@ int rescanStall(const QString& folder)
     return 0;
 }
 
+// Helper: a folder's first listing. Prints the time from the source's
+// construction to its first items, and to the end of the listing.
+int firstItems(const QString& folder)
+{
+    QElapsedTimer t;
+    t.start();
+    double first = -1;
+    qv::DesktopFolder source(folder, false);
+    QObject::connect(&source, &qv::DesktopFolder::itemsAdded, [&] {
+        if (first < 0)
+            first = t.nsecsElapsed() / 1e6;
+    });
+    waitListed(source);
+    std::printf("%.3f %.3f\n", first, t.nsecsElapsed() / 1e6);
+    return 0;
+}
+
 // A folder of `count` small files, the first `untyped` without a suffix
 // (their type is in their content).
 bool makeFolder(const QString& folder, int count, int untyped)
@@ -207,12 +226,15 @@ bool makeFolder(const QString& folder, int count, int untyped)
     return true;
 }
 
-// One helper run of `binary` on two CPUs; its printed figures, or none.
-std::vector<double> pinnedRun(const QString& binary, const QStringList& arguments)
+// One helper run of `binary`, on two CPUs when `pinned`; its printed
+// figures, or none.
+std::vector<double> helperRun(const QString& binary, const QStringList& arguments, bool pinned)
 {
     QByteArray out;
-    if (!bench::runProgram(QStringLiteral("taskset"), QStringList{QStringLiteral("-c"), QStringLiteral("0,1"), binary} + arguments,
-                           &out))
+    const bool ran = pinned ? bench::runProgram(QStringLiteral("taskset"),
+                                                QStringList{QStringLiteral("-c"), QStringLiteral("0,1"), binary} + arguments, &out)
+                            : bench::runProgram(binary, arguments, &out);
+    if (!ran)
         return {};
     std::vector<double> figures;
     for (const QByteArray& word : out.simplified().split(' ')) {
@@ -226,8 +248,8 @@ std::vector<double> pinnedRun(const QString& binary, const QStringList& argument
 
 // Ours and, when given, the code before, alternating; every run printed,
 // then the medians of each figure.
-void pinnedRows(const char* what, const QStringList& arguments, const QStringList& figureNames,
-                const QString& before, int rounds)
+void helperRows(const char* what, const QStringList& arguments, const QStringList& figureNames,
+                const QString& before, int rounds, bool pinned = true)
 {
     std::printf("\n%s\n", what);
     QList<std::pair<QString, QString>> contenders = {{QStringLiteral("ours"), QCoreApplication::applicationFilePath()}};
@@ -236,7 +258,7 @@ void pinnedRows(const char* what, const QStringList& arguments, const QStringLis
     QList<QList<std::vector<double>>> runs(contenders.size(), QList<std::vector<double>>(figureNames.size()));
     for (int r = 1; r <= rounds; ++r) {
         for (qsizetype c = 0; c < contenders.size(); ++c) {
-            const std::vector<double> figures = pinnedRun(contenders.at(c).second, arguments);
+            const std::vector<double> figures = helperRun(contenders.at(c).second, arguments, pinned);
             std::printf("  %d. %-7s", r, qPrintable(contenders.at(c).first));
             if (figures.size() != size_t(figureNames.size())) {
                 std::printf(" failed\n");
@@ -262,12 +284,19 @@ void pinnedRows(const char* what, const QStringList& arguments, const QStringLis
 int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc == 3 && (qstrcmp(argv[1], "--busy-pool") == 0 || qstrcmp(argv[1], "--rescan-stall") == 0)) {
+    if (argc == 3 && argv[1][0] == '-' && argv[1][1] == '-' && qstrcmp(argv[1], "--before") != 0
+        && qstrcmp(argv[1], "--rounds") != 0) {
         // A helper run, in the folders its caller made.
         bench::offscreenByDefault();
         QApplication app(argc, argv);
         const QString folder = QString::fromLocal8Bit(argv[2]);
-        return qstrcmp(argv[1], "--busy-pool") == 0 ? busyPool(folder) : rescanStall(folder);
+        if (qstrcmp(argv[1], "--busy-pool") == 0)
+            return busyPool(folder);
+        if (qstrcmp(argv[1], "--rescan-stall") == 0)
+            return rescanStall(folder);
+        if (qstrcmp(argv[1], "--first-items") == 0)
+            return firstItems(folder);
+        return 2;
     }
     // A desktop of our own: nothing of the user's is touched.
     QTemporaryDir root;
@@ -361,13 +390,16 @@ int main(int argc, char* argv[])
         return 1;
     if (before.isEmpty())
         std::printf("\n(no --before BINARY: ours alone)\n");
-    pinnedRows("Three files listed while two long tasks hold Qt's global pool; 2 CPUs, a process each,\n"
+    helperRows("Three files listed while two long tasks hold Qt's global pool; 2 CPUs, a process each,\n"
                "from the source's construction to the end of its first listing:",
                {QStringLiteral("--busy-pool"), small}, {QStringLiteral("listed after")}, before, rounds);
-    pinnedRows("Rescan of 50,000 files after one new file; 2 CPUs, a process each, from the call:",
+    helperRows("First listing of 50,000 files, all CPUs, a process each, from the source's construction:",
+               {QStringLiteral("--first-items"), big}, {QStringLiteral("first items"), QStringLiteral("listed")},
+               before, rounds, false);
+    helperRows("Rescan of 50,000 files after one new file; 2 CPUs, a process each, from the call:",
                {QStringLiteral("--rescan-stall"), big}, {QStringLiteral("longest stall"), QStringLiteral("new file in")},
                before, rounds);
-    pinnedRows("The same right after the first listing, 20,000 of the names giving no type:",
+    helperRows("The same right after the first listing, 20,000 of the names giving no type:",
                {QStringLiteral("--rescan-stall"), untyped},
                {QStringLiteral("longest stall"), QStringLiteral("new file in")}, before, rounds);
     return 0;
