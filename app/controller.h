@@ -308,6 +308,7 @@ private:
     void clearTakenIcons(const QString& fenceId);
     QString desktopFolderPath() const;
     bool desktopReadable() const;
+    void renameWhenListed(DesktopFolder* source, const QString& name, ItemView* view);
     void reconcileIfDesktopBack();
     void followSettings(const Settings& before);
     bool saveSafetySnapshot(const QString& name, QString* error);
@@ -326,6 +327,7 @@ private:
     QString m_signature;
     QHash<QString, DesktopSurface*> m_surfaces;
     QHash<QString, DropTarget> m_pendingDrops;
+    QPointer<QObject> m_renameWait;  // a new folder waiting to be listed, to rename it
     QSet<QString> m_cutPaths;
     QHash<QString, DesktopFolder*> m_sources;
     IconPixmapCache m_pixmaps;

@@ -259,18 +259,39 @@ void Controller::newFolder(const DropTarget& target, ItemView* view)
         return;
     }
     if (portal) {
-        sourceFor(target.fenceId)->rescan();
-        if (asking)
-            asking->startRename(name);
+        DesktopFolder* source = sourceFor(target.fenceId);
+        source->rescan();
+        renameWhenListed(source, name, asking);
         return;
     }
     m_pendingDrops.insert(name, target);
     m_desktop->rescan();
     DesktopSurface* surface = target.fenceId.isEmpty() ? m_surfaces.value(target.screen) : nullptr;
-    if (surface)
-        surface->startRename(name);
-    else if (asking)
-        asking->startRename(name);
+    renameWhenListed(m_desktop.get(), name, surface ? surface : asking.data());
+}
+
+// The folder is listed in the background: its rename starts once the
+// listing has reported it (and the receivers before this one have placed
+// it), on a view that still lives. A newer wait replaces an older one.
+void Controller::renameWhenListed(DesktopFolder* source, const QString& name, ItemView* view)
+{
+    delete m_renameWait;
+    const QPointer<ItemView> target(view);
+    if (!target)
+        return;
+    if (source->item(name)) {
+        target->startRename(name);
+        return;
+    }
+    m_renameWait = new QObject(source);
+    connect(source, &DesktopFolder::itemsAdded, m_renameWait, [this, target, name](const QList<QString>& names) {
+        if (!names.contains(name))
+            return;
+        m_renameWait->deleteLater();
+        m_renameWait = nullptr;
+        if (target)
+            target->startRename(name);
+    });
 }
 
 // Rename and open.

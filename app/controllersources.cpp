@@ -73,7 +73,8 @@ DesktopFolder* Controller::sourceFor(const QString& fenceId)
         source = nullptr;
     }
     if (!source) {
-        source = new DesktopFolder(folder, kind, this);
+        // A portal's first listing comes in the order the portal shows it.
+        source = portal ? new DesktopFolder(folder, false, this, fence->sort) : new DesktopFolder(folder, kind, this);
         if (kind == DesktopFolder::List)
             source->setList(m_wormholes.filesFor(fenceId));
         auto changed = [this] { emit itemsChanged(); };

@@ -100,7 +100,7 @@ struct Order {
 // sorts it; the sorted shares are then merged, in input order on ties, so
 // the whole stays stable.
 template <typename Key, typename MakeKeyOf>
-QStringList sortBy(const QList<SortKey>& keys, SortMode mode, const MakeKeyOf& makeKeyOf)
+std::vector<int> sortBy(const QList<SortKey>& keys, SortMode mode, const MakeKeyOf& makeKeyOf)
 {
     using Items = std::vector<Prepared<Key>>;
     const size_t n = size_t(keys.size());
@@ -142,25 +142,139 @@ QStringList sortBy(const QList<SortKey>& keys, SortMode mode, const MakeKeyOf& m
         shares = std::move(merged);
     }
 
-    QStringList names;
-    names.reserve(keys.size());
+    std::vector<int> sorted;
+    sorted.reserve(size_t(keys.size()));
     for (const Prepared<Key>& p : shares.front())
-        names.append(keys.at(p.index).name);
+        sorted.push_back(p.index);
+    return sorted;
+}
+
+// A text compared by the collator when it is compared, not by a sort key
+// made first: cheaper when each item is compared about once.
+struct CollatedText {
+    const QCollator* collator;
+    QString text;
+    int compare(const CollatedText& other) const { return collator->compare(text, other.text); }
+};
+
+// The first `count` of `keys` in sortBy's order: the same comparison, and
+// ties falling by input order as the stable sort lets them.
+template <typename Key, typename KeyOf>
+QStringList firstBy(const QList<SortKey>& keys, SortMode mode, int count, const KeyOf& keyOf)
+{
+    std::vector<Prepared<Key>> items;
+    items.reserve(size_t(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const SortKey& key = keys.at(i);
+        items.push_back({keyOf(key.label), mode == SortMode::Type ? std::optional<Key>(keyOf(key.type)) : std::nullopt,
+                         numberOf(key, mode), key.isDir, int(i)});
+    }
+    const Order<Key> order{mode};
+    const auto before = [&order](const Prepared<Key>& a, const Prepared<Key>& b) {
+        if (order(a, b))
+            return true;
+        return !order(b, a) && a.index < b.index;
+    };
+    const auto end = items.begin() + std::min<qsizetype>(count, qsizetype(items.size()));
+    std::partial_sort(items.begin(), end, items.end(), before);
+    QStringList names;
+    for (auto it = items.begin(); it != end; ++it)
+        names.append(keys.at(it->index).name);
     return names;
 }
 
 }  // namespace
 
-QStringList sortFiles(QList<SortKey> keys, SortMode mode)
+QStringList firstFiles(const QList<SortKey>& keys, SortMode mode, int count)
 {
+    if (count <= 0)
+        return {};
     if (mode == SortMode::Manual || keys.size() < 2) {
         QStringList names;
-        names.reserve(keys.size());
-        for (const SortKey& key : std::as_const(keys))
-            names.append(key.name);
+        for (qsizetype i = 0; i < keys.size() && i < count; ++i)
+            names.append(keys.at(i).name);
         return names;
     }
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return firstBy<FoldedKey>(keys, mode, count, foldedKey);
+    QCollator collator{locale};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return firstBy<CollatedText>(keys, mode, count,
+                                 [&collator](const QString& text) { return CollatedText{&collator, text}; });
+}
 
+FirstByName::FirstByName(int count) : m_count(std::max(0, count))
+{
+    const QLocale locale;
+    if (locale.language() != QLocale::C) {
+        m_collator.emplace(locale);
+        m_collator->setNumericMode(true);
+        m_collator->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    m_heap.reserve(size_t(m_count));
+}
+
+// Under the C locale, as the folded keys of sortFiles order.
+int FirstByName::compareLabels(QStringView a, QStringView b) const
+{
+    return m_collator ? m_collator->compare(a, b) : a.compare(b, Qt::CaseInsensitive);
+}
+
+bool FirstByName::before(const Item& a, const Item& b) const
+{
+    if (a.isDir != b.isDir)
+        return a.isDir;
+    const int c = compareLabels(a.label, b.label);
+    if (c != 0)
+        return c < 0;
+    return a.key < b.key;
+}
+
+void FirstByName::offer(QStringView key, QStringView label, bool isDir, qsizetype id)
+{
+    if (m_count == 0)
+        return;
+    const auto heapOrder = [this](const Item& a, const Item& b) { return before(a, b); };
+    if (qsizetype(m_heap.size()) == m_count) {
+        // Most items go no further than this one comparison.
+        const Item& last = m_heap.front();
+        if (isDir != last.isDir) {
+            if (!isDir)
+                return;
+        } else {
+            const int c = compareLabels(label, last.label);
+            if (c > 0 || (c == 0 && !(key < QStringView(last.key))))
+                return;
+        }
+        std::pop_heap(m_heap.begin(), m_heap.end(), heapOrder);
+        m_heap.back() = Item{key.toString(), label.toString(), isDir, id};
+    } else {
+        m_heap.push_back(Item{key.toString(), label.toString(), isDir, id});
+    }
+    std::push_heap(m_heap.begin(), m_heap.end(), heapOrder);
+}
+
+std::vector<qsizetype> FirstByName::ids() const
+{
+    std::vector<Item> sorted = m_heap;
+    std::sort(sorted.begin(), sorted.end(), [this](const Item& a, const Item& b) { return before(a, b); });
+    std::vector<qsizetype> ids;
+    ids.reserve(sorted.size());
+    for (const Item& item : sorted)
+        ids.push_back(item.id);
+    return ids;
+}
+
+std::vector<int> sortedIndexes(const QList<SortKey>& keys, SortMode mode)
+{
+    if (mode == SortMode::Manual || keys.size() < 2) {
+        std::vector<int> order(size_t(keys.size()));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        return order;
+    }
     const QLocale locale;
     if (locale.language() == QLocale::C)
         return sortBy<FoldedKey>(keys, mode, [] { return foldedKey; });
@@ -170,6 +284,15 @@ QStringList sortFiles(QList<SortKey> keys, SortMode mode)
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         return [collator](const QString& text) { return collator.sortKey(text); };
     });
+}
+
+QStringList sortFiles(QList<SortKey> keys, SortMode mode)
+{
+    QStringList names;
+    names.reserve(keys.size());
+    for (int index : sortedIndexes(keys, mode))
+        names.append(keys.at(index).name);
+    return names;
 }
 
 }  // namespace qv

@@ -270,7 +270,7 @@ void TestControllerDrops::pasteAfterCutMovesAfterCopyNumbers()
     // Cut from a folder portal's source, pasted on the desktop's cell (3, 3).
     const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), folder);
     DesktopFolder* source = c->sourceFor(portal);
-    source->rescan();
+    QVERIFY(qvtest::rescanNow(*source));
     c->copyItems(*source, {QStringLiteral("mover.txt")}, true);
     QCOMPARE(c->cutItems(), QSet<QString>{file});
     c->paste(looseAt(QPoint(3, 3)), nullptr);
@@ -325,7 +325,8 @@ void TestControllerDrops::newFolderLandsAndRenames()
     c->moveToFence({QStringLiteral("a.txt")}, id, -1);
     RecordingView view(c.get(), nullptr);
     c->newFolder(inFence(id, 0), &view);
-    QCOMPARE(view.renamed, QStringList{QStringLiteral("Carpeta nueva (2)")});
+    // Listed in the background: renamed once it is there.
+    QTRY_COMPARE(view.renamed, QStringList{QStringLiteral("Carpeta nueva (2)")});
     QCOMPARE(entryNames(d.fence(id)), QStringList({QStringLiteral("Carpeta nueva (2)"), QStringLiteral("a.txt")}));
 
     // In a portal: made in its folder and listed at once.
@@ -336,8 +337,8 @@ void TestControllerDrops::newFolderLandsAndRenames()
     DropTarget target = inFence(portal, -1);
     target.folder = folder;
     c->newFolder(target, &view);
+    QTRY_COMPARE(view.renamed.size(), 2);
     QVERIFY(c->sourceFor(portal)->item(QStringLiteral("Carpeta nueva")));
-    QCOMPARE(view.renamed.size(), 2);
 }
 
 void TestControllerDrops::renameKeepsPlaceAndFolder()
@@ -407,7 +408,7 @@ void TestControllerDrops::openCountsUses()
     // A portal's items are opened but not counted, and nothing is committed.
     const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), qvtest::desktopDir());
     layout.clear();
-    c->sourceFor(portal)->rescan();
+    QVERIFY(qvtest::rescanNow(*c->sourceFor(portal)));
     c->openItems(*c->sourceFor(portal), {QStringLiteral("uno")}, nullptr);
     QTRY_COMPARE(opener.opened().size(), 4);
     QTRY_VERIFY(!opener.lastStillThere());
@@ -472,7 +473,7 @@ void TestControllerDrops::trashAndDelete()
     DesktopFolder* desktop = c->desktopSource();
     c->trashItems(*desktop, {QStringLiteral("a.txt")}, nullptr);
     QVERIFY(!QFile::exists(onDesktop(QStringLiteral("a.txt"))));
-    QVERIFY(!desktop->item(QStringLiteral("a.txt")));  // rescanned at once
+    QTRY_VERIFY(!desktop->item(QStringLiteral("a.txt")));  // listed again by itself
     {
         qvtest::BoxAnswerer answer;  // declined
         c->deleteItems(*desktop, {QStringLiteral("b.txt"), QStringLiteral("c.txt")}, nullptr);
@@ -487,7 +488,7 @@ void TestControllerDrops::trashAndDelete()
     c->deleteItems(*desktop, {QStringLiteral("b.txt")}, nullptr);
     QVERIFY(answer.texts.constFirst().startsWith(QStringLiteral("¿Eliminar definitivamente «%1»?").arg(label)));
     QVERIFY(!QFile::exists(onDesktop(QStringLiteral("b.txt"))));
-    QVERIFY(!desktop->item(QStringLiteral("b.txt")));
+    QTRY_VERIFY(!desktop->item(QStringLiteral("b.txt")));
 }
 
 void TestControllerDrops::recycleBinAndRelativePathsUntouched()

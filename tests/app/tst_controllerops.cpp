@@ -300,7 +300,7 @@ void TestControllerOps::portalsAndWormholes()
     // Portal items sorted by name even in manual order.
     qvtest::writeFile(folder + QStringLiteral("/sub/b.txt"), "b");
     qvtest::writeFile(folder + QStringLiteral("/sub/A.txt"), "a");
-    c->sourceFor(id)->rescan();
+    QVERIFY(qvtest::rescanNow(*c->sourceFor(id)));
     m_store->doc().fence(id)->sort = SortMode::Manual;
     QCOMPARE(names(c->displayEntries(id)), QStringList({QStringLiteral("A.txt"), QStringLiteral("b.txt")}));
 
@@ -740,7 +740,7 @@ void TestControllerOps::missingDesktopForgetsNothing()
     const QString away = QDir::homePath() + QStringLiteral("/work/fuera");
     QDir().mkpath(QFileInfo(away).path());
     QVERIFY(QDir().rename(desktop, away));
-    c->desktopSource()->rescan();
+    QVERIFY(qvtest::rescanNow(*c->desktopSource()));
     QVERIFY(!c->desktopSource()->item(QStringLiteral("a.txt")));
     QCOMPARE(d.fences, arranged.fences);
     QCOMPARE(d.layouts, arranged.layouts);

@@ -7,6 +7,7 @@
 #include "desktop/desktopfolder.h"
 #include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
+#include "tests/common/sourcewait.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -133,10 +134,10 @@ inline void clearDesktop()
 }
 
 // The desktop folder is read in the background; a test that is not about
-// that reads it at once, as the program's own operations do.
+// that reads it again and waits for the result.
 inline void listDesktopNow(qv::Controller& c)
 {
-    c.desktopSource()->rescan();
+    rescanNow(*c.desktopSource());
 }
 
 // start() with the desktop folder read first.

@@ -72,6 +72,8 @@ private slots:
     void caseIgnoredUnderEveryLocale();
     void manyNamesStayStable_data();
     void manyNamesStayStable();
+    void firstNamesAreTheSortsFirst_data();
+    void firstNamesAreTheSortsFirst();
 
 private:
     QLocale m_saved;
@@ -246,6 +248,50 @@ void TestSorter::manyNamesStayStable()
         return collator.compare(x.label, y.label) < 0;
     });
     QCOMPARE(qv::sortFiles(keys, SortMode(mode)), names(keys, expected));
+}
+
+void TestSorter::firstNamesAreTheSortsFirst_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"C", "es_ES", "tr_TR"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// What a view shows first is picked before the rest is sorted: it must be
+// exactly the beginning of the whole sort, or icons would move when the
+// rest comes. Ties (labels equal but for case, equal sizes) included.
+void TestSorter::firstNamesAreTheSortsFirst()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    QList<SortKey> keys;
+    int i = 0;
+    for (const char* label : {"b", "B", "a", "A", "Zeta", "zeta", "ábaco", "Ábaco", "foto 2", "Foto 10", "ÑU", "ñu",
+                              "Straße", "STRASSE", "ǆ", "ǅ", "Ω", "ω", "𐐀", "𐐨", "_x", "[y]", "10", "9", "a", "b"}) {
+        SortKey k = withSize(withType(item(label, i % 5 == 3), i % 2 ? "texto" : "imagen"), i % 3);
+        k.modified = kNoon.addSecs(i % 4);
+        k.name = QString::fromUtf8(label) + QStringLiteral(" %1").arg(i++);
+        keys << k;
+    }
+    // A folder's keys come in their ordinal order.
+    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) { return a.name < b.name; });
+    for (SortMode mode : {SortMode::Name, SortMode::Type, SortMode::Date, SortMode::Size, SortMode::Manual}) {
+        const QStringList whole = qv::sortFiles(keys, mode);
+        for (int count : {1, 7, int(keys.size()), int(keys.size()) + 3})
+            QCOMPARE(qv::firstFiles(keys, mode, count), whole.mid(0, count));
+    }
+
+    // Name order from items offered one by one, in any order.
+    const QStringList whole = qv::sortFiles(keys, SortMode::Name);
+    for (int count : {1, 7, int(keys.size())}) {
+        FirstByName first(count);
+        for (qsizetype k = keys.size() - 1; k >= 0; --k)
+            first.offer(keys.at(k).name, keys.at(k).label, keys.at(k).isDir, k);
+        QStringList picked;
+        for (qsizetype k : first.ids())
+            picked << keys.at(k).name;
+        QCOMPARE(picked, whole.mid(0, count));
+    }
 }
 
 QV_TEST_MAIN(TestSorter, QCoreApplication)
