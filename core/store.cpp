@@ -20,7 +20,7 @@ constexpr int kMaxAsideAttempts = 1000;
 
 QByteArray savedForm(const Document& doc)
 {
-    return QJsonDocument(doc.toJson()).toJson(QJsonDocument::Indented);
+    return doc.toJsonText();
 }
 
 }  // namespace
