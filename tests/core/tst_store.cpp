@@ -87,6 +87,7 @@ void TestStore::firstStartHasNoFile()
 
 void TestStore::savesAndReadsBack()
 {
+    Document saved;
     {
         Store store(m_path);
         QVERIFY(store.load(nullptr));
@@ -98,9 +99,12 @@ void TestStore::savesAndReadsBack()
         store.doc().settings.iconSize = 64;
         QString error;
         QVERIFY2(store.saveNow(&error), qPrintable(error));
+        saved = store.doc();
     }
+    // The file is Qt's indented text of the document's JSON object, as
+    // every earlier version wrote it.
     const QByteArray text = qvtest::readFile(m_path);
-    QVERIFY(text.contains("\n    \"fences\""));  // indented JSON
+    QCOMPARE(text, QJsonDocument(saved.toJson()).toJson(QJsonDocument::Indented));
     Store again(m_path);
     QVERIFY(again.load(nullptr));
     QCOMPARE(again.doc().fences.size(), 1);
