@@ -297,49 +297,46 @@ void writeSettings(JsonText& out, const Settings& s)
     out.endObject();
 }
 
-}  // namespace
-
-QByteArray Document::toJsonText() const
+void writeDocument(JsonText& out, const Document& d)
 {
-    JsonText out;
     out.beginObject();
     out.key("fences");
     out.beginArray();
-    for (const Fence& f : fences) {
+    for (const Fence& f : d.fences) {
         out.element();
         writeFence(out, f);
     }
     out.endArray();
     out.key("hideExcluded");
     out.beginArray();
-    for (const QString& name : hideExcluded) {
+    for (const QString& name : d.hideExcluded) {
         out.element();
         out.value(name);
     }
     out.endArray();
     out.key("lastSignature");
-    out.value(lastSignature);
+    out.value(d.lastSignature);
     out.key("layouts");
     out.beginObject();
-    for (const auto& [head, signature, layout] : sortedEntries(layouts)) {
+    for (const auto& [head, signature, layout] : sortedEntries(d.layouts)) {
         out.key(*signature);
         writeLayout(out, *layout);
     }
     out.endObject();
     out.key("rules");
     out.beginArray();
-    for (const Rule& r : rules) {
+    for (const Rule& r : d.rules) {
         out.element();
         writeRule(out, r);
     }
     out.endArray();
     out.key("rulesEnabled");
-    out.value(rulesEnabled);
+    out.value(d.rulesEnabled);
     out.key("settings");
-    writeSettings(out, settings);
+    writeSettings(out, d.settings);
     out.key("useCount");
     out.beginObject();
-    for (const auto& [head, name, count] : sortedEntries(useCount)) {
+    for (const auto& [head, name, count] : sortedEntries(d.useCount)) {
         out.key(*name);
         out.value(*count);
     }
@@ -347,7 +344,26 @@ QByteArray Document::toJsonText() const
     out.key("version");
     out.value(kVersion);
     out.endObject();
+}
+
+// Pieces handed to a sink: large enough that the sink's calls cost
+// nothing, small enough to stay in the cache.
+constexpr qsizetype kChunk = 256 * 1024;
+
+}  // namespace
+
+QByteArray Document::toJsonText() const
+{
+    JsonText out;
+    writeDocument(out, *this);
     return out.take();
+}
+
+bool Document::writeJsonText(const std::function<bool(const char*, size_t)>& sink) const
+{
+    JsonText out(sink, kChunk);
+    writeDocument(out, *this);
+    return out.finish();
 }
 
 }  // namespace qv

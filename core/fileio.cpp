@@ -18,35 +18,66 @@ QString cannotWrite(const QString& path, const QString& reason)
 
 }  // namespace
 
-bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
+AtomicFile::AtomicFile(const QString& path) : m_path(path), m_file(path) {}
+
+bool AtomicFile::open(QString* error)
 {
-    QSaveFile file(path);
     // Unbuffered: a buffered write that fails only when the commit flushes
     // it goes unreported by some Qt versions, and the commit then succeeds
     // with the file cut short or empty.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = cannotWrite(path, file.errorString());
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return true;
+    if (error)
+        *error = cannotWrite(m_path, m_file.errorString());
+    return false;
+}
+
+bool AtomicFile::write(const char* data, qint64 size)
+{
+    if (m_writeFailed)
         return false;
-    }
     // A short write is retried: the next attempt gives the system's reason.
     qint64 done = 0;
-    while (done < data.size()) {
-        const qint64 n = file.write(data.constData() + done, data.size() - done);
-        if (n <= 0 || file.error() != QFileDevice::NoError) {
-            if (error)
-                *error = cannotWrite(path, file.errorString());
-            file.cancelWriting();
-            return false;  // the destructor removes the temporary file
+    while (done < size) {
+        const qint64 n = m_file.write(data + done, size - done);
+        if (n <= 0 || m_file.error() != QFileDevice::NoError) {
+            m_writeFailed = true;
+            m_writeError = m_file.errorString();
+            m_file.cancelWriting();
+            return false;
         }
         done += n;
     }
-    if (!file.commit()) {
+    return true;
+}
+
+bool AtomicFile::commit(QString* error)
+{
+    if (m_writeFailed) {
         if (error)
-            *error = cannotWrite(path, file.errorString());
+            *error = cannotWrite(m_path, m_writeError);
+        return false;  // the save file's destructor removes the temporary file
+    }
+    if (!m_file.commit()) {
+        if (error)
+            *error = cannotWrite(m_path, m_file.errorString());
         return false;
     }
     return true;
+}
+
+void AtomicFile::cancel()
+{
+    m_file.cancelWriting();
+}
+
+bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
+{
+    AtomicFile file(path);
+    if (!file.open(error))
+        return false;
+    file.write(data.constData(), data.size());
+    return file.commit(error);
 }
 
 ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QString* error)

@@ -6,6 +6,7 @@
 #include "platform/base/fileio.h"
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 namespace qv::fileio {
@@ -15,6 +16,29 @@ namespace qv::fileio {
 // call and leaves the old file as it was. False with a text naming the file
 // and the system's reason.
 bool writeAtomically(const QString& path, const QByteArray& data, QString* error);
+
+// The same, for content written piece by piece: the pieces go to a
+// temporary file beside the path, which replaces the file only at commit.
+// Every write error is seen, and fails the commit.
+class AtomicFile {
+public:
+    explicit AtomicFile(const QString& path);
+
+    bool open(QString* error);
+    // False from the first failed write on; later writes do nothing.
+    bool write(const char* data, qint64 size);
+    // Replaces the file with what was written; false with a text naming the
+    // file and the reason of the failed write or of the commit.
+    bool commit(QString* error);
+    // Drops what was written: the file stays as it was.
+    void cancel();
+
+private:
+    QString m_path;
+    QSaveFile m_file;
+    bool m_writeFailed = false;
+    QString m_writeError;
+};
 
 // Ok, Missing, NotRegular, TooLarge or Failed.
 using ReadResult = platform::ReadStatus;

@@ -12,19 +12,31 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace qv {
 
+// Takes the text piece by piece; false stops the writing.
+using JsonSink = std::function<bool(const char* data, size_t size)>;
+
 // The caller writes the members of an object in the order QJsonObject
 // keeps its keys (ascending UTF-16 code units).
 class JsonText {
 public:
+    // The whole text in memory, for take().
     explicit JsonText(qsizetype capacity = 64 * 1024);
+    // The text handed to `sink` in pieces of about `chunk` bytes: a large
+    // text never sits whole in memory (fresh memory costs more to touch
+    // than the text costs to write).
+    JsonText(JsonSink sink, qsizetype chunk);
 
-    // The text so far, and the writer emptied.
+    // The text so far, and the writer emptied (in memory only).
     QByteArray take();
+    // The rest of the text to the sink; false when the sink refused a piece
+    // (it then got nothing more).
+    bool finish();
 
     void beginObject();
     void endObject();
@@ -59,12 +71,14 @@ private:
     void separate();
     void indent(size_t depth);
     void string(QStringView text);
+    static void stringUnit(char*& at, const char16_t*& p, const char16_t* end);
     void reserve(size_t n)
     {
         if (size_t(m_end - m_at) < n)
-            grow(n);
+            makeRoom(n);
     }
-    void grow(size_t n);
+    void makeRoom(size_t n);
+    bool flush();
     void raw(const char* bytes, size_t n)
     {
         reserve(n);
@@ -72,6 +86,8 @@ private:
         m_at += n;
     }
 
+    JsonSink m_sink;
+    bool m_sinkFailed = false;
     QByteArray m_text;
     char* m_at = nullptr;
     char* m_end = nullptr;

@@ -219,6 +219,7 @@ private slots:
     void layoutJsonLeavesOutSettings();
     void textAsQtWritesIt_data();
     void textAsQtWritesIt();
+    void refusedPieceEndsTheText();
 };
 
 void TestDocumentJson::version_data()
@@ -564,6 +565,11 @@ void TestDocumentJson::textAsQtWritesIt_data()
     QTest::newRow("every member, plain texts")
         << everyMember({QStringLiteral("Informe"), QStringLiteral("Árbol"), QStringLiteral("日本"), QStringLiteral("")});
     QTest::newRow("thousands of fences") << manyFences(6000);
+    // Texts longer than the writer's pieces, with pairs across their seams.
+    QString paired;
+    for (int i = 0; i < 20; ++i)
+        paired += QString(8191 - i % 3, QLatin1Char('a')) + QStringLiteral("\U0001F600\u00e9");
+    QTest::newRow("long texts") << everyMember({paired, QString(50000, QChar(0x01)), QStringLiteral("x")});
 }
 
 // The text the store writes is the text Qt writes of the document's JSON
@@ -585,6 +591,29 @@ void TestDocumentJson::textAsQtWritesIt()
                              .arg(QString::fromLatin1(actual.mid(from, 160).toPercentEncoding(" \n{}[]\":,")),
                                   QString::fromLatin1(expected.mid(from, 160).toPercentEncoding(" \n{}[]\":,")))));
     }
+
+    // The same text streamed, in pieces.
+    QByteArray streamed;
+    int pieces = 0;
+    QVERIFY(document.writeJsonText([&](const char* data, size_t size) {
+        streamed.append(data, qsizetype(size));
+        ++pieces;
+        return size > 0;
+    }));
+    QVERIFY(streamed == expected);
+    if (expected.size() > 1024 * 1024)
+        QVERIFY(pieces > 1);
+}
+
+// A sink that refuses a piece gets nothing more, and the writing fails.
+void TestDocumentJson::refusedPieceEndsTheText()
+{
+    int calls = 0;
+    QVERIFY(!manyFences(6000).writeJsonText([&](const char*, size_t) {
+        ++calls;
+        return false;
+    }));
+    QCOMPARE(calls, 1);
 }
 
 QV_TEST_MAIN(TestDocumentJson, QCoreApplication)
