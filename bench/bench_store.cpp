@@ -19,6 +19,7 @@
 // contender runs in turn (A B A B ...); every run is printed beside the
 // median.
 #include "bench/benchutil.h"
+#include "core/documenttext.h"
 #include "core/fileio.h"
 #include "core/store.h"
 
@@ -275,7 +276,7 @@ int main(int argc, char* argv[])
                         },
                         [&] {
                             qint64 size = 0;
-                            return writer.doc().writeJsonText([&size](const char*, size_t n) {
+                            return writeJsonText(writer.doc(), [&size](const char*, size_t n) {
                                 size += qint64(n);
                                 return true;
                             }) && size > 0;
@@ -286,7 +287,7 @@ int main(int argc, char* argv[])
         bench::runsRow("Qt: QJsonDocument::toJson + the same atomic write", save[1]);
         ratioRow("saveNow against Qt's dump and write", bench::median(save[0]), bench::median(save[1]));
         std::printf(" the JSON text alone:\n");
-        bench::runsRow("qv::Document::writeJsonText, streamed, only counted", save[5]);
+        bench::runsRow("qv::writeJsonText, streamed, only counted", save[5]);
         bench::runsRow("qv::Document::toJsonText, whole in memory", save[2]);
         bench::runsRow("Qt: QJsonDocument::toJson of the object", save[3]);
         bench::runsRow("before: Document::toJson, then QJsonDocument::toJson", save[4]);

@@ -2,7 +2,7 @@
 // bytes as Qt's text of Document::toJson, without building that object
 // first. Every object's members are written in the order Qt keeps its keys
 // (ascending), the optional ones under the same conditions as toJson.
-#include "core/model.h"
+#include "core/documenttext.h"
 
 #include "core/jsontext.h"
 #include "core/keytables.h"
@@ -359,10 +359,10 @@ QByteArray Document::toJsonText() const
     return out.take();
 }
 
-bool Document::writeJsonText(const std::function<bool(const char*, size_t)>& sink) const
+bool writeJsonText(const Document& doc, const std::function<bool(const char*, size_t)>& sink)
 {
     JsonText out(sink, kChunk);
-    writeDocument(out, *this);
+    writeDocument(out, doc);
     return out.finish();
 }
 

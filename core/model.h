@@ -15,7 +15,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace qv {
@@ -336,9 +335,6 @@ struct Document {
     // toJson as indented JSON text: byte for byte what QJsonDocument writes
     // of it, written straight from the document in time linear in its size.
     QByteArray toJsonText() const;
-    // The same text handed to `sink` piece by piece, never whole in memory;
-    // a false from the sink ends the writing, and the call returns false.
-    bool writeJsonText(const std::function<bool(const char* data, size_t size)>& sink) const;
     // toJson without "settings" and "useCount", for snapshots.
     QJsonObject layoutJson() const;
     // Reads, clamps and repairs. Only a newer version is refused: then

@@ -1,5 +1,6 @@
 #include "core/store.h"
 
+#include "core/documenttext.h"
 #include "core/fileio.h"
 #include "core/logging.h"
 #include "core/paths.h"
@@ -23,7 +24,7 @@ constexpr int kMaxAsideAttempts = 1000;
 qint64 savedSize(const Document& doc)
 {
     qint64 size = 0;
-    doc.writeJsonText([&size](const char*, size_t n) {
+    writeJsonText(doc, [&size](const char*, size_t n) {
         size += qint64(n);
         return true;
     });
@@ -192,7 +193,7 @@ bool Store::saveNow(QString* error)
     if (!file.open(error))
         return false;
     qint64 size = 0;
-    m_doc.writeJsonText([&](const char* data, size_t n) {
+    writeJsonText(m_doc, [&](const char* data, size_t n) {
         size += qint64(n);
         // Over the limit, the rest is only counted, for the message.
         return size > kMaxFileSize || file.write(data, qint64(n));

@@ -1,3 +1,4 @@
+#include "core/documenttext.h"
 #include "core/model.h"
 #include "tests/common/testmain.h"
 
@@ -595,7 +596,7 @@ void TestDocumentJson::textAsQtWritesIt()
     // The same text streamed, in pieces.
     QByteArray streamed;
     int pieces = 0;
-    QVERIFY(document.writeJsonText([&](const char* data, size_t size) {
+    QVERIFY(writeJsonText(document, [&](const char* data, size_t size) {
         streamed.append(data, qsizetype(size));
         ++pieces;
         return size > 0;
@@ -609,7 +610,7 @@ void TestDocumentJson::textAsQtWritesIt()
 void TestDocumentJson::refusedPieceEndsTheText()
 {
     int calls = 0;
-    QVERIFY(!manyFences(6000).writeJsonText([&](const char*, size_t) {
+    QVERIFY(!writeJsonText(manyFences(6000), [&](const char*, size_t) {
         ++calls;
         return false;
     }));
