@@ -24,18 +24,51 @@ QString notRegular(const QString& path)
 
 }  // namespace
 
-bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
+AtomicFile::AtomicFile(const QString& path) : m_path(path) {}
+
+bool AtomicFile::open(QString* error)
 {
     int err = 0;
-    const platform::WriteStatus status = platform::writeFileWhole(
-        platform::nativePath(path), data.constData(), std::size_t(data.size()), &err);
+    const platform::WriteStatus status = m_file.begin(platform::nativePath(m_path), &err);
     if (status == platform::WriteStatus::Ok)
         return true;
     if (error) {
-        *error = status == platform::WriteStatus::NotRegular ? notRegular(path)
-                                                             : cannotWrite(path, qt_error_string(err));
+        *error = status == platform::WriteStatus::NotRegular ? notRegular(m_path)
+                                                             : cannotWrite(m_path, qt_error_string(err));
     }
     return false;
+}
+
+bool AtomicFile::write(const char* data, qint64 size)
+{
+    return size >= 0 && m_file.write(data, std::size_t(size));
+}
+
+bool AtomicFile::commit(QString* error)
+{
+    int err = 0;
+    const platform::WriteStatus status = m_file.commit(&err);
+    if (status == platform::WriteStatus::Ok)
+        return true;
+    if (error) {
+        *error = status == platform::WriteStatus::NotRegular ? notRegular(m_path)
+                                                             : cannotWrite(m_path, qt_error_string(err));
+    }
+    return false;
+}
+
+void AtomicFile::cancel()
+{
+    m_file.cancel();
+}
+
+bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
+{
+    AtomicFile file(path);
+    if (!file.open(error))
+        return false;
+    file.write(data.constData(), data.size());
+    return file.commit(error);
 }
 
 ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QString* error)

@@ -333,6 +333,9 @@ struct Document {
     void applyTemplate(Template t);
 
     QJsonObject toJson() const;
+    // toJson as indented JSON text: byte for byte what QJsonDocument writes
+    // of it, written straight from the document in time linear in its size.
+    QByteArray toJsonText() const;
     // toJson without "settings" and "useCount", for snapshots.
     QJsonObject layoutJson() const;
     // Reads, clamps and repairs. Only a newer version is refused: then

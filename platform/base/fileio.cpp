@@ -518,40 +518,71 @@ bool removeTree(const std::string& path, int* err)
 WriteStatus writeFileWhole(const std::string& path, const char* data, std::size_t size, int* err,
                            unsigned newMode)
 {
-    std::string target;
+    WholeFileWriter writer;
+    const WriteStatus status = writer.begin(path, err, newMode);
+    if (status != WriteStatus::Ok)
+        return status;
+    writer.write(data, size);
+    return writer.commit(err);
+}
+
+WholeFileWriter::~WholeFileWriter()
+{
+    cancel();
+}
+
+WriteStatus WholeFileWriter::begin(const std::string& path, int* err, unsigned newMode)
+{
+    cancel();
+    m_code = 0;
     struct stat st {};
-    bool exists = false;
     if (path.empty()) {
         fail(err, ENOENT);
         return WriteStatus::Failed;
     }
-    if (!resolveTarget(path, &target, &st, &exists, err))
+    if (!resolveTarget(path, &m_target, &st, &m_exists, err))
         return WriteStatus::Failed;
     // Renaming over a device or a FIFO would replace the node itself.
-    if (exists && !S_ISREG(st.st_mode)) {
+    if (m_exists && !S_ISREG(st.st_mode)) {
         fail(err, EINVAL);
         return WriteStatus::NotRegular;
     }
-    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (m_exists && ::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) {
         fail(err, errno);
         return WriteStatus::Failed;
     }
-    std::string temp;
-    const int fd = createTempBeside(target, exists ? 0600 : newMode, &temp, err);
-    if (fd < 0)
+    m_mode = unsigned(st.st_mode & 07777);
+    m_fd = createTempBeside(m_target, m_exists ? 0600 : newMode, &m_temp, err);
+    return m_fd < 0 ? WriteStatus::Failed : WriteStatus::Ok;
+}
+
+bool WholeFileWriter::write(const char* data, std::size_t size)
+{
+    if (m_fd < 0 || m_code != 0)
+        return false;
+    return writeAll(m_fd, data, size, &m_code);
+}
+
+WriteStatus WholeFileWriter::commit(int* err)
+{
+    if (m_fd < 0) {
+        fail(err, EBADF);
         return WriteStatus::Failed;
-    int code = 0;
-    bool ok = writeAll(fd, data, size, &code);
-    if (ok && exists && ::fchmod(fd, st.st_mode & 07777) != 0) {
+    }
+    int code = m_code;
+    bool ok = code == 0;
+    if (ok && m_exists && ::fchmod(m_fd, m_mode) != 0) {
         code = errno;
         ok = false;
     }
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && ::fsync(m_fd) != 0) {
         code = errno;
         ok = false;
     }
     int closeCode = 0;
-    if (!closeWrittenFile(fd, &closeCode) && ok) {
+    const bool closed = closeWrittenFile(m_fd, &closeCode);
+    m_fd = -1;
+    if (!closed && ok) {
         code = closeCode;
         ok = false;
     }
@@ -559,28 +590,43 @@ WriteStatus writeFileWhole(const std::string& path, const char* data, std::size_
         // Looked at again at the last moment: what took the target's place
         // meanwhile is left alone unless it is a regular file.
         struct stat now {};
-        if (::lstat(target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
-            ::unlink(temp.c_str());
+        if (::lstat(m_target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
+            ::unlink(m_temp.c_str());
+            m_temp.clear();
             fail(err, EINVAL);
             return WriteStatus::NotRegular;
         }
-        if (::rename(temp.c_str(), target.c_str()) != 0) {
+        if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
             code = errno;
             ok = false;
         }
     }
     if (!ok) {
-        ::unlink(temp.c_str());
-        fail(err, code);
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+        fail(err, code ? code : EIO);
         return WriteStatus::Failed;
     }
+    m_temp.clear();
     // The new name on disk too; the content already is.
-    const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(folderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
     }
     return WriteStatus::Ok;
+}
+
+void WholeFileWriter::cancel()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temp.empty()) {
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+    }
 }
 
 namespace fileioseam {

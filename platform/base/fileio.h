@@ -175,6 +175,32 @@ enum class WriteStatus {
 WriteStatus writeFileWhole(const std::string& path, const char* data, std::size_t size,
                            int* err = nullptr, unsigned newMode = 0666);
 
+// writeFileWhole for content written piece by piece: begin() looks at the
+// target and makes the file beside it, write() adds to it, commit() puts it
+// on disk and renames it over the target, as writeFileWhole does. Dropped
+// (the target left as it was) unless committed.
+class WholeFileWriter {
+public:
+    WholeFileWriter() = default;
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    WriteStatus begin(const std::string& path, int* err = nullptr, unsigned newMode = 0666);
+    // False from the first failure on; later writes do nothing.
+    bool write(const char* data, std::size_t size);
+    WriteStatus commit(int* err = nullptr);
+    void cancel();
+
+private:
+    std::string m_target;
+    std::string m_temp;
+    int m_fd = -1;
+    bool m_exists = false;
+    unsigned m_mode = 0;
+    int m_code = 0;  // the first write's failure
+};
+
 // Renames `from` to `to`, replacing what is there: only for two spellings
 // of one file on a file system that ignores letter case.
 bool renameOver(const std::string& from, const std::string& to, int* err = nullptr);
