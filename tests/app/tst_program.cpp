@@ -223,8 +223,18 @@ QString TestProgram::primaryLog()
     return QString::fromUtf8(m_log);
 }
 
+// The primary's command channel.
+QByteArray channelPath()
+{
+    return QFile::encodeName(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/brindlewick-qvx-")
+                             + QString::fromStdString(accountName()));
+}
+
 int TestProgram::second(const QStringList& args, QString* err)
 {
+    // Not before the primary takes commands: it is given three seconds.
+    if (!qvtest::primaryServes(channelPath()))
+        return -3;
     QProcess p;
     p.start(QStringLiteral(QV_PROGRAM), args);
     // The primary's events run meanwhile in its own process; this one only
@@ -442,9 +452,7 @@ void TestProgram::primaryThatDoesNotAnswer()
     const QByteArray before = config.readAll();
     config.close();
     {
-        const qvtest::FullQueue queue(QFile::encodeName(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))
-                                                         + QStringLiteral("/brindlewick-qvx-")
-                                                         + QString::fromStdString(accountName())));
+        const qvtest::FullQueue queue(channelPath());
         QVERIFY(queue.full());
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -539,14 +547,21 @@ void TestProgram::configurationNeitherReadNorSetAside()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(damaged);
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int s = 0; s < 20; ++s) {
-        const QString base = configPath() + QStringLiteral(".danado-")
-            + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QFile(base).open(QIODevice::WriteOnly);
-        for (int n = 2; n <= 1001; ++n)
-            QFile(base + QLatin1Char('-') + QString::number(n)).open(QIODevice::WriteOnly);
-    }
+    // Every name it could be set aside under is taken, from now until ten
+    // seconds (scaled) after the last is made: each start that reads it
+    // starts within them. A busy machine takes longer to make them.
+    QDateTime taken = QDateTime::currentDateTime();
+    const auto takeNames = [&] {
+        while (taken <= QDateTime::currentDateTime().addMSecs(qvtest::scaled(10000))) {
+            const QString base =
+                configPath() + QStringLiteral(".danado-") + taken.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            QFile(base).open(QIODevice::WriteOnly);
+            for (int n = 2; n <= 1001; ++n)
+                QFile(base + QLatin1Char('-') + QString::number(n)).open(QIODevice::WriteOnly);
+            taken = taken.addSecs(1);
+        }
+    };
+    takeNames();
     m_primary.setProgram(QStringLiteral(QV_PROGRAM));
     m_primary.setArguments({});
     m_primary.start();
@@ -554,6 +569,8 @@ void TestProgram::configurationNeitherReadNorSetAside()
     QVERIFY(QTest::qWaitFor(
         [&] { return primaryLog().contains(QStringLiteral("no se pudo leer ni apartar; sigue en su sitio")); },
         qvtest::scaled(15000)));
+    // The later start reads it too.
+    takeNames();
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
     QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
     QCOMPARE(m_primary.exitCode(), 0);

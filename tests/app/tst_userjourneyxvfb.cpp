@@ -15,11 +15,13 @@
 #include "core/model.h"
 #include "core/rules.h"
 #include "core/snapshots.h"
+#include "platform/base/process.h"
 #include "platform/base/wintree.h"
 #include "platform/testing/desktopshell.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 #include "tests/common/xserver.h"
 
 #include <QColor>
@@ -260,6 +262,12 @@ bool TestUserJourneyXvfb::quitProgram()
 
 int TestUserJourneyXvfb::second(const QStringList& args, QString* err)
 {
+    // Not before a primary that runs takes commands: it is given three
+    // seconds.
+    const QString channel = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/brindlewick-qvx-")
+        + QString::fromStdString(qv::platform::accountName());
+    if (!qvtest::primaryServes(QFile::encodeName(channel)))
+        return -3;
     QProcess p;
     p.setProcessEnvironment(m_program.processEnvironment().isEmpty() ? m_x.environment()
                                                                      : m_program.processEnvironment());
