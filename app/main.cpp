@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QScopeGuard>
 #include <QSessionManager>
 #include <QSet>
 #include <QStyle>
@@ -37,6 +38,7 @@
 #include <cstdio>
 #include <memory>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -354,7 +356,15 @@ int runWithGui(int argc, char** argv)
     // Reading the system's font list takes a while; it is read beside the
     // rest of the start, which needs it only once the first texts are
     // measured (the font database serialises its callers).
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    // The reading ends before the application it reads through: a later
+    // start that only hands its command over ends at once, and on a busy
+    // machine it ended mid-read and crashed.
+    const auto fontsRead = std::make_shared<std::promise<void>>();
+    QThreadPool::globalInstance()->start([fontsRead] {
+        QFontDatabase::families();
+        fontsRead->set_value();
+    });
+    const auto waitForFonts = qScopeGuard([done = fontsRead->get_future()] { done.wait(); });
     setIdentity();
     QGuiApplication::setApplicationDisplayName(QLatin1String(qv::buildinfo::kDisplayName));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlewick.qvx"));

@@ -66,7 +66,7 @@ Run run(const QStringList& args, bool withDisplay = false, qint64 fileSizeLimit 
     QEventLoop loop;
     QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&p, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(qvtest::scaled(60000), &loop, &QEventLoop::quit);
     p.start(QStringLiteral(QV_PROGRAM), args);
     Run r;
     if (p.state() != QProcess::NotRunning)

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -153,6 +154,8 @@ void TestController::startRunsInOrder()
 
     // No notification-area host here: said once, and start-up goes on.
     QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     qvtest::startListed(*c);
     const QStringList expected = {
         QStringLiteral("hide"),
@@ -180,9 +183,11 @@ void TestController::startRunsInOrder()
         }
         return static_cast<FirstRunWizard*>(nullptr);
     };
-    QTest::qWait(250);
     QVERIFY(!wizard());
     QTRY_VERIFY(wizard());
+    // Seen no sooner than it came: however late a busy machine looks, never
+    // before its time (a coarse timer may come 5 % early).
+    QVERIFY2(sinceStart.elapsed() >= 380, qPrintable(QString::number(sinceStart.elapsed())));
     QVERIFY(wizard()->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(!wizard()->parentWidget());
     wizard()->close();
@@ -559,7 +564,12 @@ void TestController::rehideAfterNewScreen()
     *m_desktop->iconState = NativeDesktop::Shown;
     m_journal->clear();
     QScreen* added = qvtest::addScreen(QStringLiteral("D"), QRect(2280, 0, 640, 480));
-    QTest::qWait(1800);
+    // Hidden again once the screen has settled (1.5 s), or still not when
+    // that time is long past.
+    if (rehidden)
+        QTRY_COMPARE(m_journal->count(QStringLiteral("hide")), 1);
+    else
+        QTest::qWait(qvtest::scaled(1800));
     QCOMPARE(m_journal->count(QStringLiteral("hide")), rehidden ? 1 : 0);
     qvtest::removeScreen(added);
 }

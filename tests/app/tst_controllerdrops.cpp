@@ -216,7 +216,7 @@ void TestControllerDrops::desktopFileDroppedAgainIsReplaced()
     c->dropUrls({QUrl::fromLocalFile(onDesktop(QStringLiteral("a.txt")))}, Qt::MoveAction, looseAt(QPoint(4, 4)),
                 nullptr);
     QCOMPARE(*c->cellOf(QStringLiteral("a.txt")), QPoint(4, 4));
-    QTest::qWait(400);
+    QTest::qWait(qvtest::scaled(400));
     QCOMPARE(int(c->desktopSource()->items().size()), listed);
 
     // Copied onto the desktop it goes through the transfer: a second file.
@@ -500,7 +500,7 @@ void TestControllerDrops::recycleBinAndRelativePathsUntouched()
     qvtest::BoxAnswerer answer(QStringLiteral("Eliminar definitivamente"));
     c->deleteItems(*desktop, {kRecycleBinName}, nullptr);
     c->trashItems(*desktop, {kRecycleBinName}, nullptr);
-    QTest::qWait(60);
+    QTest::qWait(qvtest::scaled(60));
     QVERIFY(answer.titles.isEmpty());
     QVERIFY(desktop->item(kRecycleBinName));
     c->copyItems(*desktop, {kRecycleBinName}, false);
@@ -511,7 +511,7 @@ void TestControllerDrops::recycleBinAndRelativePathsUntouched()
     QDir::setCurrent(QDir::homePath() + QStringLiteral("/work"));
     c->moveIntoFolder({QUrl::fromLocalFile(file)}, QStringLiteral("fuera/.."), Qt::MoveAction, nullptr);
     c->moveIntoFolder({QUrl::fromLocalFile(file)}, onDesktop(QStringLiteral("a.txt")), Qt::MoveAction, nullptr);
-    QTest::qWait(200);
+    QTest::qWait(qvtest::scaled(200));
     QVERIFY(QFile::exists(file));
     QDir::setCurrent(QDir::homePath());
     // An existing folder takes it.

@@ -192,7 +192,7 @@ void TestControllerOps::deleteFenceFreesIconsNearby()
     {
         qvtest::BoxAnswerer answer;  // a locked fence asks nothing
         c->deleteFence(locked, nullptr);
-        QTest::qWait(60);
+        QTest::qWait(qvtest::scaled(60));
         QVERIFY(answer.titles.isEmpty());
         QVERIFY(m_store->doc().fence(locked));
     }

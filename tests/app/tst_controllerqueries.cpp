@@ -580,11 +580,11 @@ void TestControllerQueries::trayEntriesAndSaveFailure()
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    watchdog.start(20000);
+    watchdog.start(qvtest::scaled(20000));
     entries.at(4)->trigger();
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(requested.size(), 0);
-    watchdog.start(20000);
+    watchdog.start(qvtest::scaled(20000));
     c->quit();
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(requested.size(), 1);

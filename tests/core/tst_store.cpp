@@ -4,6 +4,7 @@
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -117,12 +118,26 @@ void TestStore::debouncedSaveWritesOnceAfterLastChange()
 {
     Store store(m_path);
     QSignalSpy failed(&store, &Store::saveFailed);
-    for (int i = 0; i < 10; ++i) {
-        store.doc().settings.iconSize = 20 + i;
-        store.scheduleSave();
-        QTest::qWait(100);
-        QVERIFY2(!QFile::exists(m_path), "written before the burst ended");
+    // Changes 100 ms apart, each within the 400 ms delay of the one before
+    // (a coarse timer may come 5 % early). A machine that stalls past the
+    // delay between two changes ends the burst itself: it is made again.
+    bool whole = false;
+    for (int attempt = 0; attempt < 5 && !whole; ++attempt) {
+        QFile::remove(m_path);
+        whole = true;
+        for (int i = 0; i < 10 && whole; ++i) {
+            QElapsedTimer sinceChange;
+            sinceChange.start();
+            store.doc().settings.iconSize = 20 + i;
+            store.scheduleSave();
+            QTest::qWait(100);
+            if (QFile::exists(m_path)) {
+                QVERIFY2(sinceChange.elapsed() >= 380, "written before the burst ended");
+                whole = false;
+            }
+        }
     }
+    QVERIFY2(whole, "the machine never left the burst whole");
     QVERIFY(store.savePending());
     QTRY_VERIFY(QFile::exists(m_path));
     QVERIFY(!store.savePending());
@@ -139,7 +154,7 @@ void TestStore::saveNowCancelsPendingSave()
     QVERIFY(store.saveNow(nullptr));
     QVERIFY(!store.savePending());
     QFile::remove(m_path);
-    QTest::qWait(600);
+    QTest::qWait(qvtest::scaled(600));
     QVERIFY(!QFile::exists(m_path));  // the timer did not fire afterwards
 }
 
@@ -249,7 +264,7 @@ void TestStore::fileThatCannotBeMovedIsKept()
     QVERIFY(!store.saveNow(&error));
     QVERIFY2(error.contains(QStringLiteral("no se sobrescribe")), qPrintable(error));
     store.scheduleSave();
-    QVERIFY(failed.wait(2000));
+    QVERIFY(failed.wait(qvtest::scaled(2000)));
     QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("no se sobrescribe")));
     QCOMPARE(qvtest::readFile(path), before);
 }

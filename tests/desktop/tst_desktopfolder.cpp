@@ -42,7 +42,7 @@ using Events = QList<std::pair<QString, QList<QString>>>;
 // its first listing.
 bool listed(const DesktopFolder& source)
 {
-    return QTest::qWaitFor([&source] { return source.isListed(); });
+    return QTest::qWaitFor([&source] { return source.isListed(); }, qvtest::scaled(5000));
 }
 
 void write(const QString& path, const QByteArray& content)
@@ -160,7 +160,7 @@ void TestDesktopFolder::firstListingComesInBatches()
         reportsBefore = rec.events.size();
         itemsAtEnd = QSet<QString>(source.items().keyBegin(), source.items().keyEnd());
     });
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(qvtest::scaled(5000)));
     QCOMPARE(done.size(), 1);
     QVERIFY(reportsBefore > 1);
     QSet<QString> added;
@@ -211,7 +211,7 @@ void TestDesktopFolder::specialFilesAreListedNotRead()
     QCOMPARE(source.items().keys(),
              QList<QString>({kRecycleBinName, "a.txt", "x.desktop", "x.jpg", "x.pdf"}));
     QVERIFY(qvtest::rescanNow(source));
-    QTest::qWait(100);
+    QTest::qWait(qvtest::scaled(100));
     QCOMPARE(probe.opened(), QStringList());
 }
 
@@ -291,7 +291,7 @@ void TestDesktopFolder::debouncedRescanReportsInOrder()
     write(m_desktop + "/new.txt", "n");
     write(m_desktop + "/c.txt", "longer content");
     QTRY_VERIFY(!rec.events.isEmpty());
-    QTest::qWait(400);  // the listing reports everything at once
+    QTest::qWait(qvtest::scaled(400));  // the listing reports everything at once
     QCOMPARE(rec.events, Events({{"removed", {"a.txt"}},
                                  {"added", {"b.txt", "new.txt"}},
                                  {"changed", {"c.txt"}}}));
@@ -301,7 +301,7 @@ void TestDesktopFolder::debouncedRescanReportsInOrder()
     rec.events.clear();
     write(m_desktop + "/d.txt", "d");
     QTRY_VERIFY(!rec.events.isEmpty());
-    QTest::qWait(400);
+    QTest::qWait(qvtest::scaled(400));
     QCOMPARE(rec.events, Events({{"added", {"d.txt"}}}));
 }
 
@@ -370,7 +370,7 @@ void TestDesktopFolder::recycleBinSwitchAndFirstPlace()
     Recorder rec(&source);
 
     platform::testing::setHideRecycleBinIconSetting(1);
-    QTest::qWait(300);
+    QTest::qWait(qvtest::scaled(300));
     QVERIFY(rec.events.isEmpty());  // the switch alone lists nothing
     QVERIFY(qvtest::rescanNow(source));
     QCOMPARE(rec.events, Events({{"removed", {kRecycleBinName}}}));

@@ -348,7 +348,7 @@ void TestShellServices::untrustedEntryNeverRuns()
     QVERIFY2(error.contains(path) && error.contains(QStringLiteral("confianza")), qPrintable(error));
     QVERIFY(!launcher::openWithCommand(path, QStringLiteral("sh -c true")));
     QVERIFY(!launcher::openWithApp(path, QStringLiteral("writer.desktop")));
-    QTest::qWait(300);
+    QTest::qWait(qvtest::scaled(300));
     QVERIFY(!QFileInfo::exists(marker));
     QVERIFY(opened().isEmpty());  // not handed to the desktop either
 
@@ -404,7 +404,7 @@ void TestShellServices::everyRoadChecksTrust()
     QVERIFY(!openBy(&error));
     if (road != QLatin1String("openWithDefault"))
         QVERIFY2(error.contains(QStringLiteral("confianza")), qPrintable(error));
-    QTest::qWait(200);
+    QTest::qWait(qvtest::scaled(200));
     QVERIFY(!QFileInfo::exists(marker));
     QVERIFY(opened().isEmpty());  // not handed to the desktop's opener
 
@@ -435,7 +435,7 @@ void TestShellServices::specialFileEntryIsNotRead()
     QVERIFY(!launcher::markTrusted(path));
     QVERIFY(!launcher::launch(path));
     QVERIFY(!desktop::open(path));
-    QTest::qWait(100);
+    QTest::qWait(qvtest::scaled(100));
     QCOMPARE(probe.opened(), QStringList());
     QVERIFY(opened().isEmpty());
     QFile::remove(path);

@@ -312,7 +312,7 @@ void TestSettingsDialog::languageBurstRebuildsOnce()
     for (const char* code : {"en", "de", "en"})
         m_i18n->apply(QLatin1String(code));
     QTRY_COMPARE(counter.builds, 1);
-    QTest::qWait(50);
+    QTest::qWait(qvtest::scaled(50));
     QCOMPARE(counter.builds, 1);
     QVERIFY(!oldList);
     QCOMPARE(pageList()->currentRow(), 5);
@@ -620,7 +620,7 @@ void TestSettingsDialog::snapshotsSaveRestoreDelete()
     qvtest::BoxAnswerer answer(QStringLiteral("Borrar"));
     child<QPushButton>("snapshotDelete")->click();
     child<QPushButton>("snapshotRestore")->click();
-    QTest::qWait(60);
+    QTest::qWait(qvtest::scaled(60));
     QVERIFY(answer.titles.isEmpty());
     QCOMPARE(list->count(), 3);
 }

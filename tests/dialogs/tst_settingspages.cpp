@@ -339,7 +339,7 @@ void TestSettingsPages::panelGuided()
     QVERIFY(!surfacesShown());
     // Neither undetermined nor the opposite state ends the poll.
     *m_iconState = NativeDesktop::Undetermined;
-    QTest::qWait(1700);
+    QTest::qWait(qvtest::scaled(1700));
     QVERIFY(!surfacesShown());
     *m_iconState = NativeDesktop::Hidden;
     QTRY_VERIFY_WITH_TIMEOUT(surfacesShown(), 3000);
@@ -410,7 +410,7 @@ void TestSettingsPages::peekEditorKeepsOneCombination()
     // no late report of the first one.
     QTest::keyClick(keys, Qt::Key_L, Qt::ControlModifier);
     QTRY_COMPARE(finished.size(), 2);
-    QTest::qWait(1200);
+    QTest::qWait(qvtest::scaled(1200));
     QCOMPARE(finished.size(), 2);
     QCOMPARE(keys->keySequence(), QKeySequence(QStringLiteral("Ctrl+L")));
     QCOMPARE(m_store->doc().settings.peekShortcut, QStringLiteral("Ctrl+L"));
@@ -435,7 +435,7 @@ void TestSettingsPages::peekTakenCombination()
     QTRY_COMPARE(boxes.texts.size(), 1);
     QCOMPARE(boxes.texts.first(),
              QStringLiteral("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."));
-    QTest::qWait(100);
+    QTest::qWait(qvtest::scaled(100));
     QCOMPARE(boxes.texts.size(), 1);  // once
     QCOMPARE(keys->keySequence(), QKeySequence(QStringLiteral("Ctrl+Alt+K")));
     QCOMPARE(m_store->doc().settings.peekShortcut, QStringLiteral("Ctrl+Alt+K"));
@@ -574,7 +574,7 @@ void TestSettingsPages::importCancelledChangesNothing()
     QCOMPARE(boxes.texts.size(), 1);
     QCOMPARE(m_store->doc().settings.autoHideMinutes, 0);
     QCOMPARE(Snapshots(Snapshots::defaultDir()).list().size(), snapshots);
-    QTest::qWait(20);
+    QTest::qWait(qvtest::scaled(20));
     QVERIFY(page);
 }
 

@@ -151,7 +151,8 @@ private:
     static bool search(SearchDialog* d)
     {
         d->onStartSearch();
-        return QTest::qWaitFor([d] { return !d->running; }, 20000) && d->statusLabel->styleSheet().isEmpty();
+        return QTest::qWaitFor([d] { return !d->running; }, qvtest::scaled(20000))
+            && d->statusLabel->styleSheet().isEmpty();
     }
     static QStringList column(SearchDialog* d, int c)
     {
@@ -431,7 +432,7 @@ void TestSearchDialog::sizeTipShowsTheCurrentSize()
     d->foldersBox->setChecked(true);
     d->resize(900, 600);
     d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(5000)));
     QVERIFY(search(d));
     const QLocale locale;
     QTreeWidgetItem* fileRow = row(d, QStringLiteral("grande.bin"));
@@ -439,7 +440,7 @@ void TestSearchDialog::sizeTipShowsTheCurrentSize()
     QCOMPARE(fileRow->text(2), locale.formattedDataSize(1500000, 2, QLocale::DataSizeIecFormat));
     const auto tipAt = [d](QTreeWidgetItem* item) {
         QToolTip::hideText();  // goes after a short delay
-        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, qvtest::scaled(5000)))
             return QStringLiteral("(the previous tip stayed)");
         const QPoint pos = d->results->visualItemRect(item).topLeft()
             + QPoint(d->results->columnViewportPosition(2) + 10, 5);
@@ -549,7 +550,7 @@ void TestSearchDialog::opensThroughTheDesktopsOpener()
     d->onOpenResult(row(d, QStringLiteral("uno.txt")), 2);
     QTRY_COMPARE(opened(), QStringList{a});
     d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(5000)));
     d->results->selectAll();
     d->results->setFocus();
     d->activateWindow();
@@ -632,18 +633,20 @@ void TestSearchDialog::movedAwayByDragRowsStay()
     MoveTarget target;
     target.setGeometry(0, 520, 200, 70);
     target.show();
-    QVERIFY(QTest::qWaitForWindowExposed(d) && QTest::qWaitForWindowExposed(&target));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(5000))
+            && QTest::qWaitForWindowExposed(&target, qvtest::scaled(5000)));
     QTreeWidgetItem* item = row(d, QStringLiteral("uno.txt"));
     QVERIFY(item);
     d->results->setCurrentItem(item);
-    // Ends the drag over the target, or cancels it should that fail.
+    // Ends the drag over the target once it runs, or cancels it should that
+    // fail.
     QWindow* over = target.windowHandle();
-    QTimer::singleShot(100, &target, [over] {
+    const qvtest::StepInLoop drop(qvtest::dragging(d->results), [over] {
         QTest::mouseMove(over, QPoint(100, 35));
         QTest::mouseMove(over, QPoint(101, 35));
         QTest::mouseRelease(over, Qt::LeftButton, {}, QPoint(101, 35));
     });
-    QTimer::singleShot(3000, &target, [over] { QTest::keyClick(over, Qt::Key_Escape); });
+    QTimer::singleShot(qvtest::scaled(3000), &target, [over] { QTest::keyClick(over, Qt::Key_Escape); });
     // The list's own start of a drag, as a press and move on a row make it.
     struct View : QAbstractItemView {
         using QAbstractItemView::startDrag;
@@ -688,7 +691,7 @@ void TestSearchDialog::copyPathsAndNamesFromTheMenu()
     SearchDialog* d = dialogOverTheFolder();
     QVERIFY(search(d));
     d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(5000)));
     d->results->sortByColumn(0, Qt::AscendingOrder);
     d->results->selectAll();
     const auto pick = [d](const QString& entry) {
@@ -767,7 +770,7 @@ void TestSearchDialog::menuEntriesFollowTheSelection()
     d->foldersBox->setChecked(true);
     QVERIFY(search(d));
     d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(5000)));
     for (const QString& name : selected)
         row(d, name)->setSelected(true);
     QStringList seen;

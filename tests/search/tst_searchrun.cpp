@@ -257,7 +257,7 @@ private slots:
                              QStringLiteral("-o"), traces.filePath(QStringLiteral("t")), QStringLiteral("-e"),
                              QStringLiteral("trace=%file,%desc"), QStringLiteral(QV_SEARCH_PROBE), tree.path(),
                              QStringLiteral("ornitorrinco")});
-        QVERIFY(probe.waitForFinished(120000));
+        QVERIFY(probe.waitForFinished(qvtest::scaled(120000)));
         const QByteArray out = probe.readAllStandardOutput().trimmed();
         if (probe.exitCode() != 0 && out.isEmpty())
             QSKIP(qPrintable(QStringLiteral("strace cannot trace here: ") + probe.readAllStandardError()));

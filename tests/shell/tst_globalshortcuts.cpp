@@ -159,7 +159,7 @@ void TestGlobalShortcuts::takenByAnotherProgram()
 {
     QProcess holder;
     holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold")});
-    QVERIFY(holder.waitForReadyRead(10000));
+    QVERIFY(holder.waitForReadyRead(qvtest::scaled(10000)));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
 
     GlobalShortcuts shortcuts;
@@ -170,7 +170,7 @@ void TestGlobalShortcuts::takenByAnotherProgram()
     QVERIFY(ownHotkeys().isEmpty());
 
     holder.closeWriteChannel();  // the holder ends, and its hotkey with it
-    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(holder.waitForFinished(qvtest::scaled(10000)));
     shortcuts.bind(QStringLiteral("Ctrl+Alt+Space"), QString());
     QCOMPARE(bound.count(), 1);
 }

@@ -26,7 +26,7 @@ bool xdotool(const QString& args)
 // Lets the X events in and whatever they queued run.
 void settle()
 {
-    QTest::qWait(150);
+    QTest::qWait(qvtest::scaled(150));
 }
 
 }  // namespace
@@ -132,9 +132,10 @@ void TestGlobalShortcutsX11::holdingRepeatsNothing()
     QSignalSpy deactivated(&shortcuts, &GlobalShortcuts::deactivated);
     shortcuts.bind(QStringLiteral("Ctrl+Alt+Space"), QString());
     QVERIFY(xdotool(QStringLiteral("keydown --delay 50 ctrl+alt+space")));
+    QTRY_COMPARE(activated.size(), 1);
     // Longer than the keyboard's repeat delay: its repeats are no new press
     // and no release.
-    QTest::qWait(1500);
+    QTest::qWait(qvtest::scaled(1500));
     QCOMPARE(activated.size(), 1);
     QCOMPARE(deactivated.size(), 0);
     QVERIFY(xdotool(QStringLiteral("keyup --delay 50 space+alt+ctrl")));
@@ -173,7 +174,7 @@ void TestGlobalShortcutsX11::takenByAnotherProgram()
     QProcess holder;
     holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), QStringLiteral("Ctrl+Alt+J")});
-    QVERIFY(holder.waitForReadyRead(10000));
+    QVERIFY(holder.waitForReadyRead(qvtest::scaled(10000)));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("bound"));
 
     GlobalShortcuts shortcuts;
@@ -188,7 +189,7 @@ void TestGlobalShortcutsX11::takenByAnotherProgram()
     // Nothing of the failed binding stays: once the other program is gone,
     // binding again works.
     holder.closeWriteChannel();
-    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(holder.waitForFinished(qvtest::scaled(10000)));
     shortcuts.bind(QStringLiteral("Ctrl+Alt+J"), QString());
     QCOMPARE(bound.size(), 1);
 }

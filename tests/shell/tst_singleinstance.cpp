@@ -27,7 +27,11 @@ using qv::SingleInstance;
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+// The limit of every wait here, as long as the machine's load asks.
+int limitMs()
+{
+    return qvtest::scaled(10000);
+}
 
 // The channel is named after the account of the user id.
 QString socketPath()
@@ -46,7 +50,7 @@ QProcessEnvironment withUserName(const QString& name)
 // The next line the child prints, without its line feed; empty on time-out.
 QByteArray nextLine(QProcess& p)
 {
-    QDeadlineTimer deadline(kWaitMs);
+    QDeadlineTimer deadline(limitMs());
     while (!p.canReadLine()) {
         if (deadline.hasExpired() || !p.waitForReadyRead(int(deadline.remainingTime())))
             return p.canReadLine() ? p.readLine().trimmed() : QByteArray();
@@ -66,14 +70,14 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished(kWaitMs);
+            m_process.waitForFinished(limitMs());
         }
     }
     QProcess& p() { return m_process; }
     QByteArray line() { return nextLine(m_process); }
     int finish()
     {
-        if (!m_process.waitForFinished(kWaitMs) || m_process.exitStatus() != QProcess::NormalExit)
+        if (!m_process.waitForFinished(limitMs()) || m_process.exitStatus() != QProcess::NormalExit)
             return -1;
         return m_process.exitCode();
     }
@@ -89,14 +93,14 @@ int runSecond(const QString& command, const QProcessEnvironment& env = QProcessE
 }
 
 // Sends raw bytes on a fresh connection; the reply, or empty without one.
-QByteArray exchange(const QByteArray& bytes, int waitMs = kWaitMs)
+QByteArray exchange(const QByteArray& bytes, int waitMs = limitMs())
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
-    if (!socket.waitForConnected(kWaitMs))
+    if (!socket.waitForConnected(limitMs()))
         return "not connected";
     socket.write(bytes);
-    socket.waitForBytesWritten(kWaitMs);
+    socket.waitForBytesWritten(limitMs());
     QByteArray reply;
     QDeadlineTimer deadline(waitMs);
     while (!reply.endsWith('\n') && socket.waitForReadyRead(int(deadline.remainingTime())))
@@ -182,12 +186,12 @@ void TestSingleInstance::repliesToRawLines()
 
     QLocalSocket socket;
     socket.connectToServer(socketPath());
-    QVERIFY(socket.waitForConnected(kWaitMs));
+    QVERIFY(socket.waitForConnected(limitMs()));
     socket.write(bytes);
-    QVERIFY(socket.waitForReadyRead(kWaitMs));
+    QVERIFY(socket.waitForReadyRead(limitMs()));
     QCOMPARE(socket.readAll(), reply);
     // One request per connection: the primary closes after answering.
-    QVERIFY(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(kWaitMs));
+    QVERIFY(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(limitMs()));
 
     if (signal == "quitRequested") {
         QCOMPARE(primary.line(), signal);
@@ -207,15 +211,15 @@ void TestSingleInstance::lineWithoutFeedWaits()
     QCOMPARE(primary.line(), QByteArray("primary"));
     QLocalSocket idle;
     idle.connectToServer(socketPath());
-    QVERIFY(idle.waitForConnected(kWaitMs));
+    QVERIFY(idle.waitForConnected(limitMs()));
     idle.write("Peek");
-    QVERIFY(idle.waitForBytesWritten(kWaitMs));
-    QVERIFY(!idle.waitForReadyRead(1000));  // no answer to half a line
+    QVERIFY(idle.waitForBytesWritten(limitMs()));
+    QVERIFY(!idle.waitForReadyRead(qvtest::scaled(1000)));  // no answer to half a line
     // The waiting client holds nobody else up.
     QCOMPARE(runSecond(QStringLiteral("ToggleQuickHide")), 0);
     QCOMPARE(primary.line(), QByteArray("toggleQuickHideRequested"));
     idle.write("\n");
-    QVERIFY(idle.waitForReadyRead(kWaitMs));
+    QVERIFY(idle.waitForReadyRead(limitMs()));
     QCOMPARE(idle.readAll(), QByteArray("ok\n"));
     QCOMPARE(primary.line(), QByteArray("peekRequested"));
 }
@@ -280,7 +284,7 @@ void TestSingleInstance::staleSocketAfterKill()
         Child first({QStringLiteral("--primary")});
         QCOMPARE(first.line(), QByteArray("primary"));
         first.p().kill();  // SIGKILL: nothing is cleaned up
-        QVERIFY(first.p().waitForFinished(kWaitMs));
+        QVERIFY(first.p().waitForFinished(limitMs()));
     }
     QVERIFY(QFileInfo::exists(socketPath()));
     QVERIFY(!SingleInstance::primaryRunning());
@@ -347,13 +351,13 @@ void TestSingleInstance::mutexIsNotInherited()
     // A program started while the mutex is held must not keep it.
     QProcess sleeper;
     sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    QVERIFY(sleeper.waitForStarted(kWaitMs));
+    QVERIFY(sleeper.waitForStarted(limitMs()));
     closeMutex(held.handle);
     const MutexResult after = createNamedMutex(name);
     QVERIFY(!after.alreadyExists);
     closeMutex(after.handle);
     sleeper.kill();
-    sleeper.waitForFinished(kWaitMs);
+    sleeper.waitForFinished(limitMs());
 }
 
 // Asking whether the mutex is held never holds it, not for a moment: a

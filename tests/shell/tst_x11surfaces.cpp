@@ -73,7 +73,7 @@ void TestX11Surfaces::opensFramedAtItsOwnSize()
     backend->prepare(&surface, screen);
     surface.show();
     backend->afterShow(&surface, screen);
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
     QVERIFY(!(surface.windowFlags() & Qt::FramelessWindowHint));
     QCOMPARE(surface.size(), QSize(1024, 700));
 
@@ -91,12 +91,12 @@ void TestX11Surfaces::peekOffLeavesTheSurface()
     backend->prepare(&surface, screen);
     surface.move(120, 80);
     surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
     const QRect before = surface.geometry();
 
     backend->setPeek(&surface, true);
     backend->setPeek(&surface, false);
-    QTest::qWait(50);
+    QTest::qWait(qvtest::scaled(50));
     QCOMPARE(surface.geometry(), before);
     QVERIFY(surface.isVisible());
 }
@@ -112,11 +112,11 @@ void TestX11Surfaces::desktopBackendWithoutShell()
     backend->prepare(&surface, screen);
     surface.show();
     backend->afterShow(&surface, screen);
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
     QVERIFY(surface.windowFlags() & Qt::WindowStaysOnBottomHint);
     QTRY_COMPARE(surface.geometry(), screen->availableGeometry());
     QTest::mouseClick(surface.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::qWait(50);
+    QTest::qWait(qvtest::scaled(50));
     QVERIFY(surface.isVisible());
 
     // A user's window shown after it stays above it, also after a peek,
@@ -125,7 +125,7 @@ void TestX11Surfaces::desktopBackendWithoutShell()
     QWidget user;
     user.setGeometry(100, 100, 300, 200);
     user.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&user));
+    QVERIFY(QTest::qWaitForWindowExposed(&user, qvtest::scaled(5000)));
     const auto surfaceBelowUser = [&] {
         const QList<quintptr> stack = platform::testing::x11Stacking();
         const qsizetype s = stack.indexOf(surface.windowHandle()->winId());
@@ -134,10 +134,10 @@ void TestX11Surfaces::desktopBackendWithoutShell()
     };
     QTRY_VERIFY(surfaceBelowUser());
     backend->setPeek(&surface, true);
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
     QTRY_VERIFY(!surfaceBelowUser());
     backend->setPeek(&surface, false);
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
     QVERIFY(surface.windowFlags() & Qt::WindowStaysOnBottomHint);
     QTRY_VERIFY(surfaceBelowUser());
 }

@@ -4,6 +4,7 @@
 #include "app/i18n.h"
 #include "core/store.h"
 #include "tests/common/controllerfixture.h"
+#include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
 #include "tests/common/testmain.h"
@@ -752,18 +753,19 @@ void TestFenceMove::ownFenceDragStacksOrPlaces()
     FenceWidget* a = makeFence(QRect(500, 300, 300, 200), QStringLiteral("Uno"));
     FenceWidget* b = makeFence(QRect(40, 40, 400, 300), QStringLiteral("Dos"));
     QVERIFY(a && b);
-    QVERIFY(QTest::qWaitForWindowExposed(m_surface));
+    QVERIFY(QTest::qWaitForWindowExposed(m_surface, qvtest::scaled(5000)));
     const QString moved = a->fenceId(), host = b->fenceId();
     const QPoint over = b->geometry().topLeft() + (onTitle ? QPoint(200, 5) : QPoint(200, 200));
     QWindow* window = m_surface->windowHandle();
     QVERIFY(window);
-    // Ends the drag over the other fence, or cancels it should that fail.
-    QTimer::singleShot(200, m_surface, [window, over] {
+    // Ends the drag over the other fence once it runs, or cancels it should
+    // that fail.
+    const qvtest::StepInLoop drop(qvtest::dragging(a), [window, over] {
         QTest::mouseMove(window, over - QPoint(1, 0));
         QTest::mouseMove(window, over);
         QTest::mouseRelease(window, Qt::LeftButton, {}, over);
     });
-    QTimer::singleShot(5000, m_surface, [window] { QTest::keyClick(window, Qt::Key_Escape); });
+    QTimer::singleShot(qvtest::scaled(5000), m_surface, [window] { QTest::keyClick(window, Qt::Key_Escape); });
     const QPoint grab = a->geometry().topLeft() + QPoint(100, 10);
     QTest::mousePress(window, Qt::LeftButton, {}, grab);
     a->beginMove(m_surface->mapToGlobal(grab));

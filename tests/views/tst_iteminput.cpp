@@ -268,7 +268,7 @@ void TestItemInput::blankOrUnchangedNameDoesNothing()
         QTest::keyClick(m_view->renameEditor(), Qt::Key_Return);
         QVERIFY(!m_view->renaming());
     }
-    QTest::qWait(50);
+    QTest::qWait(qvtest::scaled(50));
     QVERIFY(QFile::exists(dir + QStringLiteral("b.txt")));
     QVERIFY(boxes.titles.isEmpty());
 }

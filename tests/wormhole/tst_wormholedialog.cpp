@@ -268,7 +268,7 @@ QString TestWormholeDialog::addWormhole(const WormholeSpec& spec, const QString&
 void TestWormholeDialog::settleCounts()
 {
     QSignalSpy counted(m_controller->wormholes(), &WormholeService::countsReady);
-    QVERIFY(counted.wait(20000));
+    QVERIFY(counted.wait(qvtest::scaled(20000)));
 }
 
 void TestWormholeDialog::newRectangle()
@@ -487,7 +487,7 @@ void TestWormholeDialog::countsRefreshEveryOpenDialog()
     WormholeDialog* second = WormholeDialog::create(m_controller.get(), QStringLiteral("A"), QRect(), nullptr);
     // Real counts of the temporary home folder reach both.
     QSignalSpy counted(m_controller->wormholes(), &WormholeService::countsReady);
-    QVERIFY(counted.wait(20000));
+    QVERIFY(counted.wait(qvtest::scaled(20000)));
     for (WormholeDialog* d : {first, second})
         QVERIFY(Controls(d).counts->text().startsWith(QStringLiteral("Archivos encontrados")));
     emit m_controller->wormholes()->countsReady(someFormats(), {{QStringLiteral("audio"), 7}});
@@ -515,7 +515,7 @@ void TestWormholeDialog::countsAfterCloseChangeNothing()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!d);
     QSignalSpy counted(m_controller->wormholes(), &WormholeService::countsReady);
-    QVERIFY(counted.wait(20000));
+    QVERIFY(counted.wait(qvtest::scaled(20000)));
 }
 
 void TestWormholeDialog::pickFolder_data()
