@@ -89,7 +89,7 @@ bool desktopLayerAvailable()
 
 bool simulatedKeyboard()
 {
-    return QGuiApplication::platformName() == QLatin1String("offscreen");
+    return QGuiApplication::platformName() == QLatin1String("offscreen") && !waylandSession();
 }
 
 }  // namespace qv::platform

@@ -27,8 +27,8 @@ bool preferXwayland();
 // system (the offscreen platform of the tests).
 bool desktopLayerAvailable();
 
-// Whether keys come only from the tests' simulated keyboard: no window
-// system that could deliver a system-wide key (the offscreen platform).
+// Whether system-wide keys come from the tests' simulated keyboard: the
+// offscreen platform, outside a Wayland session (which has no such thing).
 bool simulatedKeyboard();
 
 }  // namespace qv::platform
