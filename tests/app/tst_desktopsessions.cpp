@@ -8,14 +8,17 @@
 #include "tests/common/testmain.h"
 #include "tests/common/xserver.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -101,6 +104,7 @@ class TestDesktopSessions : public QObject {
 private slots:
     void init();
     void westonHasNoDesktopLayer();
+    void gnomeExtensionKeepsItsRoad();
     void mutterKeepsTheSurfaceBelow();
     void openboxWheelScrollsOnlyTheFence();
     void openboxPeekStaysOutOfTaskBars();
@@ -123,7 +127,11 @@ void TestDesktopSessions::westonHasNoDesktopLayer()
     qvtest::Compositor session;
     QVERIFY2(session.start(qvtest::Compositor::Weston), session.log().constData());
     QProcess program;
-    program.setProcessEnvironment(session.environment());
+    // A GNOME session without the companion extension on the bus takes the
+    // same road.
+    QProcessEnvironment env = session.environment();
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("ubuntu:GNOME"));
+    program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(QV_PROGRAM), {});
     QVERIFY(program.waitForStarted(10000));
@@ -145,6 +153,41 @@ void TestDesktopSessions::westonHasNoDesktopLayer()
     for (const QSize& size : windows)
         QVERIFY(size.width() < 1280 && size.height() < 800);
     QVERIFY2(log.contains("global shortcut: no portal"), log.constData());
+}
+
+// Under GNOME on Wayland with the companion extension on the bus the start
+// is handed to it, as ever: the program stays on Wayland to ask.
+void TestDesktopSessions::gnomeExtensionKeepsItsRoad()
+{
+    if (const QString missing = qvtest::Compositor::missingTools(qvtest::Compositor::Weston); !missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("not installed: ") + missing));
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    if (platforms.entryList({QStringLiteral("libqwayland-*")}).isEmpty())
+        QSKIP("Qt's Wayland plugin (qt6-wayland) is not installed");
+    qvtest::Compositor session;
+    QVERIFY2(session.start(qvtest::Compositor::Weston), session.log().constData());
+    qvtest::FakeService extension;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.registerService(QStringLiteral("org.brindlewick.Quorvane.Shell")));
+    QVERIFY(bus.registerVirtualObject(QStringLiteral("/Shell"), &extension));
+    const auto unregister = qScopeGuard([&bus] {
+        bus.unregisterObject(QStringLiteral("/Shell"));
+        bus.unregisterService(QStringLiteral("org.brindlewick.Quorvane.Shell"));
+    });
+    QProcessEnvironment env = session.environment();
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(QV_PROGRAM), {});
+    QVERIFY(program.waitForStarted(10000));
+    const bool ended = QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000);
+    if (!ended)
+        endProgram(program);
+    QVERIFY2(ended, program.readAll().constData());
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(extension.calls.size(), 1);
+    QCOMPARE(extension.calls.first().member, QStringLiteral("Launch"));
 }
 
 // Mutter keeps desktop windows below: through Xwayland the surface lies

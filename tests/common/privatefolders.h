@@ -42,7 +42,7 @@ inline constexpr const char* kPrivateBuses[][2] = {
 // ask these) and where its desktop folder and session manager are.
 inline constexpr const char* kSessionVariables[] = {
     "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID", "KDE_FULL_SESSION",
-    "XDG_DESKTOP_DIR",     "SESSION_MANAGER", "WAYLAND_DISPLAY",         "XDG_SESSION_TYPE",
+    "XDG_DESKTOP_DIR",     "SESSION_MANAGER",
 };
 
 }  // namespace qvtest
