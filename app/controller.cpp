@@ -106,6 +106,7 @@ void Controller::connectMembers()
     });
     connect(&m_shortcuts, &GlobalShortcuts::bound, this, [this](const QString& trigger) {
         m_peekTrigger = trigger;
+        setPeekShortcutProblem(QString());
         emit portalPeekTriggerChanged(trigger);
     });
     connect(&m_shortcuts, &GlobalShortcuts::failed, this, &Controller::onBindFailed);
@@ -237,17 +238,28 @@ void Controller::onLanguageChanged(const QString& code)
     emit settingsChanged();
 }
 
+void Controller::setPeekShortcutProblem(const QString& text)
+{
+    if (text == m_peekProblem)
+        return;
+    m_peekProblem = text;
+    emit peekShortcutProblemChanged();
+}
+
 void Controller::onBindFailed(const QString& why)
 {
     qCWarning(lcApp, "atajo por el portal: %s", qUtf8Printable(why));
     QSettings(paths::configFile(QStringLiteral("state.ini")), QSettings::IniFormat)
         .remove(QStringLiteral("peekPortalBound"));
+    const bool session = why == QLatin1String(GlobalShortcuts::kNoGlobalShortcuts);
+    setPeekShortcutProblem(session ? GlobalShortcuts::noGlobalShortcutsText() : QString());
     if (!m_announceBindFailure)
         return;
     m_announceBindFailure = false;
     helpctx::Guard topic("ocultado-atajo-escritorio");
     QMessageBox box(QMessageBox::Information, QStringLiteral("Brindlewick Quorvane"),
-                    tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
+                    session ? GlobalShortcuts::noGlobalShortcutsText()
+                            : tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
                     QMessageBox::Ok);
     Messages::keepVisible(&box);
     box.exec();

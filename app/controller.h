@@ -106,6 +106,9 @@ public:
     // The peek combination the hotkey service last reported as bound;
     // empty until a binding succeeded.
     QString portalPeekTrigger() const { return m_peekTrigger; }
+    // Why the peek combination cannot work in this session, for the user;
+    // empty while nothing says so (a binding succeeded, or none was tried).
+    QString peekShortcutProblem() const { return m_peekProblem; }
 
     // Commit and settings.
     void commit(bool emitLayout);
@@ -273,6 +276,7 @@ signals:
     void pageChanged(int page);
     void peekChanged(bool on);
     void portalPeekTriggerChanged(const QString& trigger);
+    void peekShortcutProblemChanged();
     void nativeWidgetsChanged();
     void stepAsideChanged(bool on);
     void quitRequested();
@@ -290,6 +294,7 @@ private:
     void onScreenRemoved(QScreen* screen);
     void onLanguageChanged(const QString& code);
     void onBindFailed(const QString& why);
+    void setPeekShortcutProblem(const QString& text);
     void onClipboardChanged();
     void nativePoll();
     void flipPage();
@@ -341,6 +346,7 @@ private:
     bool m_peek = false;
     bool m_announceBindFailure = false;
     QString m_peekTrigger;
+    QString m_peekProblem;
     GlobalShortcuts m_shortcuts;
     QTimer m_snapshotTimer;
     QTimer m_nativePollTimer;

@@ -16,6 +16,7 @@
 #include "platform/base/process.h"
 #include "platform/colorscheme.h"
 #include "platform/quitsignals.h"
+#include "platform/session.h"
 #include "shell/autostart.h"
 #include "shell/gnomebackend.h"
 #include "shell/shellbackend.h"
@@ -350,9 +351,29 @@ QIcon windowIcon()
     return icon;
 }
 
+// Under a Wayland session the surfaces need the desktop layer that
+// Xwayland's window manager may offer: Qt's X11 platform then, chosen before
+// the application object exists. The plain windows asked for, and the GNOME
+// Shell extension's road, stay on Wayland itself. True when X11 was chosen.
+bool chooseSessionPlatform()
+{
+    if (!qv::platform::waylandSession() || qEnvironmentVariable("QUORVANE_BACKEND") == QLatin1String("window"))
+        return false;
+    if (qv::GnomeBackend::shouldDelegateToExtension(QStringLiteral("wayland"),
+                                                    qEnvironmentVariable("QUORVANE_GNOME_SHELL"),
+                                                    qEnvironmentVariable("XDG_CURRENT_DESKTOP"))
+        && qv::GnomeBackend::extensionOnBus())
+        return false;
+    return qv::platform::preferXwayland();
+}
+
 int runWithGui(int argc, char** argv)
 {
+    const bool viaXwayland = chooseSessionPlatform();
     QApplication app(argc, argv);
+    // The programs opened from the desktop choose their platform themselves.
+    if (viaXwayland)
+        qunsetenv("QT_QPA_PLATFORM");
     // Reading the system's font list takes a while; it is read beside the
     // rest of the start, which needs it only once the first texts are
     // measured (the font database serialises its callers).
@@ -395,7 +416,8 @@ int runWithGui(int argc, char** argv)
     if (qv::GnomeBackend::shouldDelegateToExtension() && qv::GnomeBackend::askExtensionToLaunch())
         return 0;
     QString backendError;
-    std::unique_ptr<qv::ShellBackend> backend = qv::ShellBackend::create(&backendError);
+    QString backendNotice;
+    std::unique_ptr<qv::ShellBackend> backend = qv::ShellBackend::create(&backendError, &backendNotice);
     if (!backend) {
         qv::Messages::critical(nullptr, QString(), backendError);
         return 1;
@@ -430,6 +452,11 @@ int runWithGui(int argc, char** argv)
         // After a quit asked for during the box above, no further box.
         if (!qv::Messages::quitWasRequested())
             qv::Messages::warning(nullptr, QString(), text);
+    }
+    if (!backendNotice.isEmpty()) {
+        qCWarning(qv::lcApp, "%s", qUtf8Printable(backendNotice));
+        if (!qv::Messages::quitWasRequested())
+            qv::Messages::warning(nullptr, QString(), backendNotice);
     }
     if (cli.parser.isSet(cli.settings))
         controller.showSettings();

@@ -128,7 +128,8 @@ void apply(QWindow* window, bool on)
     const xcb_atom_t desktop = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
     if (!w || !root || !property || !below || !taskbar || !pager || !type || !desktop)
         return;
-    const QList<xcb_atom_t> states = on ? QList<xcb_atom_t>{below, taskbar, pager} : QList<xcb_atom_t>{below};
+    // Out of the task bar and pager either way: the peek window too.
+    const QList<xcb_atom_t> skip{taskbar, pager};
 
     // The type is read when the window is mapped; Qt writes it again on
     // every X window it makes from then on.
@@ -143,16 +144,17 @@ void apply(QWindow* window, bool on)
     // the bottom itself (a window keeps its place in the stack when mapped).
     const bool isMapped = mapped(c, w);
     const bool manager = managerRuns(c, root);
-    if (!isMapped || !manager)
-        editAtomList(c, w, property, states, on);
+    if (!isMapped || !manager) {
+        editAtomList(c, w, property, {below}, on);
+        editAtomList(c, w, property, skip, true);
+    }
     if (on && !manager) {
         const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
         xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
     }
     if (isMapped) {
-        sendStateMessage(c, root, w, property, on, below, on ? taskbar : xcb_atom_t(XCB_ATOM_NONE));
-        if (on)
-            sendStateMessage(c, root, w, property, on, pager, XCB_ATOM_NONE);
+        sendStateMessage(c, root, w, property, on, below, XCB_ATOM_NONE);
+        sendStateMessage(c, root, w, property, true, taskbar, pager);
     }
     xcb_flush(c);
     window->setProperty(kAppliedProperty, qulonglong(w));
@@ -163,6 +165,13 @@ bool inLayer(const QWindow* window)
     return window->property(kLayerProperty).toBool();
 }
 
+// Followed once set either way: the window that leaves the layer for a peek
+// gets a new X window from Qt, which must stay out of the task bar too.
+bool followed(const QWindow* window)
+{
+    return window->property(kLayerProperty).isValid();
+}
+
 // Carries the state over to the native windows Qt makes for a window later.
 class LayerFollower : public QObject {
 public:
@@ -171,20 +180,21 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = qobject_cast<QWindow*>(watched);
-        if (!window || !inLayer(window) || !window->handle())
+        if (!window || !followed(window) || !window->handle())
             return false;
+        const bool on = inLayer(window);
         switch (event->type()) {
         case QEvent::PlatformSurface:
             if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
                 == QPlatformSurfaceEvent::SurfaceCreated)
-                apply(window, true);
+                apply(window, on);
             break;
         case QEvent::Show:  // before the map
-            apply(window, true);
+            apply(window, on);
             break;
         case QEvent::Expose:  // after the map: a new X window made inside show()
             if (window->property(kAppliedProperty).toULongLong() != qulonglong(window->winId()))
-                apply(window, true);
+                apply(window, on);
             break;
         default:
             break;
@@ -342,10 +352,9 @@ void setDesktopLayer(QWindow* window, bool on)
     if (!window || !connection())
         return;
     window->setProperty(kLayerProperty, on);
-    if (on) {
-        follow(window);
+    follow(window);
+    if (on)
         watchStacking(window);
-    }
     apply(window, on);
     if (on)
         restackAboveOtherDesktops();

@@ -289,6 +289,10 @@ void WindowsBackend::setPeek(QWidget* surface, bool on)
         return;
     }
     screen = orPrimary(screen);
+    // A window manager may have taken the top-most window covering the
+    // screen for a maximised one (KWin does); Qt would carry that state
+    // over to the surface's next native window.
+    surface->setWindowState(surface->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     prepare(surface, screen);
     surface->show();
     afterShow(surface, screen);

@@ -3,6 +3,7 @@
 #include "app/controller.h"
 #include "core/colors.h"
 #include "help/helpcontext.h"
+#include "platform/wheelclaim.h"
 #include "views/desktopsurface.h"
 
 #include <QFontMetrics>
@@ -48,6 +49,9 @@ FenceWidget::FenceWidget(Controller* ctl, DesktopSurface* parentSurface, const Q
     });
     connect(controller, &Controller::quickHideChanged, this, [this] { updateOpacity(true); });
     setupRollAndFade();
+    // The wheel over a fence scrolls it and nothing else: a window manager
+    // that binds the wheel on the desktop would switch workspace too.
+    platform::claimWheelWhileHovered(this);
     // Shown by the first syncFromModel.
     hide();
 }

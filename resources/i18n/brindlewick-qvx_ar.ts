@@ -975,6 +975,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>لا يعمل الاختصار في هذه الجلسة: سطح المكتب لا يقدّم للبرامج اختصارات لوحة مفاتيح عامة (بوابة GlobalShortcuts)، وفي جلسة Wayland لا تصل المفاتيح إلى برنامج X11 أثناء استخدام نوافذ أخرى. يمكنك ربط الأمر «brindlewick-qvx --peek» باختصار في إعدادات سطح المكتب.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2035,6 +2042,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>يعمل الاختصار في سطح المكتب كله. إذا كان برنامج آخر يستخدم هذه التركيبة فستُنبَّه عند تغييرها.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>لا يسمح سطح المكتب في هذه الجلسة بوضع النوافذ في طبقة سطح المكتب أسفل النوافذ الأخرى. يظهر Brindlewick Quorvane في نافذة عادية.</translation>
     </message>
 </context>
 <context>

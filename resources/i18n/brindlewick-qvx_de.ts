@@ -975,6 +975,13 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>Das Tastenkürzel funktioniert in dieser Sitzung nicht: Der Desktop bietet Programmen keine globalen Tastenkürzel an (das Portal GlobalShortcuts), und in einer Wayland-Sitzung erreichen Tasten ein X11-Programm nicht, während andere Fenster benutzt werden. Sie können den Befehl „brindlewick-qvx --peek“ in den Desktop-Einstellungen einem Tastenkürzel zuweisen.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2011,6 +2018,13 @@ Was möchten Sie tun?</translation>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>Das Tastenkürzel gilt auf dem ganzen Desktop. Verwendet ein anderes Programm die Kombination schon, werden Sie beim Ändern darauf hingewiesen.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Der Desktop dieser Sitzung lässt keine Fenster in der Desktop-Ebene unter den anderen zu. Brindlewick Quorvane wird in einem normalen Fenster angezeigt.</translation>
     </message>
 </context>
 <context>

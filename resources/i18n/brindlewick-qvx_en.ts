@@ -975,6 +975,13 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>The shortcut does not work in this session: the desktop offers no global keyboard shortcuts to programs (the GlobalShortcuts portal), and in a Wayland session keys do not reach an X11 program while other windows are in use. You can assign the command “brindlewick-qvx --peek” to a shortcut in the desktop settings.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2011,6 +2018,13 @@ What do you want to do?</translation>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>The shortcut works across the whole desktop. If another program already uses that combination, you are told when you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>The desktop of this session does not let windows lie in the desktop layer, below the others. Brindlewick Quorvane is shown in an ordinary window.</translation>
     </message>
 </context>
 <context>

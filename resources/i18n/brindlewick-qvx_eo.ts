@@ -975,6 +975,13 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>La klavkombino ne funkcias en ĉi tiu seanco: la labortablo ne proponas ĉieajn klavkombinojn al programoj (la portalo GlobalShortcuts), kaj en Wayland-seanco klavoj ne atingas X11-programon dum oni uzas aliajn fenestrojn. Vi povas atribui la komandon „brindlewick-qvx --peek“ al klavkombino en la agordoj de la labortablo.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2011,6 +2018,13 @@ Kion vi volas fari?</translation>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>La klavkombino validas en la tuta labortablo. Se alia programo jam uzas tiun kombinon, vi estos avertita dum la ŝanĝo.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>La labortablo de ĉi tiu seanco ne permesas meti fenestrojn en la labortablan tavolon, sub la aliaj. Brindlewick Quorvane aperas en ordinara fenestro.</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,13 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>Le raccourci ne fonctionne pas dans cette session : le bureau n’offre pas de raccourcis clavier globaux aux programmes (le portail GlobalShortcuts), et dans une session Wayland les touches n’atteignent pas un programme X11 pendant qu’on utilise d’autres fenêtres. Vous pouvez associer la commande « brindlewick-qvx --peek » à un raccourci dans les paramètres du bureau.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2011,6 +2018,13 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>Le raccourci vaut sur tout le bureau. Si un autre programme utilise déjà cette combinaison, vous en êtes averti en la changeant.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Le bureau de cette session ne permet pas de placer des fenêtres dans la couche du bureau, sous les autres. Brindlewick Quorvane s’affiche dans une fenêtre ordinaire.</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>קיצור המקשים לא עובד בהפעלה זו: שולחן העבודה אינו מציע לתוכניות קיצורי מקלדת גלובליים (הפורטל GlobalShortcuts), ובהפעלת Wayland מקשים אינם מגיעים לתוכנית X11 בזמן שמשתמשים בחלונות אחרים. אפשר לשייך את הפקודה „brindlewick-qvx --peek” לקיצור מקשים בהגדרות שולחן העבודה.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2011,6 +2018,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>הקיצור פועל בכל שולחן העבודה. אם תוכנה אחרת כבר משתמשת בצירוף הזה, תקבלו הודעה כשתשנו אותו.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>שולחן העבודה של הפעלה זו אינו מאפשר להניח חלונות בשכבת שולחן העבודה, מתחת לאחרים. Brindlewick Quorvane מוצג בחלון רגיל.</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>इस सत्र में शॉर्टकट काम नहीं करता: डेस्कटॉप प्रोग्रामों को वैश्विक कीबोर्ड शॉर्टकट नहीं देता (GlobalShortcuts पोर्टल), और Wayland सत्र में दूसरी विंडो इस्तेमाल होते समय कुंजियाँ किसी X11 प्रोग्राम तक नहीं पहुँचतीं। आप डेस्कटॉप की सेटिंग में “brindlewick-qvx --peek” आदेश को किसी शॉर्टकट से जोड़ सकते हैं।</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2011,6 +2018,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>यह शॉर्टकट पूरे डेस्कटॉप में काम करता है। यदि कोई और प्रोग्राम यही संयोजन उपयोग करता है, तो बदलते समय आपको बताया जाएगा।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>इस सत्र का डेस्कटॉप विंडो को डेस्कटॉप परत में, बाकी विंडो के नीचे, रखने नहीं देता। Brindlewick Quorvane एक सामान्य विंडो में दिखाया जाता है।</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,13 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>La scorciatoia non funziona in questa sessione: il desktop non offre scorciatoie da tastiera globali ai programmi (il portale GlobalShortcuts) e in una sessione Wayland i tasti non arrivano a un programma X11 mentre si usano altre finestre. Puoi assegnare il comando «brindlewick-qvx --peek» a una scorciatoia nelle impostazioni del desktop.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2011,6 +2018,13 @@ Cosa desidera fare?</translation>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>La scorciatoia vale in tutto il desktop. Se un altro programma usa già quella combinazione, viene segnalato quando la cambi.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Il desktop di questa sessione non permette di mettere finestre nel livello del desktop, sotto le altre. Brindlewick Quorvane viene mostrato in una finestra normale.</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>このセッションではショートカットが働きません。デスクトップがプログラムにグローバルなキーボードショートカット（GlobalShortcuts ポータル）を提供しておらず、Wayland セッションでは他のウィンドウを使っている間、キーが X11 のプログラムに届かないためです。デスクトップの設定で「brindlewick-qvx --peek」コマンドをショートカットに割り当てることができます。</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2005,6 +2012,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>このショートカットはデスクトップ全体で有効です。ほかのプログラムがその組み合わせを使っている場合は、変更時にお知らせします。</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>このセッションのデスクトップでは、ウィンドウを他のウィンドウの下のデスクトップ層に置けません。Brindlewick Quorvane は通常のウィンドウで表示されます。</translation>
     </message>
 </context>
 <context>

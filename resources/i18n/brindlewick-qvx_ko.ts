@@ -975,6 +975,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>이 세션에서는 단축키가 작동하지 않습니다. 데스크톱이 프로그램에 전역 키보드 단축키(GlobalShortcuts 포털)를 제공하지 않으며, Wayland 세션에서는 다른 창을 사용하는 동안 키가 X11 프로그램에 전달되지 않습니다. 데스크톱 설정에서 “brindlewick-qvx --peek” 명령을 단축키에 지정할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2005,6 +2012,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>바로 가기 키는 바탕 화면 전체에서 작동합니다. 다른 프로그램이 이미 그 조합을 쓰면 바꿀 때 알려 드립니다.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>이 세션의 데스크톱은 창을 다른 창 아래의 데스크톱 계층에 둘 수 없게 합니다. Brindlewick Quorvane은 일반 창으로 표시됩니다.</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,13 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>De sneltoets werkt niet in deze sessie: het bureaublad biedt programma’s geen globale sneltoetsen aan (het portaal GlobalShortcuts), en in een Wayland-sessie bereiken toetsen een X11-programma niet terwijl andere vensters in gebruik zijn. U kunt de opdracht ‘brindlewick-qvx --peek’ aan een sneltoets koppelen in de instellingen van het bureaublad.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2011,6 +2018,13 @@ Wat wilt u doen?</translation>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>De sneltoets werkt op het hele bureaublad. Gebruikt een ander programma die combinatie al, dan hoort u dat bij het wijzigen.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Het bureaublad van deze sessie staat geen vensters toe in de bureaubladlaag, onder de andere. Brindlewick Quorvane wordt in een gewoon venster getoond.</translation>
     </message>
 </context>
 <context>

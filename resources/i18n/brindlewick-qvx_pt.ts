@@ -975,6 +975,13 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>O atalho não funciona nesta sessão: o ambiente de trabalho não oferece atalhos de teclado globais aos programas (o portal GlobalShortcuts) e, numa sessão Wayland, as teclas não chegam a um programa X11 enquanto se usam outras janelas. Pode atribuir o comando «brindlewick-qvx --peek» a um atalho nas definições do ambiente de trabalho.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2011,6 +2018,13 @@ O que deseja fazer?</translation>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>O atalho vale em toda a área de trabalho. Se outro programa já usar essa combinação, é avisado ao alterá-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>O ambiente de trabalho desta sessão não permite pôr janelas na camada do ambiente de trabalho, por baixo das outras. O Brindlewick Quorvane é mostrado numa janela normal.</translation>
     </message>
 </context>
 <context>

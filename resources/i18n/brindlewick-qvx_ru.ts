@@ -975,6 +975,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>Сочетание клавиш не работает в этом сеансе: рабочий стол не предоставляет программам глобальных сочетаний клавиш (портал GlobalShortcuts), а в сеансе Wayland нажатия не доходят до программы X11, пока используются другие окна. Можно назначить команду «brindlewick-qvx --peek» сочетанию клавиш в настройках рабочего стола.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2017,6 +2024,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>Сочетание действует на всём рабочем столе. Если его уже использует другая программа, вы узнаете об этом при изменении.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Рабочий стол этого сеанса не позволяет помещать окна в слой рабочего стола, под остальными. Brindlewick Quorvane показывается в обычном окне.</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,13 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>Kısayol bu oturumda çalışmıyor: masaüstü programlara genel klavye kısayolları sunmuyor (GlobalShortcuts portalı) ve bir Wayland oturumunda diğer pencereler kullanılırken tuşlar bir X11 programına ulaşmıyor. “brindlewick-qvx --peek” komutunu masaüstü ayarlarında bir kısayola atayabilirsiniz.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2005,6 +2012,13 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>Kısayol tüm masaüstünde geçerlidir. Başka bir program bu birleşimi zaten kullanıyorsa değiştirirken uyarılırsınız.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Bu oturumun masaüstü, pencerelerin diğerlerinin altındaki masaüstü katmanına yerleşmesine izin vermiyor. Brindlewick Quorvane sıradan bir pencerede gösteriliyor.</translation>
     </message>
 </context>
 <context>

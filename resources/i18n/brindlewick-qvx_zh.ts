@@ -975,6 +975,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>此快捷键在本会话中无效：桌面不向程序提供全局键盘快捷键（GlobalShortcuts 门户），而且在 Wayland 会话中使用其他窗口时，按键不会传到 X11 程序。您可以在桌面设置中将命令“brindlewick-qvx --peek”分配给一个快捷键。</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -2005,6 +2012,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.</source>
         <translation>该快捷键在整个桌面中有效。如果其他程序已使用该组合，更改时会提示您。</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>此会话的桌面不允许将窗口放在桌面层（其他窗口之下）。Brindlewick Quorvane 将显示在普通窗口中。</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "dialogs/nativeiconspanel.h"
 #include "platform/hotkeys.h"
 #include "platform/testing/desktopshell.h"
+#include "shell/globalshortcuts.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -127,6 +129,7 @@ private slots:
     void quickHideControls();
     void peekEditorKeepsOneCombination();
     void peekTakenCombination();
+    void peekKeyWithoutGlobalShortcuts();
     void exportAddsEndingBeforeQuestion_data();
     void exportAddsEndingBeforeQuestion();
     void exportFailureShown();
@@ -446,6 +449,32 @@ void TestSettingsPages::peekTakenCombination()
                             "configuración del escritorio, en la página de Brindlewick Quorvane.")
                  .arg(QKeySequence(QStringLiteral("Ctrl+Alt+Space")).toString(QKeySequence::NativeText)));
     QVERIFY(platform::unregisterHotkey(4711));
+}
+
+// A Wayland session without the portal: the page says the key does not work
+// here and why, and a new combination is not taken for one another program
+// holds.
+void TestSettingsPages::peekKeyWithoutGlobalShortcuts()
+{
+    qputenv("WAYLAND_DISPLAY", "wayland-1");
+    const auto restore = qScopeGuard([] { qunsetenv("WAYLAND_DISPLAY"); });
+    QVERIFY(open());
+    pageList()->setCurrentRow(3);
+    QVERIFY(m_controller->portalPeekTrigger().isEmpty());
+    auto* unavailable = child<QLabel>("peekShortcutUnavailable");
+    QVERIFY(!unavailable->isHidden());
+    const QString why = GlobalShortcuts::noGlobalShortcutsText();
+    QCOMPARE(unavailable->text(), QStringLiteral("⚠ ") + why);
+    QVERIFY(why.contains(QStringLiteral("sesión Wayland")));
+
+    auto* keys = child<QKeySequenceEdit>("peekShortcut");
+    qvtest::BoxAnswerer boxes;
+    keys->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Alt+K")));
+    emit keys->editingFinished();
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(), why);
+    QVERIFY(!unavailable->isHidden());
+    QVERIFY(child<QLabel>("peekShortcutClash")->isHidden());
 }
 
 void TestSettingsPages::exportAddsEndingBeforeQuestion_data()

@@ -43,6 +43,7 @@ private slots:
     void unmappedKeyFails();
     void rebindingReleasesTheOldKey();
     void takenByAnotherProgram();
+    void noGrabInAWaylandSession();
 };
 
 void TestGlobalShortcutsX11::initTestCase()
@@ -192,6 +193,25 @@ void TestGlobalShortcutsX11::takenByAnotherProgram()
     QVERIFY(holder.waitForFinished(qvtest::scaled(10000)));
     shortcuts.bind(QStringLiteral("Ctrl+Alt+J"), QString());
     QCOMPARE(bound.size(), 1);
+}
+
+// Through Xwayland the grab would see the keys only while an X11 window has
+// the focus, never while the user works in the session's own windows.
+void TestGlobalShortcutsX11::noGrabInAWaylandSession()
+{
+    qputenv("WAYLAND_DISPLAY", "wayland-1");
+    GlobalShortcuts shortcuts;
+    QSignalSpy bound(&shortcuts, &GlobalShortcuts::bound);
+    QSignalSpy failed(&shortcuts, &GlobalShortcuts::failed);
+    QSignalSpy activated(&shortcuts, &GlobalShortcuts::activated);
+    shortcuts.bind(QStringLiteral("Ctrl+Alt+Space"), QString());
+    qunsetenv("WAYLAND_DISPLAY");
+    QCOMPARE(bound.size(), 0);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(), QLatin1String(GlobalShortcuts::kNoGlobalShortcuts));
+    QVERIFY(xdotool(QStringLiteral("key ctrl+alt+space")));
+    settle();
+    QCOMPARE(activated.size(), 0);
 }
 
 // The other program: binds the sequence, says so and waits for its input to
