@@ -1,6 +1,7 @@
 // Construction, start-up, screens, the language switch and shutdown.
 #include "app/controller.h"
 
+#include "app/firstframes.h"
 #include "app/i18n.h"
 #include "app/logging.h"
 #include "app/messages.h"
@@ -157,18 +158,39 @@ void Controller::start()
     updateSignature(nullptr);
     rebuildSurfaces();
     syncWormholes();
-    setupTray();
-    refreshWallpaperTint();
     m_idleWatcher.setTimeout(IdleWatcher::supported() ? doc().settings.autoHideMinutes : 0);
-    bindPeekShortcut(false);
     refreshNativeWidgets();
     if (pollsNativeDesktop(*m_nativeDesktop))
         m_nativePollTimer.start();
-    takeDailySnapshotIfNeeded();
-    m_snapshotTimer.start();
     connect(qApp, &QGuiApplication::screenAdded, this, &Controller::onScreenAdded);
     connect(qApp, &QGuiApplication::screenRemoved, this, &Controller::onScreenRemoved);
     connect(m_i18n, &I18n::languageChanged, this, &Controller::onLanguageChanged);
+    if (!doc().settings.firstRunDone)
+        QTimer::singleShot(kWizardDelayMs, this, &Controller::openFirstRunWizard);
+    // What the desktop folder's listing has handed over by now goes into
+    // the first frame; the rest follows as it comes.
+    QCoreApplication::sendPostedEvents(m_desktop.get(), QEvent::MetaCall);
+    // What nobody sees in the first frame waits until it is on the screen.
+    QList<QWidget*> shown;
+    for (DesktopSurface* surface : std::as_const(m_surfaces)) {
+        if (surface->isVisible())
+            shown << surface;
+    }
+    m_startRest = new FirstFrames(shown, this);
+    connect(m_startRest, &FirstFrames::done, this, &Controller::finishStart);
+}
+
+void Controller::finishStart()
+{
+    if (!m_startRest)
+        return;
+    m_startRest->deleteLater();
+    m_startRest = nullptr;
+    setupTray();
+    refreshWallpaperTint();
+    bindPeekShortcut(false);
+    takeDailySnapshotIfNeeded();
+    m_snapshotTimer.start();
     const bool autostart = doc().settings.autostart;
     if (!autostart::upToDate(autostart)) {
         QString error;
@@ -176,11 +198,7 @@ void Controller::start()
             qCWarning(lcApp, "no se pudo actualizar el inicio con la sesión: %s",
                       qUtf8Printable(error));
     }
-    if (!doc().settings.firstRunDone)
-        QTimer::singleShot(kWizardDelayMs, this, &Controller::openFirstRunWizard);
-    // What the desktop folder's listing has handed over by now goes into
-    // the first frame; the rest follows as it comes.
-    QCoreApplication::sendPostedEvents(m_desktop.get(), QEvent::MetaCall);
+    emit startFinished();
 }
 
 void Controller::openFirstRunWizard()

@@ -58,6 +58,7 @@ namespace qv {
 
 class DesktopFolder;
 class DesktopSurface;
+class FirstFrames;
 class I18n;
 struct ItemInfo;
 class ItemView;
@@ -80,7 +81,10 @@ public:
     // the members in reverse order.
     ~Controller() override;
 
-    // The start-up sequence; called once before the event loop runs.
+    // The start-up sequence; called once before the event loop runs. What
+    // the first frame does not show (tray icon, wallpaper tint, hotkey, daily
+    // snapshot, autostart entry) follows once the surfaces painted it, and
+    // startFinished says so.
     void start();
     void togglePeek();
 
@@ -275,6 +279,8 @@ signals:
     void quitRequested();
     // Tinted pixmaps asked for by prepareIconPixmaps are in the cache.
     void iconPixmapsReady();
+    // The rest of the start-up has run, after the surfaces' first frame.
+    void startFinished();
 
 private:
     friend class ControllerProbe;  // tests only
@@ -291,6 +297,7 @@ private:
     void nativePoll();
     void flipPage();
     void openFirstRunWizard();
+    void finishStart();
     QList<Rule> usableRules() const;
     // Puts every desktop item that is in no fence where the rules say.
     void sortDesktopByRules();
@@ -354,6 +361,8 @@ private:
     // since; an import runs inside the load at start.
     bool m_desktopGone = false;
     bool m_loadingAtStart = false;
+    // Waits for the surfaces' first frame; null once the start has finished.
+    FirstFrames* m_startRest = nullptr;
 
     // Icon pixmaps being tinted off the GUI thread: the specs still to
     // render, by key, and the keys whose tinting runs.

@@ -348,6 +348,18 @@ QIcon windowIcon()
     return icon;
 }
 
+// The window icon decodes its eight pictures and goes with every window
+// made after it: it is set once the desktop's first frame is on the screen,
+// or before a box that comes sooner.
+void setWindowIconOnce()
+{
+    static bool set = false;
+    if (set)
+        return;
+    set = true;
+    QApplication::setWindowIcon(windowIcon());
+}
+
 int runWithGui(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -358,7 +370,6 @@ int runWithGui(int argc, char** argv)
     setIdentity();
     QGuiApplication::setApplicationDisplayName(QLatin1String(qv::buildinfo::kDisplayName));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlewick.qvx"));
-    QApplication::setWindowIcon(windowIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installQuitOnSignals(app);
     followWindowsColorScheme();
@@ -370,12 +381,14 @@ int runWithGui(int argc, char** argv)
     qv::SingleInstance guard;
     if (!guard.registerPrimary()) {
         if (cli.parser.isSet(cli.importFrom)) {
+            setWindowIconOnce();
             qv::Messages::warning(nullptr, QString(), closeToExportText());
             return 1;
         }
         if (qv::SingleInstance::sendToPrimary(commandFor(cli)))
             return 0;
         qCWarning(qv::lcApp, "%s", qUtf8Printable(noAnswerText()));
+        setWindowIconOnce();
         qv::Messages::warning(nullptr, QString(), noAnswerText());
         return 1;
     }
@@ -387,6 +400,7 @@ int runWithGui(int argc, char** argv)
     QString backendError;
     std::unique_ptr<qv::ShellBackend> backend = qv::ShellBackend::create(&backendError);
     if (!backend) {
+        setWindowIconOnce();
         qv::Messages::critical(nullptr, QString(), backendError);
         return 1;
     }
@@ -397,7 +411,11 @@ int runWithGui(int argc, char** argv)
                      &qv::Controller::toggleQuickHide);
     QObject::connect(&guard, &qv::SingleInstance::quitRequested, &app, [] { qv::Messages::quitApplication(); });
     QObject::connect(&guard, &qv::SingleInstance::peekRequested, &controller, &qv::Controller::togglePeek);
+    QObject::connect(&controller, &qv::Controller::startFinished, &app, setWindowIconOnce);
     controller.start();
+    // A box shown now comes before the first frame.
+    if (cli.parser.isSet(cli.importFrom) || !session.loaded)
+        setWindowIconOnce();
 
     if (cli.parser.isSet(cli.importFrom)) {
         QString importError;

@@ -147,31 +147,6 @@ void TestController::startRunsInOrder()
     s.autoSnapshots = true;
     s.firstRunDone = false;
     s.look.tint = TintMode::Auto;  // so the tint asks for the wallpapers
-    auto c = make();
-    QVERIFY(m_journal->isEmpty());  // the constructor changes nothing outside
-    QVERIFY(!c->findChild<QSystemTrayIcon*>());
-
-    // No notification-area host here: said once, and start-up goes on.
-    QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
-    qvtest::startListed(*c);
-    const QStringList expected = {
-        QStringLiteral("hide"),
-        QStringLiteral("prepare A"), QStringLiteral("afterShow A"),
-        QStringLiteral("prepare B"), QStringLiteral("afterShow B"),
-        QStringLiteral("wallpapers"),
-        QStringLiteral("widgets"),
-    };
-    QCOMPARE(*m_journal, expected);
-    QVERIFY(ControllerProbe::hidNativeIcons(*c));
-    QCOMPARE(ControllerProbe::signature(*c), kTwoScreens);
-    QCOMPARE(m_store->doc().lastSignature, kTwoScreens);
-    QVERIFY(c->surfaceFor(QStringLiteral("A")) && c->surfaceFor(QStringLiteral("B")));
-    QVERIFY(c->findChild<QSystemTrayIcon*>());
-    QVERIFY(ControllerProbe::timer(*c, "snapshot").isActive());
-    QCOMPARE(Snapshots(Snapshots::defaultDir()).list().size(), 1);  // the daily one
-    // The loose desktop items got cells on the primary screen.
-    QCOMPARE(c->looseItemsOn(QStringLiteral("A")), c->desktopSource()->items().keys());
-    QVERIFY(ControllerProbe::timer(*c, "tint").isActive());
     // The welcome wizard appears 400 ms after start, without parent.
     const auto wizard = [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -180,9 +155,50 @@ void TestController::startRunsInOrder()
         }
         return static_cast<FirstRunWizard*>(nullptr);
     };
-    QTest::qWait(250);
+    auto c = make();
+    QVERIFY(m_journal->isEmpty());  // the constructor changes nothing outside
+    QVERIFY(!c->findChild<QSystemTrayIcon*>());
+
+    qvtest::listDesktopNow(*c);
+    QElapsedTimer clock;
+    clock.start();
+    c->start();
+    // What the first frame shows comes first; the rest waits for it.
+    const QStringList beforeFrame = {
+        QStringLiteral("hide"),
+        QStringLiteral("prepare A"), QStringLiteral("afterShow A"),
+        QStringLiteral("prepare B"), QStringLiteral("afterShow B"),
+        QStringLiteral("widgets"),
+    };
+    QCOMPARE(*m_journal, beforeFrame);
+    QVERIFY(ControllerProbe::hidNativeIcons(*c));
+    QCOMPARE(ControllerProbe::signature(*c), kTwoScreens);
+    QCOMPARE(m_store->doc().lastSignature, kTwoScreens);
+    QVERIFY(c->surfaceFor(QStringLiteral("A")) && c->surfaceFor(QStringLiteral("B")));
+    QVERIFY(!c->findChild<QSystemTrayIcon*>());
+    QVERIFY(!ControllerProbe::timer(*c, "snapshot").isActive());
+    QCOMPARE(Snapshots(Snapshots::defaultDir()).list().size(), 0);
     QVERIFY(!wizard());
+
+    // Each surface's first paint goes to the journal as it comes.
+    qvtest::FirstPaints paints(c->surfaces(), m_journal);
+    QSignalSpy finished(c.get(), &Controller::startFinished);
+    // No notification-area host here: said once, and start-up goes on.
+    QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
+    QVERIFY(finished.wait());
+    const QStringList expected = beforeFrame
+        + QStringList{QStringLiteral("first paint"), QStringLiteral("first paint"), QStringLiteral("wallpapers")};
+    QCOMPARE(*m_journal, expected);
+    QVERIFY(c->findChild<QSystemTrayIcon*>());
+    QVERIFY(ControllerProbe::timer(*c, "snapshot").isActive());
+    QCOMPARE(Snapshots(Snapshots::defaultDir()).list().size(), 1);  // the daily one
+    QCOMPARE(finished.size(), 1);
+    // The loose desktop items got cells on the primary screen.
+    QCOMPARE(c->looseItemsOn(QStringLiteral("A")), c->desktopSource()->items().keys());
+    QVERIFY(ControllerProbe::timer(*c, "tint").isActive());
     QTRY_VERIFY(wizard());
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY(clock.elapsed() >= 380);
     QVERIFY(wizard()->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(!wizard()->parentWidget());
     wizard()->close();

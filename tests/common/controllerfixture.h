@@ -7,6 +7,7 @@
 #include "desktop/desktopfolder.h"
 #include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
+#include "views/desktopsurface.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -132,18 +133,32 @@ inline void clearDesktop()
     QDir(desktopDir()).removeRecursively();
 }
 
+// Notes "first paint" in the journal when each of the windows first paints.
+class FirstPaints : public QObject {
+public:
+    FirstPaints(const QList<qv::DesktopSurface*>& windows, Journal journal) : m_journal(std::move(journal))
+    {
+        for (QWidget* w : windows)
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            *m_journal << QStringLiteral("first paint");
+        }
+        return false;
+    }
+
+private:
+    Journal m_journal;
+};
+
 // The desktop folder is read in the background; a test that is not about
 // that reads it at once, as the program's own operations do.
 inline void listDesktopNow(qv::Controller& c)
 {
     c.desktopSource()->rescan();
-}
-
-// start() with the desktop folder read first.
-inline void startListed(qv::Controller& c)
-{
-    listDesktopNow(c);
-    c.start();
 }
 
 }  // namespace qvtest
@@ -184,6 +199,22 @@ public:
         c.m_metrics.cellWidth = width;
         c.m_metrics.cellHeight = height;
     }
+    // The part of the start that waits for the first frame, run now.
+    static void finishStart(Controller& c) { c.finishStart(); }
+    static bool startFinished(const Controller& c) { return !c.m_startRest; }
 };
 
 }  // namespace qv
+
+namespace qvtest {
+
+// start() with the desktop folder read first, and what waits for the
+// surfaces' first frame run at once.
+inline void startListed(qv::Controller& c)
+{
+    listDesktopNow(c);
+    c.start();
+    qv::ControllerProbe::finishStart(c);
+}
+
+}  // namespace qvtest
