@@ -34,6 +34,8 @@ constexpr int kNativePollMs = 3000;
 constexpr int kStepAsideMs = 8000;
 constexpr int kWizardDelayMs = 400;
 constexpr int kRehideDelayMs = 1500;
+// How often an opaque surface looks for a compositor that started since.
+constexpr int kCompositorCheckMs = 2000;
 
 bool pollsNativeDesktop(const NativeDesktop& desktop)
 {
@@ -63,6 +65,7 @@ Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend,
     m_nativePollTimer.setInterval(kNativePollMs);
     m_stepAsideTimer.setSingleShot(true);
     m_stepAsideTimer.setInterval(kStepAsideMs);
+    m_compositorCheck.setInterval(kCompositorCheckMs);
     recomputeMetrics();
     connectMembers();
 }
@@ -113,6 +116,7 @@ void Controller::connectMembers()
     connect(&m_stepAsideTimer, &QTimer::timeout, this, [this] { emit stepAsideChanged(false); });
     connect(&m_nativePollTimer, &QTimer::timeout, this, &Controller::nativePoll);
     connect(&m_snapshotTimer, &QTimer::timeout, this, &Controller::takeDailySnapshotIfNeeded);
+    connect(&m_compositorCheck, &QTimer::timeout, this, &Controller::checkCompositor);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &Controller::onClipboardChanged);
 }
@@ -396,7 +400,8 @@ void Controller::rebuildSurfaces()
             continue;
         auto* surface = new DesktopSurface(this, screen);
         m_surfaces.insert(screen->name(), surface);
-        connect(screen, &QScreen::geometryChanged, this, [this] {
+        // Held by the surface: one made anew for the same screen connects again.
+        connect(screen, &QScreen::geometryChanged, surface, [this] {
             updateSignature(nullptr);
             commit(true);
         });
@@ -408,6 +413,33 @@ void Controller::rebuildSurfaces()
             connect(screen, &QScreen::availableGeometryChanged, surface,
                     [backend, surface, screen] { backend->place(surface, screen); });
         }
+        if (!surface->isTranslucent() && !m_compositorCheck.isActive())
+            m_compositorCheck.start();
+    }
+}
+
+void Controller::checkCompositor()
+{
+    if (!m_backend->supportsTranslucency())
+        return;
+    m_compositorCheck.stop();
+    // A surface made opaque for want of a compositor is made anew with
+    // alpha, so that the desktop shows through it again.
+    bool replaced = false;
+    const QList<QString> names = m_surfaces.keys();
+    for (const QString& name : names) {
+        DesktopSurface* surface = m_surfaces.value(name);
+        if (surface->isTranslucent())
+            continue;
+        m_surfaces.remove(name);
+        disconnect(this, nullptr, surface, nullptr);
+        surface->hide();
+        surface->deleteLater();
+        replaced = true;
+    }
+    if (replaced) {
+        rebuildSurfaces();
+        commit(true);
     }
 }
 

@@ -298,6 +298,7 @@ private:
     void flipPage();
     void openFirstRunWizard();
     void finishStart();
+    void checkCompositor();
     QList<Rule> usableRules() const;
     // Puts every desktop item that is in no fence where the rules say.
     void sortDesktopByRules();
@@ -363,6 +364,8 @@ private:
     bool m_loadingAtStart = false;
     // Waits for the surfaces' first frame; null once the start has finished.
     FirstFrames* m_startRest = nullptr;
+    // Runs while a surface is opaque for want of a compositor.
+    QTimer m_compositorCheck;
 
     // Icon pixmaps being tinted off the GUI thread: the specs still to
     // render, by key, and the keys whose tinting runs.

@@ -68,6 +68,7 @@ private slots:
     void cleanupTestCase() { QVERIFY(qvtest::endOwnWatchdogs()); }
 
     void startRunsInOrder();
+    void opaqueSurfacesFollowCompositor();
     void productionChoices();
     void nativePollOnlyOnItsDesktops_data();
     void nativePollOnlyOnItsDesktops();
@@ -203,6 +204,32 @@ void TestController::startRunsInOrder()
     QVERIFY(!wizard()->parentWidget());
     wizard()->close();
     QVERIFY(m_store->doc().settings.firstRunDone);
+}
+
+// Without a compositor the surfaces are opaque windows; once one runs they
+// are made anew with alpha, fences and all, and the check stops.
+void TestController::opaqueSurfacesFollowCompositor()
+{
+    Document& d = m_store->doc();
+    Fence* f = addFenceAt(d, QStringLiteral("F"), QStringLiteral("A"), QRect(100, 100, 300, 200), kTwoScreens);
+    const QString id = f->id;
+    auto c = make();
+    m_backend->translucent = false;
+    qvtest::startListed(*c);
+    QPointer<DesktopSurface> before = c->surfaceFor(QStringLiteral("A"));
+    QVERIFY(before && !before->isTranslucent());
+    QVERIFY(ControllerProbe::timer(*c, "compositor").isActive());
+    ControllerProbe::checkCompositor(*c);  // still none
+    QCOMPARE(c->surfaceFor(QStringLiteral("A")), before.data());
+
+    m_backend->translucent = true;
+    ControllerProbe::checkCompositor(*c);
+    DesktopSurface* after = c->surfaceFor(QStringLiteral("A"));
+    QVERIFY(after && after != before && after->isTranslucent() && after->isVisible());
+    QVERIFY(c->surfaceFor(QStringLiteral("B"))->isTranslucent());
+    QVERIFY(after->fenceWidgetTable().value(id));
+    QVERIFY(!ControllerProbe::timer(*c, "compositor").isActive());
+    QTRY_VERIFY(!before);
 }
 
 // The choices the program makes itself: the plain-window backend when the

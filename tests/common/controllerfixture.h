@@ -183,6 +183,8 @@ public:
             return c.m_nativePollTimer;
         if (w == "snapshot")
             return c.m_snapshotTimer;
+        if (w == "compositor")
+            return c.m_compositorCheck;
         return c.m_tintTimer;
     }
     static QObject* idleWatcher(Controller& c) { return &c.m_idleWatcher; }
@@ -202,6 +204,7 @@ public:
     // The part of the start that waits for the first frame, run now.
     static void finishStart(Controller& c) { c.finishStart(); }
     static bool startFinished(const Controller& c) { return !c.m_startRest; }
+    static void checkCompositor(Controller& c) { c.checkCompositor(); }
 };
 
 }  // namespace qv
