@@ -34,6 +34,7 @@
 #include "wormhole/wormholeservice.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -366,6 +367,9 @@ private:
     FirstFrames* m_startRest = nullptr;
     // Runs while a surface is opaque for want of a compositor.
     QTimer m_compositorCheck;
+    // metricsFor's answers for the application font they were made with.
+    mutable QHash<qint64, CellMetrics> m_metricsCache;
+    mutable QFont m_metricsFont;
 
     // Icon pixmaps being tinted off the GUI thread: the specs still to
     // render, by key, and the keys whose tinting runs.

@@ -103,9 +103,14 @@ void Controller::refreshWormholes()
 void Controller::refreshNativeWidgets()
 {
     const QList<QRect> widgets = m_nativeDesktop->desktopWidgets();
+    // A screen without panels has no entry: the first reading of a desktop
+    // without widgets or panels changes nothing and lays nothing out.
     QHash<QString, Qt::Edges> edges;
-    for (const QScreen* screen : QGuiApplication::screens())
-        edges.insert(screen->name(), m_nativeDesktop->panelEdges(screen->geometry()));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const Qt::Edges taken = m_nativeDesktop->panelEdges(screen->geometry());
+        if (taken)
+            edges.insert(screen->name(), taken);
+    }
     if (widgets == m_nativeWidgets && edges == m_panelEdges)
         return;
     m_nativeWidgets = widgets;

@@ -751,8 +751,13 @@ void DesktopSurface::resizeEvent(QResizeEvent* event)
 {
     ItemView::resizeEvent(event);
     updateInputMask();
-    relayout();
-    controller()->surfaceResized(this);
+    // With room for a cell the controller answers with layoutChanged, which
+    // lays the fences out; a resize that comes as the surface is being
+    // shown leaves that to the show event, which follows at once.
+    if (!hasValidSize())
+        relayout();
+    if (isVisible())
+        controller()->surfaceResized(this);
 }
 
 // --- Fence titles ---
