@@ -15,13 +15,13 @@
 // [4 MiB MiB] [fixture copies] (defaults: 1000000 20000 2000 512 100).
 // bench_searchrun --search <folder> <text> runs one content search and
 // prints its hits.
+#include "bench/bench_searchtext.h"
 #include "bench/benchutil.h"
 #include "search/searchengine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@
 namespace {
 
 constexpr int kRounds = 5;
-const char kWord[] = "ornitorrinco";
+const char* const kWord = bench::kSoughtWord;
 
 int allCores()
 {
@@ -68,39 +68,6 @@ void makeTree(const QString& root, int files)
             QFile f(dir + QStringLiteral("/file%1%2").arg(i).arg(i % 97 == 0 ? QStringLiteral(".JPG") : QStringLiteral(".txt")));
             f.open(QIODevice::WriteOnly);
         }
-    }
-}
-
-// `files` text files of about `bytes` each, of ordinary words in lines,
-// 1,000 to a folder; one in a hundred holds the word in its middle.
-void makeText(const QString& root, int files, qint64 bytes)
-{
-    static const char* const kWords[] = {
-        "el", "la", "de", "que", "y", "en", "un", "ser", "se", "no", "haber", "por", "con", "su", "para", "como",
-        "estar", "tener", "todo", "pero", "más", "hacer", "poder", "decir", "este", "otro", "ese", "ver", "porque",
-        "dar", "cuando", "muy", "sin", "vez", "mucho", "saber", "sobre", "mismo", "también", "hasta", "año", "dos",
-        "querer", "entre", "así", "primero", "desde", "grande", "llegar", "pasar", "tiempo", "ella", "día", "uno",
-        "bien", "poco", "deber", "entonces", "poner", "cosa", "tanto", "hombre", "parecer", "nuestro", "tan",
-        "donde", "ahora", "parte", "después", "vida", "quedar", "siempre", "creer", "hablar", "llevar", "dejar"};
-    constexpr int kCount = int(sizeof kWords / sizeof *kWords);
-    QRandomGenerator rng(7);
-    for (int i = 0; i < files; ++i) {
-        const QString dir = root + QStringLiteral("/d%1").arg(i / 1000);
-        if (i % 1000 == 0)
-            QDir().mkpath(dir);
-        QByteArray text;
-        text.reserve(bytes + 128);
-        while (text.size() < bytes) {
-            for (int w = 0; w < 12; ++w) {
-                text += kWords[rng.bounded(kCount)];
-                text += w == 11 ? '\n' : ' ';
-            }
-            if (i % 100 == 37 && text.size() >= bytes / 2 && !text.contains(kWord))
-                text += QByteArray(kWord) + ' ';
-        }
-        QFile f(dir + QStringLiteral("/f%1.txt").arg(i));
-        f.open(QIODevice::WriteOnly);
-        f.write(text);
     }
 }
 
@@ -221,9 +188,9 @@ int main(int argc, char** argv)
     std::printf("making %d empty files, %d of 26 KB, %d of 256 KB and %lld MiB in 4 MiB files...\n", nameFiles,
                 smallFiles, midFiles, static_cast<long long>(bigMib));
     makeTree(tree, nameFiles);
-    makeText(small, smallFiles, 26 * 1024);
-    makeText(mid, midFiles, 256 * 1024);
-    makeText(big, int(bigMib / 4), 4 * 1024 * 1024);
+    bench::makeText(small, smallFiles, 26 * 1024);
+    bench::makeText(mid, midFiles, 256 * 1024);
+    bench::makeText(big, int(bigMib / 4), 4 * 1024 * 1024);
     // Warm: every file read once.
     bench::runCommand(QStringLiteral("find '%1' -type f -exec cat {} + >/dev/null").arg(dir.path()));
 

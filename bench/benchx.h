@@ -332,6 +332,10 @@ public:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const auto& pair : qvtest::kPrivateFolders) {
+            // The machine's programs, icon themes and MIME defaults stay, as
+            // a user's run sees them.
+            if (qstrcmp(pair[0], "XDG_DATA_DIRS") == 0 || qstrcmp(pair[0], "XDG_CONFIG_DIRS") == 0)
+                continue;
             const QString path = m_dir.filePath(QLatin1String(pair[1]));
             QDir().mkpath(path);
             env.insert(QLatin1String(pair[0]), path);
@@ -340,7 +344,9 @@ public:
             QFile::setPermissions(m_dir.filePath(QLatin1String(dir)),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // No session of the user's reaches the run: no desktop, no bus.
-        for (const char* name : {"XDG_DESKTOP_DIR", "XDG_CURRENT_DESKTOP", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER"})
+        for (const auto& pair : qvtest::kPrivateBuses)
+            env.insert(QLatin1String(pair[0]), QStringLiteral("unix:path=") + m_dir.filePath(QLatin1String(pair[1])));
+        for (const char* name : qvtest::kSessionVariables)
             env.remove(QLatin1String(name));
         env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <limits>
 
 namespace Search {
 
@@ -19,15 +20,36 @@ struct Work {
 };
 Work& threadWork();
 
-// The work one file may cost: bytes read plus bytes inflated plus structure
-// steps (each step weighs kStepCost), shared by every reader the file passes
-// through. Once spent, every reader stops.
+// The work one reading of a file may cost: bytes read plus bytes inflated
+// plus structure steps (each step weighs kStepCost), shared by every reader
+// that reading passes through. Once spent, every reader stops.
 class Budget {
 public:
     static constexpr qint64 kPerFile = 160LL * 1024 * 1024;
     static constexpr qint64 kStepCost = 16;
+    // Deflate never gives more than 1032 bytes for one byte of its stream.
+    static constexpr qint64 kMaxInflateRatio = 1032;
 
     explicit Budget(qint64 units = kPerFile) : m_left(units) {}
+
+    // The budget of a document's text from an archive of `fileSize` bytes.
+    // Its text has no bound but 16 MiB per part, and an archive whose entries
+    // each keep to their own bytes cannot inflate more than its size times
+    // the deflate ratio, reading each byte about twice (directory, then
+    // data) besides its tail: such an archive never spends this. One whose
+    // directory points many entries at the same bytes, a zip bomb, stops
+    // here, after work in proportion to its size.
+    static Budget forArchive(qint64 fileSize)
+    {
+        constexpr qint64 kTail = 1024 * 1024;
+        constexpr qint64 kPerByte = kMaxInflateRatio + 8;
+        constexpr qint64 kLargest = (std::numeric_limits<qint64>::max() - kTail) / kPerByte;
+        return Budget(kTail + qBound<qint64>(0, fileSize, kLargest) * kPerByte);
+    }
+
+    // False once the search is cancelled: the rest is then spent, as by a
+    // refused spend.
+    bool going() { return spend(0); }
     // Takes `units` when they are left; otherwise spends the rest and refuses.
     bool spend(qint64 units)
     {

@@ -1,13 +1,12 @@
 // The content and metadata test of one file: its metadata text first, then
 // the text of an office document or e-book, else the raw bytes (never those
 // of media and archives). One open per file: every reader works on the
-// same descriptor, and the first block read tells the format.
+// same descriptor, and the first 16 bytes read tell the format.
 #include "search/filetest.h"
 
 #include "search/metadata.h"
 #include "search/readers.h"
 
-#include "platform/base/bytesearch.h"
 #include "platform/base/fileio.h"
 
 #include <QFile>
@@ -19,9 +18,6 @@ namespace Search {
 
 namespace {
 
-// The first read: small files are read whole by it, media files are not
-// read much further than their leading bytes.
-constexpr qint64 kLeadBlock = 64 * 1024;
 constexpr qint64 kPlainBlock = 1024 * 1024;
 constexpr qint64 kRegexBlock = 4 * 1024 * 1024;
 constexpr qsizetype kRegexWindow = 65536;
@@ -30,6 +26,9 @@ constexpr qsizetype kRegexWindow = 65536;
 // long the text.
 constexpr qsizetype kPlainTextChunk = 256 * 1024;
 constexpr qsizetype kRegexTextChunk = 4 * 1024 * 1024;
+// The first read: the leading bytes that tell the format. Media and archives
+// are read no further; for any other file they begin the raw scan's first
+// block.
 constexpr qint64 kHeadBytes = 16;
 const char kCfbSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
@@ -63,7 +62,7 @@ public:
             return false;
         if (search())
             return true;
-        m_window = m_window.right(m_keep);
+        m_window.remove(0, m_window.size() - m_keep);  // keeps its room
         return false;
     }
 
@@ -83,11 +82,6 @@ private:
     QString m_window;
     bool m_fresh = false;
 };
-
-bool find(const char* data, qint64 available, const QByteArray& pattern)
-{
-    return qv::platform::findBytes(data, size_t(available), pattern.constData(), size_t(pattern.size())) != nullptr;
-}
 
 QByteArray utf16le(const QString& text)
 {
@@ -151,16 +145,16 @@ bool FileTest::operator()(Hit& hit, Scratch& s) const
     }
 
     const qint64 keep = qMax(m_utf8.size(), m_utf16.size()) - 1;
-    const qint64 room = !m_hasContent ? kHeadBytes : o.regex ? kRegexBlock : keep + kPlainBlock;
+    const qint64 block = o.regex ? kRegexBlock : kPlainBlock;
+    const qint64 room = m_hasContent ? qMax(keep, kHeadBytes) + block : kHeadBytes;
     if (s.buffer.size() < room)
         s.buffer.resize(room);
     if (m_hasContent && cancelled())
         return false;
-    const qint64 got = qv::platform::readFileAt(opened.fd, 0, s.buffer.data(),
-                                                size_t(m_hasContent ? kLeadBlock : kHeadBytes));
+    const qint64 got = qv::platform::readFileAt(opened.fd, 0, s.buffer.data(), size_t(kHeadBytes));
     if (got < 0)
         return false;
-    const QByteArray head(s.buffer.constData(), qMin(got, kHeadBytes));
+    const QByteArray head(s.buffer.constData(), got);
 
     // The readers of formats take the descriptor through a QFile, made only
     // for a file they read.
@@ -170,9 +164,9 @@ bool FileTest::operator()(Hit& hit, Scratch& s) const
             file.open(opened.fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
         return file;
     };
-    Budget budget;
-    budget.setCancel(m_cancel);
     if (m_hasMetadata) {
+        Budget budget;
+        budget.setCancel(m_cancel);
         const QString text =
             metadataFormat(head) == MetadataFormat::None ? QString() : metadataText(qfile(), head, &budget);
         const bool found = o.regex ? s.metadataRegex.match(text).hasMatch()
@@ -188,6 +182,10 @@ bool FileTest::operator()(Hit& hit, Scratch& s) const
                            kRegexWindow, kRegexTextChunk)
             : WindowSearch([&o](const QString& text) { return text.contains(o.content, Qt::CaseSensitive); },
                            o.content.size() - 1, kPlainTextChunk);
+        // The document's text has a budget of its own, which no well-formed
+        // archive spends (see Budget::forArchive).
+        Budget budget = Budget::forArchive(opened.size);
+        budget.setCancel(m_cancel);
         bool found = false;
         const bool document = documentText(qfile(), [&](QStringView piece) {
             found = search.feed(piece);
@@ -208,23 +206,32 @@ bool FileTest::regexScan(int fd, qint64 size, Scratch& s, qint64 got) const
     const bool wide = got >= 2 && uchar(buf[0]) == 0xFF && uchar(buf[1]) == 0xFE;
     QStringDecoder decoder(wide ? QStringConverter::Utf16LE : QStringConverter::Utf8);
     QString window;
-    qint64 offset = 0;
-    qint64 asked = kLeadBlock;
-    for (qint64 n = got;;) {
-        if (n <= 0)
+    // The leading bytes, already in the buffer, are decoded with the first
+    // block read after them.
+    qint64 offset = got;
+    qint64 held = got;
+    bool atEnd = got < kHeadBytes && offset >= size;
+    for (;;) {
+        qint64 n = 0;
+        if (!atEnd) {
+            if (cancelled())
+                return false;
+            n = qv::platform::readFileAt(fd, offset, buf + held, size_t(kRegexBlock));
+            if (n < 0)
+                return false;
+            offset += n;
+            // A short read that reached the size seen at the open is the
+            // end: no further read to learn it.
+            atEnd = n == 0 || (n < kRegexBlock && offset >= size);
+        }
+        if (held + n > 0) {
+            window = window.right(kRegexWindow) + decoder.decode(QByteArrayView(buf, held + n));
+            if (s.contentRegex.match(window).hasMatch())
+                return true;
+        }
+        if (atEnd)
             return false;
-        offset += n;
-        window = window.right(kRegexWindow) + decoder.decode(QByteArrayView(buf, n));
-        if (s.contentRegex.match(window).hasMatch())
-            return true;
-        // A short read that reached the size seen at the open is the end:
-        // no further read to learn it.
-        if (n < asked && offset >= size)
-            return false;
-        if (cancelled())
-            return false;
-        asked = kRegexBlock;
-        n = qv::platform::readFileAt(fd, offset, buf, size_t(asked));
+        held = 0;
     }
 }
 
@@ -236,27 +243,32 @@ bool FileTest::plainScan(int fd, qint64 size, Scratch& s, qint64 got) const
     const bool wide = !m_utf16.isEmpty()
         && ((got > 7 && std::memcmp(buf, kCfbSignature, 8) == 0)
             || (got > 1 && uchar(buf[0]) == 0xFF && uchar(buf[1]) == 0xFE));
-    qint64 offset = 0;
-    qint64 carried = 0;
-    qint64 asked = kLeadBlock;
-    for (qint64 n = got;;) {
-        if (n <= 0)
-            return false;
-        offset += n;
+    // The leading bytes, already in the buffer, are searched with the first
+    // block read after them.
+    qint64 offset = got;
+    qint64 carried = got;
+    bool atEnd = got < kHeadBytes && offset >= size;
+    for (;;) {
+        qint64 n = 0;
+        if (!atEnd) {
+            if (cancelled())
+                return false;
+            n = qv::platform::readFileAt(fd, offset, buf + carried, size_t(kPlainBlock));
+            if (n < 0)
+                return false;
+            offset += n;
+            atEnd = n == 0 || (n < kPlainBlock && offset >= size);
+        }
         const qint64 available = carried + n;
-        if (find(buf, available, m_utf8))
+        if (m_utf8.find(buf, available) >= 0)
             return true;
-        if (wide && find(buf, available, m_utf16))
+        if (wide && m_utf16.find(buf, available) >= 0)
             return true;
-        if (n < asked && offset >= size)
+        if (atEnd)
             return false;
         const qint64 carry = qMin(available, keep);
         std::memmove(buf, buf + available - carry, size_t(carry));
         carried = carry;
-        if (cancelled())
-            return false;
-        asked = kPlainBlock;
-        n = qv::platform::readFileAt(fd, offset, buf + carried, size_t(asked));
     }
 }
 

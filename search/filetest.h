@@ -2,6 +2,7 @@
 // threads. Internal to the search library (and its tests).
 #pragma once
 
+#include "search/bytefinder.h"
 #include "search/searchengine.h"
 
 #include <QByteArray>
@@ -31,9 +32,9 @@ public:
 
     // Whether the file of `hit` satisfies the content and metadata criteria.
     // The file is opened once and every reader works on that descriptor;
-    // its first block tells the format and is the first block of the raw
-    // scan. A hit whose size is negative gets its size and time from the
-    // opened file.
+    // its first 16 bytes tell the format (media and archives are read no
+    // further for their content) and begin the raw scan. A hit whose size
+    // is negative gets its size and time from the opened file.
     bool operator()(Hit& hit, Scratch& scratch) const;
 
 private:
@@ -43,8 +44,8 @@ private:
 
     const Options* m_request;
     const std::function<bool()>* m_cancel;
-    QByteArray m_utf8;
-    QByteArray m_utf16;
+    ByteFinder m_utf8;
+    ByteFinder m_utf16;
     bool m_hasContent;
     bool m_hasMetadata;
 };

@@ -137,7 +137,7 @@ std::optional<qint64> sizeBytes(const QString& text)
 }
 
 // The search task: the scope's single paths, then each folder, one row per
-// path however many runs find it.
+// path however many roots find it.
 void runSearch(QFutureInterface<Search::Hit>& promise, const Search::Options& request,
                const SearchDialog::Scope& scope)
 {
@@ -155,18 +155,9 @@ void runSearch(QFutureInterface<Search::Hit>& promise, const Search::Options& re
         if (!kept.isEmpty())
             promise.reportResults(kept);  // refused once cancelled
     };
-    if (!scope.items.isEmpty()) {
-        Search::Options o = request;
-        o.items = scope.items;
-        Search::run(o, cancel, deliver);
-    }
-    for (const QString& folder : scope.folders) {
-        if (promise.isCanceled())
-            break;
-        Search::Options o = request;
-        o.folder = folder;
-        Search::run(o, cancel, deliver);
-    }
+    Search::Options o = request;
+    o.items = scope.items;
+    Search::runEach(o, scope.folders, cancel, deliver);
 }
 
 }  // namespace

@@ -58,4 +58,12 @@ QRegularExpression extensionRegex(const QString& list);
 void run(const Options& options, const std::function<bool()>& cancel,
          const std::function<void(const QList<Hit>&)>& deliver);
 
+// The same as run() for the request's explicit paths (its folder left
+// aside) and then for each of `folders` in turn, each as a run of its own
+// would: a folder that run() would refuse is left out, and a path found
+// under two roots is delivered twice. One pool of readers serves them all,
+// so the roots need not wait for one another's last files.
+void runEach(const Options& options, const QStringList& folders, const std::function<bool()>& cancel,
+             const std::function<void(const QList<Hit>&)>& deliver);
+
 }  // namespace Search

@@ -54,12 +54,11 @@ bool listFolder(Folder& folder, bool isRoot)
         });
 }
 
-}  // namespace
-
-void run(const Options& o, const std::function<bool()>& cancel, const std::function<void(const QList<Hit>&)>& deliver)
+// A checked request: its explicit paths, then each root walked in turn, the
+// folder of the request itself left aside.
+void runChecked(const Options& o, const QStringList& roots, const std::function<bool()>& cancel,
+                const std::function<void(const QList<Hit>&)>& deliver)
 {
-    if (!validate(o).isEmpty())
-        return;
     const bool byName = !o.name.trimmed().isEmpty();
     const bool byExtension = !o.extensions.trimmed().isEmpty();
     const QRegularExpression nameMatcher = byName ? nameRegex(o.name, o.regex) : QRegularExpression();
@@ -145,13 +144,15 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
         handle(Hit{info.filePath(), size, time, dir}, info.isFile());
     }
 
-    if (!stopped && !o.folder.isEmpty() && !cancel()) {
+    for (const QString& rootFolder : roots) {
+        if (stopped || cancel())
+            break;
         using qv::platform::EntryType;
         // Depth first, each folder's entries in the order the file system
         // lists them, a folder's contents right after the folder itself.
         // Paths are kept without a trailing separator ("/" itself as "").
         std::vector<Folder> stack(1);
-        QString root = o.folder;
+        QString root = rootFolder;
         while (root.endsWith(QLatin1Char('/')))
             root.chop(1);
         stack.back().path = root;
@@ -169,8 +170,10 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
             }
             const Folder::Entry entry = std::move(folder.entries[folder.next++]);
             if (examined++ % kCancelEvery == 0) {
-                if (cancel())
+                if (cancel()) {
+                    stopped = true;
                     break;
+                }
                 // Files that pass seldom still reach the readers soon.
                 if (pool)
                     handOff(true);
@@ -226,6 +229,34 @@ void run(const Options& o, const std::function<bool()>& cancel, const std::funct
     } else {
         flush();
     }
+}
+
+}  // namespace
+
+void run(const Options& o, const std::function<bool()>& cancel, const std::function<void(const QList<Hit>&)>& deliver)
+{
+    if (!validate(o).isEmpty())
+        return;
+    runChecked(o, o.folder.isEmpty() ? QStringList() : QStringList{o.folder}, cancel, deliver);
+}
+
+void runEach(const Options& o, const QStringList& folders, const std::function<bool()>& cancel,
+             const std::function<void(const QList<Hit>&)>& deliver)
+{
+    Options paths = o;
+    paths.folder.clear();
+    if (!paths.items.isEmpty() && !validate(paths).isEmpty())
+        paths.items.clear();
+    QStringList roots;
+    for (const QString& folder : folders) {
+        Options one = o;
+        one.folder = folder;
+        one.items.clear();
+        if (validate(one).isEmpty())
+            roots << folder;
+    }
+    if (!paths.items.isEmpty() || !roots.isEmpty())
+        runChecked(paths, roots, cancel, deliver);
 }
 
 }  // namespace Search

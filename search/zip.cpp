@@ -14,6 +14,9 @@ namespace {
 
 constexpr qint64 kTailSize = 65557;  // end record plus the longest comment
 constexpr qint64 kInflateChunk = 16384;
+// A part's text is parsed without a charge per token (its work follows the
+// bytes inflated, which are paid); a cancel is asked this often.
+constexpr int kTokensPerCancelCheck = 1024;
 
 quint32 u16le(const QByteArray& b, qint64 pos)
 {
@@ -46,8 +49,8 @@ bool partText(const QByteArray& xml, const TextSink& sink, Budget& budget)
         QStringLiteral("tr"), QStringLiteral("si"), QStringLiteral("li"), QStringLiteral("div"),
         QStringLiteral("line-break")};
     QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        if (!budget.step())
+    for (int tokens = 1; !reader.atEnd(); ++tokens) {
+        if (tokens % kTokensPerCancelCheck == 0 && !budget.going())
             return false;
         bool more = true;
         switch (reader.readNext()) {
@@ -88,21 +91,22 @@ QByteArray inflateData(const QByteArray& input, bool raw, qint64 limit, Budget* 
         int ret = Z_OK;
         bool filled = false;
         do {
-            if (budget && !budget->spend(kInflateChunk))
+            // Never more room than the limit leaves: what is paid for is
+            // what the part may give, not a whole chunk for a small part.
+            const qint64 room = qMin(kInflateChunk, limit - out.size());
+            if (budget && !budget->spend(room))
                 break;
             const qsizetype before = out.size();
-            out.resize(before + kInflateChunk);
+            out.resize(before + room);
             stream.next_out = reinterpret_cast<Bytef*>(out.data() + before);
-            stream.avail_out = uInt(kInflateChunk);
+            stream.avail_out = uInt(room);
             ret = inflate(&stream, Z_NO_FLUSH);
             filled = stream.avail_out == 0;
-            out.resize(before + kInflateChunk - stream.avail_out);
+            out.resize(before + room - stream.avail_out);
             threadWork().bytesInflated += out.size() - before;
         } while (ret == Z_OK && (stream.avail_in > 0 || filled) && out.size() < limit);
     }
     inflateEnd(&stream);
-    if (out.size() > limit)
-        out.truncate(limit);
     return out;
 }
 
@@ -175,7 +179,7 @@ bool documentText(QFile& file, const TextSink& sink, Budget* shared)
 {
     if (readAt(file, 0, 4) != QByteArray("PK\x03\x04", 4))
         return false;
-    Budget own;
+    Budget own = Budget::forArchive(file.size());
     Budget& budget = shared ? *shared : own;
     const Zip zip(file, &budget);
     if (zip.entries.isEmpty())

@@ -10,9 +10,11 @@
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVirtualObject>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -70,13 +72,39 @@ private:
     }
 };
 
-// Start it before anything touches the session bus.
+// A dbus-daemon of the test's own, on a configuration of its own: it
+// listens in the bus's own folder and starts only the services of
+// serviceDir() (never the machine's or the user's, which the standard
+// session configuration would add). Start it before anything touches the
+// session bus.
 class FakeSessionBus {
 public:
     bool start()
     {
+        if (!m_dir.isValid() || !QDir().mkpath(serviceDir()))
+            return false;
+        const QString config = m_dir.filePath(QStringLiteral("session.conf"));
+        QFile file(config);
+        const QByteArray text =
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig>\n"
+            "  <type>session</type>\n"
+            "  <keep_umask/>\n"
+            "  <listen>unix:dir=" + m_dir.path().toHtmlEscaped().toUtf8() + "</listen>\n"
+            "  <auth>EXTERNAL</auth>\n"
+            "  <servicedir>" + serviceDir().toHtmlEscaped().toUtf8() + "</servicedir>\n"
+            "  <policy context=\"default\">\n"
+            "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+            "    <allow eavesdrop=\"true\"/>\n"
+            "    <allow own=\"*\"/>\n"
+            "  </policy>\n"
+            "</busconfig>\n";
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
+            return false;
+        file.close();
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                         QStringLiteral("--print-address=1")});
         if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
             return false;
@@ -86,6 +114,9 @@ public:
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
         return true;
     }
+    // The folder of the services the bus can start (".service" files); it
+    // notices files added and removed.
+    QString serviceDir() const { return m_dir.filePath(QStringLiteral("services")); }
     // The file manager at its usual name and path.
     bool addFileManager(FakeService* service)
     {
@@ -130,6 +161,7 @@ private:
         m_registered.append({name, path});
         return true;
     }
+    QTemporaryDir m_dir;
     QProcess m_daemon;
     QString m_address;
     QList<std::pair<QString, QString>> m_registered;
@@ -144,8 +176,7 @@ private:
     do {                                                                      \
         qvtest::TestHome home;                                                \
         qvtest::FakeSessionBus bus;                                           \
-        if (!bus.start())                                                     \
-            qunsetenv("DBUS_SESSION_BUS_ADDRESS");                            \
+        bus.start();                                                          \
         AppClass app(argc, argv);                                             \
         QV_TEST_IDENTITY();                                                   \
         TestObject tc;                                                        \

@@ -1,6 +1,9 @@
 // Test entry: every test program runs in its own temporary HOME, XDG
-// folders and platform folder, so nothing touches the user's real desktop,
-// configuration or trash.
+// folders (the system's too) and platform folder, without the user's
+// session and its buses, so nothing touches the user's real desktop,
+// configuration or trash, and nothing installed on the machine (a file
+// manager, MIME defaults, programs) changes what a test sees. Programs a
+// test starts inherit all of it.
 #pragma once
 
 #include <QByteArray>
@@ -16,18 +19,22 @@ class TestHome {
 public:
     TestHome()
     {
-        const QString root = m_dir.path();
+        const QString root = m_dir.path() + QLatin1Char('/');
         for (const auto& pair : kPrivateFolders) {
-            const QString path = root + QLatin1Char('/') + QLatin1String(pair[1]);
+            const QString path = root + QLatin1String(pair[1]);
             QDir().mkpath(path);
             qputenv(pair[0], QFile::encodeName(path));
         }
-        QFile::setPermissions(root + QStringLiteral("/runtime"),
+        for (const auto& pair : kPrivateLinks)
+            QFile::link(QLatin1String(pair[1]), root + QLatin1String(pair[0]));
+        for (const auto& pair : kPrivateBuses)
+            qputenv(pair[0], "unix:path=" + QFile::encodeName(root + QLatin1String(pair[1])));
+        QFile::setPermissions(root + QStringLiteral("runtime"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                   | QFileDevice::ExeOwner);
-        qunsetenv("XDG_DESKTOP_DIR");
         // The stand-ins answer unless a test names a desktop itself.
-        qunsetenv("XDG_CURRENT_DESKTOP");
+        for (const char* name : kSessionVariables)
+            qunsetenv(name);
     }
     QString root() const { return m_dir.path(); }
 

@@ -60,7 +60,12 @@ public:
     // (it names itself on the root window); false when it did not.
     bool startWindowManager()
     {
-        m_manager.setProcessEnvironment(environment());
+        // As its package installs it: its configuration and themes come
+        // from the system's folders, not the test's.
+        QProcessEnvironment env = environment();
+        env.remove(QStringLiteral("XDG_CONFIG_DIRS"));
+        env.remove(QStringLiteral("XDG_DATA_DIRS"));
+        m_manager.setProcessEnvironment(env);
         m_manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_manager.start(QStandardPaths::findExecutable(QStringLiteral("openbox")), {});
         if (!m_manager.waitForStarted(10000))

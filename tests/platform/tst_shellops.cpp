@@ -64,10 +64,8 @@ QString TestShellOps::file(const QString& name, const QByteArray& content)
 
 void TestShellOps::initTestCase()
 {
-    // Watched by the bus from its start.
-    m_services = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/dbus-1/services");
-    QDir().mkpath(m_services);
     m_haveBus = m_bus.start();
+    m_services = m_bus.serviceDir();
     m_dir = qEnvironmentVariable("HOME") + QStringLiteral("/items");
 }
 

@@ -33,8 +33,10 @@ private slots:
         QStringList costly;
         // Runs one reader and notes it when the work it did (as counted
         // where it is done) was not all paid from the file's budget, which
-        // is bounded. A few bytes of leading bytes are read unpaid.
-        const auto bounded = [&](const char* reader, const Budget& budget, const std::function<void()>& read) {
+        // is bounded: by the size of the file for a document's text, else
+        // by one figure. A few bytes of leading bytes are read unpaid.
+        const auto bounded = [&](const char* reader, const Budget& budget, const std::function<void()>& read,
+                                 qint64 limit = Budget::kPerFile) {
             const Work before = threadWork();
             const qint64 left = budget.left();
             read();
@@ -42,15 +44,16 @@ private slots:
             const qint64 work = after.bytesRead - before.bytesRead + after.bytesInflated - before.bytesInflated
                 + (after.steps - before.steps) * Budget::kStepCost;
             const qint64 paid = left - budget.left();
-            if (work > paid + 64 || paid > Budget::kPerFile)
+            if (work > paid + 64 || paid > limit)
                 costly << QStringLiteral("%1: work %2, paid %3").arg(QLatin1String(reader)).arg(work).arg(paid);
         };
 
-        Budget documentBudget, metadataBudget;
+        const qint64 documentLimit = Budget::forArchive(bytes.size()).left();
+        Budget documentBudget(documentLimit), metadataBudget;
         bounded("documentText", documentBudget, [&] {
             QString text;
             documentText(path, &text, &documentBudget);
-        });
+        }, documentLimit);
         bounded("metadataText", metadataBudget, [&] {
             QVERIFY(metadataText(path, &metadataBudget).size() <= kTextLimit + kMaxValue + kMaxName + 3);
         });

@@ -174,21 +174,80 @@ private slots:
         QCOMPARE(runSearch(o).paths.size(), found ? 1 : 0);
     }
 
+    void documentTextBoundOnlyPerPart_data()
+    {
+        // A .docx of some 200 KB whose nine text parts inflate to 6 MiB of
+        // paragraphs each, the word in the last: the text has no bound but
+        // 16 MiB per part. And a small .docx whose three property parts hold
+        // its author and then almost 16 MiB of empty elements each: reading
+        // its properties takes nothing from its text.
+        const QByteArray open =
+            R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
+        const QByteArray close = "</w:body></w:document>";
+        const QByteArray word = "<w:p><w:r><w:t>colofón</w:t></w:r></w:p>";
+        const QByteArray paragraph = "<w:p><w:r><w:t>texto</w:t></w:r></w:p>";
+        const QByteArray filler = paragraph.repeated(6 * 1024 * 1024 / paragraph.size());
+        QList<QPair<QString, QByteArray>> nine{{QStringLiteral("[Content_Types].xml"), "<Types/>"},
+                                                {QStringLiteral("word/document.xml"), open + filler + close}};
+        // Read in name order: the headers after the body, header8 last.
+        for (int i = 1; i <= 8; ++i)
+            nine.append({QStringLiteral("word/header%1.xml").arg(i), open + filler + (i == 8 ? word : "") + close});
+        const QByteArray props = R"(<cp:coreProperties xmlns:cp="c" xmlns:dc="http://purl.org/dc/elements/1.1/">)"
+                                 "<dc:creator>Ana Pérez</dc:creator>"
+            + QByteArray("<x/>").repeated(4 * 1024 * 1024 - 1024) + "</cp:coreProperties>";
+        QList<QPair<QString, QByteArray>> costly{{QStringLiteral("[Content_Types].xml"), "<Types/>"},
+                                                  {QStringLiteral("word/document.xml"), open + word + close}};
+        for (const char* name : {"docProps/core.xml", "docProps/app.xml", "docProps/custom.xml"})
+            costly.append({QLatin1String(name), props});
+
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("metadata");
+        QTest::newRow("word in the ninth part") << qvtest::zipOf(nine, true) << "colofón" << "";
+        QTest::newRow("after costly properties") << qvtest::zipOf(costly, true) << "colofón" << "Ana Pérez";
+    }
+    void documentTextBoundOnlyPerPart()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, content);
+        QFETCH(QString, metadata);
+        QVERIFY2(archive.size() < 256 * 1024, qPrintable(QString::number(archive.size())));
+        Options o;
+        o.items = {put(QStringLiteral("documento.docx"), archive)};
+        o.content = content;
+        o.metadata = metadata;
+        QCOMPARE(runSearch(o).paths, QStringList{QStringLiteral("documento.docx")});
+    }
+
     void plainFileOpenedOnce()
     {
-        // Every plain file of a content search is opened once, its status
-        // taken once from the open file and its bytes read in one go; its
-        // path is never looked up otherwise. Watched through strace, one
-        // trace file per thread.
+        // Every file of a content search is opened once and its status taken
+        // once from the open file; its path is never looked up otherwise.
+        // Its first 16 bytes tell its format: media and archives are read no
+        // further, any other file is read on from there in one go. Watched
+        // through strace, one trace file per thread.
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
         if (strace.isEmpty())
             QSKIP("strace is not installed");
         QTemporaryDir tree;
         QStringList files;
+        QHash<QString, qint64> sizes;
         for (int i = 0; i < 40; ++i) {
             const QString path = tree.filePath(QStringLiteral("sub%1/f%2.txt").arg(i % 2).arg(i));
-            qvtest::writeFile(path, QByteArray(10000, 'x') + (i % 4 == 0 ? "ornitorrinco" : ""));
+            const QByteArray bytes = QByteArray(10000, 'x') + (i % 4 == 0 ? "ornitorrinco" : "");
+            qvtest::writeFile(path, bytes);
             files << path;
+            sizes.insert(path, bytes.size());
+        }
+        QStringList media;
+        // (A ZIP is no such file: its directory is read first, to learn
+        // whether it is a document.)
+        const QList<QByteArray> heads = {QByteArray("\xFF\xD8\xFF\xE0", 4), QByteArray("ID3\x04\0\0\0\0\0\0", 10),
+                                         QByteArray("\x1F\x8B\x08\0", 4), QByteArray("\0\0\0\x18" "ftypisom", 12)};
+        for (int i = 0; i < heads.size(); ++i) {
+            const QString path = tree.filePath(QStringLiteral("sub0/m%1.bin").arg(i));
+            qvtest::writeFile(path, heads.at(i) + QByteArray(100000, 'x') + "ornitorrinco");
+            media << path;
         }
         QTemporaryDir traces;
         QProcess probe;
@@ -205,7 +264,11 @@ private slots:
         // name("path" ...) = result, or name(first argument[, "path"] ...) = result
         static const QRegularExpression call(QStringLiteral(
             "^(\\w+)\\((?:\"([^\"]*)\"|(\\w+)(?:, \"([^\"]*)\")?).*\\)\\s+=\\s+(-?\\d+)"));
-        QHash<QString, int> opens, statuses, reads;
+        // pread64(descriptor, buffer, count, offset) = result
+        static const QRegularExpression readAt(QStringLiteral(", (\\d+), (\\d+)\\)\\s+=\\s+(-?\\d+)$"));
+        const QStringList all = files + media;
+        QHash<QString, int> opens, statuses;
+        QHash<QString, QList<qint64>> asked, got;  // per read: bytes asked for, bytes read
         int looksByPath = 0;
         QDirIterator it(traces.path(), QDir::Files);
         while (it.hasNext()) {
@@ -213,33 +276,45 @@ private slots:
             QVERIFY(trace.open(QIODevice::ReadOnly));
             QHash<QString, QString> openFiles;  // descriptor -> path, this thread's
             for (const QByteArray& line : trace.readAll().split('\n')) {
-                const QRegularExpressionMatch m = call.match(QString::fromUtf8(line));
+                const QString text = QString::fromUtf8(line);
+                const QRegularExpressionMatch m = call.match(text);
                 if (!m.hasMatch())
                     continue;
                 const QString name = m.captured(1);
                 const QString first = m.captured(3);
                 const QString path = m.captured(2).isEmpty() ? m.captured(4) : m.captured(2);
                 const QString result = m.captured(5);
-                if ((name == QLatin1String("openat") || name == QLatin1String("open")) && files.contains(path)) {
+                if ((name == QLatin1String("openat") || name == QLatin1String("open")) && all.contains(path)) {
                     ++opens[path];
                     openFiles.insert(result, path);
-                } else if (files.contains(path)) {
+                } else if (all.contains(path)) {
                     ++looksByPath;  // stat, lstat, statx, access ... by name
                 } else if (openFiles.contains(first)) {
                     const QString file = openFiles.value(first);
-                    if (name == QLatin1String("close"))
+                    if (name == QLatin1String("close")) {
                         openFiles.remove(first);
-                    else if (name.contains(QLatin1String("stat")))
+                    } else if (name.contains(QLatin1String("stat"))) {
                         ++statuses[file];
-                    else if (name.contains(QLatin1String("read")))
-                        ++reads[file];
+                    } else if (name.contains(QLatin1String("read"))) {
+                        const QRegularExpressionMatch r = readAt.match(text);
+                        QVERIFY2(name == QLatin1String("pread64") && r.hasMatch(), line.constData());
+                        asked[file] << r.captured(1).toLongLong();
+                        got[file] << r.captured(3).toLongLong();
+                    }
                 }
             }
         }
-        for (const QString& f : std::as_const(files)) {
+        for (const QString& f : std::as_const(all)) {
             QCOMPARE(opens.value(f), 1);
             QCOMPARE(statuses.value(f), 1);
-            QCOMPARE(reads.value(f), 1);
+            QVERIFY2(!asked.value(f).isEmpty(), qPrintable(f));
+            QCOMPARE(asked.value(f).constFirst(), qint64(16));
+        }
+        for (const QString& f : std::as_const(media))
+            QCOMPARE(asked.value(f).size(), 1);
+        for (const QString& f : std::as_const(files)) {
+            QCOMPARE(got.value(f).size(), 2);
+            QCOMPARE(got.value(f).at(0) + got.value(f).at(1), sizes.value(f));
         }
         QCOMPARE(looksByPath, 0);
     }
@@ -526,6 +601,36 @@ private slots:
         // The hits found before the cancel arrive, each once.
         QVERIFY(count >= 1);
         QCOMPARE(delivered.size(), count);
+    }
+
+    void severalRootsAsSeparateRuns()
+    {
+        // The explicit paths, then each folder as a run of its own would
+        // search it: a folder that does not exist is left out, and a file
+        // found both as a path and in a folder comes twice.
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a"));
+        const QString b = dir.filePath(QStringLiteral("b"));
+        qvtest::writeFile(a + QStringLiteral("/uno.txt"), "Factura");
+        qvtest::writeFile(b + QStringLiteral("/dos.txt"), "Factura");
+        qvtest::writeFile(b + QStringLiteral("/tres.txt"), "nada");
+        Options o;
+        o.items = {a + QStringLiteral("/uno.txt")};
+        o.content = QStringLiteral("Factura");
+        QStringList found;
+        runEach(o, {a, QStringLiteral("/nonexistent/qv"), b}, [] { return false; }, [&](const QList<Hit>& batch) {
+            for (const Hit& hit : batch)
+                found << QFileInfo(hit.path).fileName();
+        });
+        found.sort();
+        QCOMPARE(found, (QStringList{QStringLiteral("dos.txt"), QStringLiteral("uno.txt"), QStringLiteral("uno.txt")}));
+
+        // A request run() refuses delivers nothing, whatever the roots.
+        o.regex = true;
+        o.content = QStringLiteral("Fact(");
+        bool delivered = false;
+        runEach(o, {a, b}, [] { return false; }, [&](const QList<Hit>&) { delivered = true; });
+        QVERIFY(!delivered);
     }
 
     void refusedRequestDoesNothing()

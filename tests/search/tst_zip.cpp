@@ -250,11 +250,11 @@ private slots:
         QCOMPARE(zip.data(QStringLiteral("word/footer1.xml")), QByteArray());
     }
 
-    void budgetSharedBetweenReaders()
+    void budgetGivenIsHonoured()
     {
-        // One budget for everything read of one file: what the metadata
-        // spent is gone for the document text, and a spent budget reads
-        // nothing more.
+        // A budget handed to the readers pays for everything they do: what
+        // one spent is gone for the next, and a spent budget reads nothing
+        // more.
         Budget budget;
         QVERIFY(!metadataText(data("document.docx"), &budget).isEmpty());
         const qint64 afterMetadata = budget.left();
@@ -268,21 +268,51 @@ private slots:
         QVERIFY(metadataText(data("photo.jpg"), &spent).isNull());
     }
 
-    void budgetSharedAcrossParts()
+    void partsSharingBytesStopAtTheArchiveBudget()
     {
-        // Thousands of small parts that each inflate to a few MiB of markup
-        // without text: the file's budget ends the walk.
-        const QByteArray markup = QByteArray("<x/>").repeated(1 << 20);
-        const QByteArray packed = deflated(markup, -15);
-        QList<ZipEntry> entries{{"[Content_Types].xml", "<Types/>"}};
-        for (int i = 1; i <= 2000; ++i)
-            entries.append({QStringLiteral("ppt/slides/slide%1.xml").arg(i), markup, 8, -1, packed});
-        const QString path = write(QStringLiteral("slides.pptx"), zipOf(entries));
+        // 200 directory records that all point at one entry of 16 MiB of
+        // text deflated to some 16 KiB, a zip bomb of 30 KB: its text stops
+        // after work in proportion to the archive's size, not after 200
+        // times 16 MiB. (An archive whose entries keep to their own bytes
+        // never spends that budget.)
+        const QByteArray text = "<p>" + QByteArray(16 * 1024 * 1024 - 16, 'a') + "</p>";
+        const QByteArray packed = deflated(text, -15);
+        const QByteArray first = "ppt/slides/slide1.xml";
+        QByteArray archive = QByteArray("PK\3\4", 4) + le(20, 2) + le(0, 2) + le(8, 2) + le(0, 4) + le(0, 4)
+            + le(quint32(packed.size()), 4) + le(quint32(text.size()), 4) + le(quint32(first.size()), 2) + le(0, 2)
+            + first + packed;
+        QByteArray dir = QByteArray("PK\1\2", 4) + le(20, 2) + le(20, 2) + le(0, 2) + le(8, 2) + le(0, 4) + le(0, 4)
+            + le(quint32(packed.size()), 4) + le(quint32(text.size()), 4) + le(quint32(first.size()), 2) + le(0, 2)
+            + le(0, 2) + le(0, 2) + le(0, 2) + le(0, 4) + le(0, 4) + first;
+        constexpr int kRecords = 200;
+        for (int i = 2; i <= kRecords; ++i) {
+            const QByteArray name = QStringLiteral("ppt/slides/slide%1.xml").arg(i).toUtf8();
+            dir += QByteArray("PK\1\2", 4) + le(20, 2) + le(20, 2) + le(0, 2) + le(8, 2) + le(0, 4) + le(0, 4)
+                + le(quint32(packed.size()), 4) + le(quint32(text.size()), 4) + le(quint32(name.size()), 2)
+                + le(0, 2) + le(0, 2) + le(0, 2) + le(0, 2) + le(0, 4) + le(0, 4) + name;
+        }
+        const QByteArray types = "[Content_Types].xml";
+        dir += QByteArray("PK\1\2", 4) + le(20, 2) + le(20, 2) + le(0, 2) + le(0, 2) + le(0, 4) + le(0, 4)
+            + le(0, 4) + le(0, 4) + le(quint32(types.size()), 2) + le(0, 2) + le(0, 2) + le(0, 2) + le(0, 2)
+            + le(0, 4) + le(0, 4) + types;
+        archive += dir + QByteArray("PK\5\6", 4) + le(0, 4) + le(kRecords + 1, 2) + le(kRecords + 1, 2)
+            + le(quint32(dir.size()), 4) + le(quint32(archive.size()), 4) + le(0, 2);
+        QVERIFY(archive.size() < 40 * 1024);
+        const QString path = write(QStringLiteral("bomb.pptx"), archive);
+
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
         const Work before = threadWork();
-        bool ok = false;
-        text(path, &ok);
-        QVERIFY(ok);
-        QVERIFY(threadWork().bytesInflated - before.bytesInflated <= Budget::kPerFile);
+        qint64 received = 0;
+        QVERIFY(documentText(f, [&](QStringView piece) {
+            received += piece.size();
+            return true;
+        }));
+        const qint64 inflated = threadWork().bytesInflated - before.bytesInflated;
+        QVERIFY(inflated <= Budget::forArchive(archive.size()).left());
+        // Many records were read before the budget ran out: the bound is the
+        // archive's size, not a count of parts.
+        QVERIFY2(received > qint64(text.size()), qPrintable(QString::number(received)));
     }
 };
 

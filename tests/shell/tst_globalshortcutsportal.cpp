@@ -255,8 +255,6 @@ int main(int argc, char* argv[])
     qvtest::TestHome home;
     qvtest::FakeSessionBus bus;
     const bool started = bus.start();
-    if (!started)
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QGuiApplication app(argc, argv);
     QV_TEST_IDENTITY();
     TestGlobalShortcutsPortal tc(started ? &bus : nullptr);

@@ -1,9 +1,8 @@
 // The GNOME Shell backend against a fake companion extension on a private
-// session bus: the test runs itself again under dbus-run-session and skips
-// the bus tests when that is not installed.
+// session bus; the bus tests are skipped when dbus-daemon is not installed.
 #include "shell/gnomebackend.h"
+#include "tests/common/fakesessionbus.h"
 #include "tests/common/testmain.h"
-#include "tests/common/testprocesses.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -13,6 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <unistd.h>
 
 using namespace qv;
 
@@ -64,7 +64,7 @@ int runFakeExtension(int argc, char* argv[])
 
 bool onPrivateBus()
 {
-    return !qgetenv("QV_PRIVATE_BUS").isEmpty() && QDBusConnection::sessionBus().isConnected();
+    return QDBusConnection::sessionBus().isConnected();
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ void TestGnomeBackend::launch_data()
 void TestGnomeBackend::launch()
 {
     if (!onPrivateBus())
-        QSKIP("dbus-run-session is not installed: no private session bus");
+        QSKIP("dbus-daemon is not installed: no private session bus");
     QFETCH(QString, mode);
     QFETCH(bool, launched);
     QProcess extension;
@@ -170,7 +170,7 @@ void TestGnomeBackend::launch()
 void TestGnomeBackend::peekGoesToTheExtension()
 {
     if (!onPrivateBus())
-        QSKIP("dbus-run-session is not installed: no private session bus");
+        QSKIP("dbus-daemon is not installed: no private session bus");
     QProcess extension;
     QVERIFY(startExtension(&extension, QStringLiteral("reply")));
     GnomeBackend backend;
@@ -187,15 +187,7 @@ int main(int argc, char* argv[])
 {
     if (argc > 2 && qstrcmp(argv[1], "--fake-extension") == 0)
         return runFakeExtension(argc, argv);
-    // Once: run again on a private session bus.
-    qvtest::rerunUnder("QV_PRIVATE_BUS", QStringLiteral("dbus-run-session"), {QStringLiteral("--")},
-                       argc, argv);
-    qvtest::TestHome home;
-    QApplication app(argc, argv);
-    QV_TEST_IDENTITY();
-    TestGnomeBackend tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    QV_TEST_RUN_ON_PRIVATE_BUS(TestGnomeBackend, QApplication);
 }
 
 #include "tst_gnomebackend.moc"

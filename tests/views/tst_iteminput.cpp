@@ -616,8 +616,6 @@ int main(int argc, char* argv[])
     qvtest::FakeSessionBus bus;
     g_bus = &bus;
     g_haveBus = bus.start();
-    if (!g_haveBus)
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication app(argc, argv);
     QV_TEST_IDENTITY();
     TestItemInput tc;

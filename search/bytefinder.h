@@ -1,0 +1,32 @@
+// Finding one run of bytes in many blocks of memory: the raw content scan's
+// substring search. Internal to the search library (and its tests).
+#pragma once
+
+#include <QByteArray>
+
+namespace Search {
+
+// Prepared once for a needle, then asked of every block. Candidates come
+// from two bytes of the needle that are rare in text, checked together at
+// 16 positions a step; each candidate is then compared whole. The answer is
+// that of any substring search: only the speed depends on the text.
+class ByteFinder {
+public:
+    explicit ByteFinder(const QByteArray& needle = QByteArray());
+
+    bool isEmpty() const { return m_needle.isEmpty(); }
+    qsizetype size() const { return m_needle.size(); }
+
+    // The first place of the needle in the `length` bytes at `data`, or -1;
+    // an empty needle is found nowhere.
+    qsizetype find(const char* data, qsizetype length) const;
+
+private:
+    QByteArray m_needle;
+    // Offsets in the needle of its rarest byte and of the next rarest at
+    // another offset (equal for a needle of one byte).
+    qsizetype m_first = 0;
+    qsizetype m_second = 0;
+};
+
+}  // namespace Search
