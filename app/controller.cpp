@@ -174,6 +174,7 @@ void Controller::start()
     // What the desktop folder's listing has handed over by now goes into
     // the first frame; the rest follows as it comes.
     QCoreApplication::sendPostedEvents(m_desktop.get(), QEvent::MetaCall);
+    emitItemsChangedHeld();
     // What nobody sees in the first frame waits until it is on the screen.
     QList<QWidget*> shown;
     for (DesktopSurface* surface : std::as_const(m_surfaces)) {

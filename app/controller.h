@@ -289,6 +289,10 @@ private:
 
     void connectMembers();
     void onItemsAdded(const QList<QString>& names);
+    // itemsChanged once for the first listing's batches handed over on one
+    // pass of the event loop; emitItemsChangedHeld sends it now.
+    void holdItemsChanged();
+    void emitItemsChangedHeld();
     void onItemsRemoved(const QList<QString>& names);
     void onScreenAdded(QScreen* screen);
     void onScreenRemoved(QScreen* screen);
@@ -363,6 +367,7 @@ private:
     // since; an import runs inside the load at start.
     bool m_desktopGone = false;
     bool m_loadingAtStart = false;
+    bool m_itemsChangedHeld = false;
     // Waits for the surfaces' first frame; null once the start has finished.
     FirstFrames* m_startRest = nullptr;
     // Runs while a surface is opaque for want of a compositor.

@@ -201,10 +201,28 @@ void Controller::onItemsAdded(const QList<QString>& names)
     }
     // The fences stay where they are: only their icons are new.
     if (first && !assigned) {
-        emit itemsChanged();
+        holdItemsChanged();
         return;
     }
     commit(true);
+}
+
+void Controller::holdItemsChanged()
+{
+    // Every view lays itself out again on itemsChanged: batches that come
+    // together are laid out once.
+    if (m_itemsChangedHeld)
+        return;
+    m_itemsChangedHeld = true;
+    QMetaObject::invokeMethod(this, &Controller::emitItemsChangedHeld, Qt::QueuedConnection);
+}
+
+void Controller::emitItemsChangedHeld()
+{
+    if (!m_itemsChangedHeld)
+        return;
+    m_itemsChangedHeld = false;
+    emit itemsChanged();
 }
 
 void Controller::onItemsRemoved(const QList<QString>& names)

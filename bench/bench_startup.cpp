@@ -219,11 +219,14 @@ int emptyWidgets(int argc, char* argv[])
 }
 
 // The folders of one run under `root`, kept, and the lines that set the
-// environment of a program started in them.
+// environment of a program started in them, as runOurs starts it.
 int prepare(const QString& root, const QByteArray& config)
 {
     const QDir dir(root);
     for (const auto& pair : qvtest::kPrivateFolders) {
+        // The machine's programs, icon themes and MIME defaults stay.
+        if (qstrcmp(pair[0], "XDG_DATA_DIRS") == 0 || qstrcmp(pair[0], "XDG_CONFIG_DIRS") == 0)
+            continue;
         const QString path = dir.absoluteFilePath(QLatin1String(pair[1]));
         if (!QDir().mkpath(path))
             return 1;
@@ -232,11 +235,14 @@ int prepare(const QString& root, const QByteArray& config)
     for (const char* folder : {"runtime", "platform"})
         QFile::setPermissions(dir.absoluteFilePath(QLatin1String(folder)),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const auto& pair : qvtest::kPrivateBuses)
+        std::printf("export %s='unix:path=%s'\n", pair[0], qPrintable(dir.absoluteFilePath(QLatin1String(pair[1]))));
+    for (const char* name : qvtest::kSessionVariables)
+        std::printf("unset %s\n", name);
     const QString home = dir.absoluteFilePath(QStringLiteral("home"));
     if (!writeHome(home, home + QStringLiteral("/.config/brindlewick/brindlewick-qvx/brindlewick-qvx.json"), config))
         return 1;
-    std::printf("unset XDG_DESKTOP_DIR XDG_CURRENT_DESKTOP DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER\n"
-                "export QT_QPA_PLATFORM=xcb\n");
+    std::printf("export QT_QPA_PLATFORM=xcb\n");
     return 0;
 }
 
