@@ -182,8 +182,10 @@ void Controller::onItemsAdded(const QList<QString>& names)
     const bool rulesOn = d.rulesEnabled && !d.rules.isEmpty() && !first;
     const QList<Rule> rules = rulesOn ? usableRules() : QList<Rule>();
     bool assigned = false;
-    const QSet<QString> fenced = fencedNames();
-    for (const QString& name : names) {
+    // Without rules or drops on the way the loop below places nothing.
+    const bool nothingToPlace = !rulesOn && m_pendingDrops.isEmpty();
+    const QSet<QString> fenced = nothingToPlace ? QSet<QString>() : fencedNames();
+    for (const QString& name : nothingToPlace ? QList<QString>() : names) {
         const auto pending = m_pendingDrops.constFind(name);
         if (pending != m_pendingDrops.cend()) {
             const DropTarget target = m_pendingDrops.take(name);

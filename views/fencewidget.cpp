@@ -125,19 +125,40 @@ QImage widenedRows(const QImage& t, int from, int count, int width, int repeat =
     return out;
 }
 
-void drawChrome(QPainter& p, const QSize& size, const Chrome& c)
+// The frame's rows widened to one width: fences of a width share them.
+struct WideChrome {
+    QImage top;
+    QImage strip;  // the middle row, kChromeStrip times
+    QImage bottom;
+};
+
+const WideChrome& wideChrome(const Chrome& c, int width)
 {
+    static QHash<QPair<Chrome, int>, WideChrome> cache;
+    const QPair<Chrome, int> key(c, width);
+    const auto it = cache.constFind(key);
+    if (it != cache.cend())
+        return it.value();
+    if (cache.size() >= 16)
+        cache.clear();
     const QImage& t = chromeTemplate(c);
     const int top = c.topRows();
+    WideChrome wide;
+    wide.top = widenedRows(t, 0, top, width);
+    wide.strip = widenedRows(t, top, 1, width, kChromeStrip);
+    wide.bottom = widenedRows(t, top + 1, kChromeSide, width);
+    return cache.insert(key, wide).value();
+}
+
+void drawChrome(QPainter& p, const QSize& size, const Chrome& c)
+{
+    const WideChrome& wide = wideChrome(c, size.width());
+    const int top = c.topRows();
     const int middle = size.height() - top - kChromeSide;
-    p.drawImage(0, 0, widenedRows(t, 0, top, size.width()));
-    if (middle > 0) {
-        const int rows = std::min(middle, kChromeStrip);
-        const QImage strip = widenedRows(t, top, 1, size.width(), rows);
-        for (int y = 0; y < middle; y += rows)
-            p.drawImage(QPoint(0, top + y), strip, QRect(0, 0, size.width(), std::min(rows, middle - y)));
-    }
-    p.drawImage(0, size.height() - kChromeSide, widenedRows(t, top + 1, kChromeSide, size.width()));
+    p.drawImage(0, 0, wide.top);
+    for (int y = 0; y < middle; y += kChromeStrip)
+        p.drawImage(QPoint(0, top + y), wide.strip, QRect(0, 0, size.width(), std::min(kChromeStrip, middle - y)));
+    p.drawImage(0, size.height() - kChromeSide, wide.bottom);
 }
 
 // A scroll bar drawn once per look and state: fences of one height and
