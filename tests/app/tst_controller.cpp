@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QThreadPool>
 
 #include <utime.h>
 
@@ -91,6 +92,7 @@ private slots:
     void reconcile_data();
     void reconcile();
     void desktopReadInTheBackground();
+    void listingBatchesTogether();
     void loadAtStartStamps();
     void clipboardCutMarks_data();
     void clipboardCutMarks();
@@ -805,6 +807,25 @@ void TestController::desktopReadInTheBackground()
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("nuevo.txt")}));
     QTRY_COMPARE(d.fenceOf(QStringLiteral("nuevo.txt")), id);
     QCOMPARE(d.fenceOf(QStringLiteral("viejo000.txt")), QString());
+}
+
+// Batches of the first listing that wait together are taken in together:
+// the views hear of them once, and lay themselves out once.
+void TestController::listingBatchesTogether()
+{
+    for (int i = 0; i < 400; ++i)
+        QVERIFY(qvtest::putOnDesktop({QStringLiteral("lote%1.txt").arg(i, 3, 10, QLatin1Char('0'))}));
+    auto c = make();
+    QSignalSpy listed(c->desktopSource(), &DesktopFolder::listed);
+    QSignalSpy added(c->desktopSource(), &DesktopFolder::itemsAdded);
+    QSignalSpy changed(c.get(), &Controller::itemsChanged);
+    // The worker hands over its first batch early, then the rest.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    c->start();
+    QCOMPARE(listed.size(), 1);
+    QVERIFY(added.size() >= 2);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(c->cellOf(QStringLiteral("lote399.txt")));
 }
 
 void TestController::loadAtStartStamps()
