@@ -26,17 +26,20 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFuture>
 #include <QIcon>
+#include <QScopeGuard>
 #include <QSessionManager>
 #include <QSet>
 #include <QStyle>
 #include <QStyleHints>
-#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -75,9 +78,14 @@ public:
         parser.addOptions({version, settings, toggleHide, quit, peek, exportTo, importFrom, question});
     }
 
-    // Handles the help options and command-line errors by ending the process.
-    void process(const QCoreApplication& app)
+    // Handles the help options and command-line errors by ending the process;
+    // `beforeEnding` runs first when it will.
+    void process(const QCoreApplication& app, const std::function<void()>& beforeEnding)
     {
+        if (beforeEnding
+            && (!parser.parse(app.arguments()) || parser.isSet(QStringLiteral("help"))
+                || parser.isSet(QStringLiteral("help-all")) || parser.isSet(question)))
+            beforeEnding();
         parser.process(app);
         if (parser.isSet(question))
             parser.showHelp(0);
@@ -98,7 +106,7 @@ public:
 // damaged file is set aside here), the language (before the option texts are
 // built) and the processed command line.
 struct Session {
-    explicit Session(const QCoreApplication& app)
+    explicit Session(const QCoreApplication& app, const std::function<void()>& beforeEnding = {})
     {
         loaded = store.load(&loadError);
         const QString language = store.doc().settings.language;
@@ -108,7 +116,7 @@ struct Session {
                 [this](const QString& topic) { qv::HelpWindow::showHelp(i18n.current(), topic); });
         }
         cli = std::make_unique<Cli>();
-        cli->process(app);
+        cli->process(app, beforeEnding);
     }
 
     qv::Store store{qv::Store::defaultPath()};
@@ -365,8 +373,11 @@ int runWithGui(int argc, char** argv)
     QApplication app(argc, argv);
     // Reading the system's font list takes a while; it is read beside the
     // rest of the start, which needs it only once the first texts are
-    // measured (the font database serialises its callers).
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    // measured (the font database serialises its callers). It ends before
+    // the application does: on every return, and before a command-line
+    // error or the help ends the process.
+    QFuture<void> fonts = QtConcurrent::run([] { QFontDatabase::families(); });
+    const auto fontsRead = qScopeGuard([&fonts] { fonts.waitForFinished(); });
     setIdentity();
     QGuiApplication::setApplicationDisplayName(QLatin1String(qv::buildinfo::kDisplayName));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlewick.qvx"));
@@ -375,7 +386,7 @@ int runWithGui(int argc, char** argv)
     followWindowsColorScheme();
     qv::installIconFallback();
     logMigration();
-    Session session(app);
+    Session session(app, [&fonts] { fonts.waitForFinished(); });
     const Cli& cli = *session.cli;
 
     qv::SingleInstance guard;
