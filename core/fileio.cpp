@@ -1,5 +1,7 @@
 #include "core/fileio.h"
 
+#include "platform/filenames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -53,7 +55,7 @@ ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QS
 {
     int err = 0;
     const ReadResult result = platform::readRegularFileInto(
-        QFile::encodeName(path).toStdString(), std::size_t(qMax<qint64>(maxSize, 0)), data, &err);
+        platform::nativePath(path), std::size_t(qMax<qint64>(maxSize, 0)), data, &err);
     if (result == ReadResult::Ok)
         return result;
     if (result == ReadResult::NotRegular && error)

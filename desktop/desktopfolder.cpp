@@ -1,8 +1,10 @@
 #include "desktop/desktopfolder.h"
 
+#include "desktop/pathcheck.h"
 #include "desktop/trash.h"
 #include "platform/base/fileio.h"
 #include "platform/desktopsettings.h"
+#include "platform/filenames.h"
 #include "platform/knownfolders.h"
 
 #include <QDir>
@@ -40,6 +42,9 @@ bool sameDir(const QString& a, const QString& b)
 {
     return QDir(a) == QDir(b);
 }
+
+// By the path's bytes: QFileInfo cannot reach a folder whose name is not UTF-8.
+using pathcheck::isFolder;
 
 }  // namespace
 
@@ -79,14 +84,14 @@ DesktopFolder::DesktopFolder(const QString& path, bool desktop, QObject* parent)
             const QString pub = platform::knownFolderPath(platform::KnownFolder::PublicDesktop);
             if (!pub.isEmpty() && !sameDir(pub, m_path)) {
                 m_publicDir = absoluteOf(pub);
-                if (QFileInfo(m_publicDir).isDir())
+                if (isFolder(m_publicDir))
                     m_watcher.addPath(m_publicDir);
             }
             m_desktop = true;
             m_trashPoll.setInterval(kTrashPollMs);
             connect(&m_trashPoll, &QTimer::timeout, this, &DesktopFolder::refreshTrashLaunchers);
         }
-    } else if (QFileInfo(m_path).isDir()) {
+    } else if (isFolder(m_path)) {
         m_watcher.addPath(m_path);
     }
     wireRescan();
@@ -111,7 +116,7 @@ DesktopFolder::DesktopFolder(const QString& path, Kind kind, QObject* parent)
         m_listed = true;
         return;
     }
-    if (QFileInfo(m_path).isDir())
+    if (isFolder(m_path))
         m_watcher.addPath(m_path);
     wireRescan();
     watchFolderOrAncestor();
@@ -131,17 +136,17 @@ DesktopFolder::~DesktopFolder()
 void DesktopFolder::watchFolderOrAncestor()
 {
     QString folder = m_path;
-    for (int depth = 0; depth < kMaxAncestorDepth && !QFileInfo(folder).isDir(); ++depth) {
+    for (int depth = 0; depth < kMaxAncestorDepth && !isFolder(folder); ++depth) {
         const QString up = QFileInfo(folder).path();
         if (up == folder)
             break;
         folder = up;
     }
-    if (!QFileInfo(folder).isDir())
+    if (!isFolder(folder))
         folder.clear();
 
     if (folder == m_path) {
-        const std::optional<platform::FileIdentity> id = platform::fileIdentity(QFile::encodeName(m_path).toStdString());
+        const std::optional<platform::FileIdentity> id = platform::fileIdentity(platform::nativePath(m_path));
         if (id != m_folderId && m_watcher.directories().contains(m_path))
             m_watcher.removePath(m_path);  // still on the folder that was there
         m_folderId = id;
@@ -152,7 +157,7 @@ void DesktopFolder::watchFolderOrAncestor()
     }
 
     QString guard = folder == m_path ? QFileInfo(m_path).path() : folder;
-    if (guard == m_path || !QFileInfo(guard).isDir())
+    if (guard == m_path || !isFolder(guard))
         guard.clear();
     if (guard == m_guard)
         return;
@@ -173,7 +178,7 @@ void DesktopFolder::listAgainIfReplaced()
 
 void DesktopFolder::checkFolder()
 {
-    if (platform::fileIdentity(QFile::encodeName(m_path).toStdString()) != m_folderId)
+    if (platform::fileIdentity(platform::nativePath(m_path)) != m_folderId)
         rescanLater();
 }
 
@@ -185,7 +190,7 @@ void DesktopFolder::wireRescan()
     m_checkTimer.setInterval(kRescanDelayMs);
     // A change inside the folder lists it again; one beside it only when the
     // path now names another folder, or one at all.
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString& changed) {
+    connect(&m_watcher, &platform::FolderWatcher::directoryChanged, this, [this](const QString& changed) {
         if (changed == m_guard && changed != m_path && changed != m_publicDir)
             m_checkTimer.start();
         else
@@ -236,7 +241,7 @@ void DesktopFolder::startListing()
     job->relisting = m_listed;
     m_job = job;
     m_listing = true;
-    m_listingId = platform::fileIdentity(QFile::encodeName(m_path).toStdString());
+    m_listingId = platform::fileIdentity(platform::nativePath(m_path));
     const ListingPlan listing = plan(job->relisting);
     QThreadPool::globalInstance()->start([job, listing] {
         // The first listing reads no content: the entries whose name gives
@@ -300,7 +305,7 @@ void DesktopFolder::rescan()
     // Whatever runs in the background is superseded by this listing.
     cancelListing();
     m_listAgain = false;
-    m_listingId = platform::fileIdentity(QFile::encodeName(m_path).toStdString());
+    m_listingId = platform::fileIdentity(platform::nativePath(m_path));
     QList<ListedEntry> entries;
     ListingSink sink;
     sink.batch = [&entries](QList<ListedEntry> batch) { entries.append(std::move(batch)); };
@@ -522,7 +527,7 @@ QString DesktopFolder::pathOf(const QString& key) const
 
 bool DesktopFolder::exists() const
 {
-    return QFileInfo(m_path).isDir();
+    return isFolder(m_path);
 }
 
 QString DesktopFolder::defaultDir()

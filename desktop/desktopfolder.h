@@ -20,6 +20,7 @@
 #include "desktop/folderlisting.h"
 #include "desktop/iteminfo.h"
 #include "platform/base/fileio.h"
+#include "platform/folderwatcher.h"
 
 #include <QFileSystemWatcher>
 #include <QList>
@@ -112,7 +113,7 @@ private:
     QString m_path;
     Kind m_kind = Folder;
     QMap<QString, ItemInfo> m_items;
-    QFileSystemWatcher m_watcher;
+    platform::FolderWatcher m_watcher;  // by any name the folders have
     QTimer m_rescanTimer;
     QFileSystemWatcher m_trashWatcher;
     QTimer m_trashTimer;

@@ -3,6 +3,7 @@
 #include "desktop/launcher.h"
 #include "desktop/openoutcome.h"
 #include "platform/fileassoc.h"
+#include "platform/fileurls.h"
 #include "platform/opener.h"
 #include "platform/shellimages.h"
 #include "platform/shellops.h"
@@ -63,7 +64,7 @@ bool open(const QString& path, QString* error, QObject* context, OpenDone done)
         return true;
     }
     platform::OpenFailure failure = platform::OpenFailure::Failed;
-    if (platform::openInDesktop(QUrl::fromLocalFile(path), &failure, alive, reportTo(std::move(done), noProgram)))
+    if (platform::openInDesktop(platform::fileUrl(path), &failure, alive, reportTo(std::move(done), noProgram)))
         return true;
     if (error)
         *error = openFailureReason(failure);

@@ -4,6 +4,9 @@
 #include "desktop/logging.h"
 #include "desktop/openoutcome.h"
 #include "desktop/trash.h"
+#include "platform/base/fileio.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "platform/keyfile.h"
 #include "platform/opener.h"
 #include "platform/regularfile.h"
@@ -73,12 +76,12 @@ QString untrustedText(const QString& path)
                "No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los "
                "lanzadores instalados en el sistema y los archivos propios que son ejecutables "
                "por su dueño y que nadie más puede modificar.")
-        .arg(path);
+        .arg(platform::shownFileName(path));
 }
 
 QUrl targetUrl(const QString& target)
 {
-    return target.contains(QLatin1String("://")) ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(target);
+    return target.contains(QLatin1String("://")) ? QUrl(target, QUrl::TolerantMode) : platform::fileUrl(target);
 }
 
 // A link entry's address. Another desktop entry is not followed from here:
@@ -86,7 +89,7 @@ QUrl targetUrl(const QString& target)
 bool openAddress(const QString& address, QString* reason, QObject* context, desktop::OpenDone done)
 {
     const QUrl url = targetUrl(address);
-    if (url.isLocalFile() && isDesktopEntry(url.toLocalFile()))
+    if (url.isLocalFile() && isDesktopEntry(platform::pathOfFileUrl(url)))
         return false;
     platform::OpenFailure failure = platform::OpenFailure::Failed;
     if (platform::openInDesktop(url, &failure, context, desktop::reportTo(std::move(done))))
@@ -119,16 +122,30 @@ bool runCommand(const Entry& entry, QString* reason)
     return false;
 }
 
+// The file a path leads to, by its bytes (a link's own name may be out of
+// QFileInfo's reach); empty when it leads nowhere.
+QString realFile(const QString& path)
+{
+    const std::optional<std::string> real = platform::canonicalPath(platform::nativePath(path));
+    return real ? platform::decodeFileName(QByteArray::fromStdString(*real)) : QString();
+}
+
 }  // namespace
 
 bool isDesktopEntry(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    // By the bytes: a link whose name is not UTF-8 still leads to an entry,
+    // which must meet the trust check rather than reach the opener.
+    const std::string bytes = platform::nativePath(path);
+    const platform::EntryFacts facts = platform::entryFacts(bytes);
+    if (facts.isFolder)
         return false;
-    if (desktopEntryName(info.fileName()))
+    if (desktopEntryName(QFileInfo(path).fileName()))
         return true;
-    return info.isSymLink() && desktopEntryName(QFileInfo(info.canonicalFilePath()).fileName());
+    if (facts.kind != platform::EntryKind::Link)
+        return false;
+    const std::optional<std::string> real = platform::canonicalPath(bytes);
+    return real && desktopEntryName(QFileInfo(platform::decodeFileName(QByteArray::fromStdString(*real))).fileName());
 }
 
 Entry read(const QString& path)
@@ -157,7 +174,7 @@ bool isTrusted(const QString& path)
 {
     if (!platform::isRegularFile(path))
         return false;
-    const QFileInfo info(path);
+    const QFileInfo info(realFile(path));
     const QFile::Permissions perms = info.permissions();
     if (perms & (QFile::WriteGroup | QFile::WriteOther))
         return false;
@@ -168,7 +185,7 @@ bool isTrusted(const QString& path)
 
 bool markTrusted(const QString& path, QString* error)
 {
-    const QFileInfo info(path);
+    const QFileInfo info(realFile(path));
     bool ok = platform::isRegularFile(path) && info.ownerId() == ::getuid();
     if (ok) {
         QFile::Permissions perms = info.permissions();
@@ -218,8 +235,8 @@ bool launch(const QString& path, QString* error, QObject* context, desktop::Open
 bool openWithDefault(const QString& target)
 {
     const QUrl url = targetUrl(target);
-    if (url.isLocalFile() && isDesktopEntry(url.toLocalFile()))
-        return launch(url.toLocalFile());
+    if (url.isLocalFile() && isDesktopEntry(platform::pathOfFileUrl(url)))
+        return launch(platform::pathOfFileUrl(url));
     return platform::openInDesktop(url);
 }
 

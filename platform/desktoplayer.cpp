@@ -2,11 +2,17 @@
 
 #include "platform/xcbconnection.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 
 namespace qv::platform {
@@ -25,6 +31,10 @@ constexpr std::uint32_t kRemove = 0;  // _NET_WM_STATE_REMOVE
 constexpr std::uint32_t kAdd = 1;     // _NET_WM_STATE_ADD
 constexpr std::uint32_t kFromApplication = 1;
 constexpr std::uint32_t kMaxStates = 256;  // atoms read from a window's state
+constexpr std::uint32_t kMaxClients = 4096;  // windows read from the stacking list
+constexpr std::uint32_t kFromPager = 2;     // a restack asked for the user
+constexpr int kMaxRestacks = 8;             // within kRestackWindowMs
+constexpr qint64 kRestackWindowMs = 10000;
 
 using xcb::atom;
 using xcb::connection;
@@ -183,6 +193,139 @@ public:
     }
 };
 
+
+// The windows in the layer, for the restacking below.
+QList<QPointer<QWindow>>& layerWindows()
+{
+    static QList<QPointer<QWindow>> windows;
+    return windows;
+}
+
+// Whether the window's type is the desktop's (the first type it names).
+bool isDesktopType(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, xcb_atom_t desktop)
+{
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, type, XCB_ATOM_ATOM, 0, 1), nullptr));
+    return reply && reply->type == XCB_ATOM_ATOM && reply->format == 32
+           && xcb_get_property_value_length(reply.get()) == 4
+           && *static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) == desktop;
+}
+
+// Another program's desktop window (a desktop that draws its own wallpaper
+// and icons) mapped after ours goes above it inside the desktop layer and
+// hides every fence: ours are put back above the topmost such window.
+void restackAboveOtherDesktops()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_window_t root = rootWindow(c);
+    const xcb_atom_t stacking = atom(c, "_NET_CLIENT_LIST_STACKING");
+    const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t desktop = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    const xcb_atom_t restack = atom(c, "_NET_RESTACK_WINDOW");
+    if (!root || !stacking || !type || !desktop || !restack)
+        return;
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, stacking, XCB_ATOM_WINDOW, 0, kMaxClients), nullptr));
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32)
+        return;
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    const auto* list = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+
+    QList<xcb_window_t> ours;
+    for (const QPointer<QWindow>& w : std::as_const(layerWindows())) {
+        if (w && w->handle() && inLayer(w))
+            ours << xcb_window_t(w->winId());
+    }
+    int lowestOurs = -1;
+    int topForeign = -1;
+    for (int i = 0; i < count; ++i) {
+        if (ours.contains(list[i])) {
+            if (lowestOurs < 0)
+                lowestOurs = i;
+        } else if (isDesktopType(c, list[i], type, desktop)) {
+            topForeign = i;
+        }
+    }
+    if (lowestOurs < 0 || topForeign < lowestOurs)
+        return;
+    // Another program that keeps itself on top the same way must not make
+    // the two take turns for ever: a few restacks in a row, then none for a while.
+    static QElapsedTimer since;
+    static int recent = 0;
+    if (!since.isValid() || since.elapsed() > kRestackWindowMs) {
+        since.start();
+        recent = 0;
+    }
+    if (++recent > kMaxRestacks)
+        return;
+    const xcb_window_t sibling = list[topForeign];
+    for (int i = 0; i < count; ++i) {
+        if (!ours.contains(list[i]) || i > topForeign)
+            continue;
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = list[i];
+        event.type = restack;
+        event.data.data32[0] = kFromPager;
+        event.data.data32[1] = sibling;
+        event.data.data32[2] = XCB_STACK_MODE_ABOVE;
+        xcb_send_event(c, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(c);
+}
+
+// Watches the window manager's stacking list on the root window (Qt selects
+// the root's property changes itself) and restacks once per change burst.
+class StackingWatcher : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+        xcb_connection_t* c = connection();
+        if (!c)
+            return false;
+        if (!m_stacking)
+            m_stacking = atom(c, "_NET_CLIENT_LIST_STACKING");
+        if (notify->atom != m_stacking || notify->window != rootWindow(c))
+            return false;
+        if (!m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, qGuiApp, [this] {
+                m_pending = false;
+                restackAboveOtherDesktops();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_pending = false;
+    xcb_atom_t m_stacking = XCB_ATOM_NONE;
+};
+
+void watchStacking(QWindow* window)
+{
+    static StackingWatcher* watcher = nullptr;
+    if (!watcher) {
+        watcher = new StackingWatcher;
+        qGuiApp->installNativeEventFilter(watcher);
+    }
+    QList<QPointer<QWindow>>& windows = layerWindows();
+    windows.removeAll(nullptr);
+    if (!windows.contains(window))
+        windows << window;
+}
+
 void follow(QWindow* window)
 {
     static QObject* follower = nullptr;
@@ -199,9 +342,13 @@ void setDesktopLayer(QWindow* window, bool on)
     if (!window || !connection())
         return;
     window->setProperty(kLayerProperty, on);
-    if (on)
+    if (on) {
         follow(window);
+        watchStacking(window);
+    }
     apply(window, on);
+    if (on)
+        restackAboveOtherDesktops();
 }
 
 }  // namespace qv::platform

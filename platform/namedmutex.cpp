@@ -1,6 +1,7 @@
 #include "platform/namedmutex.h"
 
-#include <QFile>
+#include "platform/filenames.h"
+
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -18,7 +19,7 @@ const QLatin1String kLocalNamespace("Local\\");
 QByteArray lockFile(const QString& name)
 {
     const QString path = namedObjectPath(name);
-    return path.isEmpty() ? QByteArray() : QFile::encodeName(path + QLatin1String(".lock"));
+    return path.isEmpty() ? QByteArray() : encodeFileName(path + QLatin1String(".lock"));
 }
 
 int lockNoWait(int fd, int operation)

@@ -48,7 +48,7 @@ QString unescapeMount(const QByteArray& field)
         }
         out += field[i];
     }
-    return QFile::decodeName(out);
+    return decodeFileName(out);
 }
 
 // Mount points of local block devices other than the one holding the home
@@ -60,7 +60,7 @@ QStringList volumeRoots()
     if (!mounts.open(QIODevice::ReadOnly))
         return roots;
     struct stat home;
-    const bool haveHome = ::stat(QFile::encodeName(QFileInfo(homeTrash()).absolutePath()).constData(), &home) == 0;
+    const bool haveHome = ::stat(encodeFileName(QFileInfo(homeTrash()).absolutePath()).constData(), &home) == 0;
     int count = 0;
     while (!mounts.atEnd() && ++count <= kMaxMounts) {
         const QList<QByteArray> fields = mounts.readLine(16 * 1024).split(' ');
@@ -68,7 +68,7 @@ QStringList volumeRoots()
             continue;
         const QString root = unescapeMount(fields[1]);
         struct stat st;
-        if (::stat(QFile::encodeName(root).constData(), &st) != 0)
+        if (::stat(encodeFileName(root).constData(), &st) != 0)
             continue;
         if (haveHome && st.st_dev == home.st_dev)
             continue;

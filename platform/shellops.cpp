@@ -1,5 +1,7 @@
 #include "platform/shellops.h"
 
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "platform/opener.h"
 #include "platform/portalrequest.h"
 
@@ -111,7 +113,7 @@ QStringList fileUris(const QStringList& paths)
 {
     QStringList uris;
     for (const QString& path : paths)
-        uris << QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
+        uris << QString::fromLatin1(fileUri(QFileInfo(path).absoluteFilePath()));
     return uris;
 }
 
@@ -121,7 +123,7 @@ bool chooseProgramAndOpen(const QString& path, int timeoutMs)
 {
     // The portal takes the file as a descriptor; O_PATH opens without
     // reading, also for files we may not read ourselves.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    const int fd = ::open(encodeFileName(path).constData(), O_PATH | O_CLOEXEC);
     if (fd < 0)
         return false;
     const QDBusUnixFileDescriptor descriptor(fd);  // keeps its own copy
@@ -156,7 +158,7 @@ bool showItemsInFolder(const QStringList& paths)
                QString::fromLatin1(kFileManager), QStringLiteral("ShowItems"),
                {fileUris(paths), QString()}))
         return true;
-    return openInDesktop(QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath()));
+    return openInDesktop(fileUrl(QFileInfo(paths.first()).absolutePath()));
 }
 
 bool showItemProperties(const QStringList& paths)

@@ -266,6 +266,23 @@ void addNativeActions(QMenu* menu, const QList<NativeDesktop::Action>& actions, 
     }
 }
 
+// The submenu's entries without the commands already shown in the menu
+// itself (same id or same text), so that none appears twice.
+QList<NativeDesktop::Action> withoutShown(const QList<NativeDesktop::Action>& own,
+                                          const QList<NativeDesktop::Action>& shown)
+{
+    QList<NativeDesktop::Action> result;
+    for (const NativeDesktop::Action& a : own) {
+        const bool command = a.children.isEmpty() && !a.id.isEmpty();
+        const bool twice = command && std::any_of(shown.cbegin(), shown.cend(), [&a](const NativeDesktop::Action& p) {
+            return p.children.isEmpty() && !p.id.isEmpty() && (p.id == a.id || p.text == a.text);
+        });
+        if (!twice)
+            result << a;
+    }
+    return result;
+}
+
 }  // namespace
 
 void DesktopSurface::addCreateActions(QMenu* menu, const QPoint& point, const QRect& rect)
@@ -384,7 +401,7 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& point)
         addNativeActions(menu, primary, native, geometry);
         if (int(menu->actions().size()) > before && !endsWithSeparator(menu))
             menu->addSeparator();
-        const QList<NativeDesktop::Action> own = native->desktopActions(geometry);
+        const QList<NativeDesktop::Action> own = withoutShown(native->desktopActions(geometry), primary);
         if (native->hasWallpaperSettings() || native->hasNativeMenu() || !own.isEmpty()) {
             QMenu* sub = menu->addMenu(QIcon::fromTheme(QStringLiteral("user-desktop")),
                                        native->nameText(tr("Escritorio de %1"), tr("Escritorio del sistema")));

@@ -1,9 +1,9 @@
 // File-system calls of the file operations, named for what the caller means.
 //
-// Plain C++17 without Qt. Paths are in the file system's encoding (what
-// QFile::encodeName gives). Every fallible call returns false (or nullopt)
-// and, when `err` is given, the errno of the call that failed, so the
-// caller can show the system's own reason.
+// Plain C++17 without Qt. Paths are in the file system's encoding: their
+// bytes, as platform/filenames.h gives them. Every fallible call returns
+// false (or nullopt) and, when `err` is given, the errno of the call that
+// failed, so the caller can show the system's own reason.
 #pragma once
 
 #include <cstddef>
@@ -195,6 +195,10 @@ struct FileIdentity {
 };
 // Empty when the path names nothing that can be examined.
 std::optional<FileIdentity> fileIdentity(const std::string& path);
+
+// `path` with every link, "." and ".." resolved (the real path); nullopt
+// when some part of it does not exist or cannot be examined.
+std::optional<std::string> canonicalPath(const std::string& path);
 
 // The permission bits (07777) of the file open as `fd`.
 std::optional<unsigned> fileMode(int fd);

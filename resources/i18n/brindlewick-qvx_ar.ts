@@ -1100,6 +1100,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>فتح الطرفية</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>انقر بزر الفأرة الأيمن على سطح المكتب واختر «اضبط سطح المكتب والخلفية…». في «التخطيط» اختر «سطح المكتب» بدلًا من «عرض المجلد» ثم انقر «طبّق».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>انقر بزر الفأرة الأيمن على سطح المكتب واختر «اضبط سطح المكتب والخلفية…». في «التخطيط» اختر «عرض المجلد» من جديد ثم انقر «طبّق».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2231,6 +2239,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>تعذّرت كتابة السجل اللازم لاستعادته: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>لم يستجب %1</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>نسخة احتياطية غير صالحة</translation>
     </message>
 </context>
 </TS>

@@ -1096,6 +1096,14 @@ Was möchten Sie tun?</translation>
         <source>Abrir terminal</source>
         <translation>Terminal öffnen</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf die Arbeitsfläche und wählen Sie „Arbeitsfläche und Hintergrundbild einrichten …“. Wählen Sie unter „Layout“ „Arbeitsfläche“ statt „Ordneransicht“ und klicken Sie auf „Anwenden“.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf die Arbeitsfläche und wählen Sie „Arbeitsfläche und Hintergrundbild einrichten …“. Wählen Sie unter „Layout“ wieder „Ordneransicht“ und klicken Sie auf „Anwenden“.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2207,6 +2215,14 @@ Was möchten Sie tun?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Die Angaben zum Wiederherstellen konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>ungültige Sicherung</translation>
     </message>
 </context>
 </TS>

@@ -1096,6 +1096,14 @@ What do you want to do?</translation>
         <source>Abrir terminal</source>
         <translation>Open terminal</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Right-click the desktop and choose “Configure Desktop and Wallpaper…”. Under “Layout”, choose “Desktop” instead of “Folder View” and click “Apply”.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Right-click the desktop and choose “Configure Desktop and Wallpaper…”. Under “Layout”, choose “Folder View” again and click “Apply”.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2207,6 +2215,14 @@ What do you want to do?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Could not write the record needed to restore it: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 did not respond</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>invalid backup</translation>
     </message>
 </context>
 </TS>

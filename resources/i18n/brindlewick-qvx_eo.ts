@@ -1096,6 +1096,14 @@ Kion vi volas fari?</translation>
         <source>Abrir terminal</source>
         <translation>Malfermi terminalon</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Dekstre alklaku la labortablon kaj elektu «Agordi labortablon kaj ekranfonon…». Sub «Aranĝo» elektu «Labortablo» anstataŭ «Dosieruja vido» kaj alklaku «Apliki».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Dekstre alklaku la labortablon kaj elektu «Agordi labortablon kaj ekranfonon…». Sub «Aranĝo» denove elektu «Dosieruja vido» kaj alklaku «Apliki».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2207,6 +2215,14 @@ Kion vi volas fari?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Ne eblis skribi la registron por restarigi ĝin: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 ne respondis</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>nevalida sekurkopio</translation>
     </message>
 </context>
 </TS>

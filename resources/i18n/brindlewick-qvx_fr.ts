@@ -1096,6 +1096,14 @@ Que voulez-vous faire ?</translation>
         <source>Abrir terminal</source>
         <translation>Ouvrir un terminal</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Faites un clic droit sur le bureau et choisissez « Configurer le bureau et le fond d’écran… ». Dans « Disposition », choisissez « Bureau » au lieu de « Vue de dossier », puis cliquez sur « Appliquer ».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Faites un clic droit sur le bureau et choisissez « Configurer le bureau et le fond d’écran… ». Dans « Disposition », choisissez de nouveau « Vue de dossier », puis cliquez sur « Appliquer ».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2207,6 +2215,14 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Impossible d’écrire les informations nécessaires à sa restauration : %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>sauvegarde non valide</translation>
     </message>
 </context>
 </TS>

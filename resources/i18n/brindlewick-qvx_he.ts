@@ -1096,6 +1096,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>פתיחת מסוף</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>לחצו לחיצה ימנית על שולחן העבודה ובחרו „הגדרת שולחן העבודה והרקע…”. תחת „פריסה” בחרו „שולחן עבודה” במקום „תצוגת תיקייה” ולחצו „החלה”.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>לחצו לחיצה ימנית על שולחן העבודה ובחרו „הגדרת שולחן העבודה והרקע…”. תחת „פריסה” בחרו שוב „תצוגת תיקייה” ולחצו „החלה”.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2207,6 +2215,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>לא ניתן לכתוב את הרשומה הדרושה לשחזורו: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 לא הגיב</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>גיבוי לא תקין</translation>
     </message>
 </context>
 </TS>

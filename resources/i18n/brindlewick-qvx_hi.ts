@@ -1096,6 +1096,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>टर्मिनल खोलें</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>डेस्कटॉप पर दायाँ क्लिक करें और “डेस्कटॉप और वॉलपेपर कॉन्फ़िगर करें…” चुनें। “लेआउट” में “फ़ोल्डर दृश्य” की जगह “डेस्कटॉप” चुनें और “लागू करें” दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>डेस्कटॉप पर दायाँ क्लिक करें और “डेस्कटॉप और वॉलपेपर कॉन्फ़िगर करें…” चुनें। “लेआउट” में फिर से “फ़ोल्डर दृश्य” चुनें और “लागू करें” दबाएँ।</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2207,6 +2215,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>इसे पुनर्स्थापित करने का रिकॉर्ड नहीं लिखा जा सका: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 ने जवाब नहीं दिया</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>अमान्य बैकअप</translation>
     </message>
 </context>
 </TS>

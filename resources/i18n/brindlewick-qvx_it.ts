@@ -1096,6 +1096,14 @@ Cosa desidera fare?</translation>
         <source>Abrir terminal</source>
         <translation>Apri terminale</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Fai clic destro sul desktop e scegli «Configura desktop e sfondo…». In «Disposizione», scegli «Desktop» invece di «Vista delle cartelle» e premi «Applica».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Fai clic destro sul desktop e scegli «Configura desktop e sfondo…». In «Disposizione», scegli di nuovo «Vista delle cartelle» e premi «Applica».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2207,6 +2215,14 @@ Cosa desidera fare?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Impossibile scrivere le informazioni per ripristinarlo: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 non ha risposto</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>copia di sicurezza non valida</translation>
     </message>
 </context>
 </TS>

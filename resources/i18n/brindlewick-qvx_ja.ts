@@ -1095,6 +1095,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>ターミナルを開く</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>デスクトップを右クリックし、「デスクトップと壁紙を設定…」を選びます。「レイアウト」で「フォルダビュー」の代わりに「デスクトップ」を選び、「適用」を押します。</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>デスクトップを右クリックし、「デスクトップと壁紙を設定…」を選びます。「レイアウト」で再び「フォルダビュー」を選び、「適用」を押します。</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2201,6 +2209,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>復元に必要な情報を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 が応答しませんでした</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>無効なバックアップ</translation>
     </message>
 </context>
 </TS>

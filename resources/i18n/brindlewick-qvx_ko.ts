@@ -1095,6 +1095,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>터미널 열기</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>바탕 화면을 마우스 오른쪽 단추로 클릭하고 &quot;바탕 화면 및 배경 그림 설정…&quot;을 선택하십시오. &quot;레이아웃&quot;에서 &quot;폴더 보기&quot; 대신 &quot;바탕 화면&quot;을 선택하고 &quot;적용&quot;을 누르십시오.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>바탕 화면을 마우스 오른쪽 단추로 클릭하고 &quot;바탕 화면 및 배경 그림 설정…&quot;을 선택하십시오. &quot;레이아웃&quot;에서 다시 &quot;폴더 보기&quot;를 선택하고 &quot;적용&quot;을 누르십시오.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2201,6 +2209,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>복원에 필요한 기록을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1이(가) 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>잘못된 백업</translation>
     </message>
 </context>
 </TS>

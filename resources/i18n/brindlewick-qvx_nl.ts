@@ -1096,6 +1096,14 @@ Wat wilt u doen?</translation>
         <source>Abrir terminal</source>
         <translation>Terminal openen</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klik met de rechtermuisknop op het bureaublad en kies ‘Bureaublad en achtergrond configureren…’. Kies bij ‘Indeling’ ‘Bureaublad’ in plaats van ‘Mapweergave’ en klik op ‘Toepassen’.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klik met de rechtermuisknop op het bureaublad en kies ‘Bureaublad en achtergrond configureren…’. Kies bij ‘Indeling’ opnieuw ‘Mapweergave’ en klik op ‘Toepassen’.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2207,6 +2215,14 @@ Wat wilt u doen?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Kan de gegevens om het terug te zetten niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 reageerde niet</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>ongeldige reservekopie</translation>
     </message>
 </context>
 </TS>

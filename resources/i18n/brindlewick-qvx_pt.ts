@@ -1096,6 +1096,14 @@ O que deseja fazer?</translation>
         <source>Abrir terminal</source>
         <translation>Abrir terminal</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Clique com o botão direito na área de trabalho e escolha «Configurar a área de trabalho e o papel de parede…». Em «Disposição», escolha «Área de trabalho» em vez de «Visão de pastas» e clique em «Aplicar».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Clique com o botão direito na área de trabalho e escolha «Configurar a área de trabalho e o papel de parede…». Em «Disposição», volte a escolher «Visão de pastas» e clique em «Aplicar».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2207,6 +2215,14 @@ O que deseja fazer?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Não foi possível gravar o registo para o restaurar: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 não respondeu</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>cópia de segurança inválida</translation>
     </message>
 </context>
 </TS>

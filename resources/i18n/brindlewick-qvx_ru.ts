@@ -1097,6 +1097,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>Открыть терминал</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Щёлкните правой кнопкой мыши по рабочему столу и выберите «Настроить рабочий стол и обои…». В поле «Вариант» выберите «Рабочий стол» вместо «Просмотр папки» и нажмите «Применить».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Щёлкните правой кнопкой мыши по рабочему столу и выберите «Настроить рабочий стол и обои…». В поле «Вариант» снова выберите «Просмотр папки» и нажмите «Применить».</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2213,6 +2221,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Не удалось записать сведения для восстановления: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 не ответил</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>недопустимая резервная копия</translation>
     </message>
 </context>
 </TS>

@@ -1095,6 +1095,14 @@ Ne yapmak istiyorsunuz?</translation>
         <source>Abrir terminal</source>
         <translation>Terminali aç</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Masaüstüne sağ tıklayın ve “Masaüstünü ve Duvar Kağıdını Yapılandır…” seçeneğini seçin. “Yerleşim” altında “Klasör Görünümü” yerine “Masaüstü”nü seçin ve “Uygula”ya tıklayın.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Masaüstüne sağ tıklayın ve “Masaüstünü ve Duvar Kağıdını Yapılandır…” seçeneğini seçin. “Yerleşim” altında yeniden “Klasör Görünümü”nü seçin ve “Uygula”ya tıklayın.</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2201,6 +2209,14 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Geri yükleme kaydı yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>geçersiz yedek</translation>
     </message>
 </context>
 </TS>

@@ -1095,6 +1095,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Abrir terminal</source>
         <translation>打开终端</translation>
     </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>右键单击桌面，选择“配置桌面和壁纸…”。在“布局”中选择“桌面”而不是“文件夹视图”，然后点击“应用”。</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>右键单击桌面，选择“配置桌面和壁纸…”。在“布局”中重新选择“文件夹视图”，然后点击“应用”。</translation>
+    </message>
 </context>
 <context>
     <name>qv::NativeIconsPanel</name>
@@ -2201,6 +2209,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>无法写入用于还原的记录：%1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 没有响应</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>备份无效</translation>
     </message>
 </context>
 </TS>

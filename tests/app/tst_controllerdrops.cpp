@@ -9,10 +9,12 @@
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "desktop/transferseam.h"
+#include "platform/filenames.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/fakeopener.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "views/itemview.h"
@@ -93,6 +95,7 @@ private slots:
     void openFailureSaysWhy();
     void trashAndDelete();
     void recycleBinAndRelativePathsUntouched();
+    void namesThatAreNotUtf8KeepTheirBytes();
 
 private:
     std::unique_ptr<Controller> make();
@@ -134,6 +137,8 @@ void TestControllerDrops::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_i18n.reset();
     m_store.reset();
+    qvtest::emptyRawFolder(QFile::encodeName(qvtest::desktopDir()));
+    qvtest::emptyRawFolder(QFile::encodeName(QDir::homePath() + QStringLiteral("/work")));
     qvtest::clearDesktop();
     QDir(QDir::homePath() + QStringLiteral("/work")).removeRecursively();
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
@@ -524,6 +529,62 @@ int main(int argc, char* argv[])
     TestControllerDrops tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
+}
+
+// A name that is not UTF-8 keeps its bytes on every road: a portal into a
+// folder whose own name is not UTF-8 is watched; what is copied from it
+// reaches the clipboard as the bytes percent-encoded and is pasted on the
+// desktop; another program's cut of such a file (its address as such
+// programs write it) is pasted into the portal; a link drop links it.
+void TestControllerDrops::namesThatAreNotUtf8KeepTheirBytes()
+{
+    const QByteArray work = QFile::encodeName(QDir::homePath()) + "/work";
+    const QByteArray folder = work + "/portal\xff";
+    const QByteArray desktop = QFile::encodeName(qvtest::desktopDir());
+    QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/work/fuera")));
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    const QString portalPath = qv::platform::decodeFileName(folder);
+    const auto uri = [](const QByteArray& path) { return "file://" + path.toPercentEncoding("/"); };
+    const auto key = [](const QByteArray& name) { return qv::platform::decodeFileName(name); };
+
+    auto c = make();
+    qvtest::startListed(*c);
+    const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), portalPath);
+    DesktopFolder* source = c->sourceFor(portal);
+    QVERIFY(QTest::qWaitFor([source] { return source->isListed(); }));
+
+    // Made there by another program: the portal's watch sees it.
+    QVERIFY(qvtest::writeRawFile(folder + "/t\xe9.txt", "te"));
+    QTRY_VERIFY_WITH_TIMEOUT(source->item(key("t\xe9.txt")), 5000);
+
+    // Copied from the portal, pasted on the desktop.
+    c->copyItems(*source, {key("t\xe9.txt")}, false);
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/uri-list")),
+             uri(folder + "/t\xe9.txt") + "\r\n");
+    c->paste(looseAt(QPoint(2, 2)), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(key("t\xe9.txt")), 5000);
+    QCOMPARE(qvtest::readRawFile(desktop + "/t\xe9.txt"), QByteArray("te"));
+    QCOMPARE(*c->cellOf(key("t\xe9.txt")), QPoint(2, 2));
+
+    // Cut by another program, pasted into the portal: moved, bytes and all.
+    QVERIFY(qvtest::writeRawFile(work + "/fuera/caf\xe9.txt", "cafe"));
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/uri-list"), uri(work + "/fuera/caf\xe9.txt") + "\r\n");
+    data->setData(kCutMime, "1");
+    QGuiApplication::clipboard()->setMimeData(data);
+    DropTarget into = inFence(portal, -1);
+    into.folder = portalPath;
+    c->paste(into, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(qvtest::readRawFile(folder + "/caf\xe9.txt"), QByteArray("cafe"), 5000);
+    QCOMPARE(qvtest::readRawFile(work + "/fuera/caf\xe9.txt"), QByteArray("<none>"));
+    QTRY_VERIFY_WITH_TIMEOUT(source->item(key("caf\xe9.txt")), 5000);
+
+    // Linked from the desktop into the portal: the link holds the bytes.
+    c->dropUrls({QUrl::fromEncoded(uri(desktop + "/t\xe9.txt"))}, Qt::LinkAction, into, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(source->item(key("t\xe9 (2).txt")), 5000);
+    char target[4096];
+    const ssize_t length = ::readlink((folder + "/t\xe9 (2).txt").constData(), target, sizeof(target));
+    QCOMPARE(QByteArray(target, int(qMax<ssize_t>(length, 0))), desktop + "/t\xe9.txt");
 }
 
 #include "tst_controllerdrops.moc"

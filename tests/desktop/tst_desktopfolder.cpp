@@ -1,4 +1,5 @@
 #include "desktop/desktopfolder.h"
+#include "platform/filenames.h"
 #include "platform/knownfolders.h"
 #include "platform/testing/statefiles.h"
 #include "tests/common/fifoprobe.h"
@@ -65,6 +66,7 @@ private slots:
     void folderSourceIgnoresListOperations();
     void specialFilesAreListedNotRead();
     void nameThatIsNotUtf8IsListed();
+    void folderWhoseNameIsNotUtf8IsWatched();
 
 private:
     QString m_desktop;
@@ -83,6 +85,7 @@ void TestDesktopFolder::init()
 
 void TestDesktopFolder::cleanup()
 {
+    qvtest::emptyRawFolder(QFile::encodeName(m_desktop));
     QDir(m_desktop).removeRecursively();
     QDir(m_public).removeRecursively();
     QDir(m_trash).removeRecursively();
@@ -227,6 +230,37 @@ void TestDesktopFolder::nameThatIsNotUtf8IsListed()
     QVERIFY(::unlink((desktop + '/' + qvtest::kRawName).constData()) == 0);
     source.rescan();
     QCOMPARE(rec.events, Events({{"removed", {shown}}}));
+}
+
+// A portal into a folder whose own name is not UTF-8 is watched like any
+// other: what arrives there is listed unasked, also after the folder went
+// away and came back.
+void TestDesktopFolder::folderWhoseNameIsNotUtf8IsWatched()
+{
+    const QByteArray folder = QFile::encodeName(m_desktop) + "/caf\xe9";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    QVERIFY(qvtest::writeRawFile(folder + "/uno.txt", "1"));
+    DesktopFolder source(platform::decodeFileName(folder), false);
+    QVERIFY(listed(source));
+    QCOMPARE(source.items().keys(), QList<QString>({"uno.txt"}));
+    QVERIFY(source.exists());
+    Recorder rec(&source);
+
+    QVERIFY(qvtest::writeRawFile(folder + "/dos\xff.txt", "2"));
+    const QString dos = qvtest::rawShown("dos\xff.txt");
+    QTRY_COMPARE_WITH_TIMEOUT(rec.events, Events({{"added", {dos}}}), 5000);
+    QCOMPARE(source.item(dos)->size, qint64(1));
+
+    rec.events.clear();
+    const QByteArray away = QFile::encodeName(m_desktop) + "/lejos";
+    QVERIFY(::rename(folder.constData(), away.constData()) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.events, Events({{"removed", {dos, "uno.txt"}}}), 5000);
+    rec.events.clear();
+    QVERIFY(::rename(away.constData(), folder.constData()) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.events, Events({{"added", {dos, "uno.txt"}}}), 5000);
+    rec.events.clear();
+    QVERIFY(qvtest::writeRawFile(folder + "/tres.txt", "3"));
+    QTRY_COMPARE_WITH_TIMEOUT(rec.events, Events({{"added", {"tres.txt"}}}), 5000);
 }
 
 void TestDesktopFolder::debouncedRescanReportsInOrder()

@@ -67,6 +67,7 @@ private slots:
     void relativePathsAreRefused();
     void trashWithoutRestoreRecordKeepsTheFile();
     void namesThatAreNotUtf8();
+    void textsShowNamesAsTheyAreShown();
 
 private:
     QTemporaryDir* m_tmp = nullptr;
@@ -82,6 +83,7 @@ void TestFileOps::init()
 
 void TestFileOps::cleanup()
 {
+    qvtest::emptyRawFolder(QFile::encodeName(m_dir));
     delete m_tmp;
     m_tmp = nullptr;
 }
@@ -351,6 +353,33 @@ void TestFileOps::namesThatAreNotUtf8()
                  .isEmpty(),
              qPrintable(error));
     QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{});
+}
+
+// A message names a file as its label shows it: "�" for a byte that is not
+// UTF-8, never the code point that keeps it. A new folder is made inside a
+// folder of such a name too.
+void TestFileOps::textsShowNamesAsTheyAreShown()
+{
+    const QByteArray dir = QFile::encodeName(m_dir);
+    QVERIFY(qvtest::writeRawFile(dir + '/' + qvtest::kRawName, "raw"));
+    QVERIFY(qvtest::writeRawFile(dir + "/otro.txt", "otro"));
+    const QString raw = qvtest::rawShown();
+    const QString shown = QStringLiteral("malo") + QChar::ReplacementCharacter + QChar::ReplacementCharacter
+        + QStringLiteral(".txt");
+    QString error;
+    QVERIFY(!FileOps::rename(m_dir, "otro.txt", raw, &error));
+    QCOMPARE(error, QStringLiteral("Ya existe un elemento llamado «%1».").arg(shown));
+    QVERIFY(!FileOps::rename(m_dir, raw + "x", "nuevo.txt", &error));
+    QCOMPARE(error, QStringLiteral("No se pudo renombrar «%1».").arg(shown + "x"));
+    QCOMPARE(FileOps::removePermanently({m_dir + '/' + raw + "x"}, &error), QStringList{raw + "x"});
+    QCOMPARE(error, QStringLiteral("No se pudo eliminar: %1").arg(shown + "x"));
+    QVERIFY(!FileOps::copyRecursively(m_dir + '/' + raw, m_dir + "/otro.txt", &error));
+    QVERIFY2(error.startsWith(QStringLiteral("No se pudo copiar «%1»: ").arg(m_dir + '/' + shown)), qPrintable(error));
+
+    const QByteArray folder = dir + "/carpeta\xff";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    QCOMPARE(FileOps::createFolder(qvtest::rawShown(folder), "Nueva", &error), QStringLiteral("Nueva"));
+    QCOMPARE(qvtest::rawListing(folder), QList<QByteArray>{"Nueva"});
 }
 
 QV_TEST_MAIN(TestFileOps, QCoreApplication)

@@ -2,6 +2,8 @@
 #include "desktop/fileops.h"
 #include "desktop/transferseam.h"
 #include "help/helpcontext.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "tests/common/childprocess.h"
 #include "tests/common/rawnames.h"
 #include "tests/common/testfiles.h"
@@ -118,7 +120,7 @@ QList<QUrl> urls(const QStringList& paths)
 {
     QList<QUrl> out;
     for (const QString& p : paths)
-        out << QUrl::fromLocalFile(p);
+        out << qv::platform::fileUrl(p);  // the exact bytes, as the views give them
     return out;
 }
 
@@ -216,6 +218,7 @@ void TestFileTransfer::cleanup()
     transferseam::set({});
     delete m_parent;
     m_parent = nullptr;
+    qvtest::emptyRawFolder(QFile::encodeName(m_tmp->path()));
     delete m_tmp;
     m_tmp = nullptr;
 }
@@ -526,6 +529,8 @@ void TestFileTransfer::folderDroppedIntoItself_data()
     QTest::newRow("onto its subfolder") << "src/A/sub";
     QTest::newRow("through a link") << "link/sub";
     QTest::newRow("through a link to its parent") << "plink/A/sub";
+    // Resolved by its bytes, as QFileInfo cannot.
+    QTest::newRow("through a link not named in UTF-8") << qv::platform::decodeFileName("link\xff/sub");
 }
 
 void TestFileTransfer::folderDroppedIntoItself()
@@ -535,15 +540,18 @@ void TestFileTransfer::folderDroppedIntoItself()
     qvtest::writeFile(m_src + "/other.txt", "o");
     QVERIFY(QFile::link(m_src + "/A", m_tmp->filePath("link")));
     QVERIFY(QFile::link(m_src, m_tmp->filePath("plink")));
+    QVERIFY(::symlink(QFile::encodeName(m_src + "/A").constData(),
+                      (QFile::encodeName(m_tmp->path()) + "/link\xff").constData()) == 0);
     const QString destination = m_tmp->filePath(dest);
+    const QByteArray bytes = qv::platform::encodeFileName(destination);
 
     QCOMPARE(run({m_src + "/A", m_src + "/other.txt"}, destination, Qt::CopyAction),
              QStringList{"other.txt"});
     QCOMPARE(m_warnings.size(), 1);
     QCOMPARE(m_warnings[0].title, QStringLiteral("No se puede"));
     QCOMPARE(m_warnings[0].text, QStringLiteral("No se puede llevar una carpeta dentro de sí misma: A"));
-    QCOMPARE(content(destination + "/other.txt"), QByteArray("o"));
-    QVERIFY(!QFileInfo::exists(destination + "/A"));
+    QCOMPARE(qvtest::readRawFile(bytes + "/other.txt"), QByteArray("o"));
+    QVERIFY(::access((bytes + "/A").constData(), F_OK) != 0);
 }
 
 void TestFileTransfer::sameFolder_data()

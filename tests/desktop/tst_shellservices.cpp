@@ -1,13 +1,17 @@
 #include "desktop/desktopservices.h"
 #include "desktop/launcher.h"
 #include "desktop/trash.h"
+#include "platform/filenames.h"
 #include "tests/common/fakeopener.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 using namespace qv;
 
@@ -361,8 +365,11 @@ void TestShellServices::everyRoadChecksTrust_data()
         for (const char* road : {"launch", "open", "openWithDefault"}) {
             QTest::addRow("%s by %s", type, road) << road << type << "entry.desktop";
         }
-        // A link with another name still leads to a desktop entry.
+        // A link with another name still leads to a desktop entry, also
+        // one whose name is not UTF-8.
         QTest::addRow("%s by open, through a link", type) << "open" << type << "LEEME";
+        QTest::addRow("%s by open, through a link not named in UTF-8", type)
+            << "open" << type << platform::decodeFileName("LEEME\xff");
     }
 }
 
@@ -379,9 +386,10 @@ void TestShellServices::everyRoadChecksTrust()
     QString path = entry;
     if (name != QLatin1String("entry.desktop")) {
         path = m_dir + QLatin1Char('/') + name;
-        QFile::remove(path);
-        QVERIFY(QFile::link(entry, path));
+        ::unlink(platform::encodeFileName(path).constData());
+        QVERIFY(::symlink(QFile::encodeName(entry).constData(), platform::encodeFileName(path).constData()) == 0);
     }
+    const auto unlink = qScopeGuard([&path] { ::unlink(platform::encodeFileName(path).constData()); });
     const auto openBy = [&](QString* error) {
         if (road == QLatin1String("launch"))
             return launcher::launch(path, error);

@@ -5,9 +5,11 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/fileclipboard.h"
+#include "platform/filenames.h"
 #include "tests/common/fakeopener.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/modalboxes.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
@@ -70,15 +72,18 @@ QByteArray jpegWithMaker(const QByteArray& maker)
         + QByteArray("\xFF\xD9", 2);
 }
 
-// Answers the next text question with `answer`, or cancels it.
-void answerTextQuestion(const QString& answer, bool accept = true)
+// Answers the next text question with `answer`, or cancels it; `asked`,
+// when given, receives the text the question showed first.
+void answerTextQuestion(const QString& answer, bool accept = true, QString* asked = nullptr)
 {
     auto* timer = new QTimer;
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, accept] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, accept, asked] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
+        if (asked)
+            *asked = box->textValue();
         box->setTextValue(answer);
         accept ? box->accept() : box->reject();
         timer->deleteLater();
@@ -127,6 +132,7 @@ private slots:
     void renameTrimsSkipsAndUpdatesItsRow();
     void trashMovesIntoTheXdgTrash();
     void deleteAsksFirst();
+    void namesThatAreNotUtf8();
 
 private:
     QString put(const QString& name, const QByteArray& bytes = QByteArray("x"))
@@ -222,6 +228,7 @@ void TestSearchDialog::cleanup()
     }
     m_opener.reset();
     g_bus->removeAll();
+    qvtest::emptyRawFolder(QFile::encodeName(m_dir->path()));
     m_dir.reset();
 }
 
@@ -861,6 +868,60 @@ void TestSearchDialog::deleteAsksFirst()
     d->deletePathsPermanently({a});
     QVERIFY(!QFile::exists(a) && QFile::exists(b));
     QCOMPARE(column(d, 0), QStringList{QStringLiteral("dos.txt")});
+}
+
+// A name that is not UTF-8: its row shows "�" for the byte and keeps the
+// real path; a drag and the clipboard give other programs its bytes; a
+// rename keeps what was not typed over; a trash keeps the other rows.
+void TestSearchDialog::namesThatAreNotUtf8()
+{
+    const QByteArray dir = QFile::encodeName(m_dir->path());
+    QVERIFY(qvtest::writeRawFile(dir + "/caf\xe9.txt", "uno"));
+    QVERIFY(qvtest::writeRawFile(dir + "/t\xe9.txt", "dos"));
+    const QString cafe = qv::platform::decodeFileName(dir + "/caf\xe9.txt");
+    const QString te = qv::platform::decodeFileName(dir + "/t\xe9.txt");
+    const QString bad(QChar::ReplacementCharacter);
+    SearchDialog* d = dialogOverTheFolder();
+    d->nameEdit->setText(QStringLiteral("*.txt"));
+    QVERIFY(search(d));
+    QTreeWidgetItem* item = row(d, "caf" + bad + ".txt");
+    QVERIFY(item);
+    QCOMPARE(item->data(0, Qt::UserRole).toString(), cafe);
+    QCOMPARE(item->text(1), QChar(0x200E) + m_dir->path());
+    QVERIFY(row(d, "t" + bad + ".txt"));
+
+    // Dragged out and put on the clipboard: the bytes, percent-encoded.
+    struct Tree : QTreeWidget {
+        using QTreeWidget::mimeData;
+    };
+    const std::unique_ptr<QMimeData> dragged((d->results->*(&Tree::mimeData))({item}));
+    QCOMPARE(dragged->data(QStringLiteral("text/uri-list")), "file://" + dir.toPercentEncoding("/") + "/caf%E9.txt\r\n");
+    d->putOnClipboard({cafe}, false);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->data(QStringLiteral("text/uri-list")), "file://" + dir.toPercentEncoding("/") + "/caf%E9.txt\r\n");
+    QCOMPARE(data->data(QStringLiteral("x-special/gnome-copied-files")),
+             "copy\nfile://" + dir.toPercentEncoding("/") + "/caf%E9.txt");
+
+    // The question shows the name as the row does; the stray byte stays.
+    {
+        qvtest::BoxAnswerer boxes;
+        QString asked;
+        answerTextQuestion("caf" + bad + ".md", true, &asked);
+        d->renamePath(cafe, item);
+        QCOMPARE(asked, "caf" + bad + ".txt");
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+    }
+    QCOMPARE(qvtest::readRawFile(dir + "/caf\xe9.md"), QByteArray("uno"));
+    QCOMPARE(item->text(0), "caf" + bad + ".md");
+    const QString renamed = qv::platform::decodeFileName(dir + "/caf\xe9.md");
+    QCOMPARE(item->data(0, Qt::UserRole).toString(), renamed);
+
+    // Trashed: only its own row goes.
+    qvtest::BoxAnswerer yes(QStringLiteral("Mover a la papelera"));
+    d->deletePaths({renamed});
+    QCOMPARE(yes.texts.constFirst(), "¿Mover a la papelera «caf" + bad + ".md»?");
+    QCOMPARE(qvtest::readRawFile(dir + "/caf\xe9.md"), QByteArray("<none>"));
+    QCOMPARE(column(d, 0), QStringList{"t" + bad + ".txt"});
 }
 
 // Run with QT_QPA_PLATFORM=xcb (tst_searchdialog_drag), the program runs
