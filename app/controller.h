@@ -34,6 +34,7 @@
 #include "wormhole/wormholeservice.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -58,6 +59,7 @@ namespace qv {
 
 class DesktopFolder;
 class DesktopSurface;
+class FirstFrames;
 class FirstRunWizard;
 class I18n;
 struct ItemInfo;
@@ -81,7 +83,10 @@ public:
     // the members in reverse order.
     ~Controller() override;
 
-    // The start-up sequence; called once before the event loop runs.
+    // The start-up sequence; called once before the event loop runs. What
+    // the first frame does not show (tray icon, wallpaper tint, hotkey, daily
+    // snapshot, autostart entry) follows once the surfaces painted it, and
+    // startFinished says so.
     void start();
     void togglePeek();
 
@@ -282,6 +287,8 @@ signals:
     void quitRequested();
     // Tinted pixmaps asked for by prepareIconPixmaps are in the cache.
     void iconPixmapsReady();
+    // The rest of the start-up has run, after the surfaces' first frame.
+    void startFinished();
 
 private:
     friend class ControllerProbe;  // tests only
@@ -289,6 +296,10 @@ private:
 
     void connectMembers();
     void onItemsAdded(const QList<QString>& names);
+    // itemsChanged once for the first listing's batches handed over on one
+    // pass of the event loop; emitItemsChangedHeld sends it now.
+    void holdItemsChanged();
+    void emitItemsChangedHeld();
     void onItemsRemoved(const QList<QString>& names);
     void onScreenAdded(QScreen* screen);
     void onScreenRemoved(QScreen* screen);
@@ -299,6 +310,8 @@ private:
     void nativePoll();
     void flipPage();
     void openFirstRunWizard();
+    void finishStart();
+    void checkCompositor();
     QList<Rule> usableRules() const;
     // Puts every desktop item that is in no fence where the rules say.
     void sortDesktopByRules();
@@ -368,6 +381,14 @@ private:
     // since; an import runs inside the load at start.
     bool m_desktopGone = false;
     bool m_loadingAtStart = false;
+    bool m_itemsChangedHeld = false;
+    // Waits for the surfaces' first frame; null once the start has finished.
+    FirstFrames* m_startRest = nullptr;
+    // Runs while a surface is opaque for want of a compositor.
+    QTimer m_compositorCheck;
+    // metricsFor's answers for the application font they were made with.
+    mutable QHash<qint64, CellMetrics> m_metricsCache;
+    mutable QFont m_metricsFont;
 
     // Icon pixmaps being tinted off the GUI thread: the specs still to
     // render, by key, and the keys whose tinting runs.

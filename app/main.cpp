@@ -27,19 +27,21 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFuture>
 #include <QIcon>
 #include <QScopeGuard>
 #include <QSessionManager>
 #include <QSet>
 #include <QStyle>
 #include <QStyleHints>
-#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 #include <cstring>
+#include <functional>
 #include <future>
+#include <memory>
 
 namespace {
 
@@ -78,9 +80,14 @@ public:
         parser.addOptions({version, settings, toggleHide, quit, peek, exportTo, importFrom, question});
     }
 
-    // Handles the help options and command-line errors by ending the process.
-    void process(const QCoreApplication& app)
+    // Handles the help options and command-line errors by ending the process;
+    // `beforeEnding` runs first when it will.
+    void process(const QCoreApplication& app, const std::function<void()>& beforeEnding)
     {
+        if (beforeEnding
+            && (!parser.parse(app.arguments()) || parser.isSet(QStringLiteral("help"))
+                || parser.isSet(QStringLiteral("help-all")) || parser.isSet(question)))
+            beforeEnding();
         parser.process(app);
         if (parser.isSet(question))
             parser.showHelp(0);
@@ -101,7 +108,7 @@ public:
 // damaged file is set aside here), the language (before the option texts are
 // built) and the processed command line.
 struct Session {
-    explicit Session(const QCoreApplication& app)
+    explicit Session(const QCoreApplication& app, const std::function<void()>& beforeEnding = {})
     {
         loaded = store.load(&loadError);
         const QString language = store.doc().settings.language;
@@ -111,7 +118,7 @@ struct Session {
                 [this](const QString& topic) { qv::HelpWindow::showHelp(i18n.current(), topic); });
         }
         cli = std::make_unique<Cli>();
-        cli->process(app);
+        cli->process(app, beforeEnding);
     }
 
     qv::Store store{qv::Store::defaultPath()};
@@ -367,6 +374,18 @@ bool chooseSessionPlatform()
     return qv::platform::preferXwayland();
 }
 
+// The window icon decodes its eight pictures and goes with every window
+// made after it: it is set once the desktop's first frame is on the screen,
+// or before a box that comes sooner.
+void setWindowIconOnce()
+{
+    static bool set = false;
+    if (set)
+        return;
+    set = true;
+    QApplication::setWindowIcon(windowIcon());
+}
+
 int runWithGui(int argc, char** argv)
 {
     const bool viaXwayland = chooseSessionPlatform();
@@ -376,37 +395,33 @@ int runWithGui(int argc, char** argv)
         qunsetenv("QT_QPA_PLATFORM");
     // Reading the system's font list takes a while; it is read beside the
     // rest of the start, which needs it only once the first texts are
-    // measured (the font database serialises its callers).
-    // The reading ends before the application it reads through: a later
-    // start that only hands its command over ends at once, and on a busy
-    // machine it ended mid-read and crashed.
-    const auto fontsRead = std::make_shared<std::promise<void>>();
-    QThreadPool::globalInstance()->start([fontsRead] {
-        QFontDatabase::families();
-        fontsRead->set_value();
-    });
-    const auto waitForFonts = qScopeGuard([done = fontsRead->get_future()] { done.wait(); });
+    // measured (the font database serialises its callers). It ends before
+    // the application does: on every return, and before a command-line
+    // error or the help ends the process.
+    QFuture<void> fonts = QtConcurrent::run([] { QFontDatabase::families(); });
+    const auto fontsRead = qScopeGuard([&fonts] { fonts.waitForFinished(); });
     setIdentity();
     QGuiApplication::setApplicationDisplayName(QLatin1String(qv::buildinfo::kDisplayName));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlewick.qvx"));
-    QApplication::setWindowIcon(windowIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installQuitOnSignals(app);
     followWindowsColorScheme();
     qv::installIconFallback();
     logMigration();
-    Session session(app);
+    Session session(app, [&fonts] { fonts.waitForFinished(); });
     const Cli& cli = *session.cli;
 
     qv::SingleInstance guard;
     if (!guard.registerPrimary()) {
         if (cli.parser.isSet(cli.importFrom)) {
+            setWindowIconOnce();
             qv::Messages::warning(nullptr, QString(), closeToExportText());
             return 1;
         }
         if (qv::SingleInstance::sendToPrimary(commandFor(cli)))
             return 0;
         qCWarning(qv::lcApp, "%s", qUtf8Printable(noAnswerText()));
+        setWindowIconOnce();
         qv::Messages::warning(nullptr, QString(), noAnswerText());
         return 1;
     }
@@ -419,6 +434,7 @@ int runWithGui(int argc, char** argv)
     QString backendNotice;
     std::unique_ptr<qv::ShellBackend> backend = qv::ShellBackend::create(&backendError, &backendNotice);
     if (!backend) {
+        setWindowIconOnce();
         qv::Messages::critical(nullptr, QString(), backendError);
         return 1;
     }
@@ -429,7 +445,11 @@ int runWithGui(int argc, char** argv)
                      &qv::Controller::toggleQuickHide);
     QObject::connect(&guard, &qv::SingleInstance::quitRequested, &app, [] { qv::Messages::quitApplication(); });
     QObject::connect(&guard, &qv::SingleInstance::peekRequested, &controller, &qv::Controller::togglePeek);
+    QObject::connect(&controller, &qv::Controller::startFinished, &app, setWindowIconOnce);
     controller.start();
+    // A box shown now comes before the first frame.
+    if (cli.parser.isSet(cli.importFrom) || !session.loaded)
+        setWindowIconOnce();
 
     if (cli.parser.isSet(cli.importFrom)) {
         QString importError;

@@ -42,8 +42,15 @@ DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
     : ItemView(controller, nullptr), screenRef(screen), keptScreenName(screen ? screen->name() : QString())
 {
     helpctx::setTopic(this, "inicio");
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor the surface is an opaque window: the window
+    // system then shows it as it is, instead of blending a window with
+    // alpha over its parent, and nothing clears its pixels before each
+    // paint, which covers all of them. The controller makes a new surface
+    // should a compositor start later.
+    if (controller->surfacesTranslucent())
+        setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
     fadeAnimation.setDuration(kFadeMs);
@@ -527,7 +534,8 @@ void DesktopSurface::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(area, controller()->surfacesTranslucent() ? QColor(0, 0, 0, 1) : kOpaqueBackground);
+    painter.fillRect(area, isTranslucent() && controller()->surfacesTranslucent() ? QColor(0, 0, 0, 1)
+                                                                                   : kOpaqueBackground);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     if (controller()->peeking())
@@ -760,8 +768,13 @@ void DesktopSurface::resizeEvent(QResizeEvent* event)
 {
     ItemView::resizeEvent(event);
     updateInputMask();
-    relayout();
-    controller()->surfaceResized(this);
+    // With room for a cell the controller answers with layoutChanged, which
+    // lays the fences out; a resize that comes as the surface is being
+    // shown leaves that to the show event, which follows at once.
+    if (!hasValidSize())
+        relayout();
+    if (isVisible())
+        controller()->surfaceResized(this);
 }
 
 // --- Fence titles ---

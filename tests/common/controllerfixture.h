@@ -8,6 +8,7 @@
 #include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
 #include "tests/common/sourcewait.h"
+#include "views/desktopsurface.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -133,18 +134,32 @@ inline void clearDesktop()
     QDir(desktopDir()).removeRecursively();
 }
 
+// Notes "first paint" in the journal when each of the windows first paints.
+class FirstPaints : public QObject {
+public:
+    FirstPaints(const QList<qv::DesktopSurface*>& windows, Journal journal) : m_journal(std::move(journal))
+    {
+        for (QWidget* w : windows)
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            *m_journal << QStringLiteral("first paint");
+        }
+        return false;
+    }
+
+private:
+    Journal m_journal;
+};
+
 // The desktop folder is read in the background; a test that is not about
 // that reads it again and waits for the result.
 inline void listDesktopNow(qv::Controller& c)
 {
     rescanNow(*c.desktopSource());
-}
-
-// start() with the desktop folder read first.
-inline void startListed(qv::Controller& c)
-{
-    listDesktopNow(c);
-    c.start();
 }
 
 }  // namespace qvtest
@@ -169,6 +184,8 @@ public:
             return c.m_nativePollTimer;
         if (w == "snapshot")
             return c.m_snapshotTimer;
+        if (w == "compositor")
+            return c.m_compositorCheck;
         return c.m_tintTimer;
     }
     static QObject* idleWatcher(Controller& c) { return &c.m_idleWatcher; }
@@ -185,6 +202,23 @@ public:
         c.m_metrics.cellWidth = width;
         c.m_metrics.cellHeight = height;
     }
+    // The part of the start that waits for the first frame, run now.
+    static void finishStart(Controller& c) { c.finishStart(); }
+    static bool startFinished(const Controller& c) { return !c.m_startRest; }
+    static void checkCompositor(Controller& c) { c.checkCompositor(); }
 };
 
 }  // namespace qv
+
+namespace qvtest {
+
+// start() with the desktop folder read first, and what waits for the
+// surfaces' first frame run at once.
+inline void startListed(qv::Controller& c)
+{
+    listDesktopNow(c);
+    c.start();
+    qv::ControllerProbe::finishStart(c);
+}
+
+}  // namespace qvtest
