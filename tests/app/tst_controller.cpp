@@ -827,7 +827,9 @@ void TestController::listingBatchesTogether()
     QSignalSpy added(c->desktopSource(), &DesktopFolder::itemsAdded);
     QSignalSpy changed(c.get(), &Controller::itemsChanged);
     // The worker hands over its first batch early, then the rest.
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    auto* listing = qApp->findChild<QThreadPool*>(QStringLiteral("qv-listing"));
+    QVERIFY(listing);
+    QVERIFY(listing->waitForDone(qvtest::scaled(30000)));
     c->start();
     QCOMPARE(listed.size(), 1);
     QVERIFY(added.size() >= 2);

@@ -592,7 +592,7 @@ void TestItemInput::namesThatAreNotUtf8()
     QVERIFY(qvtest::writeRawFile(desktop + "/r\xe9.txt", "r"));
     QVERIFY(qvtest::writeRawFile(fuera + "/d\xe9.txt", "d"));
     QVERIFY(qvtest::writeRawFile(fuera + "/b\xe9.txt", "b"));
-    m_controller->desktopSource()->rescan();
+    QVERIFY(qvtest::rescanNow(*m_controller->desktopSource()));
     const QString id = platform::decodeFileName("r\xe9.txt");
     QVERIFY(m_controller->desktopSource()->item(id));
     m_view->put(id, QRect(10, 150, 100, 90));
