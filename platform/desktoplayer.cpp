@@ -39,27 +39,9 @@ constexpr qint64 kRestackWindowMs = 10000;
 using xcb::atom;
 using xcb::connection;
 using xcb::Reply;
+using xcb::managerRuns;
+using xcb::windowProperty;
 using xcb::rootWindow;
-
-// The one window a property of type WINDOW names, or 0.
-xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)
-{
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, property, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32
-        || xcb_get_property_value_length(reply.get()) != 4)
-        return 0;
-    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-}
-
-// An EWMH window manager runs: the root's check window names itself (a stale
-// one left by a manager that ended does not).
-bool managerRuns(xcb_connection_t* c, xcb_window_t root)
-{
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const xcb_window_t child = check ? windowProperty(c, root, check) : 0;
-    return child != 0 && windowProperty(c, child, check) == child;
-}
 
 bool mapped(xcb_connection_t* c, xcb_window_t w)
 {
