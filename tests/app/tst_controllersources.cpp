@@ -79,13 +79,7 @@ void TestControllerSources::init()
 {
     qvtest::clearDesktop();
     QVERIFY(QDir().mkpath(qvtest::desktopDir()));
-    QFile::remove(Store::defaultPath());
-    m_store = std::make_unique<Store>(Store::defaultPath());
-    Settings& s = m_store->doc().settings;
-    s.firstRunDone = true;
-    s.autostart = false;
-    s.autoSnapshots = false;
-    s.hideNativeWhileRunning = false;
+    m_store = qvtest::freshStore();
     m_i18n = std::make_unique<I18n>();
     m_journal = std::make_shared<QStringList>();
 }

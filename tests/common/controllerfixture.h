@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/controller.h"
+#include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
@@ -154,6 +155,20 @@ public:
 private:
     Journal m_journal;
 };
+
+// A new configuration at the default path that reaches nothing outside the
+// test: no welcome wizard, autostart entry, snapshots or hidden icons.
+inline std::unique_ptr<qv::Store> freshStore()
+{
+    QFile::remove(qv::Store::defaultPath());
+    auto store = std::make_unique<qv::Store>(qv::Store::defaultPath());
+    qv::Settings& s = store->doc().settings;
+    s.firstRunDone = true;
+    s.autostart = false;
+    s.autoSnapshots = false;
+    s.hideNativeWhileRunning = false;
+    return store;
+}
 
 // The desktop folder is read in the background; a test that is not about
 // that reads it again and waits for the result.

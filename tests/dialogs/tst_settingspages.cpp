@@ -178,13 +178,7 @@ void TestSettingsPages::init()
 {
     qvtest::clearDesktop();
     QDir().mkpath(qvtest::desktopDir());
-    QFile::remove(Store::defaultPath());
-    m_store = std::make_unique<Store>(Store::defaultPath());
-    Settings& s = m_store->doc().settings;
-    s.firstRunDone = true;
-    s.autostart = false;
-    s.autoSnapshots = false;
-    s.hideNativeWhileRunning = false;
+    m_store = qvtest::freshStore();
     m_i18n = std::make_unique<I18n>();
     m_journal = std::make_shared<QStringList>();
     m_iconState = std::make_shared<NativeDesktop::State>(NativeDesktop::Shown);

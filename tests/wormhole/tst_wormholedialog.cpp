@@ -214,13 +214,7 @@ void TestWormholeDialog::init()
 {
     m_home = QDir::homePath();
     qvtest::clearDesktop();
-    QFile::remove(Store::defaultPath());
-    m_store = std::make_unique<Store>(Store::defaultPath());
-    Settings& s = m_store->doc().settings;
-    s.firstRunDone = true;
-    s.autostart = false;
-    s.autoSnapshots = false;
-    s.hideNativeWhileRunning = false;
+    m_store = qvtest::freshStore();
     m_i18n = std::make_unique<I18n>();
     m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal),
                                                 std::make_unique<qvtest::RecordingDesktop>(m_journal), m_i18n.get());
