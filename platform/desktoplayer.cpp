@@ -35,6 +35,8 @@ constexpr std::uint32_t kMaxClients = 4096;  // windows read from the stacking l
 constexpr std::uint32_t kFromPager = 2;     // a restack asked for the user
 constexpr int kMaxRestacks = 8;             // within kRestackWindowMs
 constexpr qint64 kRestackWindowMs = 10000;
+constexpr int kRemapFirstMs = 500;          // then twice as long each time
+constexpr int kRemapAttempts = 5;
 
 using xcb::atom;
 using xcb::connection;
@@ -48,6 +50,37 @@ bool mapped(xcb_connection_t* c, xcb_window_t w)
     const Reply<xcb_get_window_attributes_reply_t> reply(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+// The window manager has taken the window: it wrote its WM_STATE.
+bool managed(xcb_connection_t* c, xcb_window_t w)
+{
+    const xcb_atom_t state = atom(c, "WM_STATE", true);
+    if (!state)
+        return false;
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, state, state, 0, 2), nullptr));
+    return reply && reply->type == state;
+}
+
+// A window manager that is starting up can drop a map request that comes
+// between its taking the screen and its managing the windows already there
+// (openbox does, as at a login): the window would never appear. The map is
+// asked for again while the window stays unmapped and unmanaged.
+void remapIfLost(const QPointer<QWindow>& window, int attempt = 0)
+{
+    QTimer::singleShot(kRemapFirstMs << attempt, qGuiApp, [window, attempt] {
+        xcb_connection_t* c = connection();
+        if (!c || !window || !window->isVisible() || !window->handle())
+            return;
+        const auto w = xcb_window_t(window->winId());
+        if (mapped(c, w) || managed(c, w))
+            return;
+        xcb_map_window(c, w);
+        xcb_flush(c);
+        if (attempt + 1 < kRemapAttempts)
+            remapIfLost(window, attempt + 1);
+    });
 }
 
 // Rewrites an atom list of the window (its _NET_WM_STATE or type) with
@@ -173,6 +206,7 @@ public:
             break;
         case QEvent::Show:  // before the map
             apply(window, on);
+            remapIfLost(window);
             break;
         case QEvent::Expose:  // after the map: a new X window made inside show()
             if (window->property(kAppliedProperty).toULongLong() != qulonglong(window->winId()))

@@ -172,8 +172,10 @@ void TestX11Surfaces::staysAboveADesktopMappedLater()
     surface.setGeometry(0, 0, 400, 300);
     surface.winId();
     platform::setDesktopLayer(surface.windowHandle(), true);
+    // Shown as the manager starts, as at a login: openbox may drop this
+    // first map request, and the surface must appear all the same.
     surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
 
     QWidget other;
     other.setGeometry(0, 0, 400, 300);
