@@ -1,6 +1,7 @@
 // Construction, start-up, screens, the language switch and shutdown.
 #include "app/controller.h"
 
+#include "app/firstframes.h"
 #include "app/i18n.h"
 #include "app/logging.h"
 #include "app/messages.h"
@@ -33,6 +34,8 @@ constexpr int kNativePollMs = 3000;
 constexpr int kStepAsideMs = 8000;
 constexpr int kWizardDelayMs = 400;
 constexpr int kRehideDelayMs = 1500;
+// How often an opaque surface looks for a compositor that started since.
+constexpr int kCompositorCheckMs = 2000;
 
 bool pollsNativeDesktop(const NativeDesktop& desktop)
 {
@@ -62,6 +65,7 @@ Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend,
     m_nativePollTimer.setInterval(kNativePollMs);
     m_stepAsideTimer.setSingleShot(true);
     m_stepAsideTimer.setInterval(kStepAsideMs);
+    m_compositorCheck.setInterval(kCompositorCheckMs);
     recomputeMetrics();
     connectMembers();
 }
@@ -106,18 +110,23 @@ void Controller::connectMembers()
     });
     connect(&m_shortcuts, &GlobalShortcuts::bound, this, [this](const QString& trigger) {
         m_peekTrigger = trigger;
+        setPeekShortcutProblem(QString());
         emit portalPeekTriggerChanged(trigger);
     });
     connect(&m_shortcuts, &GlobalShortcuts::failed, this, &Controller::onBindFailed);
     connect(&m_stepAsideTimer, &QTimer::timeout, this, [this] { emit stepAsideChanged(false); });
     connect(&m_nativePollTimer, &QTimer::timeout, this, &Controller::nativePoll);
     connect(&m_snapshotTimer, &QTimer::timeout, this, &Controller::takeDailySnapshotIfNeeded);
+    connect(&m_compositorCheck, &QTimer::timeout, this, &Controller::checkCompositor);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &Controller::onClipboardChanged);
 }
 
 Controller::~Controller()
 {
+    // Still open at the end: they speak to this object.
+    delete m_settingsDialog.data();
+    delete m_firstRunWizard.data();
     // Surfaces go at once, not later: their fence widgets ask this object.
     const QList<DesktopSurface*> all = m_surfaces.values();
     m_surfaces.clear();
@@ -157,18 +166,40 @@ void Controller::start()
     updateSignature(nullptr);
     rebuildSurfaces();
     syncWormholes();
-    setupTray();
-    refreshWallpaperTint();
     m_idleWatcher.setTimeout(IdleWatcher::supported() ? doc().settings.autoHideMinutes : 0);
-    bindPeekShortcut(false);
     refreshNativeWidgets();
     if (pollsNativeDesktop(*m_nativeDesktop))
         m_nativePollTimer.start();
-    takeDailySnapshotIfNeeded();
-    m_snapshotTimer.start();
     connect(qApp, &QGuiApplication::screenAdded, this, &Controller::onScreenAdded);
     connect(qApp, &QGuiApplication::screenRemoved, this, &Controller::onScreenRemoved);
     connect(m_i18n, &I18n::languageChanged, this, &Controller::onLanguageChanged);
+    if (!doc().settings.firstRunDone)
+        QTimer::singleShot(kWizardDelayMs, this, &Controller::openFirstRunWizard);
+    // What the desktop folder's listing has handed over by now goes into
+    // the first frame; the rest follows as it comes.
+    QCoreApplication::sendPostedEvents(m_desktop.get(), QEvent::MetaCall);
+    emitItemsChangedHeld();
+    // What nobody sees in the first frame waits until it is on the screen.
+    QList<QWidget*> shown;
+    for (DesktopSurface* surface : std::as_const(m_surfaces)) {
+        if (surface->isVisible())
+            shown << surface;
+    }
+    m_startRest = new FirstFrames(shown, this);
+    connect(m_startRest, &FirstFrames::done, this, &Controller::finishStart);
+}
+
+void Controller::finishStart()
+{
+    if (!m_startRest)
+        return;
+    m_startRest->deleteLater();
+    m_startRest = nullptr;
+    setupTray();
+    refreshWallpaperTint();
+    bindPeekShortcut(false);
+    takeDailySnapshotIfNeeded();
+    m_snapshotTimer.start();
     const bool autostart = doc().settings.autostart;
     if (!autostart::upToDate(autostart)) {
         QString error;
@@ -176,18 +207,14 @@ void Controller::start()
             qCWarning(lcApp, "no se pudo actualizar el inicio con la sesión: %s",
                       qUtf8Printable(error));
     }
-    if (!doc().settings.firstRunDone)
-        QTimer::singleShot(kWizardDelayMs, this, &Controller::openFirstRunWizard);
-    // What the desktop folder's listing has handed over by now goes into
-    // the first frame; the rest follows as it comes.
-    QCoreApplication::sendPostedEvents(m_desktop.get(), QEvent::MetaCall);
+    emit startFinished();
 }
 
 void Controller::openFirstRunWizard()
 {
-    auto* wizard = new FirstRunWizard(this, nullptr);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->show();
+    m_firstRunWizard = new FirstRunWizard(this, nullptr);
+    m_firstRunWizard->setAttribute(Qt::WA_DeleteOnClose);
+    m_firstRunWizard->show();
 }
 
 void Controller::togglePeek()
@@ -234,17 +261,28 @@ void Controller::onLanguageChanged(const QString& code)
     emit settingsChanged();
 }
 
+void Controller::setPeekShortcutProblem(const QString& text)
+{
+    if (text == m_peekProblem)
+        return;
+    m_peekProblem = text;
+    emit peekShortcutProblemChanged();
+}
+
 void Controller::onBindFailed(const QString& why)
 {
     qCWarning(lcApp, "atajo por el portal: %s", qUtf8Printable(why));
     QSettings(paths::configFile(QStringLiteral("state.ini")), QSettings::IniFormat)
         .remove(QStringLiteral("peekPortalBound"));
+    const bool session = why == QLatin1String(GlobalShortcuts::kNoGlobalShortcuts);
+    setPeekShortcutProblem(session ? GlobalShortcuts::noGlobalShortcutsText() : QString());
     if (!m_announceBindFailure)
         return;
     m_announceBindFailure = false;
     helpctx::Guard topic("ocultado-atajo-escritorio");
     QMessageBox box(QMessageBox::Information, QStringLiteral("Brindlewick Quorvane"),
-                    tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
+                    session ? GlobalShortcuts::noGlobalShortcutsText()
+                            : tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
                     QMessageBox::Ok);
     Messages::keepVisible(&box);
     box.exec();
@@ -378,7 +416,8 @@ void Controller::rebuildSurfaces()
             continue;
         auto* surface = new DesktopSurface(this, screen);
         m_surfaces.insert(screen->name(), surface);
-        connect(screen, &QScreen::geometryChanged, this, [this] {
+        // Held by the surface: one made anew for the same screen connects again.
+        connect(screen, &QScreen::geometryChanged, surface, [this] {
             updateSignature(nullptr);
             commit(true);
         });
@@ -390,6 +429,33 @@ void Controller::rebuildSurfaces()
             connect(screen, &QScreen::availableGeometryChanged, surface,
                     [backend, surface, screen] { backend->place(surface, screen); });
         }
+        if (!surface->isTranslucent() && !m_compositorCheck.isActive())
+            m_compositorCheck.start();
+    }
+}
+
+void Controller::checkCompositor()
+{
+    if (!m_backend->supportsTranslucency())
+        return;
+    m_compositorCheck.stop();
+    // A surface made opaque for want of a compositor is made anew with
+    // alpha, so that the desktop shows through it again.
+    bool replaced = false;
+    const QList<QString> names = m_surfaces.keys();
+    for (const QString& name : names) {
+        DesktopSurface* surface = m_surfaces.value(name);
+        if (surface->isTranslucent())
+            continue;
+        m_surfaces.remove(name);
+        disconnect(this, nullptr, surface, nullptr);
+        surface->hide();
+        surface->deleteLater();
+        replaced = true;
+    }
+    if (replaced) {
+        rebuildSurfaces();
+        commit(true);
     }
 }
 

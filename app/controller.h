@@ -34,6 +34,7 @@
 #include "wormhole/wormholeservice.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -58,6 +59,8 @@ namespace qv {
 
 class DesktopFolder;
 class DesktopSurface;
+class FirstFrames;
+class FirstRunWizard;
 class I18n;
 struct ItemInfo;
 class ItemView;
@@ -80,7 +83,10 @@ public:
     // the members in reverse order.
     ~Controller() override;
 
-    // The start-up sequence; called once before the event loop runs.
+    // The start-up sequence; called once before the event loop runs. What
+    // the first frame does not show (tray icon, wallpaper tint, hotkey, daily
+    // snapshot, autostart entry) follows once the surfaces painted it, and
+    // startFinished says so.
     void start();
     void togglePeek();
 
@@ -105,6 +111,9 @@ public:
     // The peek combination the hotkey service last reported as bound;
     // empty until a binding succeeded.
     QString portalPeekTrigger() const { return m_peekTrigger; }
+    // Why the peek combination cannot work in this session, for the user;
+    // empty while nothing says so (a binding succeeded, or none was tried).
+    QString peekShortcutProblem() const { return m_peekProblem; }
 
     // Commit and settings.
     void commit(bool emitLayout);
@@ -164,8 +173,10 @@ public:
     QString translatedSortName(SortMode mode) const;
 
     // Configuration import, snapshot restore and the load at start. Each
-    // stops, changing nothing, when its safety snapshot cannot be written.
-    // Reads and checks the export first; then `confirm` (when given) may
+    // stops, changing nothing, when its safety snapshot cannot be written,
+    // and is saved at once: when that save fails the document goes back
+    // to what it was, and the result is false with the reason. The import
+    // reads and checks the export first; then `confirm` (when given) may
     // still decline: false with an empty *error.
     bool importConfig(const QString& path, QString* error, const std::function<bool()>& confirm = {});
     bool restoreSnapshot(const QString& path, QString* error);
@@ -274,11 +285,14 @@ signals:
     void pageChanged(int page);
     void peekChanged(bool on);
     void portalPeekTriggerChanged(const QString& trigger);
+    void peekShortcutProblemChanged();
     void nativeWidgetsChanged();
     void stepAsideChanged(bool on);
     void quitRequested();
     // Tinted pixmaps asked for by prepareIconPixmaps are in the cache.
     void iconPixmapsReady();
+    // The rest of the start-up has run, after the surfaces' first frame.
+    void startFinished();
 
 private:
     friend class ControllerProbe;  // tests only
@@ -286,15 +300,22 @@ private:
 
     void connectMembers();
     void onItemsAdded(const QList<QString>& names);
+    // itemsChanged once for the first listing's batches handed over on one
+    // pass of the event loop; emitItemsChangedHeld sends it now.
+    void holdItemsChanged();
+    void emitItemsChangedHeld();
     void onItemsRemoved(const QList<QString>& names);
     void onScreenAdded(QScreen* screen);
     void onScreenRemoved(QScreen* screen);
     void onLanguageChanged(const QString& code);
     void onBindFailed(const QString& why);
+    void setPeekShortcutProblem(const QString& text);
     void onClipboardChanged();
     void nativePoll();
     void flipPage();
     void openFirstRunWizard();
+    void finishStart();
+    void checkCompositor();
     QList<Rule> usableRules() const;
     // Puts every desktop item that is in no fence where the rules say.
     void sortDesktopByRules();
@@ -309,10 +330,12 @@ private:
     void clearTakenIcons(const QString& fenceId);
     QString desktopFolderPath() const;
     bool desktopReadable() const;
+    void renameWhenListed(DesktopFolder* source, const QString& name, ItemView* view);
     void reconcileIfDesktopBack();
     void followSettings(const Settings& before);
     bool saveSafetySnapshot(const QString& name, QString* error);
     void replaceDocument(const Document& merged);
+    bool saveOrGoBack(const Document& before, QString* error);
     void dropSources();
 
     Store* m_store;
@@ -326,6 +349,7 @@ private:
     QString m_signature;
     QHash<QString, DesktopSurface*> m_surfaces;
     QHash<QString, DropTarget> m_pendingDrops;
+    QPointer<QObject> m_renameWait;  // a new folder waiting to be listed, to rename it
     QSet<QString> m_cutPaths;
     QHash<QString, DesktopFolder*> m_sources;
     IconPixmapCache m_pixmaps;
@@ -339,6 +363,7 @@ private:
     bool m_peek = false;
     bool m_announceBindFailure = false;
     QString m_peekTrigger;
+    QString m_peekProblem;
     GlobalShortcuts m_shortcuts;
     QTimer m_snapshotTimer;
     QTimer m_nativePollTimer;
@@ -353,11 +378,21 @@ private:
     QAction* m_settingsAction = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_quitAction = nullptr;
+    // Windows without a parent that this object opened; they go before it.
     QPointer<SettingsDialog> m_settingsDialog;
+    QPointer<FirstRunWizard> m_firstRunWizard;
     // Operations: the desktop folder went missing and was not reconciled
     // since; an import runs inside the load at start.
     bool m_desktopGone = false;
     bool m_loadingAtStart = false;
+    bool m_itemsChangedHeld = false;
+    // Waits for the surfaces' first frame; null once the start has finished.
+    FirstFrames* m_startRest = nullptr;
+    // Runs while a surface is opaque for want of a compositor.
+    QTimer m_compositorCheck;
+    // metricsFor's answers for the application font they were made with.
+    mutable QHash<qint64, CellMetrics> m_metricsCache;
+    mutable QFont m_metricsFont;
 
     // Icon pixmaps being tinted off the GUI thread: the specs still to
     // render, by key, and the keys whose tinting runs.

@@ -43,14 +43,8 @@ void Controller::followSettings(const Settings& before)
     recomputeMetrics();
     if (now.language != before.language && !now.language.isEmpty())
         m_i18n->apply(now.language);
-    Settings& s = doc().settings;
-    if (s.pageCount < before.pageCount || !s.pagesEnabled) {
-        const int last = s.pageCount - 1;
-        for (Fence& fence : doc().fences) {
-            if (fence.page != -1)
-                fence.page = std::min(fence.page, last);
-        }
-    }
+    // The fences' pages already fit the page count: the document's reader
+    // and its layout restore clamp them.
     m_page = std::clamp(m_page, 0, pageCount() - 1);
     if (m_loadingAtStart)
         return;
@@ -82,10 +76,12 @@ bool Controller::importConfig(const QString& path, QString* error, const std::fu
     }
     if (!saveSafetySnapshot(tr("Antes de importar"), error))
         return false;
+    const Document before = document();
     replaceDocument(merged);
+    const bool saved = saveOrGoBack(before, error);
     emit settingsChanged();
     emit itemsChanged();
-    return true;
+    return saved;
 }
 
 bool Controller::restoreSnapshot(const QString& path, QString* error)
@@ -101,9 +97,27 @@ bool Controller::restoreSnapshot(const QString& path, QString* error)
     merged.restoreLayout(*snapshot);
     if (!Store::fitsLoadLimit(merged, error))
         return false;
+    const Document before = document();
     replaceDocument(merged);
+    const bool saved = saveOrGoBack(before, error);
     emit itemsChanged();
-    return true;
+    return saved;
+}
+
+// Saves what an import or restore brought at once. Shown but not stored,
+// it would be lost without a word at the next start (there may be no tray
+// to tell of a later failed save): then the document goes back to `before`,
+// which is what the file still holds, and *error says why.
+bool Controller::saveOrGoBack(const Document& before, QString* error)
+{
+    QString why;
+    if (m_store->saveNow(&why))
+        return true;
+    qCWarning(lcApp, "no se pudo guardar la configuración: %s", qUtf8Printable(why));
+    replaceDocument(before);
+    if (error)
+        *error = why;
+    return false;
 }
 
 // The current layout as the manual snapshot `name`; nothing is replaced

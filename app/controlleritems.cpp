@@ -13,14 +13,16 @@
 #include "desktop/desktopservices.h"
 #include "desktop/fileops.h"
 #include "desktop/launcher.h"
+#include "desktop/pathcheck.h"
 #include "help/helpcontext.h"
+#include "platform/base/fileio.h"
 #include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "views/desktopsurface.h"
 #include "views/itemview.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -61,13 +63,19 @@ QStringList pathsOf(const DesktopFolder& source, const QList<QString>& names)
     return paths;
 }
 
-// The absolute local path of a URL, or empty.
+// The absolute local path of a URL, or empty; a name keeps its exact
+// bytes, also when they are not UTF-8.
 QString localPath(const QUrl& url)
 {
-    if (!url.isLocalFile())
-        return QString();
-    const QString path = QDir::cleanPath(url.toLocalFile());
+    const QString path = QDir::cleanPath(platform::pathOfFileUrl(url));
     return QFileInfo(path).isAbsolute() ? path : QString();
+}
+
+// A link at `link` to `target`, by their bytes (QFile::link cannot name
+// what is not UTF-8).
+bool makeLink(const QString& target, const QString& link)
+{
+    return platform::makeLink(platform::nativePath(target), platform::nativePath(link));
 }
 }  // namespace
 
@@ -152,7 +160,7 @@ void Controller::dropUrls(const QList<QUrl>& urls, Qt::DropAction action, const 
                 if (path.isEmpty())
                     continue;
                 const QString name = FileOps::uniqueName(target.folder, QFileInfo(path).fileName());
-                QFile::link(path, target.folder + QLatin1Char('/') + name);
+                makeLink(path, target.folder + QLatin1Char('/') + name);
             }
         } else {
             FileOps::transfer(urls, target.folder, action, parent);
@@ -173,7 +181,7 @@ void Controller::dropUrls(const QList<QUrl>& urls, Qt::DropAction action, const 
         if (action != Qt::CopyAction && info.absolutePath() == desktopDir && m_desktop->item(info.fileName()))
             onDesktop << info.fileName();
         else
-            toSend << QUrl::fromLocalFile(path);
+            toSend << platform::fileUrl(path);
     }
     if (!onDesktop.isEmpty()) {
         if (!target.fenceId.isEmpty()) {
@@ -191,9 +199,9 @@ void Controller::dropUrls(const QList<QUrl>& urls, Qt::DropAction action, const 
     QStringList names;
     if (action == Qt::LinkAction) {
         for (const QUrl& url : std::as_const(toSend)) {
-            const QString path = url.toLocalFile();
+            const QString path = localPath(url);
             const QString name = FileOps::uniqueName(desktopDir, QFileInfo(path).fileName());
-            if (QFile::link(path, desktopDir + QLatin1Char('/') + name))
+            if (makeLink(path, desktopDir + QLatin1Char('/') + name))
                 names << name;
         }
     } else {
@@ -252,18 +260,39 @@ void Controller::newFolder(const DropTarget& target, ItemView* view)
         return;
     }
     if (portal) {
-        sourceFor(target.fenceId)->rescan();
-        if (asking)
-            asking->startRename(name);
+        DesktopFolder* source = sourceFor(target.fenceId);
+        source->rescan();
+        renameWhenListed(source, name, asking);
         return;
     }
     m_pendingDrops.insert(name, target);
     m_desktop->rescan();
     DesktopSurface* surface = target.fenceId.isEmpty() ? m_surfaces.value(target.screen) : nullptr;
-    if (surface)
-        surface->startRename(name);
-    else if (asking)
-        asking->startRename(name);
+    renameWhenListed(m_desktop.get(), name, surface ? surface : asking.data());
+}
+
+// The folder is listed in the background: its rename starts once the
+// listing has reported it (and the receivers before this one have placed
+// it), on a view that still lives. A newer wait replaces an older one.
+void Controller::renameWhenListed(DesktopFolder* source, const QString& name, ItemView* view)
+{
+    delete m_renameWait;
+    const QPointer<ItemView> target(view);
+    if (!target)
+        return;
+    if (source->item(name)) {
+        target->startRename(name);
+        return;
+    }
+    m_renameWait = new QObject(source);
+    connect(source, &DesktopFolder::itemsAdded, m_renameWait, [this, target, name](const QList<QString>& names) {
+        if (!names.contains(name))
+            return;
+        m_renameWait->deleteLater();
+        m_renameWait = nullptr;
+        if (target)
+            target->startRename(name);
+    });
 }
 
 // Rename and open.
@@ -285,7 +314,7 @@ bool Controller::renameItem(DesktopFolder& source, const QString& oldKey, const 
         && FileOps::rename(folder, oldRest, newRest, &error);
     if (!renamed) {
         Messages::warning(parent, tr("No se pudo renombrar"),
-                          error.isEmpty() ? tr("El nombre «%1» no es válido.").arg(newRest) : error);
+                          error.isEmpty() ? tr("El nombre «%1» no es válido.").arg(platform::shownFileName(newRest)) : error);
         return false;
     }
     if (m_cutPaths.remove(oldPath))
@@ -424,8 +453,7 @@ bool Controller::confirmDeletePermanently(QWidget* parent, const QList<QString>&
 bool Controller::moveIntoFolder(const QList<QUrl>& urls, const QString& folder, Qt::DropAction action,
                                 QWidget* parent)
 {
-    const QFileInfo info(folder);
-    if (!info.isAbsolute() || !info.isDir())
+    if (!QFileInfo(folder).isAbsolute() || !pathcheck::isFolder(folder))
         return false;
     return !FileOps::transfer(urls, folder, action == Qt::CopyAction ? Qt::CopyAction : Qt::MoveAction, parent)
                 .isEmpty();

@@ -5,6 +5,7 @@
 // pass over the grid instead of testing every icon and fence for every cell.
 #include "app/controller.h"
 
+#include "core/snapper.h"
 #include "core/sorter.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
@@ -184,17 +185,23 @@ std::optional<FenceGeometry> Controller::fenceGeometry(const QString& id) const
 QStringList Controller::fencesOn(const QString& screen) const
 {
     const Document& d = document();
+    const Layout* layout = currentLayout();
+    if (!layout)
+        return {};
     const bool paged = d.settings.pagesEnabled;
+    const QString primary = primaryScreenName();
     QStringList ids;
-    for (const QString& id : d.hosts()) {
-        if (paged) {
-            const Fence* fence = d.fence(id);
-            if (!fence || (fence->page != -1 && fence->page != m_page))
-                continue;
-        }
-        const std::optional<FenceGeometry> g = fenceGeometry(id);
-        if (g && g->screen == screen)
-            ids << id;
+    // One pass over the hosts, each geometry looked up by its own id (a
+    // host is its own group's host).
+    for (const Fence& fence : d.fences) {
+        if (!fence.hostId.isEmpty() || (paged && fence.page != -1 && fence.page != m_page))
+            continue;
+        const auto it = layout->fences.constFind(fence.id);
+        if (it == layout->fences.cend())
+            continue;
+        // A geometry of a screen that is gone shows on the primary screen.
+        if ((m_surfaces.contains(it->screen) ? it->screen : primary) == screen)
+            ids << fence.id;
     }
     return ids;
 }
@@ -249,6 +256,12 @@ void Controller::placeUnplacedItems()
     bool placed = false;
     {
         Layout& lay = layout();
+        // What the primary surface shows (fenceRects), kept up to date as
+        // fences are placed: each search sees every other fence there, and
+        // none costs more than the surface's grid.
+        std::optional<FreeSpotFinder> spots;
+        QHash<QString, QRect> shown;
+        const bool paged = d.settings.pagesEnabled;
         for (const Fence& fence : std::as_const(d.fences)) {
             if (!fence.hostId.isEmpty())
                 continue;
@@ -259,9 +272,24 @@ void Controller::placeUnplacedItems()
                     continue;
                 size = it->rect.size();
             }
-            const QRect spot = findFreeSpot(size, kFenceStart, primary->fenceRects(fence.id),
-                                            QRect(0, 0, primary->width(), primary->height()), kFenceMargin);
+            if (!spots) {
+                spots.emplace(QRect(0, 0, primary->width(), primary->height()), kFenceMargin);
+                for (const QString& id : fencesOn(primaryName)) {
+                    const QRect r = lay.fences.value(id).rect;
+                    shown.insert(id, r);
+                    spots->add(r);
+                }
+            }
+            if (const auto own = shown.constFind(fence.id); own != shown.cend()) {
+                spots->remove(*own);
+                shown.erase(own);
+            }
+            const QRect spot = spots->find(size, kFenceStart);
             lay.fences.insert(fence.id, FenceGeometry{primaryName, spot});
+            if (!paged || fence.page == -1 || fence.page == m_page) {
+                shown.insert(fence.id, spot);
+                spots->add(spot);
+            }
             placed = true;
         }
     }

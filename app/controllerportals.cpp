@@ -6,6 +6,7 @@
 #include "core/sorter.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
+#include "platform/filenames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +32,8 @@ QString Controller::createPortal(const QString& screen, const QRect& rect, const
 {
     // "/x/p/" is titled "p" like "/x/p"; a root keeps its path.
     const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
-    const QString id = createFence(screen, rect, name.isEmpty() ? folder : name);
+    // A title is text: a name's bytes that are not UTF-8 show as "�".
+    const QString id = createFence(screen, rect, platform::shownFileName(name.isEmpty() ? folder : name));
     clearTakenIcons(id);
     if (Fence* fence = doc().fence(id)) {
         fence->portalPath = QDir(folder).absolutePath();

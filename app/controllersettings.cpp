@@ -94,15 +94,26 @@ void Controller::recomputeMetrics()
 
 CellMetrics Controller::metricsFor(const Appearance& look, bool list) const
 {
-    if (list)
-        return CellMetrics::forList(QApplication::font());
     int lines = 2;
     if (look.labels == LabelMode::Hidden)
         lines = 0;
     else if (look.labels == LabelMode::Single)
         lines = 1;
-    return CellMetrics::forIconSize(look.iconSize.value_or(document().settings.iconSize), QApplication::font(),
-                                    lines);
+    const int iconSize = look.iconSize.value_or(document().settings.iconSize);
+    // Every view asks at every layout and paint; the answer changes only
+    // with the application font.
+    const QFont font = QApplication::font();
+    if (font != m_metricsFont || m_metricsCache.size() > 64) {
+        m_metricsCache.clear();
+        m_metricsFont = font;
+    }
+    const qint64 key = list ? -1 : (qint64(iconSize) << 2 | lines);
+    const auto it = m_metricsCache.constFind(key);
+    if (it != m_metricsCache.cend())
+        return it.value();
+    const CellMetrics m = list ? CellMetrics::forList(font) : CellMetrics::forIconSize(iconSize, font, lines);
+    m_metricsCache.insert(key, m);
+    return m;
 }
 
 Appearance Controller::desktopLook() const

@@ -73,7 +73,8 @@ DesktopFolder* Controller::sourceFor(const QString& fenceId)
         source = nullptr;
     }
     if (!source) {
-        source = new DesktopFolder(folder, kind, this);
+        // A portal's first listing comes in the order the portal shows it.
+        source = portal ? new DesktopFolder(folder, false, this, fence->sort) : new DesktopFolder(folder, kind, this);
         if (kind == DesktopFolder::List)
             source->setList(m_wormholes.filesFor(fenceId));
         auto changed = [this] { emit itemsChanged(); };
@@ -103,9 +104,14 @@ void Controller::refreshWormholes()
 void Controller::refreshNativeWidgets()
 {
     const QList<QRect> widgets = m_nativeDesktop->desktopWidgets();
+    // A screen without panels has no entry: the first reading of a desktop
+    // without widgets or panels changes nothing and lays nothing out.
     QHash<QString, Qt::Edges> edges;
-    for (const QScreen* screen : QGuiApplication::screens())
-        edges.insert(screen->name(), m_nativeDesktop->panelEdges(screen->geometry()));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const Qt::Edges taken = m_nativeDesktop->panelEdges(screen->geometry());
+        if (taken)
+            edges.insert(screen->name(), taken);
+    }
     if (widgets == m_nativeWidgets && edges == m_panelEdges)
         return;
     m_nativeWidgets = widgets;
@@ -177,8 +183,10 @@ void Controller::onItemsAdded(const QList<QString>& names)
     const bool rulesOn = d.rulesEnabled && !d.rules.isEmpty() && !first;
     const QList<Rule> rules = rulesOn ? usableRules() : QList<Rule>();
     bool assigned = false;
-    const QSet<QString> fenced = fencedNames();
-    for (const QString& name : names) {
+    // Without rules or drops on the way the loop below places nothing.
+    const bool nothingToPlace = !rulesOn && m_pendingDrops.isEmpty();
+    const QSet<QString> fenced = nothingToPlace ? QSet<QString>() : fencedNames();
+    for (const QString& name : nothingToPlace ? QList<QString>() : names) {
         const auto pending = m_pendingDrops.constFind(name);
         if (pending != m_pendingDrops.cend()) {
             const DropTarget target = m_pendingDrops.take(name);
@@ -196,10 +204,28 @@ void Controller::onItemsAdded(const QList<QString>& names)
     }
     // The fences stay where they are: only their icons are new.
     if (first && !assigned) {
-        emit itemsChanged();
+        holdItemsChanged();
         return;
     }
     commit(true);
+}
+
+void Controller::holdItemsChanged()
+{
+    // Every view lays itself out again on itemsChanged: batches that come
+    // together are laid out once.
+    if (m_itemsChangedHeld)
+        return;
+    m_itemsChangedHeld = true;
+    QMetaObject::invokeMethod(this, &Controller::emitItemsChangedHeld, Qt::QueuedConnection);
+}
+
+void Controller::emitItemsChangedHeld()
+{
+    if (!m_itemsChangedHeld)
+        return;
+    m_itemsChangedHeld = false;
+    emit itemsChanged();
 }
 
 void Controller::onItemsRemoved(const QList<QString>& names)

@@ -17,6 +17,7 @@
 #include "platform/colorscheme.h"
 #include "platform/filenames.h"
 #include "platform/quitsignals.h"
+#include "platform/session.h"
 #include "shell/autostart.h"
 #include "shell/gnomebackend.h"
 #include "shell/shellbackend.h"
@@ -28,17 +29,21 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFuture>
 #include <QIcon>
+#include <QScopeGuard>
 #include <QSessionManager>
 #include <QSet>
 #include <QStyle>
 #include <QStyleHints>
-#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 #include <cstring>
+#include <functional>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -77,9 +82,14 @@ public:
         parser.addOptions({version, settings, toggleHide, quit, peek, exportTo, importFrom, question});
     }
 
-    // Handles the help options and command-line errors by ending the process.
-    void process(const QCoreApplication& app)
+    // Handles the help options and command-line errors by ending the process;
+    // `beforeEnding` runs first when it will.
+    void process(const QCoreApplication& app, const std::function<void()>& beforeEnding)
     {
+        if (beforeEnding
+            && (!parser.parse(app.arguments()) || parser.isSet(QStringLiteral("help"))
+                || parser.isSet(QStringLiteral("help-all")) || parser.isSet(question)))
+            beforeEnding();
         parser.process(app);
         if (parser.isSet(question))
             parser.showHelp(0);
@@ -100,7 +110,7 @@ public:
 // damaged file is set aside here), the language (before the option texts are
 // built) and the processed command line.
 struct Session {
-    explicit Session(const QCoreApplication& app)
+    explicit Session(const QCoreApplication& app, const std::function<void()>& beforeEnding = {})
     {
         loaded = store.load(&loadError);
         const QString language = store.doc().settings.language;
@@ -110,7 +120,7 @@ struct Session {
                 [this](const QString& topic) { qv::HelpWindow::showHelp(i18n.current(), topic); });
         }
         cli = std::make_unique<Cli>();
-        cli->process(app);
+        cli->process(app, beforeEnding);
     }
 
     qv::Store store{qv::Store::defaultPath()};
@@ -352,37 +362,71 @@ QIcon windowIcon()
     return icon;
 }
 
+// Under a Wayland session the surfaces need the desktop layer that
+// Xwayland's window manager may offer: Qt's X11 platform then, chosen before
+// the application object exists. The plain windows asked for, and the GNOME
+// Shell extension's road, stay on Wayland itself. True when X11 was chosen.
+bool chooseSessionPlatform()
+{
+    if (!qv::platform::waylandSession() || qEnvironmentVariable("QUORVANE_BACKEND") == QLatin1String("window"))
+        return false;
+    if (qv::GnomeBackend::shouldDelegateToExtension(QStringLiteral("wayland"),
+                                                    qEnvironmentVariable("QUORVANE_GNOME_SHELL"),
+                                                    qEnvironmentVariable("XDG_CURRENT_DESKTOP"))
+        && qv::GnomeBackend::extensionOnBus())
+        return false;
+    return qv::platform::preferXwayland();
+}
+
+// The window icon decodes its eight pictures and goes with every window
+// made after it: it is set once the desktop's first frame is on the screen,
+// or before a box that comes sooner.
+void setWindowIconOnce()
+{
+    static bool set = false;
+    if (set)
+        return;
+    set = true;
+    QApplication::setWindowIcon(windowIcon());
+}
+
 int runWithGui(int argc, char** argv)
 {
+    const bool viaXwayland = chooseSessionPlatform();
     QApplication app(argc, argv);
+    // The programs opened from the desktop choose their platform themselves.
+    if (viaXwayland)
+        qunsetenv("QT_QPA_PLATFORM");
     // Reading the system's font list takes a while; it is read beside the
     // rest of the start, which needs it only once the first texts are
-    // measured (the font database serialises its callers).
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    // measured (the font database serialises its callers). It ends before
+    // the application does: on every return, and before a command-line
+    // error or the help ends the process.
+    QFuture<void> fonts = QtConcurrent::run([] { QFontDatabase::families(); });
+    const auto fontsRead = qScopeGuard([&fonts] { fonts.waitForFinished(); });
     setIdentity();
     QGuiApplication::setApplicationDisplayName(QLatin1String(qv::buildinfo::kDisplayName));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlewick.qvx"));
-    QApplication::setWindowIcon(windowIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installQuitOnSignals(app);
     followWindowsColorScheme();
     qv::installIconFallback();
     logMigration();
-    Session session(app);
+    Session session(app, [&fonts] { fonts.waitForFinished(); });
     const Cli& cli = *session.cli;
 
     qv::SingleInstance guard;
     if (!guard.registerPrimary()) {
-        // A second start never waits on a person: no box, the message and
-        // the exit code say it.
         if (cli.parser.isSet(cli.importFrom)) {
-            printMessage(closeToExportText());
+            setWindowIconOnce();
+            qv::Messages::warning(nullptr, QString(), closeToExportText());
             return 1;
         }
         if (qv::SingleInstance::sendToPrimary(commandFor(cli)))
             return 0;
         qCWarning(qv::lcApp, "%s", qUtf8Printable(noAnswerText()));
-        printMessage(noAnswerText());
+        setWindowIconOnce();
+        qv::Messages::warning(nullptr, QString(), noAnswerText());
         return 1;
     }
 
@@ -391,8 +435,10 @@ int runWithGui(int argc, char** argv)
     if (qv::GnomeBackend::shouldDelegateToExtension() && qv::GnomeBackend::askExtensionToLaunch())
         return 0;
     QString backendError;
-    std::unique_ptr<qv::ShellBackend> backend = qv::ShellBackend::create(&backendError);
+    QString backendNotice;
+    std::unique_ptr<qv::ShellBackend> backend = qv::ShellBackend::create(&backendError, &backendNotice);
     if (!backend) {
+        setWindowIconOnce();
         qv::Messages::critical(nullptr, QString(), backendError);
         return 1;
     }
@@ -403,7 +449,11 @@ int runWithGui(int argc, char** argv)
                      &qv::Controller::toggleQuickHide);
     QObject::connect(&guard, &qv::SingleInstance::quitRequested, &app, [] { qv::Messages::quitApplication(); });
     QObject::connect(&guard, &qv::SingleInstance::peekRequested, &controller, &qv::Controller::togglePeek);
+    QObject::connect(&controller, &qv::Controller::startFinished, &app, setWindowIconOnce);
     controller.start();
+    // A box shown now comes before the first frame.
+    if (cli.parser.isSet(cli.importFrom) || !session.loaded)
+        setWindowIconOnce();
 
     if (cli.parser.isSet(cli.importFrom)) {
         QString importError;
@@ -426,6 +476,11 @@ int runWithGui(int argc, char** argv)
         // After a quit asked for during the box above, no further box.
         if (!qv::Messages::quitWasRequested())
             qv::Messages::warning(nullptr, QString(), text);
+    }
+    if (!backendNotice.isEmpty()) {
+        qCWarning(qv::lcApp, "%s", qUtf8Printable(backendNotice));
+        if (!qv::Messages::quitWasRequested())
+            qv::Messages::warning(nullptr, QString(), backendNotice);
     }
     if (cli.parser.isSet(cli.settings))
         controller.showSettings();

@@ -528,7 +528,7 @@ int main(int argc, char* argv[])
             c.rebuildSurfaces();
             // The desktop folder is read on a worker; these cases time
             // layout and painting, so they read it at once.
-            c.desktopSource()->rescan();
+            bench::rescanNow(*c.desktopSource());
             DesktopSurface* surface = c.surfaceFor(QStringLiteral("A"));
             if (!surface)
                 return 1;

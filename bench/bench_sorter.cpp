@@ -1,11 +1,17 @@
 // Name order of 10k and 100k items (mixed case, numbers, accents), folders
-// first. The fairest anchor is ICU's collation keys used directly (the
-// library QCollator wraps): one key per name, then a plain stable sort of
-// the keys. sortFiles makes the keys of many names on up to 4 threads (the
-// row says so). Beside it: QCollator sort keys with a plain std::sort, one
-// collator comparison per pair, and `ls -v` and `sort -V` on the same
-// names. Every contender runs in turn (A B A B ...). Then the same names
-// under the C locale, beside `LC_ALL=C sort -f`.
+// first, on 1 core and on 4 (the most sortFiles uses): the process is
+// pinned to that many cores, and sortFiles and ICU both use one thread per
+// core. The fairest anchor is ICU's collation keys used directly (the
+// library QCollator wraps), set up as QCollator sets it up (numeric,
+// case ignored, normalisation on): each thread makes the keys of its share
+// of the names and sorts them, the sorted shares are merged. Two forms:
+// one std::string per key, and every key in one buffer with an index sort
+// by memcmp (the faster). Beside them: QCollator sort keys with a plain
+// std::sort, one collator comparison per pair, and `ls -v` and `sort -V` on
+// the same names (whole processes). Then names that all carry an accent
+// (none has a key from the ASCII table), and the same names under the C
+// locale beside `LC_ALL=C sort -f`. Every contender runs in turn
+// (A B A B ...); every run is printed beside the median.
 #include "bench/benchutil.h"
 #include "core/sorter.h"
 
@@ -15,9 +21,15 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <thread>
 
 #ifdef QV_BENCH_ICU
 #include <unicode/ucol.h>
@@ -27,18 +39,24 @@ using namespace qv;
 
 namespace {
 
-QList<SortKey> makeKeys(int count)
+constexpr int kMaxThreads = 4;  // as sortFiles
+
+QList<SortKey> makeKeys(int count, bool accented)
 {
     static const char* const words[] = {"Informe", "foto", "Factura", "notas", "Árbol", "ñandú",
                                         "Presupuesto", "captura", "README", "Copia de", "vídeo",
                                         "Datos", "zeta", "Escaneo", "leeme"};
+    static const char* const accentedWords[] = {"Árbol", "ñandú", "vídeo", "Canción", "Música",
+                                                "Año", "Fotografía", "Reunión", "Página", "Límite",
+                                                "Número", "Útil", "Menú", "Corazón", "Pingüino"};
     static const char* const exts[] = {".pdf", ".JPG", ".txt", ".odt", ".png", ".zip", ""};
+    const auto& pool = accented ? accentedWords : words;
     QRandomGenerator rng(42);
     QList<SortKey> keys;
     keys.reserve(count);
     for (int i = 0; i < count; ++i) {
         SortKey k;
-        k.label = QString::fromUtf8(words[rng.bounded(int(std::size(words)))])
+        k.label = QString::fromUtf8(pool[rng.bounded(int(std::size(pool)))])
             + QLatin1Char(' ') + QString::number(rng.bounded(5000))
             + (rng.bounded(3) == 0 ? QStringLiteral(" v%1").arg(rng.bounded(30)) : QString())
             + QLatin1Char('-') + QString::number(i);  // unique, also as a file name
@@ -50,6 +68,22 @@ QList<SortKey> makeKeys(int count)
     return keys;
 }
 
+// The process (and the threads it starts) on the first `cores` cores.
+bool pinTo(int cores)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int i = 0; i < cores; ++i)
+        CPU_SET(i, &set);
+    return sched_setaffinity(0, sizeof set, &set) == 0;
+}
+
+// The threads sortFiles starts on the cores the process may use.
+int threadsNow()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, kMaxThreads);
+}
+
 QCollator collator()
 {
     QCollator c{QLocale()};
@@ -59,7 +93,7 @@ QCollator collator()
 }
 
 // QCollator's sort keys, then a plain (unstable) sort: no index, no ties.
-bool qcollatorKeys(const QList<SortKey>& keys)
+QStringList qcollatorKeys(const QList<SortKey>& keys)
 {
     const QCollator c = collator();
     struct Item {
@@ -80,7 +114,7 @@ bool qcollatorKeys(const QList<SortKey>& keys)
     names.reserve(keys.size());
     for (const Item& item : items)
         names.append(keys.at(item.index).name);
-    return names.size() == keys.size();
+    return names;
 }
 
 // One collator comparison per pair: what sort keys avoid.
@@ -97,63 +131,241 @@ bool perComparison(const QList<SortKey>& keys)
 }
 
 #ifdef QV_BENCH_ICU
-// ICU itself: numeric collation at secondary strength (case ignored), as
-// QCollator sets it up, one byte key per name, compared with memcmp.
-bool icuKeys(const QList<SortKey>& keys)
+// ICU itself, set up as QCollator sets it up for numeric mode with case
+// ignored: the same order as sortFiles.
+UCollator* openIcu()
 {
     UErrorCode status = U_ZERO_ERROR;
-    UCollator* c = ucol_open("es_ES", &status);
+    const QByteArray name = QLocale().bcp47Name().replace(QLatin1Char('-'), QLatin1Char('_')).toLatin1();
+    UCollator* c = ucol_open(name.constData(), &status);
+    ucol_setAttribute(c, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(c, UCOL_STRENGTH, UCOL_SECONDARY, &status);
     ucol_setAttribute(c, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
-    ucol_setStrength(c, UCOL_SECONDARY);
+    ucol_setAttribute(c, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
     if (U_FAILURE(status)) {
         ucol_close(c);
-        return false;
+        return nullptr;
     }
+    return c;
+}
+
+// The key of one text into `buffer` (grown when short); its length.
+int32_t icuKey(UCollator* c, const QString& text, std::string& buffer, size_t at)
+{
+    const auto chars = reinterpret_cast<const UChar*>(text.utf16());
+    if (buffer.size() < at + 256)
+        buffer.resize(std::max(buffer.size() * 2, at + 256));
+    int32_t n = ucol_getSortKey(c, chars, int32_t(text.size()), reinterpret_cast<uint8_t*>(&buffer[at]),
+                                int32_t(buffer.size() - at));
+    if (size_t(n) > buffer.size() - at) {
+        buffer.resize(at + size_t(n));
+        n = ucol_getSortKey(c, chars, int32_t(text.size()), reinterpret_cast<uint8_t*>(&buffer[at]), n);
+    }
+    return n;
+}
+
+// Shares of the input on `threads` threads, each with its own collator:
+// `sortShare(collator, share number, from, to, &share)` makes the keys and sorts; the
+// shares are then merged pairwise with `less`, the earlier on ties.
+template <typename Item, typename SortShare, typename Less>
+std::vector<Item> onThreads(size_t n, int threads, SortShare sortShare, Less less)
+{
+    std::vector<std::vector<Item>> shares{size_t(threads)};
+    const size_t chunk = (n + size_t(threads) - 1) / size_t(threads);
+    bool ok = true;
+    const auto run = [&](size_t t) {
+        UCollator* c = openIcu();
+        if (!c) {
+            ok = false;
+            return;
+        }
+        sortShare(c, t, std::min(n, t * chunk), std::min(n, (t + 1) * chunk), &shares[t]);
+        ucol_close(c);
+    };
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < size_t(threads); ++t)
+        workers.emplace_back(run, t);
+    run(0);
+    for (std::thread& w : workers)
+        w.join();
+    if (!ok)
+        return {};
+    while (shares.size() > 1) {
+        std::vector<std::vector<Item>> merged;
+        for (size_t i = 0; i + 1 < shares.size(); i += 2) {
+            std::vector<Item> both;
+            both.reserve(shares[i].size() + shares[i + 1].size());
+            std::merge(std::make_move_iterator(shares[i].begin()), std::make_move_iterator(shares[i].end()),
+                       std::make_move_iterator(shares[i + 1].begin()), std::make_move_iterator(shares[i + 1].end()),
+                       std::back_inserter(both), less);
+            merged.push_back(std::move(both));
+        }
+        if (shares.size() % 2 != 0)
+            merged.push_back(std::move(shares.back()));
+        shares = std::move(merged);
+    }
+    return std::move(shares.front());
+}
+
+// One std::string per key, a stable sort of the items.
+QStringList icuStrings(const QList<SortKey>& keys, int threads)
+{
     struct Item {
         std::string key;
         bool isDir;
         qsizetype index;
     };
-    std::vector<Item> items;
-    items.reserve(size_t(keys.size()));
-    std::string buffer(256, '\0');
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QString& label = keys.at(i).label;
-        const auto text = reinterpret_cast<const UChar*>(label.utf16());
-        int32_t n = ucol_getSortKey(c, text, int32_t(label.size()), reinterpret_cast<uint8_t*>(buffer.data()),
-                                    int32_t(buffer.size()));
-        if (n > int32_t(buffer.size())) {
-            buffer.resize(size_t(n));
-            n = ucol_getSortKey(c, text, int32_t(label.size()), reinterpret_cast<uint8_t*>(buffer.data()),
-                                int32_t(buffer.size()));
-        }
-        items.push_back({buffer.substr(0, size_t(n)), keys.at(i).isDir, i});
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    const auto less = [](const Item& a, const Item& b) {
         if (a.isDir != b.isDir)
             return a.isDir;
         return a.key < b.key;
-    });
+    };
+    const std::vector<Item> items = onThreads<Item>(
+        size_t(keys.size()), threads,
+        [&](UCollator* c, size_t, size_t from, size_t to, std::vector<Item>* share) {
+            std::string buffer;
+            share->reserve(to - from);
+            for (size_t i = from; i < to; ++i) {
+                const int32_t n = icuKey(c, keys.at(qsizetype(i)).label, buffer, 0);
+                share->push_back({buffer.substr(0, size_t(n)), keys.at(qsizetype(i)).isDir, qsizetype(i)});
+            }
+            std::stable_sort(share->begin(), share->end(), less);
+        },
+        less);
     QStringList names;
     names.reserve(keys.size());
     for (const Item& item : items)
         names.append(keys.at(item.index).name);
-    ucol_close(c);
-    return names.size() == keys.size();
+    return names;
+}
+
+// Every key of a share in one buffer, a stable sort of small items
+// (offset, length, folder flag, index) compared with memcmp.
+QStringList icuArena(const QList<SortKey>& keys, int threads)
+{
+    struct Item {
+        const unsigned char* key;
+        uint32_t length;
+        bool isDir;
+        int index;
+    };
+    const auto less = [](const Item& a, const Item& b) {
+        if (a.isDir != b.isDir)
+            return a.isDir;
+        const int c = std::memcmp(a.key, b.key, std::min(a.length, b.length));
+        return c != 0 ? c < 0 : a.length < b.length;
+    };
+    std::vector<std::string> arenas{size_t(threads)};
+    const std::vector<Item> items = onThreads<Item>(
+        size_t(keys.size()), threads,
+        [&](UCollator* c, size_t t, size_t from, size_t to, std::vector<Item>* share) {
+            std::string& arena = arenas[t];
+            std::vector<size_t> ends;
+            ends.reserve(to - from);
+            arena.resize(32 * (to - from));
+            size_t used = 0;
+            for (size_t i = from; i < to; ++i) {
+                used += size_t(icuKey(c, keys.at(qsizetype(i)).label, arena, used));
+                ends.push_back(used);
+            }
+            share->reserve(to - from);
+            size_t start = 0;
+            for (size_t i = from; i < to; ++i) {
+                const size_t end = ends[i - from];
+                share->push_back({reinterpret_cast<const unsigned char*>(arena.data()) + start,
+                                  uint32_t(end - start), keys.at(qsizetype(i)).isDir, int(i)});
+                start = end;
+            }
+            std::stable_sort(share->begin(), share->end(), less);
+        },
+        less);
+    QStringList names;
+    names.reserve(keys.size());
+    for (const Item& item : items)
+        names.append(keys.at(item.index).name);
+    return names;
 }
 #endif
+
+void ratioRow(const char* what, double ours, double theirs)
+{
+    if (ours <= 0 || theirs <= 0)
+        return;
+    const double r = ours / theirs;
+    std::printf("  %-58s %6.2fx%s\n", what, r,
+                r > 1.2 ? "  (over the goal of 1.2x: we lose)" : r > 1 ? "  (we lose)" : "");
+}
+
+// sortFiles beside ICU's two forms (and, when `others`, the rest) on the
+// cores the process may use now.
+void compare(const QList<SortKey>& keys, int rounds, const QString& ls, const QString& sortV, bool others)
+{
+    const int threads = threadsNow();
+    std::vector<std::function<bool()>> contenders{
+        [&] { return sortFiles(keys, SortMode::Name).size() == keys.size(); },
+#ifdef QV_BENCH_ICU
+        [&] { return icuStrings(keys, threads).size() == keys.size(); },
+        [&] { return icuArena(keys, threads).size() == keys.size(); },
+#endif
+    };
+    if (others) {
+        contenders.push_back([&] { return qcollatorKeys(keys).size() == keys.size(); });
+        contenders.push_back([&] { return perComparison(keys); });
+        contenders.push_back([&] { return bench::runCommand(ls); });
+        contenders.push_back([&] { return bench::runCommand(sortV); });
+    }
+    const std::vector<std::vector<double>> runs = bench::alternatingRunsMs(rounds, contenders);
+    size_t i = 0;
+    const QByteArray ours = QStringLiteral("qv::sortFiles (%1 thread(s), stable)").arg(threads).toLatin1();
+    bench::runsRow(ours.constData(), runs[i++]);
+#ifdef QV_BENCH_ICU
+    const QByteArray strings = QStringLiteral("ICU keys as std::string, %1 thread(s)").arg(threads).toLatin1();
+    const QByteArray arena = QStringLiteral("ICU keys in one buffer, %1 thread(s)").arg(threads).toLatin1();
+    const std::vector<double>& icuS = runs[i++];
+    const std::vector<double>& icuA = runs[i++];
+    bench::runsRow(strings.constData(), icuS);
+    bench::runsRow(arena.constData(), icuA);
+#else
+    std::printf("  %-58s %12s\n", "ICU", "built without ICU: rows skipped");
+#endif
+    if (others) {
+        bench::runsRow("QCollator sort keys + std::sort (1 thread)", runs[i++]);
+        bench::runsRow("QCollator::compare per comparison (1 thread)", runs[i++]);
+        bench::runsRow("ls -v (same names in a folder, whole process)", runs[i++]);
+        bench::runsRow("sort -V (same names from a file, whole process)", runs[i++]);
+    }
+#ifdef QV_BENCH_ICU
+    ratioRow("sortFiles against ICU as std::string", bench::median(runs[0]), bench::median(icuS));
+    ratioRow("sortFiles against ICU in one buffer", bench::median(runs[0]), bench::median(icuA));
+#endif
+}
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QTemporaryDir tmp;
+    const int many = std::min(kMaxThreads, int(sysconf(_SC_NPROCESSORS_ONLN)));
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        std::printf("load average at the start: %s", loadavg.readAll().constData());
+
+#ifdef QV_BENCH_ICU
+    {
+        // The anchor sorts as we do.
+        const QList<SortKey> keys = makeKeys(20000, false);
+        const QStringList ours = sortFiles(keys, SortMode::Name);
+        std::printf("same order as ICU (std::string / one buffer): %s / %s\n",
+                    ours == icuStrings(keys, 2) ? "yes" : "NO", ours == icuArena(keys, 2) ? "yes" : "NO");
+    }
+#endif
 
     for (int count : {10000, 100000}) {
-        const int rounds = count > 10000 ? 5 : 15;
-        const QList<SortKey> keys = makeKeys(count);
+        const int rounds = count > 10000 ? 7 : 15;
+        const QList<SortKey> keys = makeKeys(count, false);
 
         const QString dir = tmp.filePath(QStringLiteral("names%1").arg(count));
         QDir().mkpath(dir);
@@ -168,49 +380,41 @@ int main(int argc, char* argv[])
         const QString ls = QStringLiteral("ls -v '%1' > /dev/null").arg(dir);
         const QString sortV = QStringLiteral("sort -V '%1' > /dev/null").arg(list.fileName());
 
-        std::printf("name order, %d names, folders first (es_ES collation), median of %d, run in turn\n",
-                    count, rounds);
-        const std::vector<double> ms = bench::alternatingMediansMs(
-            rounds, {
-                        [&] { return sortFiles(keys, SortMode::Name).size() == keys.size(); },
-#ifdef QV_BENCH_ICU
-                        [&] { return icuKeys(keys); },
-#else
-                        [] { return false; },
-#endif
-                        [&] { return qcollatorKeys(keys); },
-                        [&] { return perComparison(keys); },
-                        [&] { return bench::runCommand(ls); },
-                        [&] { return bench::runCommand(sortV); },
-                    });
-        bench::row(count >= 8192 ? "qv::sortFiles (keys on up to 4 threads, stable)"
-                                 : "qv::sortFiles (collation keys, stable)",
-                   ms[0]);
-#ifdef QV_BENCH_ICU
-        bench::row("ICU ucol_getSortKey + std::stable_sort", ms[1]);
-#else
-        std::printf("  %-46s %12s\n", "ICU ucol_getSortKey + std::stable_sort", "built without ICU: row skipped");
-#endif
-        bench::row("QCollator sort keys + std::sort", ms[2]);
-        bench::row("QCollator::compare per comparison", ms[3]);
-        bench::row("ls -v (same names in a folder, whole process)", ms[4]);
-        bench::row("sort -V (same names from a file, whole process)", ms[5]);
+        for (int cores : {1, many}) {
+            if (!pinTo(cores)) {
+                std::printf("cannot pin to %d core(s)\n", cores);
+                return 1;
+            }
+            std::printf("\nname order, %d names, folders first (es_ES collation), %d core(s), %d rounds in turn\n",
+                        count, cores, rounds);
+            compare(keys, rounds, ls, sortV, true);
+        }
+
+        // Every name with an accent: the collator makes every key.
+        const QList<SortKey> accented = makeKeys(count, true);
+        for (int cores : {1, many}) {
+            pinTo(cores);
+            std::printf("\nname order, %d names that all carry an accent, %d core(s), %d rounds in turn\n", count,
+                        cores, rounds);
+            compare(accented, rounds, ls, sortV, false);
+        }
+        pinTo(many);
 
         // The C locale: the collator compares characters with case ignored
         // (no numbers by value); the anchor is sort's own case folding.
         QLocale::setDefault(QLocale::c());
         const QString sortF = QStringLiteral("LC_ALL=C sort -f '%1' > /dev/null").arg(list.fileName());
-        std::printf("name order, %d names, folders first (C locale), median of %d, run in turn\n",
-                    count, rounds);
-        const std::vector<double> c = bench::alternatingMediansMs(
+        std::printf("\nname order, %d names, folders first (C locale), %d core(s), %d rounds in turn\n", count,
+                    many, rounds);
+        const std::vector<std::vector<double>> c = bench::alternatingRunsMs(
             rounds, {
                         [&] { return sortFiles(keys, SortMode::Name).size() == keys.size(); },
                         [&] { return perComparison(keys); },
                         [&] { return bench::runCommand(sortF); },
                     });
-        bench::row("qv::sortFiles (case-folded keys, stable)", c[0]);
-        bench::row("QCollator::compare per comparison", c[1]);
-        bench::row("LC_ALL=C sort -f (same names, whole process)", c[2]);
+        bench::runsRow("qv::sortFiles (ASCII table and case-folded keys)", c[0]);
+        bench::runsRow("QCollator::compare per comparison (1 thread)", c[1]);
+        bench::runsRow("LC_ALL=C sort -f (same names, whole process)", c[2]);
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     }
     return 0;

@@ -21,8 +21,11 @@
 // each is not counted; then rounds alternate ours, empty, ours, empty...
 // Every run is printed, then the medians and ranges and the ratios.
 //   bench_startup [--rounds N] [--shots DIR]
+//   bench_startup --prepare DIR
 // --shots DIR: one more run of each, not counted, with a screenshot (PNG) at
 // every moment the runs time.
+// --prepare DIR: only writes the folders of one run of ours under DIR and
+// prints the environment that starts the program in them (for a profiler).
 #include "bench/benchx.h"
 #include "core/model.h"
 
@@ -114,18 +117,26 @@ struct Moments {
     double rssAll = -1;
 };
 
+// The configuration and the desktop files of a run in its home.
+bool writeHome(const QString& home, const QString& configFile, const QByteArray& config)
+{
+    if (!bench::writeFile(configFile, config))
+        return false;
+    for (int i = 0; i < kFences; ++i) {
+        for (int j = 0; j < kIconsEach; ++j) {
+            if (!bench::writeFile(home + QStringLiteral("/Desktop/") + fileName(i, j), "x"))
+                return false;
+        }
+    }
+    return true;
+}
+
 Moments runOurs(bench::XSession& x, const QByteArray& config)
 {
     bench::RunHome home;
     Moments m;
-    if (!bench::writeFile(home.configFile(), config))
+    if (!writeHome(home.home(), home.configFile(), config))
         return m;
-    for (int i = 0; i < kFences; ++i) {
-        for (int j = 0; j < kIconsEach; ++j) {
-            if (!bench::writeFile(home.home() + QStringLiteral("/Desktop/") + fileName(i, j), "x"))
-                return m;
-        }
-    }
     const QList<QRect> spots = backgroundSpots();
     const QList<int> probes = {0, 9, 45, 90, 99};
     QList<int> all;
@@ -207,6 +218,34 @@ int emptyWidgets(int argc, char* argv[])
     return app.exec();
 }
 
+// The folders of one run under `root`, kept, and the lines that set the
+// environment of a program started in them, as runOurs starts it.
+int prepare(const QString& root, const QByteArray& config)
+{
+    const QDir dir(root);
+    for (const auto& pair : qvtest::kPrivateFolders) {
+        // The machine's programs, icon themes and MIME defaults stay.
+        if (qstrcmp(pair[0], "XDG_DATA_DIRS") == 0 || qstrcmp(pair[0], "XDG_CONFIG_DIRS") == 0)
+            continue;
+        const QString path = dir.absoluteFilePath(QLatin1String(pair[1]));
+        if (!QDir().mkpath(path))
+            return 1;
+        std::printf("export %s='%s'\n", pair[0], qPrintable(path));
+    }
+    for (const char* folder : {"runtime", "platform"})
+        QFile::setPermissions(dir.absoluteFilePath(QLatin1String(folder)),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const auto& pair : qvtest::kPrivateBuses)
+        std::printf("export %s='unix:path=%s'\n", pair[0], qPrintable(dir.absoluteFilePath(QLatin1String(pair[1]))));
+    for (const char* name : qvtest::kSessionVariables)
+        std::printf("unset %s\n", name);
+    const QString home = dir.absoluteFilePath(QStringLiteral("home"));
+    if (!writeHome(home, home + QStringLiteral("/.config/brindlewick/brindlewick-qvx/brindlewick-qvx.json"), config))
+        return 1;
+    std::printf("export QT_QPA_PLATFORM=xcb\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -226,6 +265,8 @@ int main(int argc, char* argv[])
     const QByteArray config = configuration();
     if (config.isEmpty())
         return 1;
+    if (args.size() == 3 && args.at(1) == QLatin1String("--prepare"))
+        return prepare(args.at(2), config);
     bench::XSession x;
     if (!x.start(kScreen))
         return 1;

@@ -7,14 +7,19 @@
 //   parse of the same file (QFile::readAll + QJsonDocument::fromJson), the
 //   floor any store built on Qt's JSON stands on; and the whole helper
 //   process beside `jq .`, a whole process too;
-// - the save in the running program: Store::saveNow in this process,
-//   beside Qt's own dump and atomic write of the same JSON object (built
-//   beforehand), also in this process.
+// - the save in the running program: Store::saveNow in this process (the
+//   text streamed into the temporary file as it is written), beside Qt's
+//   own dump and the same atomic write of the same JSON object (built
+//   beforehand), also in this process; then the JSON texts alone: ours
+//   streamed to a sink that only counts, ours whole in memory
+//   (Document::toJsonText), Qt's dump, and the way the store made its text
+//   before (Document::toJson, then Qt's dump).
 // Then Document::fromJson of 10,000 and 40,000 fences in tab groups and of
 // one host listing 20,000 and 80,000 tabs, in a fresh process each. Every
 // contender runs in turn (A B A B ...); every run is printed beside the
 // median.
 #include "bench/benchutil.h"
+#include "core/documenttext.h"
 #include "core/fileio.h"
 #include "core/store.h"
 
@@ -169,6 +174,16 @@ int helper(const QStringList& args)
     return -1;
 }
 
+// Ours against the other: the goal is at most 1.2x.
+void ratioRow(const char* what, double ours, double theirs)
+{
+    if (ours <= 0 || theirs <= 0)
+        return;
+    const double r = ours / theirs;
+    std::printf("  %-58s %6.2fx%s\n", what, r,
+                r > 1.2 ? "  (over the goal of 1.2x: we lose)" : r > 1 ? "  (we lose)" : "");
+}
+
 void growthRow(const char* what, double big, double small, double sizeRatio, double goal)
 {
     if (big < 0 || small <= 0) {
@@ -190,6 +205,9 @@ int main(int argc, char* argv[])
     if (helped >= 0)
         return helped;
 
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        std::printf("load average at the start: %s", loadavg.readAll().constData());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("brindlewick-qvx.json"));
     const QString qtPath = dir.filePath(QStringLiteral("qt.json"));
@@ -201,6 +219,9 @@ int main(int argc, char* argv[])
         double qtLoad = -1;
         double save = -1;
         double qtSave = -1;
+        double text = -1;
+        double qtText = -1;
+        double streamed = -1;
     };
     std::vector<Figures> figures;
     for (int factor : {1, 10, 20}) {
@@ -235,8 +256,11 @@ int main(int argc, char* argv[])
         else
             bench::runsRow("jq . (parse and print)", load[2]);
 
-        // The save: ours builds the JSON object from the document, dumps and
-        // writes it; Qt's dumps and writes an object built beforehand.
+        // The save: ours writes the document's text straight from the
+        // document into the file; Qt's dumps an object built beforehand and
+        // writes it the same way. Then the texts alone (no file), beside the
+        // way the store made its text before: the JSON object built from the
+        // document, then Qt's dump of it.
         const QJsonObject object = writer.doc().toJson();
         const std::vector<std::vector<double>> save = bench::alternatingRunsMs(
             rounds, {
@@ -245,13 +269,33 @@ int main(int argc, char* argv[])
                             return fileio::writeAtomically(
                                 qtPath, QJsonDocument(object).toJson(QJsonDocument::Indented), nullptr);
                         },
+                        [&] { return !writer.doc().toJsonText().isEmpty(); },
+                        [&] { return !QJsonDocument(object).toJson(QJsonDocument::Indented).isEmpty(); },
+                        [&] {
+                            return !QJsonDocument(writer.doc().toJson()).toJson(QJsonDocument::Indented).isEmpty();
+                        },
+                        [&] {
+                            qint64 size = 0;
+                            return writeJsonText(writer.doc(), [&size](const char*, size_t n) {
+                                size += qint64(n);
+                                return true;
+                            }) && size > 0;
+                        },
                     });
         std::printf(" save in the running program (this process):\n");
-        bench::runsRow("qv::Store::saveNow: document, JSON text, atomic write", save[0]);
+        bench::runsRow("qv::Store::saveNow: text streamed into the atomic write", save[0]);
         bench::runsRow("Qt: QJsonDocument::toJson + the same atomic write", save[1]);
+        ratioRow("saveNow against Qt's dump and write", bench::median(save[0]), bench::median(save[1]));
+        std::printf(" the JSON text alone:\n");
+        bench::runsRow("qv::writeJsonText, streamed, only counted", save[5]);
+        bench::runsRow("qv::Document::toJsonText, whole in memory", save[2]);
+        bench::runsRow("Qt: QJsonDocument::toJson of the object", save[3]);
+        bench::runsRow("before: Document::toJson, then QJsonDocument::toJson", save[4]);
+        ratioRow("toJsonText against Qt's dump", bench::median(save[2]), bench::median(save[3]));
         figures.push_back({bytes, bench::median(bench::ownTimes(load[0], ownLoad)),
                            bench::median(bench::ownTimes(load[1], ownQt)), bench::median(save[0]),
-                           bench::median(save[1])});
+                           bench::median(save[1]), bench::median(save[2]), bench::median(save[3]),
+                           bench::median(save[5])});
     }
 
     std::printf("\nGrowth against 1x (goal: at most 1.1x the size ratio)\n");
@@ -265,8 +309,14 @@ int main(int argc, char* argv[])
         const QByteArray qtSave = QStringLiteral("Qt dump + write at %1x").arg(factor).toLatin1();
         growthRow(load.constData(), figures[i].load, figures[0].load, sizeRatio, goal);
         growthRow(qtLoad.constData(), figures[i].qtLoad, figures[0].qtLoad, sizeRatio, 0);
+        const QByteArray text = QStringLiteral("JSON text in memory at %1x").arg(factor).toLatin1();
+        const QByteArray qtText = QStringLiteral("Qt dump at %1x").arg(factor).toLatin1();
         growthRow(save.constData(), figures[i].save, figures[0].save, sizeRatio, goal);
         growthRow(qtSave.constData(), figures[i].qtSave, figures[0].qtSave, sizeRatio, 0);
+        const QByteArray streamed = QStringLiteral("JSON text streamed at %1x").arg(factor).toLatin1();
+        growthRow(streamed.constData(), figures[i].streamed, figures[0].streamed, sizeRatio, goal);
+        growthRow(text.constData(), figures[i].text, figures[0].text, sizeRatio, goal);
+        growthRow(qtText.constData(), figures[i].qtText, figures[0].qtText, sizeRatio, 0);
     }
 
     // Fences in tab groups, and one host with many tabs: a fresh process

@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
     I18n i18n;
     Controller c(&store, std::make_unique<bench::ScreenBackend>(), std::make_unique<bench::QuietDesktop>(), &i18n);
     // The desktop folder is read in the background: read it whole first.
-    c.desktopSource()->rescan();
+    bench::rescanNow(*c.desktopSource());
     c.updateSignature(nullptr);
     c.rebuildSurfaces();
     std::printf("Desktop surface painting, %d icons with labels (Qt %s)\n", kIcons, qVersion());

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStringList>
 #include <QtGlobal>
@@ -20,6 +21,16 @@ inline void offscreenByDefault()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Lists an item source again and runs the event loop until the listing is
+// in: sources list on a worker.
+template <typename Source>
+void rescanNow(Source& source)
+{
+    source.rescan();
+    while (!source.isSettled())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
 }
 
 // Median wall time of `runs` calls, in milliseconds.

@@ -2,6 +2,7 @@
 // document as it is; the reader takes any object, clamps and repairs.
 #include "core/model.h"
 
+#include "core/jsontext.h"
 #include "core/keytables.h"
 #include "core/rules.h"
 
@@ -247,28 +248,17 @@ QJsonObject fenceJson(const Fence& f, const SmallObjects& small)
     return o;
 }
 
-// The entries of a hash in the order QJsonObject keeps its keys. Inserting
-// in that order appends; inserting in hash order would shift the sorted keys
-// on every insert and make saving quadratic in the number of entries. The
-// entries are taken in one pass, with no lookup of each key again.
-template <typename T>
-std::vector<std::pair<const QString*, const T*>> sortedEntries(const QHash<QString, T>& hash)
-{
-    std::vector<std::pair<const QString*, const T*>> entries;
-    entries.reserve(size_t(hash.size()));
-    for (auto it = hash.cbegin(); it != hash.cend(); ++it)
-        entries.emplace_back(&it.key(), &it.value());
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
-    return entries;
-}
-
+// Hashes are written in the order QJsonObject keeps its keys (sortedEntries).
+// Inserting in that order appends; inserting in hash order would shift the
+// sorted keys on every insert and make saving quadratic in the number of
+// entries.
 QJsonObject layoutJsonOf(const Layout& layout, SmallObjects& small)
 {
     QJsonObject fences;
-    for (const auto& [id, geometry] : sortedEntries(layout.fences))
+    for (const auto& [head, id, geometry] : sortedEntries(layout.fences))
         fences.insert(*id, small.geometry(*geometry));
     QJsonObject icons;
-    for (const auto& [name, cell] : sortedEntries(layout.icons))
+    for (const auto& [head, name, cell] : sortedEntries(layout.icons))
         icons.insert(*name, small.cell(*cell));
     QJsonObject o;
     o.insert(QStringLiteral("fences"), fences);
@@ -594,12 +584,12 @@ QJsonObject Document::toJson() const
         fenceArray.append(fenceJson(f, small));
     o.insert(QStringLiteral("fences"), fenceArray);
     QJsonObject layoutObject;
-    for (const auto& [signature, layout] : sortedEntries(layouts))
+    for (const auto& [head, signature, layout] : sortedEntries(layouts))
         layoutObject.insert(*signature, layoutJsonOf(*layout, small));
     o.insert(QStringLiteral("layouts"), layoutObject);
     o.insert(QStringLiteral("lastSignature"), lastSignature);
     QJsonObject counts;
-    for (const auto& [name, count] : sortedEntries(useCount))
+    for (const auto& [head, name, count] : sortedEntries(useCount))
         counts.insert(*name, *count);
     o.insert(QStringLiteral("useCount"), counts);
     QJsonArray excluded;

@@ -1,10 +1,10 @@
 #include "core/fileio.h"
 
+#include "platform/filenames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-
 
 namespace qv::fileio {
 
@@ -16,49 +16,70 @@ QString cannotWrite(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString notRegular(const QString& path)
+{
+    return QCoreApplication::translate("qv::fileio", "%1 no es un archivo normal")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 }  // namespace
+
+AtomicFile::AtomicFile(const QString& path) : m_path(path) {}
+
+bool AtomicFile::open(QString* error)
+{
+    int err = 0;
+    const platform::WriteStatus status = m_file.begin(platform::nativePath(m_path), &err);
+    if (status == platform::WriteStatus::Ok)
+        return true;
+    if (error) {
+        *error = status == platform::WriteStatus::NotRegular ? notRegular(m_path)
+                                                             : cannotWrite(m_path, qt_error_string(err));
+    }
+    return false;
+}
+
+bool AtomicFile::write(const char* data, qint64 size)
+{
+    return size >= 0 && m_file.write(data, std::size_t(size));
+}
+
+bool AtomicFile::commit(QString* error)
+{
+    int err = 0;
+    const platform::WriteStatus status = m_file.commit(&err);
+    if (status == platform::WriteStatus::Ok)
+        return true;
+    if (error) {
+        *error = status == platform::WriteStatus::NotRegular ? notRegular(m_path)
+                                                             : cannotWrite(m_path, qt_error_string(err));
+    }
+    return false;
+}
+
+void AtomicFile::cancel()
+{
+    m_file.cancel();
+}
 
 bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
 {
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that fails only when the commit flushes
-    // it goes unreported by some Qt versions, and the commit then succeeds
-    // with the file cut short or empty.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = cannotWrite(path, file.errorString());
+    AtomicFile file(path);
+    if (!file.open(error))
         return false;
-    }
-    // A short write is retried: the next attempt gives the system's reason.
-    qint64 done = 0;
-    while (done < data.size()) {
-        const qint64 n = file.write(data.constData() + done, data.size() - done);
-        if (n <= 0 || file.error() != QFileDevice::NoError) {
-            if (error)
-                *error = cannotWrite(path, file.errorString());
-            file.cancelWriting();
-            return false;  // the destructor removes the temporary file
-        }
-        done += n;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = cannotWrite(path, file.errorString());
-        return false;
-    }
-    return true;
+    file.write(data.constData(), data.size());
+    return file.commit(error);
 }
 
 ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QString* error)
 {
     int err = 0;
     const ReadResult result = platform::readRegularFileInto(
-        QFile::encodeName(path).toStdString(), std::size_t(qMax<qint64>(maxSize, 0)), data, &err);
+        platform::nativePath(path), std::size_t(qMax<qint64>(maxSize, 0)), data, &err);
     if (result == ReadResult::Ok)
         return result;
     if (result == ReadResult::NotRegular && error)
-        *error = QCoreApplication::translate("qv::fileio", "%1 no es un archivo normal")
-                     .arg(QDir::toNativeSeparators(path));
+        *error = notRegular(path);
     else if (result != ReadResult::TooLarge && error)
         *error = QCoreApplication::translate("qv::fileio", "no se pudo leer %1: %2")
                      .arg(QDir::toNativeSeparators(path), qt_error_string(err));

@@ -44,13 +44,18 @@ inline int valueOf(const KeyTable& table, const QString& key)
 }
 
 // The key of that value, else the table's first key.
-inline QString keyOf(const KeyTable& table, int value)
+inline const char* keyName(const KeyTable& table, int value)
 {
     for (const KeyPair& pair : table) {
         if (pair.value == value)
-            return QString::fromLatin1(pair.key);
+            return pair.key;
     }
-    return QString::fromLatin1(table.front().key);
+    return table.front().key;
+}
+
+inline QString keyOf(const KeyTable& table, int value)
+{
+    return QString::fromLatin1(keyName(table, value));
 }
 
 }  // namespace qv

@@ -66,34 +66,57 @@ bool breaksLine(char16_t c)
     return c == 0x09 || (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-// The C0 and C1 controls, DEL, and the bidirectional embeddings,
-// overrides and isolates.
-bool dropped(char16_t c)
+// The C0 and C1 controls, DEL, the bidirectional embeddings, overrides and
+// isolates, and the noncharacters (U+FDD0..U+FDEF and the last two code
+// points of every plane), which are for a program's inner use, not texts.
+bool dropped(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)
+        || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+// The code point at `i` and how many code units it takes; a lone
+// surrogate stands for itself.
+std::pair<char32_t, qsizetype> codePointAt(const QString& text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text.at(i + 1)), 2};
+    return {c.unicode(), 1};
 }
 
 }  // namespace
 
 QString plainTitle(const QString& text)
 {
-    const auto plain = [](QChar c) { return !dropped(c.unicode()) && !breaksLine(c.unicode()); };
-    if (std::all_of(text.cbegin(), text.cend(), plain))
+    const auto plain = [&text] {
+        for (qsizetype i = 0; i < text.size();) {
+            const auto [c, units] = codePointAt(text, i);
+            if (dropped(c) || (c <= 0xFFFF && breaksLine(char16_t(c))))
+                return false;
+            i += units;
+        }
+        return true;
+    };
+    if (plain())
         return text;
     QString out;
     out.reserve(text.size());
     bool blank = false;  // a line break or tab since the last character kept
-    for (const QChar c : text) {
-        if (breaksLine(c.unicode())) {
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [c, units] = codePointAt(text, i);
+        const QStringView unit = QStringView(text).mid(i, units);
+        i += units;
+        if (c <= 0xFFFF && breaksLine(char16_t(c))) {
             blank = true;
             continue;
         }
-        if (dropped(c.unicode()))
+        if (dropped(c))
             continue;
-        if (blank && !out.isEmpty() && !out.endsWith(QLatin1Char(' ')) && c != QLatin1Char(' '))
+        if (blank && !out.isEmpty() && !out.endsWith(QLatin1Char(' ')) && c != U' ')
             out += QLatin1Char(' ');
         blank = false;
-        out += c;
+        out += unit;
     }
     return out;
 }
@@ -231,22 +254,42 @@ bool Settings::operator==(const Settings& o) const
         && hideNativeWhileRunning == o.hideNativeWhileRunning;
 }
 
+qsizetype Document::fenceIndex(const QString& id) const
+{
+    const auto valid = [this, &id](qsizetype at) { return at < fences.size() && fences.at(at).id == id; };
+    auto it = m_fenceAt.cend();
+    if (m_fenceData == fences.constData() && m_fenceCount == fences.size()) {
+        it = m_fenceAt.constFind(id);
+        if (it != m_fenceAt.cend() && valid(*it))
+            return *it;
+        // An unknown id costs what it always did, unless a fence took it
+        // in place meanwhile.
+        if (it == m_fenceAt.cend()
+            && std::none_of(fences.cbegin(), fences.cend(), [&id](const Fence& f) { return f.id == id; }))
+            return -1;
+    }
+    // The list changed since (or the id is new): learn it again.
+    m_fenceData = fences.constData();
+    m_fenceCount = fences.size();
+    m_fenceAt.clear();
+    m_fenceAt.reserve(fences.size());
+    // Backwards, so that the first of one id wins.
+    for (qsizetype i = fences.size() - 1; i >= 0; --i)
+        m_fenceAt.insert(fences.at(i).id, i);
+    it = m_fenceAt.constFind(id);
+    return it != m_fenceAt.cend() && valid(*it) ? *it : -1;
+}
+
 const Fence* Document::fence(const QString& id) const
 {
-    for (const Fence& f : fences) {
-        if (f.id == id)
-            return &f;
-    }
-    return nullptr;
+    const qsizetype at = fenceIndex(id);
+    return at < 0 ? nullptr : &fences.at(at);
 }
 
 Fence* Document::fence(const QString& id)
 {
-    for (Fence& f : fences) {
-        if (f.id == id)
-            return &f;
-    }
-    return nullptr;
+    const qsizetype at = fenceIndex(id);
+    return at < 0 ? nullptr : &fences[at];
 }
 
 QString Document::fenceOf(const QString& name) const

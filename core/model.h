@@ -286,7 +286,8 @@ struct Document {
     bool rulesEnabled = true;
     Settings settings;
 
-    // First fence with that id, else null.
+    // First fence with that id, else null. Constant time for a known id:
+    // views and placement ask for every fence, again and again.
     const Fence* fence(const QString& id) const;
     // The same, changeable; the fence list is made unshared first. The
     // pointer is valid until a fence is added or removed.
@@ -332,6 +333,9 @@ struct Document {
     void applyTemplate(Template t);
 
     QJsonObject toJson() const;
+    // toJson as indented JSON text: byte for byte what QJsonDocument writes
+    // of it, written straight from the document in time linear in its size.
+    QByteArray toJsonText() const;
     // toJson without "settings" and "useCount", for snapshots.
     QJsonObject layoutJson() const;
     // Reads, clamps and repairs. Only a newer version is refused: then
@@ -343,6 +347,18 @@ struct Document {
 
     bool operator==(const Document& o) const;
     bool operator!=(const Document& o) const { return !(*this == o); }
+
+private:
+    qsizetype fenceIndex(const QString& id) const;
+    // Where each fence stood when last looked up, by id. `fences` stays the
+    // one truth: every use checks the entry against it, and a stale or
+    // missing one has the table made anew. Like the rest of the document,
+    // read from one thread at a time.
+    mutable QHash<QString, qsizetype> m_fenceAt;
+    // The list the table was made for: another allocation or length (a
+    // fence added, removed, or the list replaced) has it made anew.
+    mutable const void* m_fenceData = nullptr;
+    mutable qsizetype m_fenceCount = -1;
 };
 
 // Screen signatures: one "name:WxH" entry per screen, sorted, joined by "|".

@@ -281,6 +281,197 @@ QRect findFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect
     return found ? QRect(best, size) : c;
 }
 
+namespace {
+
+// More candidate places than this (an area far larger than any screen) are
+// not tabled: findFreeSpot then does the work on its own.
+constexpr qint64 kMaxTableCells = qint64(1) << 22;
+// Sizes tabled at once; a run places fences of a few sizes.
+constexpr std::size_t kMaxTables = 8;
+
+}  // namespace
+
+// The candidate places for one size, and for each how many occupied
+// rectangles come too close to it, kept as a two-dimensional difference
+// table: adding or removing a rectangle touches four entries.
+struct FreeSpotFinder::Table {
+    QSize size;
+    qint64 step = 8;
+    qint64 x0 = 0;
+    qint64 y0 = 0;
+    qint64 rows = 0;     // 0: no place fits
+    qint64 columns = 0;
+    std::vector<int> delta;  // (rows + 1) x (columns + 1)
+
+    int& at(qint64 row, qint64 column) { return delta[std::size_t(row * (columns + 1) + column)]; }
+    int at(qint64 row, qint64 column) const { return delta[std::size_t(row * (columns + 1) + column)]; }
+};
+
+FreeSpotFinder::FreeSpotFinder(const QRect& area, int margin) : m_area(area), m_margin(margin) {}
+
+FreeSpotFinder::~FreeSpotFinder() = default;
+
+void FreeSpotFinder::add(const QRect& occupied)
+{
+    if (occupied.isEmpty())
+        return;
+    m_occupied.insert({occupied.left(), occupied.top(), occupied.right(), occupied.bottom()});
+    for (const std::unique_ptr<Table>& table : m_tables)
+        count(*table, occupied, 1);
+}
+
+void FreeSpotFinder::remove(const QRect& occupied)
+{
+    if (occupied.isEmpty())
+        return;
+    const auto it = m_occupied.find({occupied.left(), occupied.top(), occupied.right(), occupied.bottom()});
+    if (it == m_occupied.end())
+        return;
+    m_occupied.erase(it);
+    for (const std::unique_ptr<Table>& table : m_tables)
+        count(*table, occupied, -1);
+}
+
+QList<QRect> FreeSpotFinder::occupiedList() const
+{
+    QList<QRect> list;
+    list.reserve(qsizetype(m_occupied.size()));
+    for (const std::array<int, 4>& r : m_occupied)
+        list.append(QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])));
+    return list;
+}
+
+// The places findFreeSpot's scan visits for this size, as in its loops.
+FreeSpotFinder::Table* FreeSpotFinder::tableFor(const QSize& size)
+{
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        if (m_tables[i]->size == size) {
+            std::rotate(m_tables.begin() + std::ptrdiff_t(i), m_tables.begin() + std::ptrdiff_t(i) + 1,
+                        m_tables.end());
+            return m_tables.back().get();
+        }
+    }
+    auto table = std::make_unique<Table>();
+    table->size = size;
+    const int m = m_margin;
+    table->step = std::max(m, 8);
+    table->x0 = qint64(m_area.left()) + m;
+    table->y0 = qint64(m_area.top()) + m;
+    const qint64 lastX = qint64(m_area.right()) - size.width() + 1;
+    const qint64 lastY = qint64(m_area.bottom()) - size.height() + 1;
+    if (lastX >= table->x0 && lastY >= table->y0) {
+        table->columns = (lastX - table->x0) / table->step + 1;
+        table->rows = (lastY - table->y0) / table->step + 1;
+        if ((table->rows + 1) * (table->columns + 1) > kMaxTableCells)
+            return nullptr;
+        table->delta.assign(std::size_t((table->rows + 1) * (table->columns + 1)), 0);
+        for (const std::array<int, 4>& r : m_occupied)
+            count(*table, QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])), 1);
+    }
+    m_tables.push_back(std::move(table));
+    if (m_tables.size() > kMaxTables)
+        m_tables.erase(m_tables.begin());
+    return m_tables.back().get();
+}
+
+// The places where a rectangle of the table's size would come closer than
+// the margin to `o`: a block of rows and columns, as findFreeSpot finds them.
+void FreeSpotFinder::count(Table& t, const QRect& o, int delta) const
+{
+    if (t.rows == 0)
+        return;
+    const qint64 w = t.size.width();
+    const qint64 h = t.size.height();
+    const qint64 m = m_margin;
+    const qint64 r0 = std::max<qint64>(0, ceilDiv(qint64(o.top()) - h + 1 - m - t.y0, t.step));
+    const qint64 r1 = std::min(t.rows - 1, floorDiv(qint64(o.bottom()) + m - t.y0, t.step));
+    const qint64 k0 = std::max<qint64>(0, ceilDiv(qint64(o.left()) - w + 1 - m - t.x0, t.step));
+    const qint64 k1 = std::min(t.columns - 1, floorDiv(qint64(o.right()) + m - t.x0, t.step));
+    if (r0 > r1 || k0 > k1)
+        return;
+    t.at(r0, k0) += delta;
+    t.at(r0, k1 + 1) -= delta;
+    t.at(r1 + 1, k0) -= delta;
+    t.at(r1 + 1, k1 + 1) += delta;
+}
+
+QRect FreeSpotFinder::find(const QSize& size, const QPoint& preferred)
+{
+    const QRect c = clampInto(QRect(preferred, size), m_area);
+    const int w = size.width();
+    const int h = size.height();
+    const int m = m_margin;
+    if (w <= 0 || h <= 0)
+        return c;
+    // Nothing blocks such a candidate (see findFreeSpot).
+    if (w + 2 * qint64(m) <= 0 || h + 2 * qint64(m) <= 0)
+        return findFreeSpot(size, preferred, {}, m_area, m);
+    const Table* t = tableFor(size);
+    if (!t)
+        return findFreeSpot(size, preferred, occupiedList(), m_area, m);
+
+    if (m_area.contains(c)) {
+        bool free = true;
+        const qint64 dx = qint64(c.left()) - t->x0;
+        const qint64 dy = qint64(c.top()) - t->y0;
+        if (t->rows > 0 && dx >= 0 && dy >= 0 && dx % t->step == 0 && dy % t->step == 0
+            && dx / t->step < t->columns && dy / t->step < t->rows) {
+            // A place of the grid: its count, summed up from the table.
+            int blocked = 0;
+            for (qint64 r = 0; r <= dy / t->step; ++r) {
+                for (qint64 k = 0; k <= dx / t->step; ++k)
+                    blocked += t->at(r, k);
+            }
+            free = blocked == 0;
+        } else {
+            const QRect grown = c.adjusted(-m, -m, m, m);
+            for (const std::array<int, 4>& r : m_occupied) {
+                if (grown.intersects(QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])))) {
+                    free = false;
+                    break;
+                }
+            }
+        }
+        if (free)
+            return c;
+    }
+    if (t->rows == 0)
+        return c;
+
+    // findFreeSpot's scan, with the counts summed row by row.
+    std::vector<int> column(std::size_t(t->columns) + 1, 0);
+    bool found = false;
+    qint64 bestDistance = 0;
+    QPoint best;
+    for (qint64 r = 0; r < t->rows; ++r) {
+        for (qint64 k = 0; k < t->columns; ++k)
+            column[std::size_t(k)] += t->at(r, k);
+        const qint64 y = t->y0 + r * t->step;
+        if (y < m_area.top())
+            continue;
+        const qint64 dy = y - c.top();
+        if (found && dy > 0 && dy * dy >= bestDistance)
+            break;
+        int blocked = 0;
+        for (qint64 k = 0; k < t->columns; ++k) {
+            blocked += column[std::size_t(k)];
+            const qint64 x = t->x0 + k * t->step;
+            if (blocked > 0 || x < m_area.left())
+                continue;
+            const qint64 dx = x - c.left();
+            const qint64 distance = dx * dx + dy * dy;
+            if (!found || distance < bestDistance) {
+                found = true;
+                bestDistance = distance;
+                best = QPoint(int(x), int(y));
+            }
+            if (dx >= 0)
+                break;
+        }
+    }
+    return found ? QRect(best, size) : c;
+}
+
 QRegion inputRegion(const QRect& rect, const QList<QRect>& cutOut, const QList<QRect>& added)
 {
     QRegion region(rect);

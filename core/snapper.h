@@ -11,6 +11,11 @@
 #include <QRegion>
 #include <QSize>
 
+#include <array>
+#include <memory>
+#include <set>
+#include <vector>
+
 namespace qv {
 
 struct SnapParams {
@@ -36,6 +41,36 @@ QRect snapResize(const QRect& rect, Qt::Edges edges, const QList<QRect>& others,
 // moved into the area.
 QRect findFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect>& occupied,
                    const QRect& area, int margin);
+
+// findFreeSpot for a run that places many rectangles one after the other,
+// each then occupying its place: the occupied places are counted on the
+// grid of candidate places (one table per size asked for), so a search
+// costs the size of the grid, not the number of rectangles. find() gives
+// exactly what findFreeSpot gives for the rectangles added and not removed.
+class FreeSpotFinder {
+public:
+    FreeSpotFinder(const QRect& area, int margin);
+    ~FreeSpotFinder();
+    FreeSpotFinder(const FreeSpotFinder&) = delete;
+    FreeSpotFinder& operator=(const FreeSpotFinder&) = delete;
+
+    void add(const QRect& occupied);
+    // One rectangle equal to `occupied` that was added; nothing otherwise.
+    void remove(const QRect& occupied);
+    QRect find(const QSize& size, const QPoint& preferred);
+
+private:
+    struct Table;
+    Table* tableFor(const QSize& size);
+    void count(Table& table, const QRect& occupied, int delta) const;
+    QList<QRect> occupiedList() const;
+
+    QRect m_area;
+    int m_margin;
+    // The non-empty ones as left, top, right, bottom.
+    std::multiset<std::array<int, 4>> m_occupied;
+    std::vector<std::unique_ptr<Table>> m_tables;  // the latest size last
+};
 
 // The rectangle without the cut-out ones (grown by 2 pixels), plus the added
 // ones cut to the rectangle; additions win over cut-outs.

@@ -1,12 +1,19 @@
 #include "core/sorter.h"
 
+#include "core/asciiorder.h"
+
 #include <QCollator>
+#include <QHash>
+#include <QThread>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <iterator>
 #include <limits>
-#include <numeric>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,7 +23,16 @@ namespace {
 
 // From this many items on, the keys are made on several threads.
 constexpr size_t kParallelKeys = 8192;
-constexpr size_t kMaxKeyThreads = 4;
+constexpr int kMaxKeyThreads = 4;
+// The ASCII table costs about as much as a hundred of the collator's keys:
+// fewer names take the collator's keys alone.
+constexpr size_t kAsciiTableFrom = 256;
+// A side of a merge that wins this often in a row is searched for the end
+// of its run instead of being compared item by item.
+constexpr int kGallopAfter = 7;
+// Arena places are 32-bit: a share whose keys outgrow that (labels of
+// gigabytes) keys the rest with the collator.
+constexpr size_t kMaxArena = std::numeric_limits<quint32>::max() / 2;
 
 // The key of a text under the C locale. There the collator compares as
 // QString does with case ignored, but its own sort keys are the text's
@@ -43,82 +59,288 @@ FoldedKey foldedKey(const QString& text)
     return {folded};
 }
 
-// What one item is compared by, worked out once per item: keys are built
-// once, not at every comparison. Type keys are kept apart, since only type
-// order has them: the items the sort reads stay small.
+// The collation's own key of a text.
 template <typename Key>
-struct Prepared {
-    Key label;
-    std::optional<Key> type;  // only in type order
-    qint64 number = 0;        // date, size or use count; larger sorts first
-    bool isDir = false;
-    int index = 0;            // the item's place in the input
+using KeyOf = std::function<Key(const QString&)>;
+
+// An item whose label has a key from the ASCII table. The key is padded
+// with zero bytes to whole words of eight bytes (its bytes are never zero,
+// so a shorter key still orders first) and compared word by word; its
+// first word is held here, the rest lies in its share's arena.
+struct TableItem {
+    quint64 first;
+    quint64 order;  // the mode key: smaller first
+    const unsigned char* key;
+    quint32 words;
+    int index;  // the item's place in the input
 };
 
-qint64 numberOf(const SortKey& key, SortMode mode)
+quint64 wordAt(const unsigned char* p)
 {
-    switch (mode) {
-    case SortMode::Date:
-        // Items without a time are older than every dated one.
-        return key.modified.isValid() ? key.modified.toMSecsSinceEpoch()
-                                      : std::numeric_limits<qint64>::min();
-    case SortMode::Size:
-        return key.size;
-    case SortMode::Used:
-        return key.useCount;
-    default:
-        return 0;
+    return qFromBigEndian<quint64>(p);
+}
+
+bool operator<(const TableItem& a, const TableItem& b)
+{
+    if (a.order != b.order)
+        return a.order < b.order;
+    if (a.first != b.first)
+        return a.first < b.first;
+    const quint32 n = std::min(a.words, b.words);
+    for (quint32 w = 1; w < n; ++w) {
+        const quint64 x = wordAt(a.key + 8 * w);
+        const quint64 y = wordAt(b.key + 8 * w);
+        if (x != y)
+            return x < y;
+    }
+    return a.words < b.words;
+}
+
+// An item whose label has the collation's own key.
+template <typename Key>
+struct KeyedItem {
+    Key key;
+    quint64 order;
+    int index;
+
+    bool operator<(const KeyedItem& other) const
+    {
+        if (order != other.order)
+            return order < other.order;
+        return key.compare(other.key) < 0;
+    }
+};
+
+// The number of a mode as an order, smaller first: the signed value made
+// unsigned, turned around for the largest (or newest) first.
+quint64 descending(qint64 value)
+{
+    return ~(quint64(value) ^ (quint64(1) << 63));
+}
+
+// Each item's mode key as one number, smaller first. Type order ranks the
+// distinct types by their keys (equal ones share a rank); the others
+// order by date, size or use count, largest first. Items without a time
+// are older than every dated one.
+template <typename Key>
+std::vector<quint64> ordersOf(const QList<SortKey>& keys, SortMode mode, const KeyOf<Key>& keyOf)
+{
+    std::vector<quint64> orders(size_t(keys.size()), 0);
+    if (mode == SortMode::Type) {
+        QHash<QString, int> distinct;
+        std::vector<QString> types;
+        std::vector<int> slot(orders.size());
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const auto it = distinct.constFind(keys.at(i).type);
+            if (it != distinct.cend()) {
+                slot[size_t(i)] = *it;
+                continue;
+            }
+            slot[size_t(i)] = int(types.size());
+            distinct.insert(keys.at(i).type, int(types.size()));
+            types.push_back(keys.at(i).type);
+        }
+        std::vector<Key> typeKeys;
+        typeKeys.reserve(types.size());
+        for (const QString& type : types)
+            typeKeys.push_back(keyOf(type));
+        std::vector<int> byKey(types.size());
+        for (size_t i = 0; i < byKey.size(); ++i)
+            byKey[i] = int(i);
+        std::sort(byKey.begin(), byKey.end(),
+                  [&](int a, int b) { return typeKeys[size_t(a)].compare(typeKeys[size_t(b)]) < 0; });
+        std::vector<quint64> rank(types.size());
+        quint64 r = 0;
+        for (size_t i = 0; i < byKey.size(); ++i) {
+            if (i > 0 && typeKeys[size_t(byKey[i - 1])].compare(typeKeys[size_t(byKey[i])]) != 0)
+                ++r;
+            rank[size_t(byKey[i])] = r;
+        }
+        for (size_t i = 0; i < orders.size(); ++i)
+            orders[i] = rank[size_t(slot[i])];
+        return orders;
+    }
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const SortKey& key = keys.at(i);
+        switch (mode) {
+        case SortMode::Date:
+            orders[size_t(i)] = key.modified.isValid() ? descending(key.modified.toMSecsSinceEpoch())
+                                                       : std::numeric_limits<quint64>::max();
+            break;
+        case SortMode::Size:
+            orders[size_t(i)] = descending(key.size);
+            break;
+        case SortMode::Used:
+            orders[size_t(i)] = descending(key.useCount);
+            break;
+        default:
+            break;
+        }
+    }
+    return orders;
+}
+
+// One share of the items, sorted: those with table keys and those with
+// the collation's own keys apart. `arena` holds the table keys' bytes.
+template <typename Key>
+struct Share {
+    std::string arena;
+    std::vector<TableItem> table;
+    std::vector<KeyedItem<Key>> keyed;
+};
+
+// Merges sorted runs pairwise, neighbours first, until one is left; ties
+// go to the earlier run, so the merge keeps input order.
+template <typename Item>
+std::vector<Item> mergeRuns(std::vector<std::vector<Item>> runs)
+{
+    if (runs.empty())
+        return {};
+    while (runs.size() > 1) {
+        std::vector<std::vector<Item>> merged;
+        for (size_t i = 0; i + 1 < runs.size(); i += 2) {
+            std::vector<Item> both;
+            both.reserve(runs[i].size() + runs[i + 1].size());
+            std::merge(std::make_move_iterator(runs[i].begin()), std::make_move_iterator(runs[i].end()),
+                       std::make_move_iterator(runs[i + 1].begin()), std::make_move_iterator(runs[i + 1].end()),
+                       std::back_inserter(both));
+            merged.push_back(std::move(both));
+        }
+        if (runs.size() % 2 != 0)
+            merged.push_back(std::move(runs.back()));
+        runs = std::move(merged);
+    }
+    return std::move(runs.front());
+}
+
+// The first position in [from, end) whose item does not satisfy `before`,
+// for a `before` that holds up to some point and not after it: a search
+// that widens from `from`, then halves, so a long run costs its logarithm.
+template <typename It, typename Before>
+It gallop(It from, It end, Before before)
+{
+    size_t step = 1;
+    It lo = from;
+    while (true) {
+        const size_t left = size_t(std::distance(lo, end));
+        if (left <= step) {
+            return std::partition_point(lo, end, before);
+        }
+        const It probe = lo + step;
+        if (!before(*probe))
+            return std::partition_point(lo, probe, before);
+        lo = probe;
+        step *= 2;
     }
 }
 
-// The keys of the labels (and of the types, for type order). Many names
-// take their keys on several threads: working the keys out is most of a
-// sort, and each name's key is made once, by one collator per thread.
-// Orders prepared items as the mode says: folders first (except in used
-// order), then the mode's key, then the label.
+// The two kinds merged into the final order: a pair across the kinds is
+// compared by mode key, then by the collation's own keys (the table item's
+// made when first needed), then by input place. Runs of one kind (common:
+// texts with accents group together) are found by galloping, so most
+// pairs are never compared.
 template <typename Key>
-struct Order {
-    SortMode mode;
-    bool operator()(const Prepared<Key>& a, const Prepared<Key>& b) const
-    {
-        if (mode != SortMode::Used && a.isDir != b.isDir)
-            return a.isDir;
-        if (mode == SortMode::Type) {
-            const int c = a.type->compare(*b.type);
-            if (c != 0)
-                return c < 0;
-        } else if (mode != SortMode::Name && a.number != b.number) {
-            return a.number > b.number;
-        }
-        return a.label.compare(b.label) < 0;
-    }
-};
-
-// The sort itself, with `makeKeyOf` giving each thread its function from a
-// text to its key in the collator's order. Many names are split among a few
-// threads: each makes the keys of its share (most of a sort's work) and
-// sorts it; the sorted shares are then merged, in input order on ties, so
-// the whole stays stable.
-template <typename Key, typename MakeKeyOf>
-QStringList sortBy(const QList<SortKey>& keys, SortMode mode, const MakeKeyOf& makeKeyOf)
+std::vector<int> mergeKinds(const std::vector<TableItem>& table, const std::vector<KeyedItem<Key>>& keyed,
+                            const QList<SortKey>& keys, const KeyOf<Key>& keyOf)
 {
-    using Items = std::vector<Prepared<Key>>;
-    const size_t n = size_t(keys.size());
-    const Order<Key> order{mode};
-    const auto sortShare = [&](size_t from, size_t to, Items* share) {
-        auto keyOf = makeKeyOf();
-        share->reserve(to - from);
-        for (size_t i = from; i < to; ++i) {
-            const SortKey& key = keys.at(qsizetype(i));
-            share->push_back({keyOf(key.label),
-                              mode == SortMode::Type ? std::optional<Key>(keyOf(key.type)) : std::nullopt,
-                              numberOf(key, mode), key.isDir, int(i)});
-        }
-        std::stable_sort(share->begin(), share->end(), order);
+    std::vector<int> out;
+    out.reserve(table.size() + keyed.size());
+    std::vector<std::optional<Key>> tableKeys(keyed.empty() ? 0 : table.size());
+    // True when the table item goes first.
+    const auto tableFirst = [&](const TableItem& t, const KeyedItem<Key>& k) {
+        if (t.order != k.order)
+            return t.order < k.order;
+        std::optional<Key>& key = tableKeys[size_t(&t - table.data())];
+        if (!key)
+            key = keyOf(keys.at(t.index).label);
+        const int c = key->compare(k.key);
+        return c != 0 ? c < 0 : t.index < k.index;
     };
-    const size_t threads =
-        n < kParallelKeys ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxKeyThreads);
-    std::vector<Items> shares(threads);
+    auto t = table.begin();
+    auto k = keyed.begin();
+    int tableWins = 0;
+    int keyedWins = 0;
+    while (t != table.end() && k != keyed.end()) {
+        if (tableWins >= kGallopAfter) {
+            const auto end = gallop(t, table.end(), [&](const TableItem& x) { return tableFirst(x, *k); });
+            for (; t != end; ++t)
+                out.push_back(t->index);
+            tableWins = 0;
+            continue;
+        }
+        if (keyedWins >= kGallopAfter) {
+            const auto end =
+                gallop(k, keyed.end(), [&](const KeyedItem<Key>& x) { return !tableFirst(*t, x); });
+            for (; k != end; ++k)
+                out.push_back(k->index);
+            keyedWins = 0;
+            continue;
+        }
+        if (tableFirst(*t, *k)) {
+            out.push_back((t++)->index);
+            ++tableWins;
+            keyedWins = 0;
+        } else {
+            out.push_back((k++)->index);
+            ++keyedWins;
+            tableWins = 0;
+        }
+    }
+    for (; t != table.end(); ++t)
+        out.push_back(t->index);
+    for (; k != keyed.end(); ++k)
+        out.push_back(k->index);
+    return out;
+}
+
+// Sorts the items at `positions` (input places, in input order). Many
+// names are split among a few threads: each makes the keys of its share
+// (most of a sort's work) and sorts it; the sorted shares are then merged,
+// in input order on ties, so the whole stays stable.
+template <typename Key>
+std::vector<int> sortPositions(const QList<SortKey>& keys, const std::vector<int>& positions,
+                               const std::vector<quint64>& orders, const std::optional<AsciiOrder>& ascii,
+                               const std::function<KeyOf<Key>()>& makeKeyOf)
+{
+    const size_t n = positions.size();
+    const auto sortShare = [&](size_t from, size_t to, Share<Key>* share) {
+        // Each thread its own collator.
+        const KeyOf<Key> keyOf = makeKeyOf();
+        std::vector<quint32> starts;  // arena place of each table key
+        if (ascii) {
+            size_t chars = 0;
+            for (size_t i = from; i < to; ++i)
+                chars += size_t(keys.at(positions[i]).label.size());
+            share->arena.reserve(chars + chars / 4 + 8 * (to - from));
+            share->table.reserve(to - from);
+            starts.reserve(to - from);
+        }
+        for (size_t i = from; i < to; ++i) {
+            const int index = positions[i];
+            const QString& label = keys.at(index).label;
+            const size_t start = share->arena.size();
+            if (ascii && start <= kMaxArena && ascii->appendKey(label, share->arena)) {
+                // An empty key is one word of padding, like any other.
+                const size_t words = std::max<size_t>(1, (share->arena.size() - start + 7) / 8);
+                share->arena.resize(start + 8 * words, '\0');
+                share->table.push_back({0, orders[size_t(index)], nullptr, quint32(words), index});
+                starts.push_back(quint32(start));
+            } else {
+                share->keyed.push_back({keyOf(label), orders[size_t(index)], index});
+            }
+        }
+        // The arena no longer grows: the keys can point into it.
+        const auto* bytes = reinterpret_cast<const unsigned char*>(share->arena.data());
+        for (size_t i = 0; i < share->table.size(); ++i) {
+            TableItem& item = share->table[i];
+            item.key = bytes + starts[i];
+            item.first = wordAt(item.key);
+        }
+        std::stable_sort(share->table.begin(), share->table.end());
+        std::stable_sort(share->keyed.begin(), share->keyed.end());
+    };
+    const size_t threads = n < kParallelKeys ? 1 : size_t(std::clamp(QThread::idealThreadCount(), 1, kMaxKeyThreads));
+    std::vector<Share<Key>> shares(threads);
     const size_t chunk = (n + threads - 1) / threads;
     std::vector<std::thread> workers;
     for (size_t t = 1; t < threads; ++t)
@@ -126,50 +348,191 @@ QStringList sortBy(const QList<SortKey>& keys, SortMode mode, const MakeKeyOf& m
     sortShare(0, std::min(n, chunk), &shares[0]);
     for (std::thread& w : workers)
         w.join();
-    // Neighbouring shares merged pairwise until one is left.
-    while (shares.size() > 1) {
-        std::vector<Items> merged;
-        for (size_t i = 0; i + 1 < shares.size(); i += 2) {
-            Items both;
-            both.reserve(shares[i].size() + shares[i + 1].size());
-            std::merge(std::make_move_iterator(shares[i].begin()), std::make_move_iterator(shares[i].end()),
-                       std::make_move_iterator(shares[i + 1].begin()),
-                       std::make_move_iterator(shares[i + 1].end()), std::back_inserter(both), order);
-            merged.push_back(std::move(both));
-        }
-        if (shares.size() % 2 != 0)
-            merged.push_back(std::move(shares.back()));
-        shares = std::move(merged);
+
+    std::vector<std::vector<TableItem>> tableRuns;
+    std::vector<std::vector<KeyedItem<Key>>> keyedRuns;
+    for (Share<Key>& share : shares) {
+        tableRuns.push_back(std::move(share.table));
+        keyedRuns.push_back(std::move(share.keyed));
+    }
+    // The arenas stay in `shares` until the merge is done.
+    return mergeKinds(mergeRuns(std::move(tableRuns)), mergeRuns(std::move(keyedRuns)), keys, makeKeyOf());
+}
+
+template <typename Key>
+std::vector<int> sortBy(const QList<SortKey>& keys, SortMode mode, const std::function<KeyOf<Key>()>& makeKeyOf)
+{
+    const std::vector<quint64> orders = ordersOf(keys, mode, makeKeyOf());
+    std::optional<AsciiOrder> ascii;
+    if (size_t(keys.size()) >= kAsciiTableFrom) {
+        QCollator collator{QLocale()};
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        ascii = AsciiOrder::of(collator);
     }
 
+    // Folders first (except in used order): each group sorted alone.
+    std::vector<int> folders;
+    std::vector<int> files;
+    files.reserve(size_t(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        (mode != SortMode::Used && keys.at(i).isDir ? folders : files).push_back(int(i));
+
+    std::vector<int> sorted;
+    sorted.reserve(size_t(keys.size()));
+    for (const std::vector<int>* group : {&folders, &files}) {
+        const std::vector<int> part = sortPositions(keys, *group, orders, ascii, makeKeyOf);
+        sorted.insert(sorted.end(), part.begin(), part.end());
+    }
+    return sorted;
+}
+
+// The first `count` of `keys` in sortBy's order, found without ordering the
+// rest: the labels compared when compared (about once each), not by keys
+// made first; ties fall by input order as the stable sort lets them.
+template <typename Key>
+QStringList firstBy(const QList<SortKey>& keys, SortMode mode, int count, const KeyOf<Key>& keyOf,
+                    const std::function<int(const QString&, const QString&)>& compareLabels)
+{
+    const std::vector<quint64> orders = ordersOf(keys, mode, keyOf);
+    std::vector<int> items(size_t(keys.size()));
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i] = int(i);
+    const bool foldersFirst = mode != SortMode::Used;
+    const auto before = [&](int a, int b) {
+        const SortKey& x = keys.at(a);
+        const SortKey& y = keys.at(b);
+        if (foldersFirst && x.isDir != y.isDir)
+            return x.isDir;
+        if (orders[size_t(a)] != orders[size_t(b)])
+            return orders[size_t(a)] < orders[size_t(b)];
+        const int c = compareLabels(x.label, y.label);
+        if (c != 0)
+            return c < 0;
+        return a < b;
+    };
+    const auto end = items.begin() + std::min<qsizetype>(count, qsizetype(items.size()));
+    std::partial_sort(items.begin(), end, items.end(), before);
     QStringList names;
-    names.reserve(keys.size());
-    for (const Prepared<Key>& p : shares.front())
-        names.append(keys.at(p.index).name);
+    for (auto it = items.begin(); it != end; ++it)
+        names.append(keys.at(*it).name);
     return names;
+}
+
+QCollator labelCollator(const QLocale& locale)
+{
+    QCollator collator{locale};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
 }
 
 }  // namespace
 
-QStringList sortFiles(QList<SortKey> keys, SortMode mode)
+std::vector<int> sortedIndexes(const QList<SortKey>& keys, SortMode mode)
 {
     if (mode == SortMode::Manual || keys.size() < 2) {
-        QStringList names;
-        names.reserve(keys.size());
-        for (const SortKey& key : std::as_const(keys))
-            names.append(key.name);
-        return names;
+        std::vector<int> order(size_t(keys.size()));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        return order;
     }
-
     const QLocale locale;
     if (locale.language() == QLocale::C)
-        return sortBy<FoldedKey>(keys, mode, [] { return foldedKey; });
-    return sortBy<QCollatorSortKey>(keys, mode, [&locale] {
-        QCollator collator{locale};
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        return [collator](const QString& text) { return collator.sortKey(text); };
+        return sortBy<FoldedKey>(keys, mode, [] { return KeyOf<FoldedKey>(foldedKey); });
+    return sortBy<QCollatorSortKey>(keys, mode, [locale] {
+        const QCollator collator = labelCollator(locale);
+        return KeyOf<QCollatorSortKey>([collator](const QString& text) { return collator.sortKey(text); });
     });
+}
+
+QStringList sortFiles(QList<SortKey> keys, SortMode mode)
+{
+    QStringList names;
+    names.reserve(keys.size());
+    for (int index : sortedIndexes(keys, mode))
+        names.append(keys.at(index).name);
+    return names;
+}
+
+QStringList firstFiles(const QList<SortKey>& keys, SortMode mode, int count)
+{
+    if (count <= 0)
+        return {};
+    if (mode == SortMode::Manual || keys.size() < 2) {
+        QStringList names;
+        for (qsizetype i = 0; i < keys.size() && i < count; ++i)
+            names.append(keys.at(i).name);
+        return names;
+    }
+    const QLocale locale;
+    if (locale.language() == QLocale::C) {
+        return firstBy<FoldedKey>(keys, mode, count, KeyOf<FoldedKey>(foldedKey),
+                                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); });
+    }
+    const QCollator collator = labelCollator(locale);
+    return firstBy<QCollatorSortKey>(
+        keys, mode, count, KeyOf<QCollatorSortKey>([&collator](const QString& text) { return collator.sortKey(text); }),
+        [&collator](const QString& a, const QString& b) { return collator.compare(a, b); });
+}
+
+FirstByName::FirstByName(int count) : m_count(std::max(0, count))
+{
+    const QLocale locale;
+    if (locale.language() != QLocale::C)
+        m_collator.emplace(labelCollator(locale));
+    m_heap.reserve(size_t(m_count));
+}
+
+// Under the C locale, as the folded keys of sortFiles order.
+int FirstByName::compareLabels(QStringView a, QStringView b) const
+{
+    return m_collator ? m_collator->compare(a, b) : a.compare(b, Qt::CaseInsensitive);
+}
+
+bool FirstByName::before(const Item& a, const Item& b) const
+{
+    if (a.isDir != b.isDir)
+        return a.isDir;
+    const int c = compareLabels(a.label, b.label);
+    if (c != 0)
+        return c < 0;
+    return a.key < b.key;
+}
+
+void FirstByName::offer(QStringView key, QStringView label, bool isDir, qsizetype id)
+{
+    if (m_count == 0)
+        return;
+    const auto heapOrder = [this](const Item& a, const Item& b) { return before(a, b); };
+    if (qsizetype(m_heap.size()) == m_count) {
+        // Most items go no further than this one comparison.
+        const Item& last = m_heap.front();
+        if (isDir != last.isDir) {
+            if (!isDir)
+                return;
+        } else {
+            const int c = compareLabels(label, last.label);
+            if (c > 0 || (c == 0 && !(key < QStringView(last.key))))
+                return;
+        }
+        std::pop_heap(m_heap.begin(), m_heap.end(), heapOrder);
+        m_heap.back() = Item{key.toString(), label.toString(), isDir, id};
+    } else {
+        m_heap.push_back(Item{key.toString(), label.toString(), isDir, id});
+    }
+    std::push_heap(m_heap.begin(), m_heap.end(), heapOrder);
+}
+
+std::vector<qsizetype> FirstByName::ids() const
+{
+    std::vector<Item> sorted = m_heap;
+    std::sort(sorted.begin(), sorted.end(), [this](const Item& a, const Item& b) { return before(a, b); });
+    std::vector<qsizetype> ids;
+    ids.reserve(sorted.size());
+    for (const Item& item : sorted)
+        ids.push_back(item.id);
+    return ids;
 }
 
 }  // namespace qv

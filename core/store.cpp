@@ -1,5 +1,6 @@
 #include "core/store.h"
 
+#include "core/documenttext.h"
 #include "core/fileio.h"
 #include "core/logging.h"
 #include "core/paths.h"
@@ -19,9 +20,16 @@ namespace {
 constexpr int kSaveDelayMs = 400;
 constexpr int kMaxAsideAttempts = 1000;
 
-QByteArray savedForm(const Document& doc)
+// The size of the document's saved text, counted as it is written: the
+// text is never held.
+qint64 savedSize(const Document& doc)
 {
-    return QJsonDocument(doc.toJson()).toJson(QJsonDocument::Indented);
+    qint64 size = 0;
+    writeJsonText(doc, [&size](const char*, size_t n) {
+        size += qint64(n);
+        return true;
+    });
+    return size;
 }
 
 }  // namespace
@@ -57,7 +65,7 @@ QString Store::tooLargeText(qint64 bytes)
 
 bool Store::fitsLoadLimit(const Document& doc, QString* error)
 {
-    const qint64 size = savedForm(doc).size();
+    const qint64 size = savedSize(doc);
     if (size <= kMaxFileSize)
         return true;
     if (error)
@@ -158,17 +166,16 @@ bool Store::saveNow(QString* error)
 {
     m_timer.stop();
 
-    const QByteArray data = savedForm(m_doc);
-    if (data.size() > kMaxFileSize) {
-        // The next start would set such a file aside: keep the one there.
-        if (error)
-            *error = tooLargeText(data.size());
-        return false;
-    }
-
     if (m_keepFile) {
         // The file there was never read: set it aside before writing, or
-        // refuse rather than replace it with what we have.
+        // refuse rather than replace it with what we have. A document over
+        // the limit is not written, so it moves nothing.
+        const qint64 size = savedSize(m_doc);
+        if (size > kMaxFileSize) {
+            if (error)
+                *error = tooLargeText(size);
+            return false;
+        }
         if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink()) {
             m_keepFile = false;
         } else if (setAside(nullptr).isEmpty()) {
@@ -183,7 +190,24 @@ bool Store::saveNow(QString* error)
     }
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return fileio::writeAtomically(m_path, data, error);
+    // The text goes to the file as it is written, never whole in memory.
+    fileio::AtomicFile file(m_path);
+    if (!file.open(error))
+        return false;
+    qint64 size = 0;
+    writeJsonText(m_doc, [&](const char* data, size_t n) {
+        size += qint64(n);
+        // Over the limit, the rest is only counted, for the message.
+        return size > kMaxFileSize || file.write(data, qint64(n));
+    });
+    if (size > kMaxFileSize) {
+        // The next start would set such a file aside: keep the one there.
+        file.cancel();
+        if (error)
+            *error = tooLargeText(size);
+        return false;
+    }
+    return file.commit(error);
 }
 
 void Store::scheduleSave()

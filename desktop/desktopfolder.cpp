@@ -1,19 +1,19 @@
 #include "desktop/desktopfolder.h"
 
+#include "desktop/pathcheck.h"
+#include "desktop/logging.h"
 #include "desktop/trash.h"
 #include "platform/base/fileio.h"
 #include "platform/desktopsettings.h"
+#include "platform/filenames.h"
 #include "platform/knownfolders.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThreadPool>
+#include <QPointer>
 
 #include <algorithm>
-
-#include <atomic>
-#include <mutex>
+#include <cstring>
 
 namespace qv {
 
@@ -23,7 +23,8 @@ constexpr int kRescanDelayMs = 150;
 constexpr int kTrashDelayMs = 300;
 constexpr int kTrashPollMs = 2000;
 constexpr int kMaxAncestorDepth = 256;  // path parts climbed to find a watched folder
-constexpr qint64 kTypeBatchMs = 200;     // types read from content, handed over this often
+constexpr int kRetryFirstMs = 250;       // a failed listing is tried again after this,
+constexpr int kRetryMaxMs = 30000;       // twice as long after each failure, up to this
 
 QString absoluteOf(const QString& path)
 {
@@ -41,36 +42,13 @@ bool sameDir(const QString& a, const QString& b)
     return QDir(a) == QDir(b);
 }
 
+// By the path's bytes: QFileInfo cannot reach a folder whose name is not UTF-8.
+using pathcheck::isFolder;
+
 }  // namespace
 
-// A listing on a worker thread. Its results reach the source through
-// post(), under the lock: the source clears `receiver` under the same lock
-// before it goes, so that nothing is sent to a source being destroyed.
-struct DesktopFolder::Job {
-    std::mutex mutex;
-    DesktopFolder* receiver = nullptr;
-    std::atomic<bool> cancelled{false};
-    bool relisting = false;
-
-    // `current`: only while this is still the source's listing.
-    void post(std::shared_ptr<Job> self, std::function<void(DesktopFolder*)> call, bool current)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (!receiver || cancelled)
-            return;
-        DesktopFolder* target = receiver;
-        QMetaObject::invokeMethod(
-            target,
-            [target, self = std::move(self), call = std::move(call), current] {
-                if (!current || target->m_job == self)
-                    call(target);
-            },
-            Qt::QueuedConnection);
-    }
-};
-
-DesktopFolder::DesktopFolder(const QString& path, bool desktop, QObject* parent)
-    : QObject(parent), m_path(absoluteOf(path)), m_kind(Folder)
+DesktopFolder::DesktopFolder(const QString& path, bool desktop, QObject* parent, SortMode fillOrder)
+    : QObject(parent), m_path(absoluteOf(path)), m_kind(Folder), m_fillOrder(fillOrder)
 {
     if (desktop) {
         QDir().mkpath(m_path);
@@ -79,14 +57,14 @@ DesktopFolder::DesktopFolder(const QString& path, bool desktop, QObject* parent)
             const QString pub = platform::knownFolderPath(platform::KnownFolder::PublicDesktop);
             if (!pub.isEmpty() && !sameDir(pub, m_path)) {
                 m_publicDir = absoluteOf(pub);
-                if (QFileInfo(m_publicDir).isDir())
+                if (isFolder(m_publicDir))
                     m_watcher.addPath(m_publicDir);
             }
             m_desktop = true;
             m_trashPoll.setInterval(kTrashPollMs);
             connect(&m_trashPoll, &QTimer::timeout, this, &DesktopFolder::refreshTrashLaunchers);
         }
-    } else if (QFileInfo(m_path).isDir()) {
+    } else if (isFolder(m_path)) {
         m_watcher.addPath(m_path);
     }
     wireRescan();
@@ -96,9 +74,8 @@ DesktopFolder::DesktopFolder(const QString& path, bool desktop, QObject* parent)
             qOverload<>(&QTimer::start));
     connect(&m_trashTimer, &QTimer::timeout, this, &DesktopFolder::refreshTrashLaunchers);
     // The Recycle Bin item is there from the start; the folder follows.
-    QList<QString> none;
-    if (m_desktop)
-        addRecycleBin(&m_items, &none);
+    if (m_desktop && recycleBinShown())
+        m_items.insert(kRecycleBinName, recycleBinInfo());
     // Watched before it is read: a change during the listing lists it again.
     watchFolderOrAncestor();
     startListing();
@@ -111,7 +88,7 @@ DesktopFolder::DesktopFolder(const QString& path, Kind kind, QObject* parent)
         m_listed = true;
         return;
     }
-    if (QFileInfo(m_path).isDir())
+    if (isFolder(m_path))
         m_watcher.addPath(m_path);
     wireRescan();
     watchFolderOrAncestor();
@@ -120,7 +97,10 @@ DesktopFolder::DesktopFolder(const QString& path, Kind kind, QObject* parent)
 
 DesktopFolder::~DesktopFolder()
 {
-    cancelListing();
+    if (m_job)
+        m_job->cancel();
+    if (m_typing)
+        m_typing->cancel();
 }
 
 // The folder is watched, and so is the folder above it: a folder moved
@@ -131,17 +111,17 @@ DesktopFolder::~DesktopFolder()
 void DesktopFolder::watchFolderOrAncestor()
 {
     QString folder = m_path;
-    for (int depth = 0; depth < kMaxAncestorDepth && !QFileInfo(folder).isDir(); ++depth) {
+    for (int depth = 0; depth < kMaxAncestorDepth && !isFolder(folder); ++depth) {
         const QString up = QFileInfo(folder).path();
         if (up == folder)
             break;
         folder = up;
     }
-    if (!QFileInfo(folder).isDir())
+    if (!isFolder(folder))
         folder.clear();
 
     if (folder == m_path) {
-        const std::optional<platform::FileIdentity> id = platform::fileIdentity(QFile::encodeName(m_path).toStdString());
+        const std::optional<platform::FileIdentity> id = platform::fileIdentity(platform::nativePath(m_path));
         if (id != m_folderId && m_watcher.directories().contains(m_path))
             m_watcher.removePath(m_path);  // still on the folder that was there
         m_folderId = id;
@@ -152,7 +132,7 @@ void DesktopFolder::watchFolderOrAncestor()
     }
 
     QString guard = folder == m_path ? QFileInfo(m_path).path() : folder;
-    if (guard == m_path || !QFileInfo(guard).isDir())
+    if (guard == m_path || !isFolder(guard))
         guard.clear();
     if (guard == m_guard)
         return;
@@ -163,18 +143,10 @@ void DesktopFolder::watchFolderOrAncestor()
         m_watcher.addPath(m_guard);
 }
 
-// The folder came, went or was replaced while it was read: what the
-// listing saw is not what is there now, and no watch was on the new one.
-void DesktopFolder::listAgainIfReplaced()
-{
-    if (m_folderId != m_listingId)
-        m_listAgain = true;
-}
-
 void DesktopFolder::checkFolder()
 {
-    if (platform::fileIdentity(QFile::encodeName(m_path).toStdString()) != m_folderId)
-        rescanLater();
+    if (platform::fileIdentity(platform::nativePath(m_path)) != m_folderId)
+        rescan();
 }
 
 void DesktopFolder::wireRescan()
@@ -185,14 +157,16 @@ void DesktopFolder::wireRescan()
     m_checkTimer.setInterval(kRescanDelayMs);
     // A change inside the folder lists it again; one beside it only when the
     // path now names another folder, or one at all.
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString& changed) {
+    connect(&m_watcher, &platform::FolderWatcher::directoryChanged, this, [this](const QString& changed) {
         if (changed == m_guard && changed != m_path && changed != m_publicDir)
             m_checkTimer.start();
         else
             m_rescanTimer.start();
     });
-    connect(&m_rescanTimer, &QTimer::timeout, this, &DesktopFolder::rescanLater);
+    connect(&m_rescanTimer, &QTimer::timeout, this, &DesktopFolder::rescan);
     connect(&m_checkTimer, &QTimer::timeout, this, &DesktopFolder::checkFolder);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &DesktopFolder::startListing);
 }
 
 ListingPlan DesktopFolder::plan(bool relisting) const
@@ -203,92 +177,33 @@ ListingPlan DesktopFolder::plan(bool relisting) const
     if (m_desktop)
         plan.skipName = kRecycleBinName;
     plan.relisting = relisting;
+    plan.order = m_fillOrder;
     if (relisting) {
-        plan.previous.reserve(m_items.size());
-        for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
-            // An entry still waiting for its type is read again.
-            if (!m_untyped.contains(it.key()))
-                plan.previous.insert(it.key(), EntryStamp{it->path, it->modified, it->size, it->isDir});
-        }
+        // Shared, not copied: a big folder's relisting costs the GUI thread nothing here.
+        plan.previous = m_stamps;
+        // An entry still waiting for its type is read again, unless the
+        // first listing is still reading it.
+        if (!m_typing || m_typing->hasEnded())
+            plan.reread = m_untyped;
     }
     return plan;
 }
 
-void DesktopFolder::cancelListing()
-{
-    if (!m_job)
-        return;
-    {
-        const std::lock_guard<std::mutex> lock(m_job->mutex);
-        m_job->cancelled = true;
-        m_job->receiver = nullptr;
-    }
-    m_job.reset();
-    m_listing = false;
-    m_gathered.clear();
-}
-
 void DesktopFolder::startListing()
 {
-    cancelListing();
-    auto job = std::make_shared<Job>();
-    job->receiver = this;
-    job->relisting = m_listed;
-    m_job = job;
-    m_listing = true;
-    m_listingId = platform::fileIdentity(QFile::encodeName(m_path).toStdString());
-    const ListingPlan listing = plan(job->relisting);
-    QThreadPool::globalInstance()->start([job, listing] {
-        // The first listing reads no content: the entries whose name gives
-        // no type are read after it, and their types corrected.
-        QList<ListedEntry> untyped;
-        ListingSink sink;
-        sink.cancelled = [&job] { return job->cancelled.load(); };
-        sink.batch = [&](QList<ListedEntry> batch) {
-            if (!listing.relisting) {
-                for (const ListedEntry& entry : std::as_const(batch)) {
-                    if (entry.typeFromContent)
-                        untyped.append(entry);
-                }
-            }
-            job->post(job, [batch = std::move(batch)](DesktopFolder* f) { f->takeBatch(batch); }, true);
-        };
-        if (!listFolderSource(listing, sink))
-            return;
-        job->post(job, [](DesktopFolder* f) { f->endListing(); }, true);
-
-        QList<ListedEntry> typed;
-        QElapsedTimer clock;
-        clock.start();
-        const auto hand = [&] {
-            job->post(job, [typed](DesktopFolder* f) { f->takeTypes(typed); }, false);
-            typed.clear();
-            clock.restart();
-        };
-        for (ListedEntry& entry : untyped) {
-            if (job->cancelled)
-                return;
-            readTypeFromContent(&entry);
-            typed.append(entry);
-            if (clock.elapsed() >= kTypeBatchMs)
-                hand();
-        }
-        if (!typed.isEmpty())
-            hand();
-    });
-}
-
-void DesktopFolder::rescanLater()
-{
-    if (m_kind == List) {
-        rescanList();
-        return;
-    }
-    if (m_listing) {
-        m_listAgain = true;
-        return;
-    }
-    startListing();
+    m_retryTimer.stop();
+    if (m_job)
+        m_job->cancel();
+    // A fill only while nothing of the folder was handed over yet: it never
+    // reports anything gone, so items it did not bring would stay.
+    const bool nothingListed = m_items.isEmpty() || (m_items.size() == 1 && m_items.contains(kRecycleBinName));
+    const bool relisting = m_listed || !nothingListed;
+    ListingJob::Handlers handlers;
+    handlers.batch = [this](const QList<ListedEntry>& batch) { takeBatch(batch); };
+    handlers.typed = [this](const QList<ListedEntry>& typed) { takeTypes(typed); };
+    // Only a job that was not cancelled reports: the one in m_job.
+    handlers.settled = [this] { settle(m_job); };
+    m_job = ListingJob::start(this, plan(relisting), std::move(handlers));
 }
 
 void DesktopFolder::rescan()
@@ -297,30 +212,71 @@ void DesktopFolder::rescan()
         rescanList();
         return;
     }
-    // Whatever runs in the background is superseded by this listing.
-    cancelListing();
-    m_listAgain = false;
-    m_listingId = platform::fileIdentity(QFile::encodeName(m_path).toStdString());
-    QList<ListedEntry> entries;
-    ListingSink sink;
-    sink.batch = [&entries](QList<ListedEntry> batch) { entries.append(std::move(batch)); };
-    sink.cancelled = [] { return false; };
-    listFolderSource(plan(true), sink);
-    applyListing(std::move(entries));
+    if (m_job) {
+        m_job->listAgainAfter();
+        return;
+    }
+    startListing();
+}
+
+void DesktopFolder::settle(const std::shared_ptr<ListingJob>& job)
+{
+    const std::shared_ptr<ListingJob> ended = job;
+    if (!ended)
+        return;
+    m_job.reset();
+    const ListingJob::Verdict verdict = ended->settle();
+    // The watch follows the folder the path names now, whatever came of it.
+    watchFolderOrAncestor();
+    switch (verdict) {
+    case ListingJob::Verdict::Cancelled:
+        return;
+    case ListingJob::Verdict::Stale:
+        ended->cancel();  // a first listing's types are of another folder
+        startListing();
+        return;
+    case ListingJob::Verdict::Short:
+    case ListingJob::Verdict::Failed: {
+        const ListingEnd& end = ended->end();
+        qCWarning(lcDesktop, "Listing of %s %s (%s); listing it again later", qPrintable(end.failedFolder),
+                  verdict == ListingJob::Verdict::Short ? "cut short" : "failed", std::strerror(end.error));
+        m_retryMs = std::clamp(m_retryMs * 2, kRetryFirstMs, kRetryMaxMs);
+        m_retryTimer.start(m_retryMs);
+        return;
+    }
+    case ListingJob::Verdict::Apply:
+        break;
+    }
+    m_retryMs = 0;
+    const QPointer<DesktopFolder> self(this);
+    if (ended->isFill()) {
+        m_typing = ended;
+        watchTrash();
+        markListed();
+    } else {
+        applyListing(ended->takeEntries(), ended->end().vanished);
+    }
+    if (self && ended->listsAgainAfter() && !m_job)
+        startListing();
+}
+
+void DesktopFolder::markListed()
+{
+    if (m_listed)
+        return;
+    m_listed = true;
+    emit listed();
 }
 
 void DesktopFolder::takeBatch(const QList<ListedEntry>& batch)
 {
-    if (m_job && m_job->relisting) {
-        m_gathered.append(batch);
-        return;
-    }
     // The first listing: the items grow batch by batch.
     QList<QString> added, changed;
     added.reserve(batch.size());
     for (const ListedEntry& entry : batch) {
         const bool known = m_items.contains(entry.name);
         m_items.insert(entry.name, describeEntry(entry));
+        m_stamps.insert(entry.name, stampOf(entry));
         if (entry.typeFromContent)
             m_untyped.insert(entry.name);
         else
@@ -347,79 +303,66 @@ void DesktopFolder::takeTypes(const QList<ListedEntry>& typed)
     report({}, {}, changed);
 }
 
-void DesktopFolder::endListing()
+void DesktopFolder::applyListing(const QList<ListedEntry>& fresh, QList<QString> vanished)
 {
-    m_listing = false;
-    if (m_job && m_job->relisting) {
-        QList<ListedEntry> entries = std::move(m_gathered);
-        m_gathered.clear();
-        applyListing(std::move(entries));
-        return;
+    // Only what changed is touched: a relisting of a big folder that found
+    // one new file costs the GUI thread one description.
+    QList<QString> added, changed;
+    QHash<QString, ItemInfo> described;
+    described.reserve(fresh.size());
+    for (const ListedEntry& entry : fresh) {
+        described.insert(entry.name, describeEntry(entry));
+        (m_items.contains(entry.name) ? changed : added).append(entry.name);
     }
-    afterListing({}, {}, {});
-}
-
-void DesktopFolder::afterListing(const QList<QString>& removed, const QList<QString>& added,
-                                 const QList<QString>& changed)
-{
-    watchFolderOrAncestor();
-    listAgainIfReplaced();
-    watchTrash();
-    // Listed only after the report: what the first listing brings is not new.
-    report(removed, added, changed);
-    if (!m_listed) {
-        m_listed = true;
-        emit listed();
-    }
-    if (m_listAgain) {
-        m_listAgain = false;
-        startListing();
-    }
-}
-
-void DesktopFolder::addRecycleBin(QMap<QString, ItemInfo>* items, QList<QString>* added) const
-{
-    if (!recycleBinShown())
-        return;
-    const auto old = m_items.constFind(kRecycleBinName);
-    if (old != m_items.constEnd()) {
-        items->insert(kRecycleBinName, old.value());
-    } else {
-        items->insert(kRecycleBinName, recycleBinInfo());
-        added->append(kRecycleBinName);
-    }
-}
-
-void DesktopFolder::applyListing(QList<ListedEntry> entries)
-{
-    // Reported in key order, whatever order the folder gave.
-    std::sort(entries.begin(), entries.end(),
-              [](const ListedEntry& a, const ListedEntry& b) { return a.name < b.name; });
-    QMap<QString, ItemInfo> fresh;
-    QList<QString> added, changed, removed;
-    if (m_desktop)
-        addRecycleBin(&fresh, &added);
-    QSet<QString> untyped;
-    for (const ListedEntry& entry : entries) {
-        const auto old = m_items.constFind(entry.name);
-        if (entry.unchanged && old != m_items.constEnd()) {
-            fresh.insert(entry.name, old.value());
-            continue;
+    // Reported in key order, whatever order the folder gave; the Recycle Bin
+    // item comes before the entries.
+    std::sort(vanished.begin(), vanished.end());
+    std::sort(added.begin(), added.end());
+    std::sort(changed.begin(), changed.end());
+    if (m_desktop) {
+        const bool shown = recycleBinShown();
+        if (shown && !m_items.contains(kRecycleBinName)) {
+            described.insert(kRecycleBinName, recycleBinInfo());
+            added.prepend(kRecycleBinName);
+        } else if (!shown && m_items.contains(kRecycleBinName)) {
+            vanished.prepend(kRecycleBinName);
         }
-        const ListedEntry full = entry.unchanged ? listedEntry(QFileInfo(entry.path), true) : entry;
-        fresh.insert(entry.name, describeEntry(full));
-        if (full.typeFromContent)
-            untyped.insert(entry.name);
-        (old != m_items.constEnd() ? changed : added).append(entry.name);
     }
-    for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it) {
-        if (!fresh.contains(it.key()))
-            removed.append(it.key());
+    for (const ListedEntry& entry : fresh) {
+        m_stamps.insert(entry.name, stampOf(entry));
+        if (entry.typeFromContent)
+            m_untyped.insert(entry.name);
+        else
+            m_untyped.remove(entry.name);
     }
-    m_items = fresh;
-    m_untyped = untyped;
 
-    afterListing(removed, added, changed);
+    // In turn: whoever acts on the removals (and commits) sees none of the
+    // new items yet, and places none of them before they are reported new.
+    const QPointer<DesktopFolder> self(this);
+    for (const QString& key : std::as_const(vanished)) {
+        m_items.remove(key);
+        m_untyped.remove(key);
+        m_stamps.remove(key);
+    }
+    if (!vanished.isEmpty())
+        emit itemsRemoved(vanished);
+    if (!self)
+        return;
+    for (const QString& key : std::as_const(added))
+        m_items.insert(key, described.value(key));
+    if (!added.isEmpty())
+        emit itemsAdded(added);
+    if (!self)
+        return;
+    for (const QString& key : std::as_const(changed))
+        m_items.insert(key, described.value(key));
+    watchTrash();
+    if (!changed.isEmpty())
+        emit itemsChanged(changed);
+    if (!self)
+        return;
+    // Listed only after the report: what the first listing brings is not new.
+    markListed();
 }
 
 void DesktopFolder::setList(const QList<ListedFile>& files)
@@ -522,7 +465,7 @@ QString DesktopFolder::pathOf(const QString& key) const
 
 bool DesktopFolder::exists() const
 {
-    return QFileInfo(m_path).isDir();
+    return isFolder(m_path);
 }
 
 QString DesktopFolder::defaultDir()

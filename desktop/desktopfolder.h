@@ -6,20 +6,29 @@
 // the end of the call that made it, as key lists in the order
 // itemsRemoved, itemsAdded, itemsChanged, each only when not empty.
 //
-// A folder is read on a worker thread, so that no listing holds back the
-// GUI, however big the folder: the first listing hands its items over in
-// batches as they are read (each an itemsAdded), ends with listed(), and
-// then corrects the types of the entries whose name gave none (an
-// itemsChanged). Later listings, after a change in the folder, report only
+// A folder is read on the item sources' own worker threads (listingjob.h),
+// so that no listing holds back the GUI, however big the folder, and none
+// waits behind a copy or a search: the first listing reads every name, then
+// hands the items over in batches in the order its view shows them (each an
+// itemsAdded, each lying after all before it), ends with listed(), and then
+// corrects the types of the entries whose name gave none (an itemsChanged).
+// Later listings, after a change in the folder or a rescan(), report only
 // once they are complete, so that whoever acts on new items sees them whole.
-// A change while a listing runs lists the folder again after it. rescan()
-// alone lists at once, on the calling thread, for the operations that must
-// see their result. The object itself is GUI thread only.
+// A change while a listing runs lists the folder again after it. A listing
+// that was cut short, could not open a folder, or read another folder than
+// the path names by the time it is done, is thrown away and run again:
+// nothing is reported gone but from a whole listing of the folder that is
+// there. The three reports of one listing come in turn, each when the items
+// hold what it and the ones before it say (no receiver of itemsRemoved sees
+// an item that itemsAdded has yet to report). The object itself is GUI
+// thread only.
 #pragma once
 
 #include "desktop/folderlisting.h"
 #include "desktop/iteminfo.h"
+#include "desktop/listingjob.h"
 #include "platform/base/fileio.h"
+#include "platform/folderwatcher.h"
 
 #include <QFileSystemWatcher>
 #include <QList>
@@ -40,21 +49,24 @@ public:
     enum Kind { Folder = 0, List = 1 };
 
     // A watched folder; `desktop` on the user's Desktop folder makes the
-    // desktop source. Starts its first listing in the background.
-    DesktopFolder(const QString& path, bool desktop, QObject* parent = nullptr);
+    // desktop source. Starts its first listing in the background, handing
+    // the items over in the order of a view sorted by `fillOrder`.
+    DesktopFolder(const QString& path, bool desktop, QObject* parent = nullptr,
+                  SortMode fillOrder = SortMode::Name);
     // A source of the given kind; a List source starts empty.
     DesktopFolder(const QString& path, Kind kind, QObject* parent = nullptr);
     ~DesktopFolder() override;
 
-    // Lists again now, on this thread (rescanList for a list source), and
-    // takes the place of a listing in the background. Unchanged entries
-    // (same path, time, folder flag and size) keep their description.
+    // Lists again, in the background, at once (after the running listing,
+    // if any); a list source checks its entries now (rescanList). Unchanged
+    // entries (same path, time, folder flag and size) keep their description.
     void rescan();
-    // Lists again in the background (after a running listing, if any).
-    void rescanLater();
     // Whether the first listing has ended: the items are complete (a list
     // source always is).
     bool isListed() const { return m_listed; }
+    // No listing runs or waits to run again: the items are the folder's as
+    // last read whole.
+    bool isSettled() const { return !m_job && !m_retryTimer.isActive(); }
     // Replaces a list source's entries; a folder source ignores it.
     void setList(const QList<ListedFile>& files);
     // Checks a list source's entries against the disk.
@@ -89,21 +101,23 @@ signals:
     void listed();
 
 private:
-    struct Job;
     ListingPlan plan(bool relisting) const;
+    // Starts a listing in place of any running one: a fill while nothing of
+    // the folder is listed yet, else a relisting.
     void startListing();
-    void cancelListing();
+    // The one step for a listing that ended: applies it, or throws it away
+    // and lists again (at once when stale, later when short or failed).
+    void settle(const std::shared_ptr<ListingJob>& job);
     void takeBatch(const QList<ListedEntry>& batch);
     void takeTypes(const QList<ListedEntry>& typed);
-    void endListing();
-    // Watches, polls and reports what a listing found, then ends it.
-    void afterListing(const QList<QString>& removed, const QList<QString>& added, const QList<QString>& changed);
-    void applyListing(QList<ListedEntry> entries);
-    void addRecycleBin(QMap<QString, ItemInfo>* items, QList<QString>* added) const;
+    // Takes in a whole relisting's new and changed entries and the names it
+    // did not find, and reports them in turn.
+    void applyListing(const QList<ListedEntry>& fresh, QList<QString> vanished);
+    // Ends the first whole listing: listed(), once.
+    void markListed();
     void wireRescan();
     // Lists again when the path now names another folder than the watched one.
     void checkFolder();
-    void listAgainIfReplaced();
     void watchFolderOrAncestor();
     bool isTrashLauncher(const ItemInfo& info) const;
     void report(const QList<QString>& removed, const QList<QString>& added,
@@ -112,7 +126,7 @@ private:
     QString m_path;
     Kind m_kind = Folder;
     QMap<QString, ItemInfo> m_items;
-    QFileSystemWatcher m_watcher;
+    platform::FolderWatcher m_watcher;  // by any name the folders have
     QTimer m_rescanTimer;
     QFileSystemWatcher m_trashWatcher;
     QTimer m_trashTimer;
@@ -121,14 +135,15 @@ private:
     QTimer m_trashPoll;
     QString m_guard;  // the folder above, or the nearest ancestor while it is missing
     std::optional<platform::FileIdentity> m_folderId;  // the folder the watch is on
-    std::optional<platform::FileIdentity> m_listingId;  // the folder when the last listing began
     QTimer m_checkTimer;
-    std::shared_ptr<Job> m_job;  // the listing running in the background
-    QList<ListedEntry> m_gathered;  // a relisting's entries until it ends
+    QTimer m_retryTimer;  // lists again after a listing that failed
+    int m_retryMs = 0;    // the wait before that, longer after each failure
+    SortMode m_fillOrder = SortMode::Name;
+    std::shared_ptr<ListingJob> m_job;     // the listing being read
+    std::shared_ptr<ListingJob> m_typing;  // the first listing, reading types from content
     QSet<QString> m_untyped;  // keys whose type waits for their content
-    bool m_listing = false;   // a background listing is reading the folder
+    QHash<QString, EntryStamp> m_stamps;  // what a relisting compares each listed entry with
     bool m_listed = false;
-    bool m_listAgain = false;
 };
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "desktop/openoutcome.h"
 #include "desktop/programchooser.h"
 #include "platform/fileassoc.h"
+#include "platform/fileurls.h"
 #include "platform/opener.h"
 #include "platform/shellimages.h"
 #include "platform/shellops.h"
@@ -74,7 +75,7 @@ bool open(const QString& path, QString* error, QObject* context, OpenDone done)
         return true;
     }
     platform::OpenFailure failure = platform::OpenFailure::Failed;
-    if (platform::openInDesktop(QUrl::fromLocalFile(path), &failure, alive, reportTo(std::move(done), noProgram)))
+    if (platform::openInDesktop(platform::fileUrl(path), &failure, alive, reportTo(std::move(done), noProgram)))
         return true;
     if (error)
         *error = openFailureReason(failure);

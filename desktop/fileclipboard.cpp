@@ -1,5 +1,7 @@
 #include "desktop/fileclipboard.h"
 
+#include "platform/fileurls.h"
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -15,7 +17,7 @@ QMimeData* fileClipboardData(const QList<QString>& paths, bool cut)
     QList<QUrl> urls;
     urls.reserve(paths.size());
     for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
+        urls << platform::fileUrl(path);
     auto* data = new QMimeData;
     data->setUrls(urls);
     QByteArray effect(4, '\0');

@@ -9,7 +9,8 @@ class QMimeData;
 
 namespace qv {
 
-// A new QMimeData for the absolute `paths`: their file URLs, the drop
+// A new QMimeData for the absolute `paths`: their file URLs (each name by
+// its exact bytes, platform/fileurls.h), the drop
 // effect other desktops read (move for a cut, copy or link otherwise) and,
 // for a cut, the one-byte cut mark.
 QMimeData* fileClipboardData(const QList<QString>& paths, bool cut);

@@ -39,7 +39,7 @@ QString parentOf(const QString& path)
 
 QString copyFailed(const QString& path, const QString& reason)
 {
-    return FileOps::tr("No se pudo copiar «%1»: %2").arg(path, reason);
+    return FileOps::tr("No se pudo copiar «%1»: %2").arg(platform::shownFileName(path), reason);
 }
 
 // The text for the copy at `target` of the link at `source`, so that the
@@ -82,7 +82,7 @@ bool copyLink(const QString& source, const QString& target, const QString& treeR
     const std::optional<std::string> text = platform::readLinkText(nativePath(source));
     if (!text
         || !platform::makeLink(linkTextFor(*text, source, target, treeRoot), nativePath(target))) {
-        setError(error, FileOps::tr("No se pudo crear el enlace «%1».").arg(target));
+        setError(error, FileOps::tr("No se pudo crear el enlace «%1».").arg(platform::shownFileName(target)));
         return false;
     }
     return true;
@@ -103,23 +103,27 @@ bool copyFile(const QString& source, const QString& target, QString* error)
         setError(error, copyFailed(source, fd < 0 ? qt_error_string(err) : in.errorString()));
         return false;
     }
-    const int outFd = platform::createNewFile(nativePath(target), &err);
-    QFile out;
-    if (outFd < 0 || !out.open(outFd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        setError(error, copyFailed(source, outFd < 0 ? qt_error_string(err) : out.errorString()));
+    const int out = platform::createNewFile(nativePath(target), &err);
+    if (out < 0) {
+        setError(error, copyFailed(source, qt_error_string(err)));
         return false;
     }
-    bool ok = platform::copyFileData(in.handle(), out.handle(), &err);
+    bool ok = platform::copyFileData(in.handle(), out, &err);
     if (ok) {
         // Without set-id bits, as a copy by another hand would be.
         const std::optional<unsigned> mode = platform::fileMode(in.handle());
-        ok = mode && platform::setFileMode(out.handle(), *mode & 0777, &err);
+        ok = mode && platform::setFileMode(out, *mode & 0777, &err);
         if (!mode)
             err = EBADF;
     }
+    // Some file systems report a failed write only when the file is closed.
+    int closeErr = 0;
+    if (!platform::closeWrittenFile(out, &closeErr) && ok) {
+        err = closeErr;
+        ok = false;
+    }
     if (!ok) {
         setError(error, copyFailed(source, qt_error_string(err)));
-        out.close();
         platform::removeTree(nativePath(target));
         return false;
     }
@@ -139,7 +143,7 @@ bool copyTree(const QString& source, const QString& target, const QString& treeR
         // Opening a pipe or a device would block or never end.
         setError(error, FileOps::tr("«%1» es un archivo especial (tubería, socket o "
                                     "dispositivo) y no se puede copiar.")
-                            .arg(source));
+                            .arg(platform::shownFileName(source)));
         return false;
     }
     if (kind != EntryKind::Folder)
@@ -149,7 +153,7 @@ bool copyTree(const QString& source, const QString& target, const QString& treeR
     int err = 0;
     if (!platform::listFolder(nativePath(source), &names, &err)) {
         setError(error, FileOps::tr("No se pudo leer la carpeta «%1»: %2")
-                            .arg(source, qt_error_string(err)));
+                            .arg(platform::shownFileName(source), qt_error_string(err)));
         return false;
     }
     // The missing parents, then the folder itself: never into one that exists.
@@ -157,7 +161,7 @@ bool copyTree(const QString& source, const QString& target, const QString& treeR
     const bool parentMissing = kindOf(parent) == EntryKind::Missing;
     if ((parentMissing && (platform::hasRawBytes(parent) || !QDir().mkpath(parent)))
         || !platform::makeFolder(nativePath(target))) {
-        setError(error, FileOps::tr("No se pudo crear la carpeta «%1».").arg(target));
+        setError(error, FileOps::tr("No se pudo crear la carpeta «%1».").arg(platform::shownFileName(target)));
         return false;
     }
     if (madeFolder)
@@ -175,7 +179,7 @@ bool copyTree(const QString& source, const QString& target, const QString& treeR
 
 bool refuseRelative(const QString& path, QString* error)
 {
-    setError(error, FileOps::tr("«%1» no es una ruta absoluta.").arg(path));
+    setError(error, FileOps::tr("«%1» no es una ruta absoluta.").arg(platform::shownFileName(path)));
     return false;
 }
 
@@ -187,7 +191,7 @@ bool copyNormalised(const QString& source, const QString& target, QString* error
         && pathcheck::isSameOrInside(pathcheck::resolvedPath(target),
                                      pathcheck::resolvedPath(source))) {
         setError(error, FileOps::tr("No se puede llevar una carpeta dentro de sí misma: %1")
-                            .arg(QFileInfo(source).fileName()));
+                            .arg(platform::shownFileName(QFileInfo(source).fileName())));
         return false;
     }
     return copyTree(source, target, QString(), error, madeFolder);
@@ -233,7 +237,14 @@ bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QStr
         }
         // Another file system (or a rename refused): copy whole, then delete.
         bool madeFolder = false;
-        if (!copyNormalised(source, target, error, &madeFolder)) {
+        bool copiedWhole = copyNormalised(source, target, error, &madeFolder);
+        // The source goes only once the copy is known to be on disk.
+        if (copiedWhole && !platform::syncFileSystemOf(nativePath(parentOf(target)), &err)) {
+            setError(error, copyFailed(source, qt_error_string(err)));
+            copiedWhole = false;
+            madeFolder = true;  // the copy is this move's own, whatever it is
+        }
+        if (!copiedWhole) {
             // The source stays whole, and nothing of the failed copy stays
             // in the destination.
             if (madeFolder && !platform::removeTree(nativePath(target), &err))
@@ -241,11 +252,10 @@ bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QStr
                           qPrintable(target), qPrintable(qt_error_string(err)));
             return false;
         }
-        platform::syncFileSystemOf(nativePath(parentOf(target)));
     }
     int err = 0;
     if (!platform::removeTree(nativePath(source), &err)) {
-        setError(error, tr("Se copió «%1», pero no se pudo borrar el original.").arg(source));
+        setError(error, tr("Se copió «%1», pero no se pudo borrar el original.").arg(platform::shownFileName(source)));
         return false;
     }
     return true;

@@ -18,6 +18,7 @@ using pathcheck::entryExists;
 using pathcheck::normalisedPath;
 
 using platform::nativePath;
+using platform::shownFileName;
 
 // Both paths name the same directory entry's file (not following links):
 // true for two spellings of one name on a case-insensitive file system.
@@ -52,14 +53,14 @@ bool FileOps::rename(const QString& folder, const QString& oldName, const QStrin
                      QString* error)
 {
     if (!isValidName(newName)) {
-        setError(error, tr("El nombre «%1» no es válido.").arg(newName));
+        setError(error, tr("El nombre «%1» no es válido.").arg(shownFileName(newName)));
         return false;
     }
     if (newName == oldName)
         return true;
     const QString folderPath = normalisedPath(folder);
     if (folderPath.isEmpty() || !isValidName(oldName)) {
-        setError(error, tr("No se pudo renombrar «%1».").arg(oldName));
+        setError(error, tr("No se pudo renombrar «%1».").arg(shownFileName(oldName)));
         return false;
     }
     QDir dir(folderPath);
@@ -71,7 +72,7 @@ bool FileOps::rename(const QString& folder, const QString& oldName, const QStrin
         const bool caseOnly = newName.compare(oldName, Qt::CaseInsensitive) == 0;
         otherSpelling = caseOnly && sameFile(from, to);
         if (!otherSpelling) {
-            setError(error, tr("Ya existe un elemento llamado «%1».").arg(newName));
+            setError(error, tr("Ya existe un elemento llamado «%1».").arg(shownFileName(newName)));
             return false;
         }
     }
@@ -80,7 +81,7 @@ bool FileOps::rename(const QString& folder, const QString& oldName, const QStrin
         ? platform::renameOver(nativePath(from), nativePath(to))
         : platform::renameNoReplace(nativePath(from), nativePath(to));
     if (!renamed) {
-        setError(error, tr("No se pudo renombrar «%1».").arg(oldName));
+        setError(error, tr("No se pudo renombrar «%1».").arg(shownFileName(oldName)));
         return false;
     }
     return true;
@@ -97,7 +98,7 @@ QString FileOps::freeName(const QString& folder, const QString& name, const QSet
     QString base = name;
     QString suffix;
     const int dot = name.indexOf(QLatin1Char('.'), 1);
-    if (dot > 0 && !QFileInfo(dir.filePath(name)).isDir()) {
+    if (dot > 0 && !pathcheck::isFolder(dir.filePath(name))) {
         base = name.left(dot);
         suffix = name.mid(dot);
     }
@@ -119,8 +120,10 @@ QString FileOps::createFolder(const QString& folder, const QString& wanted, QStr
 {
     const QString folderPath = normalisedPath(folder);
     const QString name = folderPath.isEmpty() ? wanted : uniqueName(folderPath, wanted);
-    if (folderPath.isEmpty() || !isValidName(name) || !QDir(folderPath).mkdir(name)) {
-        setError(error, tr("No se pudo crear la carpeta «%1».").arg(name));
+    // By the bytes: QDir cannot make a folder inside one whose name is not UTF-8.
+    if (folderPath.isEmpty() || !isValidName(name)
+        || !platform::makeFolder(nativePath(folderPath + QLatin1Char('/') + name))) {
+        setError(error, tr("No se pudo crear la carpeta «%1».").arg(shownFileName(name)));
         return QString();
     }
     return name;
@@ -137,7 +140,7 @@ QStringList FileOps::removePermanently(const QStringList& paths, QString* error)
             failed << shownName(given, path);
     }
     if (!failed.isEmpty())
-        setError(error, tr("No se pudo eliminar: %1").arg(failed.join(QLatin1String(", "))));
+        setError(error, tr("No se pudo eliminar: %1").arg(shownFileName(failed.join(QLatin1String(", ")))));
     return failed;
 }
 
@@ -150,10 +153,10 @@ QStringList FileOps::trash(const QStringList& paths, QString* error)
         QString reason;
         if (path.isEmpty()) {
             failed << given;
-            lines << tr("«%1» no es una ruta absoluta.").arg(given);
+            lines << tr("«%1» no es una ruta absoluta.").arg(shownFileName(given));
         } else if (!platform::moveToTrash(path, &reason)) {
             failed << shownName(given, path);
-            lines << tr("No se pudo enviar a la papelera «%1»: %2").arg(failed.last(), reason);
+            lines << tr("No se pudo enviar a la papelera «%1»: %2").arg(shownFileName(failed.last()), reason);
         }
     }
     if (!failed.isEmpty())

@@ -6,6 +6,7 @@
 #include "desktop/transferseam.h"
 #include "desktop/transferwork.h"
 #include "help/helpcontext.h"
+#include "platform/filenames.h"
 
 #include <QCheckBox>
 #include <QFutureWatcher>
@@ -52,7 +53,7 @@ FileOps::ConflictChoice FileOps::askConflict(const QString& name, bool* applyToA
     helpctx::Guard topic("arrastrar-conflictos");
     QMessageBox box(QMessageBox::Question, tr("El archivo ya existe"),
                     tr("Ya existe un elemento llamado «%1» en el escritorio.\n¿Qué desea hacer?")
-                        .arg(name),
+                        .arg(platform::shownFileName(name)),
                     QMessageBox::NoButton, parent);
     Messages::keepVisible(&box);
     QPushButton* keepBoth = box.addButton(tr("Conservar ambos"), QMessageBox::AcceptRole);
@@ -91,7 +92,7 @@ QStringList FileOps::transfer(const QList<QUrl>& urls, const QString& destinatio
     if (!planned.refused.isEmpty())
         warn(parent, tr("No se puede"),
              tr("No se puede llevar una carpeta dentro de sí misma: %1")
-                 .arg(planned.refused.join(QLatin1String(", "))));
+                 .arg(platform::shownFileName(planned.refused.join(QLatin1String(", ")))));
     const QList<Plan>& plan = planned.steps;
     if (plan.isEmpty())
         return {};

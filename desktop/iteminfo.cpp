@@ -19,6 +19,8 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 namespace qv {
 
@@ -53,7 +55,7 @@ TypeLook typeLook(const QString& mimeName)
         return it.value();
     const QMimeType type = db.mimeTypeForName(mimeName);
     TypeLook look;
-    look.comment = type.comment();
+    look.comment = typeComment(mimeName);
     if (mimeName == QLatin1String("inode/directory")) {
         look.icon = provider().icon(QAbstractFileIconProvider::Folder);
     } else {
@@ -128,40 +130,71 @@ bool hideKnown()
     return hide;
 }
 
+// Asked from the GUI thread and the listing worker alike.
 bool knownType(const QString& extension)
 {
+    static std::mutex mutex;
     static QHash<QString, bool> known;
-    const auto it = known.constFind(extension);
-    if (it != known.constEnd())
-        return it.value();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto it = known.constFind(extension);
+        if (it != known.constEnd())
+            return it.value();
+    }
     const bool yes = platform::isKnownFileType(extension);
+    const std::lock_guard<std::mutex> lock(mutex);
     known.insert(extension, yes);
     return yes;
 }
 
-// The label of a file name the way the shell shows it.
-QString windowsDisplay(const QString& fileName, bool isDir)
+// Whether the shell hides this extension of a file name: always for a few,
+// else when it hides the extensions of known types and this one is known.
+bool hidesExtension(QStringView extension)
 {
-    if (isDir)
-        return fileName;
-    const QFileInfo info(fileName);
-    const QString extension = info.suffix().toLower();
-    if (extension.isEmpty())
-        return fileName;
-    const QString stem = fileName.left(fileName.size() - extension.size() - 1);
-    // ".url" alone has nothing left to show.
-    if (stem.isEmpty())
-        return fileName;
-    static const QStringList never = {QStringLiteral("lnk"), QStringLiteral("url"),
-                                      QStringLiteral("pif"), QStringLiteral("appref-ms")};
-    if (never.contains(extension))
-        return stem;
-    if (!hideKnown())
-        return fileName;
-    return knownType(extension) ? stem : fileName;
+    const auto decide = [&extension] {
+        const QString lower = extension.toString().toLower();
+        static const QStringList never = {QStringLiteral("lnk"), QStringLiteral("url"),
+                                          QStringLiteral("pif"), QStringLiteral("appref-ms")};
+        return never.contains(lower) || (hideKnown() && knownType(lower));
+    };
+    // Short ASCII extensions, nearly all of them, are looked up without
+    // making a string: a first listing labels every name before it shows one.
+    if (extension.size() > 8)
+        return decide();
+    quint64 packed = quint64(extension.size());
+    for (const QChar c : extension) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return decide();
+        packed = (packed << 7) | quint64(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
+    }
+    static std::mutex mutex;
+    static std::unordered_map<quint64, bool> hidden;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto it = hidden.find(packed);
+        if (it != hidden.end())
+            return it->second;
+    }
+    const bool hides = decide();
+    const std::lock_guard<std::mutex> lock(mutex);
+    hidden.emplace(packed, hides);
+    return hides;
 }
 
 }  // namespace
+
+qsizetype itemLabelLength(QStringView shownName, bool isDir)
+{
+    if (isDir)
+        return shownName.size();
+    // What follows the last dot, as QFileInfo::suffix says.
+    const qsizetype dot = shownName.lastIndexOf(QLatin1Char('.'));
+    // No extension, or nothing before it to show (".url" alone).
+    if (dot <= 0 || dot + 1 == shownName.size())
+        return shownName.size();
+    return hidesExtension(shownName.mid(dot + 1)) ? dot : shownName.size();
+}
 
 ItemFacts ItemInfo::facts() const
 {
@@ -212,7 +245,7 @@ ItemInfo describeEntry(const ListedEntry& entry)
     const TypeLook look = typeLook(entry.mimeName);
     item.mimeComment = look.comment;
     item.icon = windowsIcon(entry.path, look);
-    item.displayName = windowsDisplay(platform::shownFileName(item.name), item.isDir);
+    item.displayName = itemLabel(item.name, item.isDir);
     return item;
 }
 
@@ -246,8 +279,30 @@ ItemInfo listedItemInfo(const QString& folder, const ListedFile& file)
         item.icon = windowsIcon(full, look);
         icons.insert(key, item.icon);
     }
-    item.displayName = windowsDisplay(platform::shownFileName(item.name), false);
+    item.displayName = itemLabel(item.name, false);
     return item;
+}
+
+QString itemLabel(const QString& name, bool isDir)
+{
+    const QString shown = platform::shownFileName(name);
+    return shown.left(itemLabelLength(shown, isDir));
+}
+
+QString typeComment(const QString& mimeName)
+{
+    static std::mutex mutex;
+    static QHash<QString, QString> comments;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto it = comments.constFind(mimeName);
+        if (it != comments.constEnd())
+            return it.value();
+    }
+    const QString comment = QMimeDatabase().mimeTypeForName(mimeName).comment();
+    const std::lock_guard<std::mutex> lock(mutex);
+    comments.insert(mimeName, comment);
+    return comment;
 }
 
 ItemInfo recycleBinInfo()

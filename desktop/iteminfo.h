@@ -1,6 +1,6 @@
 // The description of one item that a fence or the desktop grid shows, and
-// the functions that build it. GUI thread only: the icon lookups are not
-// thread-safe, and the caches below are not locked.
+// the functions that build it. GUI thread only (the icon lookups are not
+// thread-safe, and their caches are not locked), but for the two at the end.
 #pragma once
 
 #include "core/model.h"
@@ -56,5 +56,14 @@ ItemInfo describeEntry(const ListedEntry& entry);
 ItemInfo listedItemInfo(const QString& folder, const ListedFile& file);
 // The Recycle Bin item with its current empty or full state.
 ItemInfo recycleBinInfo();
+
+// The two parts of a description that order a view, for any thread: an
+// entry's label (its name as the shell shows it) and its type's
+// description. The item sources' worker orders a first listing by them.
+QString itemLabel(const QString& name, bool isDir);
+QString typeComment(const QString& mimeName);
+// A label is the name as shown, or its stem: its length, for a name whose
+// stray bytes already show as U+FFFD (platform::shownFileName).
+qsizetype itemLabelLength(QStringView shownName, bool isDir);
 
 }  // namespace qv

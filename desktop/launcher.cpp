@@ -3,13 +3,16 @@
 #include "desktop/desktopservices.h"
 #include "desktop/logging.h"
 #include "desktop/openoutcome.h"
+#include "desktop/pathcheck.h"
 #include "desktop/trash.h"
+#include "platform/base/fileio.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "platform/keyfile.h"
 #include "platform/opener.h"
-#include "platform/regularfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -25,6 +28,8 @@ namespace qv::launcher {
 namespace {
 
 const QString kMainGroup = QStringLiteral("Desktop Entry");
+constexpr unsigned kWritableByOthers = 0022;
+constexpr unsigned kRunnableByOwner = 0100;
 
 bool desktopEntryName(const QString& name)
 {
@@ -32,6 +37,13 @@ bool desktopEntryName(const QString& name)
     return !name.isEmpty()
         && db.mimeTypeForFile(name, QMimeDatabase::MatchExtension)
                .inherits(QStringLiteral("application/x-desktop"));
+}
+
+// The path every check looks at: "x.desktop/" names the entry x.desktop,
+// and no "." or ".." part hides what the name is.
+QString normalised(const QString& path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(path);
 }
 
 bool trueValue(const QString& value)
@@ -73,25 +85,64 @@ QString untrustedText(const QString& path)
                "No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los "
                "lanzadores instalados en el sistema y los archivos propios que son ejecutables "
                "por su dueño y que nadie más puede modificar.")
-        .arg(path);
+        .arg(platform::shownFileName(path));
 }
 
 QUrl targetUrl(const QString& target)
 {
-    return target.contains(QLatin1String("://")) ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(target);
+    return target.contains(QLatin1String("://")) ? QUrl(target, QUrl::TolerantMode) : platform::fileUrl(target);
+}
+
+QString missingTargetText(const QString& target)
+{
+    return QCoreApplication::translate("qv::launcher", "El lanzador apunta a algo que no existe: %1").arg(target);
+}
+
+// How a link entry's open went, for `done`: the item that is missing is
+// the one the entry points at, not the entry.
+platform::OpenReport linkReport(desktop::OpenDone done, const QString& target)
+{
+    if (!done)
+        return {};
+    return [done = std::move(done), target](std::optional<platform::OpenFailure> failure) {
+        if (!failure)
+            done(true, QString());
+        else if (*failure == platform::OpenFailure::NotFound)
+            done(false, missingTargetText(target));
+        else
+            done(false, desktop::openFailureReason(*failure));
+    };
 }
 
 // A link entry's address. Another desktop entry is not followed from here:
 // a chain of entries would open one that was never checked.
 bool openAddress(const QString& address, QString* reason, QObject* context, desktop::OpenDone done)
 {
-    const QUrl url = targetUrl(address);
-    if (url.isLocalFile() && isDesktopEntry(url.toLocalFile()))
-        return false;
+    QUrl url = targetUrl(address);
+    QString shown = address;
+    // Only an absolute path names a file here; anything else goes to the
+    // opener as it is.
+    if (url.isLocalFile() && QDir::isAbsolutePath(platform::pathOfFileUrl(url))) {
+        const QString local = normalised(platform::pathOfFileUrl(url));
+        if (isDesktopEntry(local)) {
+            *reason = QCoreApplication::translate("qv::launcher",
+                                                  "El lanzador apunta a otro lanzador («%1»), que no se abre "
+                                                  "desde aquí.")
+                          .arg(local);
+            return false;
+        }
+        if (!pathcheck::entryExists(local)) {
+            *reason = missingTargetText(local);
+            return false;
+        }
+        url = platform::fileUrl(local);
+        shown = local;
+    }
     platform::OpenFailure failure = platform::OpenFailure::Failed;
-    if (platform::openInDesktop(url, &failure, context, desktop::reportTo(std::move(done))))
+    if (platform::openInDesktop(url, &failure, context, linkReport(std::move(done), shown)))
         return true;
-    *reason = desktop::openFailureReason(failure);
+    *reason = failure == platform::OpenFailure::NotFound ? missingTargetText(shown)
+                                                         : desktop::openFailureReason(failure);
     return false;
 }
 
@@ -121,19 +172,26 @@ bool runCommand(const Entry& entry, QString* reason)
 
 }  // namespace
 
-bool isDesktopEntry(const QString& path)
+bool isDesktopEntry(const QString& given)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    // By the entry's bytes: a folder above whose name is not UTF-8 is out
+    // of Qt's reach, and the entry must not look like something else then.
+    const QString path = normalised(given);
+    const platform::EntryFacts facts = platform::entryFacts(platform::nativePath(path));
+    if (facts.isFolder)
         return false;
-    if (desktopEntryName(info.fileName()))
+    if (desktopEntryName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)))
         return true;
-    return info.isSymLink() && desktopEntryName(QFileInfo(info.canonicalFilePath()).fileName());
+    if (facts.kind != platform::EntryKind::Link)
+        return false;
+    const QString target = pathcheck::resolvedPath(path);
+    return desktopEntryName(target.mid(target.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
-Entry read(const QString& path)
+Entry read(const QString& given)
 {
     Entry entry;
+    const QString path = normalised(given);
     if (!isDesktopEntry(path))
         return entry;
     const std::optional<platform::KeyFile> file = platform::KeyFile::load(path);
@@ -153,38 +211,34 @@ Entry read(const QString& path)
     return entry;
 }
 
-bool isTrusted(const QString& path)
+bool isTrusted(const QString& given)
 {
-    if (!platform::isRegularFile(path))
+    const QString path = normalised(given);
+    const std::optional<platform::FileRights> rights = platform::fileRights(platform::nativePath(path));
+    if (!rights || !rights->regular || (rights->mode & kWritableByOthers))
         return false;
-    const QFileInfo info(path);
-    const QFile::Permissions perms = info.permissions();
-    if (perms & (QFile::WriteGroup | QFile::WriteOther))
-        return false;
-    if (installed(info.canonicalFilePath()))
+    if (installed(pathcheck::resolvedPath(path)))
         return true;
-    return info.ownerId() == ::getuid() && (perms & QFile::ExeOwner);
+    return rights->owner == ::getuid() && (rights->mode & kRunnableByOwner);
 }
 
-bool markTrusted(const QString& path, QString* error)
+bool markTrusted(const QString& given, QString* error)
 {
-    const QFileInfo info(path);
-    bool ok = platform::isRegularFile(path) && info.ownerId() == ::getuid();
-    if (ok) {
-        QFile::Permissions perms = info.permissions();
-        perms |= QFile::ExeOwner | QFile::ExeUser;
-        perms &= ~(QFile::WriteGroup | QFile::WriteOther);
-        ok = QFile::setPermissions(info.canonicalFilePath(), perms);
-    }
+    const QString path = normalised(given);
+    const std::string native = platform::nativePath(path);
+    const std::optional<platform::FileRights> rights = platform::fileRights(native);
+    const bool ok = rights && rights->regular && rights->owner == ::getuid()
+        && platform::setPermissionBits(native, ((rights->mode & 0777) | kRunnableByOwner) & ~kWritableByOthers);
     if (!ok && error)
-        *error = path;
+        *error = given;
     return ok;
 }
 
-bool launch(const QString& path, QString* error, QObject* context, desktop::OpenDone done)
+bool launch(const QString& given, QString* error, QObject* context, desktop::OpenDone done)
 {
-    if (trash::isTrashUrl(path))
+    if (trash::isTrashUrl(given))
         return trash::open(error, context, std::move(done));
+    const QString path = normalised(given);
     if (!isDesktopEntry(path))
         return desktop::open(path, error, context, std::move(done));
     // Every type of entry, not only applications: a link entry someone
@@ -218,8 +272,8 @@ bool launch(const QString& path, QString* error, QObject* context, desktop::Open
 bool openWithDefault(const QString& target)
 {
     const QUrl url = targetUrl(target);
-    if (url.isLocalFile() && isDesktopEntry(url.toLocalFile()))
-        return launch(url.toLocalFile());
+    if (url.isLocalFile() && isDesktopEntry(platform::pathOfFileUrl(url)))
+        return launch(platform::pathOfFileUrl(url));
     return platform::openInDesktop(url);
 }
 

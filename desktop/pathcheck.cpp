@@ -21,13 +21,20 @@ bool entryExists(const QString& path)
     return platform::entryKind(platform::nativePath(path)) != platform::EntryKind::Missing;
 }
 
+bool isFolder(const QString& path)
+{
+    return platform::entryFacts(platform::nativePath(path)).isFolder;
+}
+
 QString resolvedPath(const QString& path)
 {
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     QString head = absolute;
     QString rest;
     for (;;) {
-        const QString canonical = QFileInfo(head).canonicalFilePath();
+        // By the bytes: QFileInfo resolves no part whose name is not UTF-8.
+        const std::optional<std::string> real = platform::canonicalPath(platform::nativePath(head));
+        const QString canonical = real ? platform::decodeFileName(QByteArray::fromStdString(*real)) : QString();
         if (!canonical.isEmpty()) {
             return rest.isEmpty() ? canonical
                                   : QDir::cleanPath(canonical + QLatin1Char('/') + rest);

@@ -13,6 +13,9 @@ namespace qv::pathcheck {
 QString normalisedPath(const QString& path);
 // Something is at `path`, a broken link included.
 bool entryExists(const QString& path);
+// A folder, or a link to one, is at `path` (QFileInfo::isDir by the
+// path's bytes: Qt cannot reach a name that is not UTF-8).
+bool isFolder(const QString& path);
 // `path` with every link in its existing leading part resolved; the part
 // that does not exist yet is kept as written.
 QString resolvedPath(const QString& path);

@@ -1,6 +1,9 @@
 #include "desktop/thumbnails.h"
 
 #include "desktop/desktopservices.h"
+#include "platform/base/fileio.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "platform/regularfile.h"
 
 #include <QCryptographicHash>
@@ -119,7 +122,7 @@ QImage makeThumbnail(const QString& path)
 
 QString uriOf(const QString& path)
 {
-    return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded(QUrl::FullyEncoded));
+    return QString::fromLatin1(platform::fileUri(path));
 }
 
 QString cacheRoot()
@@ -264,7 +267,8 @@ QImage Thumbnails::generate(const QString& path, const QDateTime& modified)
         return image;
     image.setText(QStringLiteral("Thumb::URI"), uriOf(path));
     image.setText(QStringLiteral("Thumb::MTime"), stampOf(modified));
-    image.setText(QStringLiteral("Thumb::Size"), QString::number(QFileInfo(path).size()));
+    image.setText(QStringLiteral("Thumb::Size"),
+                  QString::number(platform::entryFacts(platform::nativePath(path)).size));
     image.setText(QStringLiteral("Software"), QStringLiteral("Brindlewick Quorvane"));
 
     const QString target = cachePathFor(path, QStringLiteral("large"));

@@ -1,6 +1,9 @@
 #include "desktop/transferwork.h"
 
 #include "desktop/pathcheck.h"
+#include "platform/base/fileio.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "platform/recyclebin.h"
 
 #include <QFileInfo>
@@ -25,14 +28,15 @@ TransferWork::Planned TransferWork::plan(const QList<QUrl>& urls, const QString&
     for (const QUrl& url : urls) {
         if (!url.isLocalFile())
             continue;
-        const QString source = normalisedPath(url.toLocalFile());
+        // The name's exact bytes, also when they are not UTF-8.
+        const QString source = normalisedPath(platform::pathOfFileUrl(url));
         const QFileInfo info(source);
         if (source.isEmpty() || !entryExists(source) || info.fileName().isEmpty())
             continue;
         const QString name = info.fileName();
         // Compared resolved, so no link path takes a folder into itself.
-        if (info.isDir() && !info.isSymLink()
-            && isSameOrInside(destinationResolved, info.canonicalFilePath())) {
+        if (platform::entryKind(platform::nativePath(source)) == platform::EntryKind::Folder
+            && isSameOrInside(destinationResolved, resolvedPath(source))) {
             result.refused << name;
             continue;
         }
@@ -89,7 +93,7 @@ QStringList TransferWork::run(const QList<FileOps::Plan>& steps, const QString& 
             const bool holdsSource =
                 isSameOrInside(entryIdentity(step.source), entryIdentity(targetPath));
             if (holdsSource || !platform::moveToTrash(targetPath)) {
-                errors << FileOps::tr("No se pudo reemplazar «%1».").arg(step.target);
+                errors << FileOps::tr("No se pudo reemplazar «%1».").arg(platform::shownFileName(step.target));
                 continue;
             }
         }
@@ -97,7 +101,7 @@ QStringList TransferWork::run(const QList<FileOps::Plan>& steps, const QString& 
         const bool ok = move ? FileOps::moveOne(step.source, targetPath, &error)
                              : FileOps::copyRecursively(step.source, targetPath, &error);
         if (!ok)
-            errors << FileOps::tr("%1: %2").arg(step.target, error);
+            errors << FileOps::tr("%1: %2").arg(platform::shownFileName(step.target), error);
     }
     return errors;
 }

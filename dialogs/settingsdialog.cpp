@@ -174,7 +174,13 @@ SettingsDialog::SettingsDialog(Controller* controller, QWidget* parent) : QDialo
     buildUi();
 }
 
-SettingsDialog::~SettingsDialog() = default;
+SettingsDialog::~SettingsDialog()
+{
+    // ~QDialog hides the dialog next, which moves the focus: an editor's
+    // focus-out would run a handler of this part after it is gone.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 void SettingsDialog::buildUi()
 {

@@ -136,6 +136,10 @@ QWidget* SettingsDialog::buildQuickHide()
     clash->setObjectName(QStringLiteral("peekShortcutClash"));
     clash->hide();
     peekForm->addRow(QString(), clash);
+    // A session that offers no global shortcuts: why the key does nothing.
+    QLabel* unavailable = note(QString());
+    unavailable->setObjectName(QStringLiteral("peekShortcutUnavailable"));
+    peekForm->addRow(QString(), unavailable);
     auto* mode = new QComboBox;
     mode->setObjectName(QStringLiteral("peekHold"));
     mode->addItem(tr("Alternar: una vez la trae, otra vez la devuelve"), false);
@@ -146,12 +150,22 @@ QWidget* SettingsDialog::buildQuickHide()
         controller->changeSettings([hold](Settings& s) { s.peekHold = hold; });
     });
     peekForm->addRow(tr("Modo:"), mode);
-    peekForm->addRow(note(platform::isWindows()
-                              ? tr("El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le "
-                                   "avisa al cambiarlo.")
-                              : tr("El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se "
-                                   "le avisa al cambiarlo.")));
+    QLabel* scope = note(platform::isWindows()
+                             ? tr("El atajo vale en todo Windows. Si otro programa ya usa esa combinación, se le "
+                                  "avisa al cambiarlo.")
+                             : tr("El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se "
+                                  "le avisa al cambiarlo."));
+    peekForm->addRow(scope);
     layout->addWidget(peekGroup);
+
+    auto updateUnavailable = [this, unavailable, scope] {
+        const QString problem = controller->peekShortcutProblem();
+        unavailable->setText(problem.isEmpty() ? QString() : QStringLiteral("⚠ ") + problem);
+        unavailable->setVisible(!problem.isEmpty());
+        scope->setVisible(problem.isEmpty());
+    };
+    updateUnavailable();
+    connect(controller, &Controller::peekShortcutProblemChanged, unavailable, updateUnavailable);
 
     // The warning line: a combination the desktop registered instead of
     // ours, and one the desktop's own key bindings already use.

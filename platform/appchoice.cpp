@@ -1,5 +1,8 @@
 #include "platform/appchoice.h"
 
+#include "platform/base/process.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "platform/keyfile.h"
 #include "platform/logging.h"
 
@@ -9,10 +12,8 @@
 #include <QHash>
 #include <QLocale>
 #include <QMimeDatabase>
-#include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -200,7 +201,7 @@ QStringList commandFor(const InstalledApp& app, const QString& path)
     const QList<Word> words = execWords(app.exec);
     if (words.isEmpty())
         return {};
-    const QString address = QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+    const QString address = QString::fromLatin1(fileUri(path));
     QStringList args;
     bool fileGiven = false;
     for (const Word& word : words) {
@@ -341,12 +342,17 @@ bool runApplication(const InstalledApp& app, const QString& path, QString* error
         qCWarning(lcPlatform, "No program to run for %s", qPrintable(app.file));
         return false;
     }
-    words.removeFirst();
-    if (QProcess::startDetached(program, words, QFileInfo(path).absolutePath()))
+    // The name's exact bytes, also for one that is not UTF-8.
+    words.first() = program;
+    std::vector<std::string> argv;
+    for (const QString& word : std::as_const(words))
+        argv.push_back(nativePath(word));
+    std::string reason;
+    if (startDetached(argv, nativePath(QFileInfo(path).absolutePath()), &reason))
         return true;
     if (error)
         *error = program;
-    qCWarning(lcPlatform, "Could not start %s", qPrintable(program));
+    qCWarning(lcPlatform, "Could not start %s: %s", qPrintable(program), reason.c_str());
     return false;
 }
 

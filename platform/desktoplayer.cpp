@@ -2,11 +2,17 @@
 
 #include "platform/xcbconnection.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 
 namespace qv::platform {
@@ -25,37 +31,56 @@ constexpr std::uint32_t kRemove = 0;  // _NET_WM_STATE_REMOVE
 constexpr std::uint32_t kAdd = 1;     // _NET_WM_STATE_ADD
 constexpr std::uint32_t kFromApplication = 1;
 constexpr std::uint32_t kMaxStates = 256;  // atoms read from a window's state
+constexpr std::uint32_t kMaxClients = 4096;  // windows read from the stacking list
+constexpr std::uint32_t kFromPager = 2;     // a restack asked for the user
+constexpr int kMaxRestacks = 8;             // within kRestackWindowMs
+constexpr qint64 kRestackWindowMs = 10000;
+constexpr int kRemapFirstMs = 500;          // then twice as long each time
+constexpr int kRemapAttempts = 5;
 
 using xcb::atom;
 using xcb::connection;
 using xcb::Reply;
+using xcb::managerRuns;
+using xcb::windowProperty;
 using xcb::rootWindow;
-
-// The one window a property of type WINDOW names, or 0.
-xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)
-{
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, property, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32
-        || xcb_get_property_value_length(reply.get()) != 4)
-        return 0;
-    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-}
-
-// An EWMH window manager runs: the root's check window names itself (a stale
-// one left by a manager that ended does not).
-bool managerRuns(xcb_connection_t* c, xcb_window_t root)
-{
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const xcb_window_t child = check ? windowProperty(c, root, check) : 0;
-    return child != 0 && windowProperty(c, child, check) == child;
-}
 
 bool mapped(xcb_connection_t* c, xcb_window_t w)
 {
     const Reply<xcb_get_window_attributes_reply_t> reply(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+// The window manager has taken the window: it wrote its WM_STATE.
+bool managed(xcb_connection_t* c, xcb_window_t w)
+{
+    const xcb_atom_t state = atom(c, "WM_STATE", true);
+    if (!state)
+        return false;
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, state, state, 0, 2), nullptr));
+    return reply && reply->type == state;
+}
+
+// A window manager that is starting up can drop a map request that comes
+// between its taking the screen and its managing the windows already there
+// (openbox does, as at a login): the window would never appear. The map is
+// asked for again while the window stays unmapped and unmanaged.
+void remapIfLost(const QPointer<QWindow>& window, int attempt = 0)
+{
+    QTimer::singleShot(kRemapFirstMs << attempt, qGuiApp, [window, attempt] {
+        xcb_connection_t* c = connection();
+        if (!c || !window || !window->isVisible() || !window->handle())
+            return;
+        const auto w = xcb_window_t(window->winId());
+        if (mapped(c, w) || managed(c, w))
+            return;
+        xcb_map_window(c, w);
+        xcb_flush(c);
+        if (attempt + 1 < kRemapAttempts)
+            remapIfLost(window, attempt + 1);
+    });
 }
 
 // Rewrites an atom list of the window (its _NET_WM_STATE or type) with
@@ -118,7 +143,8 @@ void apply(QWindow* window, bool on)
     const xcb_atom_t desktop = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
     if (!w || !root || !property || !below || !taskbar || !pager || !type || !desktop)
         return;
-    const QList<xcb_atom_t> states = on ? QList<xcb_atom_t>{below, taskbar, pager} : QList<xcb_atom_t>{below};
+    // Out of the task bar and pager either way: the peek window too.
+    const QList<xcb_atom_t> skip{taskbar, pager};
 
     // The type is read when the window is mapped; Qt writes it again on
     // every X window it makes from then on.
@@ -133,16 +159,17 @@ void apply(QWindow* window, bool on)
     // the bottom itself (a window keeps its place in the stack when mapped).
     const bool isMapped = mapped(c, w);
     const bool manager = managerRuns(c, root);
-    if (!isMapped || !manager)
-        editAtomList(c, w, property, states, on);
+    if (!isMapped || !manager) {
+        editAtomList(c, w, property, {below}, on);
+        editAtomList(c, w, property, skip, true);
+    }
     if (on && !manager) {
         const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
         xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
     }
     if (isMapped) {
-        sendStateMessage(c, root, w, property, on, below, on ? taskbar : xcb_atom_t(XCB_ATOM_NONE));
-        if (on)
-            sendStateMessage(c, root, w, property, on, pager, XCB_ATOM_NONE);
+        sendStateMessage(c, root, w, property, on, below, XCB_ATOM_NONE);
+        sendStateMessage(c, root, w, property, true, taskbar, pager);
     }
     xcb_flush(c);
     window->setProperty(kAppliedProperty, qulonglong(w));
@@ -153,6 +180,13 @@ bool inLayer(const QWindow* window)
     return window->property(kLayerProperty).toBool();
 }
 
+// Followed once set either way: the window that leaves the layer for a peek
+// gets a new X window from Qt, which must stay out of the task bar too.
+bool followed(const QWindow* window)
+{
+    return window->property(kLayerProperty).isValid();
+}
+
 // Carries the state over to the native windows Qt makes for a window later.
 class LayerFollower : public QObject {
 public:
@@ -161,20 +195,22 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = qobject_cast<QWindow*>(watched);
-        if (!window || !inLayer(window) || !window->handle())
+        if (!window || !followed(window) || !window->handle())
             return false;
+        const bool on = inLayer(window);
         switch (event->type()) {
         case QEvent::PlatformSurface:
             if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
                 == QPlatformSurfaceEvent::SurfaceCreated)
-                apply(window, true);
+                apply(window, on);
             break;
         case QEvent::Show:  // before the map
-            apply(window, true);
+            apply(window, on);
+            remapIfLost(window);
             break;
         case QEvent::Expose:  // after the map: a new X window made inside show()
             if (window->property(kAppliedProperty).toULongLong() != qulonglong(window->winId()))
-                apply(window, true);
+                apply(window, on);
             break;
         default:
             break;
@@ -182,6 +218,139 @@ public:
         return false;
     }
 };
+
+
+// The windows in the layer, for the restacking below.
+QList<QPointer<QWindow>>& layerWindows()
+{
+    static QList<QPointer<QWindow>> windows;
+    return windows;
+}
+
+// Whether the window's type is the desktop's (the first type it names).
+bool isDesktopType(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, xcb_atom_t desktop)
+{
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, type, XCB_ATOM_ATOM, 0, 1), nullptr));
+    return reply && reply->type == XCB_ATOM_ATOM && reply->format == 32
+           && xcb_get_property_value_length(reply.get()) == 4
+           && *static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) == desktop;
+}
+
+// Another program's desktop window (a desktop that draws its own wallpaper
+// and icons) mapped after ours goes above it inside the desktop layer and
+// hides every fence: ours are put back above the topmost such window.
+void restackAboveOtherDesktops()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_window_t root = rootWindow(c);
+    const xcb_atom_t stacking = atom(c, "_NET_CLIENT_LIST_STACKING");
+    const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t desktop = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    const xcb_atom_t restack = atom(c, "_NET_RESTACK_WINDOW");
+    if (!root || !stacking || !type || !desktop || !restack)
+        return;
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, stacking, XCB_ATOM_WINDOW, 0, kMaxClients), nullptr));
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32)
+        return;
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    const auto* list = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+
+    QList<xcb_window_t> ours;
+    for (const QPointer<QWindow>& w : std::as_const(layerWindows())) {
+        if (w && w->handle() && inLayer(w))
+            ours << xcb_window_t(w->winId());
+    }
+    int lowestOurs = -1;
+    int topForeign = -1;
+    for (int i = 0; i < count; ++i) {
+        if (ours.contains(list[i])) {
+            if (lowestOurs < 0)
+                lowestOurs = i;
+        } else if (isDesktopType(c, list[i], type, desktop)) {
+            topForeign = i;
+        }
+    }
+    if (lowestOurs < 0 || topForeign < lowestOurs)
+        return;
+    // Another program that keeps itself on top the same way must not make
+    // the two take turns for ever: a few restacks in a row, then none for a while.
+    static QElapsedTimer since;
+    static int recent = 0;
+    if (!since.isValid() || since.elapsed() > kRestackWindowMs) {
+        since.start();
+        recent = 0;
+    }
+    if (++recent > kMaxRestacks)
+        return;
+    const xcb_window_t sibling = list[topForeign];
+    for (int i = 0; i < count; ++i) {
+        if (!ours.contains(list[i]) || i > topForeign)
+            continue;
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = list[i];
+        event.type = restack;
+        event.data.data32[0] = kFromPager;
+        event.data.data32[1] = sibling;
+        event.data.data32[2] = XCB_STACK_MODE_ABOVE;
+        xcb_send_event(c, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(c);
+}
+
+// Watches the window manager's stacking list on the root window (Qt selects
+// the root's property changes itself) and restacks once per change burst.
+class StackingWatcher : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+        xcb_connection_t* c = connection();
+        if (!c)
+            return false;
+        if (!m_stacking)
+            m_stacking = atom(c, "_NET_CLIENT_LIST_STACKING");
+        if (notify->atom != m_stacking || notify->window != rootWindow(c))
+            return false;
+        if (!m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, qGuiApp, [this] {
+                m_pending = false;
+                restackAboveOtherDesktops();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_pending = false;
+    xcb_atom_t m_stacking = XCB_ATOM_NONE;
+};
+
+void watchStacking(QWindow* window)
+{
+    static StackingWatcher* watcher = nullptr;
+    if (!watcher) {
+        watcher = new StackingWatcher;
+        qGuiApp->installNativeEventFilter(watcher);
+    }
+    QList<QPointer<QWindow>>& windows = layerWindows();
+    windows.removeAll(nullptr);
+    if (!windows.contains(window))
+        windows << window;
+}
 
 void follow(QWindow* window)
 {
@@ -199,9 +368,12 @@ void setDesktopLayer(QWindow* window, bool on)
     if (!window || !connection())
         return;
     window->setProperty(kLayerProperty, on);
+    follow(window);
     if (on)
-        follow(window);
+        watchStacking(window);
     apply(window, on);
+    if (on)
+        restackAboveOtherDesktops();
 }
 
 }  // namespace qv::platform

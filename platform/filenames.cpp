@@ -106,4 +106,35 @@ QString shownFileName(const QString& name)
     return shown;
 }
 
+QString typedFileName(const QString& text)
+{
+    if (!hasRawBytes(text))
+        return text;
+    return decodeFileName(text.toUtf8());
+}
+
+QString editedFileName(const QString& original, const QString& edited)
+{
+    const QString shown = shownFileName(original);
+    if (edited == shown)
+        return original;
+    // shownFileName keeps every character in its place, so the kept ends
+    // of the shown text are the same ends of the original.
+    const qsizetype most = qMin(shown.size(), edited.size());
+    qsizetype head = 0;
+    while (head < most && shown.at(head) == edited.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < most - head && shown.at(shown.size() - 1 - tail) == edited.at(edited.size() - 1 - tail))
+        ++tail;
+    // A pair of surrogates is never cut in two.
+    if (head > 0 && head < edited.size() && edited.at(head).isLowSurrogate())
+        --head;
+    if (tail > 0 && tail < edited.size() && edited.at(edited.size() - tail).isLowSurrogate()
+        && edited.size() - tail > head)
+        --tail;
+    return original.left(head) + typedFileName(edited.mid(head, edited.size() - head - tail))
+        + original.right(tail);
+}
+
 }  // namespace qv::platform

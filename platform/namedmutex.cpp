@@ -1,6 +1,7 @@
 #include "platform/namedmutex.h"
 
-#include <QFile>
+#include "platform/filenames.h"
+
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -18,16 +19,21 @@ const QLatin1String kLocalNamespace("Local\\");
 QByteArray lockFile(const QString& name)
 {
     const QString path = namedObjectPath(name);
-    return path.isEmpty() ? QByteArray() : QFile::encodeName(path + QLatin1String(".lock"));
+    return path.isEmpty() ? QByteArray() : encodeFileName(path + QLatin1String(".lock"));
 }
 
-int lockNoWait(int fd, int operation)
+// An open-file-description lock on the whole file: it belongs to the
+// descriptor (closed with it, never passed on to a child, as the file is
+// close-on-exec), and unlike flock it can be asked about without being
+// taken.
+struct flock wholeFile(short type)
 {
-    int rc;
-    do {
-        rc = ::flock(fd, operation | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    return rc;
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    return lock;
 }
 
 }  // namespace
@@ -54,7 +60,19 @@ MutexResult createNamedMutex(const QString& name)
     if (fd < 0)
         return result;
     result.handle = fd;
-    result.alreadyExists = lockNoWait(fd, LOCK_EX) != 0;
+    struct flock lock = wholeFile(F_WRLCK);
+    int rc;
+    do {
+        rc = ::fcntl(fd, F_OFD_SETLK, &lock);
+    } while (rc != 0 && errno == EINTR);
+    // Held with flock as well, as earlier versions hold and ask for it: one
+    // of those still running is not joined by a second primary.
+    if (rc == 0) {
+        do {
+            rc = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (rc != 0 && errno == EINTR);
+    }
+    result.alreadyExists = rc != 0;
     return result;
 }
 
@@ -68,7 +86,10 @@ bool namedMutexHeld(const QString& name)
     const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return false;
-    const bool held = lockNoWait(fd, LOCK_SH) != 0 && errno == EWOULDBLOCK;
+    // Asked, not taken: a primary that starts in this moment must find the
+    // mutex free.
+    struct flock lock = wholeFile(F_WRLCK);
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
     ::close(fd);
     return held;
 }

@@ -5,9 +5,11 @@
 // asks whether somebody holds it; namedObjectPath for the file that stands for a named
 // object (a mutex's lock file, a local server's socket).
 // State files: none. A mutex "Local\<name>" is the lock file "<name>.lock" in
-// the per-user runtime folder, held with flock. It is opened close-on-exec,
-// so a program started by the holder (the watchdog) never keeps it, and the
-// system drops the lock when the holder ends, however it ends.
+// the per-user runtime folder, held with an open-file-description lock
+// (fcntl F_OFD_SETLK), which can be asked about without taking it, and
+// with flock, as earlier versions hold it. It is opened close-on-exec, so a
+// program started by the holder (the watchdog) never keeps it, and the
+// system drops the locks when the holder ends, however it ends.
 #pragma once
 
 #include <QString>
@@ -30,8 +32,8 @@ MutexResult createNamedMutex(const QString& name);
 void closeMutex(MutexHandle handle);
 // Whether some handle owns the mutex now: true while its owner lives, however
 // busy, false once it ended or died, and when the mutex was never created or
-// cannot be opened. Owns nothing afterwards; for the moment of the question it
-// holds the mutex shared, so an owner created in that moment finds it taken.
+// cannot be opened. Only asks: it never holds the mutex, not even for a
+// moment, so an owner created meanwhile is never turned away by it.
 bool namedMutexHeld(const QString& name);
 
 // The path in the per-user runtime folder that stands for the per-user object

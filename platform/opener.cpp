@@ -1,6 +1,7 @@
 #include "platform/opener.h"
 
 #include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "platform/logging.h"
 
 #include <QCoreApplication>
@@ -120,7 +121,8 @@ bool openInDesktop(const QUrl& url, OpenFailure* failure, QObject* context, Open
             *failure = why;
         return false;
     };
-    if (url.isEmpty() || !url.isValid() || (url.isLocalFile() && url.toLocalFile().isEmpty()))
+    const QString local = url.isLocalFile() ? pathOfFileUrl(url) : QString();
+    if (url.isEmpty() || !url.isValid() || (url.isLocalFile() && local.isEmpty()))
         return fail(OpenFailure::NotFound);
     const QString opener = QStandardPaths::findExecutable(kOpener);
     if (opener.isEmpty() || !QCoreApplication::instance()) {
@@ -130,12 +132,10 @@ bool openInDesktop(const QUrl& url, OpenFailure* failure, QObject* context, Open
     // A local path is given as an absolute path: never read as an option.
     // One whose name is not UTF-8 would lose its bytes as an argument: it
     // goes as a file address, the bytes percent-encoded.
-    QString target = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
+    QString target = url.isLocalFile() ? QFileInfo(local).absoluteFilePath()
                                        : url.toString(QUrl::FullyEncoded);
-    if (url.isLocalFile() && hasRawBytes(target)) {
-        target = QStringLiteral("file://")
-            + QString::fromLatin1(encodeFileName(target).toPercentEncoding("/"));
-    }
+    if (url.isLocalFile() && hasRawBytes(target))
+        target = QString::fromLatin1(fileUri(target));
     auto* run = new OpenerRun(target, context, std::move(report), settleMs);
     run->start(opener);
     return true;

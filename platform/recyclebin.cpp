@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ QString unescapeMount(const QByteArray& field)
         }
         out += field[i];
     }
-    return QFile::decodeName(out);
+    return decodeFileName(out);
 }
 
 // Mount points of local block devices other than the one holding the home
@@ -60,7 +61,7 @@ QStringList volumeRoots()
     if (!mounts.open(QIODevice::ReadOnly))
         return roots;
     struct stat home;
-    const bool haveHome = ::stat(QFile::encodeName(QFileInfo(homeTrash()).absolutePath()).constData(), &home) == 0;
+    const bool haveHome = ::stat(encodeFileName(QFileInfo(homeTrash()).absolutePath()).constData(), &home) == 0;
     int count = 0;
     while (!mounts.atEnd() && ++count <= kMaxMounts) {
         const QList<QByteArray> fields = mounts.readLine(16 * 1024).split(' ');
@@ -68,7 +69,7 @@ QStringList volumeRoots()
             continue;
         const QString root = unescapeMount(fields[1]);
         struct stat st;
-        if (::stat(QFile::encodeName(root).constData(), &st) != 0)
+        if (::stat(encodeFileName(root).constData(), &st) != 0)
             continue;
         if (haveHome && st.st_dev == home.st_dev)
             continue;
@@ -156,10 +157,46 @@ bool renameToStandIn(const QString& path, QString* standIn, int* err)
     return false;
 }
 
+// Whether `inTrash` lies in the "files" folder of a trash the desktop
+// reads: the home trash, or a volume's "<root>/.Trash/<uid>" or
+// "<root>/.Trash-<uid>". Without a trash Qt puts the item in "files" of
+// the working folder instead.
+bool inRealTrash(const QString& inTrash)
+{
+    const QFileInfo files(QFileInfo(inTrash).absolutePath());
+    if (files.fileName() != QLatin1String("files"))
+        return false;
+    const QFileInfo trash(files.absolutePath());
+    const QString home = QFileInfo(homeTrash()).canonicalFilePath();
+    if (!home.isEmpty() && trash.canonicalFilePath() == home)
+        return true;
+    const QString uid = QString::number(::getuid());
+    return trash.fileName() == QLatin1String(".Trash-") + uid
+        || (trash.fileName() == uid && QFileInfo(trash.absolutePath()).fileName() == QLatin1String(".Trash"));
+}
+
+// Qt makes the home trash only inside an existing data folder: without
+// one, an item of the home's file system has no trash to go to.
+bool homeTrashUnreachable(const QString& path)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (QFileInfo(data).isDir())
+        return false;
+    struct stat item, home;
+    return ::lstat(nativePath(path).c_str(), &item) == 0
+        && ::stat(platform::nativePath(QDir::homePath()).c_str(), &home) == 0 && item.st_dev == home.st_dev;
+}
+
 }  // namespace
 
 bool moveToTrash(const QString& path, QString* reason)
 {
+    if (homeTrashUnreachable(path)) {
+        if (reason)
+            *reason = QCoreApplication::translate("qv::platform", "No hay papelera: no existe la carpeta %1.")
+                          .arg(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        return false;
+    }
     // Qt cannot name a file whose name is not UTF-8: it goes to the trash
     // under a stand-in name, and its record keeps the real one.
     const bool raw = hasRawBytes(path);
@@ -179,6 +216,15 @@ bool moveToTrash(const QString& path, QString* reason)
         return false;
     }
     const QString inTrash = file.fileName();
+    if (!inRealTrash(inTrash)) {
+        // Where the desktop would never look for it: back to its place.
+        QFile::remove(infoPathOf(inTrash));
+        putBack(inTrash, path);
+        if (reason)
+            *reason = QCoreApplication::translate("qv::platform",
+                                                  "No hay papelera que lo acoja; se dejó donde estaba.");
+        return false;
+    }
     // Qt keeps no write error of the record it made: written again here,
     // the system says why it fails.
     if ((raw || !restoreRecordWhole(inTrash))

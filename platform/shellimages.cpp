@@ -1,5 +1,6 @@
 #include "platform/shellimages.h"
 
+#include "platform/fileurls.h"
 #include "platform/keyfile.h"
 #include "platform/regularfile.h"
 
@@ -80,7 +81,7 @@ QImage cachedThumbnail(const QString& path, int size)
     const QString absolute = info.absoluteFilePath();
     if (absolute.startsWith(root + QLatin1Char('/')))
         return QImage();
-    const QByteArray uri = QUrl::fromLocalFile(absolute).toEncoded();
+    const QByteArray uri = fileUri(absolute);
     const QString name = QString::fromLatin1(
         QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex()) + QStringLiteral(".png");
     const QString stamp = QString::number(info.lastModified().toSecsSinceEpoch());

@@ -1,5 +1,7 @@
 #include "platform/shellops.h"
 
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "platform/logging.h"
 #include "platform/opener.h"
 #include "platform/portalrequest.h"
@@ -102,7 +104,7 @@ QStringList fileUris(const QStringList& paths)
 {
     QStringList uris;
     for (const QString& path : paths)
-        uris << QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
+        uris << QString::fromLatin1(fileUri(QFileInfo(path).absoluteFilePath()));
     return uris;
 }
 
@@ -148,7 +150,7 @@ bool chooseProgramAndOpen(const QString& path, int timeoutMs)
 {
     // The portal takes the file as a descriptor; O_PATH opens without
     // reading, also for files we may not read ourselves.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    const int fd = ::open(encodeFileName(path).constData(), O_PATH | O_CLOEXEC);
     if (fd < 0)
         return false;
     const QDBusUnixFileDescriptor descriptor(fd);  // keeps its own copy
@@ -181,10 +183,10 @@ bool showItemsInFolder(const QStringList& paths)
         return false;
     // A file manager that cannot start still leaves the folder to open.
     const QString folder = QFileInfo(paths.first()).absolutePath();
-    const auto openFolder = [folder](const QString&) { openInDesktop(QUrl::fromLocalFile(folder)); };
+    const auto openFolder = [folder](const QString&) { openInDesktop(fileUrl(folder)); };
     if (callFileManager(QStringLiteral("ShowItems"), paths, QCoreApplication::instance(), openFolder))
         return true;
-    return openInDesktop(QUrl::fromLocalFile(folder));
+    return openInDesktop(fileUrl(folder));
 }
 
 bool showItemProperties(const QStringList& paths, QObject* context, std::function<void(const QString&)> failed)

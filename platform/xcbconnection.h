@@ -31,4 +31,10 @@ xcb_window_t rootWindow(xcb_connection_t* c);
 // XCB_ATOM_NONE when there is none or the server did not answer.
 xcb_atom_t atom(xcb_connection_t* c, const char* name, bool onlyIfExists = false);
 
+// The one window a property of type WINDOW names, or 0.
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property);
+// An EWMH window manager runs: the root's check window names itself (a stale
+// one left by a manager that ended does not).
+bool managerRuns(xcb_connection_t* c, xcb_window_t root);
+
 }  // namespace qv::platform::xcb

@@ -8,6 +8,7 @@
 #include "search/readers.h"
 
 #include "platform/base/fileio.h"
+#include "platform/filenames.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -136,7 +137,7 @@ bool FileTest::operator()(Hit& hit, Scratch& s) const
     }
     qv::platform::OpenedFile opened;
     qv::platform::ReadStatus status;
-    if (!qv::platform::openListedFile(QFile::encodeName(hit.path).toStdString(), &opened, &status))
+    if (!qv::platform::openListedFile(qv::platform::nativePath(hit.path), &opened, &status))
         return false;
     const Descriptor closer(opened.fd);
     if (hit.size < 0) {

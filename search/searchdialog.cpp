@@ -6,7 +6,11 @@
 
 #include "search/searchdialogrows.h"
 
+#include "desktop/pathcheck.h"
 #include "help/helpcontext.h"
+#include "platform/base/fileio.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -58,10 +62,12 @@ protected:
         const QModelIndex index = indexAt(help->pos());
         if (index.column() != kSizeColumn || index.data().toString().isEmpty())
             return QTreeWidget::viewportEvent(event);
-        const QFileInfo info(index.siblingAtColumn(0).data(kPathRole).toString());
-        if (!info.isFile())
+        // By the path's bytes: QFileInfo cannot reach a name that is not UTF-8.
+        const platform::EntryFacts facts =
+            platform::entryFacts(platform::nativePath(index.siblingAtColumn(0).data(kPathRole).toString()));
+        if (!facts.isFile)
             return QTreeWidget::viewportEvent(event);
-        QToolTip::showText(help->globalPos(), QLocale().formattedDataSize(info.size(), 2, QLocale::DataSizeSIFormat),
+        QToolTip::showText(help->globalPos(), QLocale().formattedDataSize(facts.size, 2, QLocale::DataSizeSIFormat),
                            viewport(), visualRect(index));
         return true;
     }
@@ -90,7 +96,7 @@ protected:
     {
         QList<QUrl> urls;
         for (const QTreeWidgetItem* item : items)
-            urls << QUrl::fromLocalFile(item->data(0, kPathRole).toString());
+            urls << platform::fileUrl(item->data(0, kPathRole).toString());
         auto* data = new QMimeData;
         data->setUrls(urls);
         return data;
@@ -445,10 +451,10 @@ void SearchDialog::onResultsReady(int begin, int end)
         const Search::Hit hit = future.resultAt(i);
         const QFileInfo info(hit.path);
         auto* row = new ResultItem;
-        row->setText(0, info.fileName());
+        row->setText(0, platform::shownFileName(info.fileName()));
         // A left-to-right mark keeps the leading separator at the left in a
         // right-to-left interface.
-        row->setText(1, QChar(0x200E) + QDir::toNativeSeparators(info.absolutePath()));
+        row->setText(1, QChar(0x200E) + QDir::toNativeSeparators(platform::shownFileName(info.absolutePath())));
         if (hit.isDir) {
             row->setIcon(0, folderIcon());
             row->setData(kSizeColumn, kSortRole, qint64(-1));
@@ -478,8 +484,9 @@ void SearchDialog::onSearchFinished()
 void SearchDialog::dropVanishedResults()
 {
     for (int i = results->topLevelItemCount() - 1; i >= 0; --i) {
-        const QFileInfo info(results->topLevelItem(i)->data(0, kPathRole).toString());
-        if (info.exists() || info.isSymLink())
+        // A link to nothing stays; by the bytes, so a name that is not
+        // UTF-8 is not taken for gone.
+        if (pathcheck::entryExists(results->topLevelItem(i)->data(0, kPathRole).toString()))
             continue;
         delete results->takeTopLevelItem(i);
         --resultCount;

@@ -12,7 +12,10 @@
 #include "desktop/desktopservices.h"
 #include "desktop/fileclipboard.h"
 #include "desktop/fileops.h"
+#include "desktop/pathcheck.h"
 #include "help/helpcontext.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -96,7 +99,7 @@ void SearchDialog::onResultsMenu(const QPoint& pos)
     const QStringList paths = selectedPaths();
     const QString path = row->data(0, kPathRole).toString();
     const bool single = paths.size() == 1;
-    const bool folder = QFileInfo(path).isDir();
+    const bool folder = pathcheck::isFolder(path);
     const bool manager = desktop::fileManagerAvailable();
 
     // Each entry's work runs after the menu has closed and only while the
@@ -121,16 +124,17 @@ void SearchDialog::onResultsMenu(const QPoint& pos)
     menu->addSeparator();
     add(QStringLiteral("edit-cut"), tr("Cortar"), [this, paths] { putOnClipboard(paths, true); });
     add(QStringLiteral("edit-copy"), tr("Copiar"), [this, paths] { putOnClipboard(paths, false); });
+    // Text holds no bytes that are not UTF-8: the names go as shown.
     add(QStringLiteral("edit-copy"), tr("Copiar ruta"), [paths] {
         QStringList lines;
         for (const QString& p : paths)
-            lines << QDir::toNativeSeparators(p);
+            lines << QDir::toNativeSeparators(platform::shownFileName(p));
         QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')), QClipboard::Clipboard);
     });
     add(QStringLiteral("edit-copy"), tr("Copiar nombre"), [paths] {
         QStringList lines;
         for (const QString& p : paths)
-            lines << QFileInfo(p).fileName();
+            lines << platform::shownFileName(QFileInfo(p).fileName());
         QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')), QClipboard::Clipboard);
     });
     menu->addSeparator();
@@ -171,7 +175,8 @@ void SearchDialog::openPath(const QString& path)
     // The failure may come after the dialog has closed: then the box stands
     // alone.
     const QPointer<SearchDialog> self(this);
-    const auto warnNotOpened = [self, name = QFileInfo(path).fileName()](const QString& reason) {
+    const auto warnNotOpened = [self, name = platform::shownFileName(QFileInfo(path).fileName())](
+                                   const QString& reason) {
         helpctx::Guard topic(kTopic);
         Controller::warnNotOpened(self, name, reason);
     };
@@ -213,7 +218,7 @@ void SearchDialog::putOnClipboard(const QStringList& paths, bool cut)
     // GNOME's format holds file URIs, one a line, after the verb.
     QStringList uris;
     for (const QString& path : paths)
-        uris << QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded());
+        uris << QString::fromLatin1(platform::fileUri(path));
     const QByteArray verb = cut ? QByteArrayLiteral("cut\n") : QByteArrayLiteral("copy\n");
     data->setData(kGnomeCopiedFiles, verb + uris.join(QLatin1Char('\n')).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
@@ -233,11 +238,14 @@ void SearchDialog::renamePath(const QString& path, QTreeWidgetItem* row)
     QString answer;
     {
         helpctx::Guard topic(kTopic);
-        answer = QInputDialog::getText(this, tr("Renombrar"), tr("Nombre:"), QLineEdit::Normal, oldName, &ok);
+        // The name as the list shows it; what the user keeps of it keeps
+        // its bytes, what they type is taken literally.
+        answer = QInputDialog::getText(this, tr("Renombrar"), tr("Nombre:"), QLineEdit::Normal,
+                                       platform::shownFileName(oldName), &ok);
     }
     if (!self || !ok)
         return;
-    const QString newName = answer.trimmed();
+    const QString newName = platform::editedFileName(oldName, answer.trimmed());
     if (newName.isEmpty() || newName == oldName)
         return;
     QString error;
@@ -249,7 +257,7 @@ void SearchDialog::renamePath(const QString& path, QTreeWidgetItem* row)
     QTreeWidgetItem* item = where.isValid() ? results->topLevelItem(where.row()) : nullptr;
     if (!item || item->data(0, kPathRole).toString() != path)
         return;
-    item->setText(0, newName);
+    item->setText(0, platform::shownFileName(newName));
     item->setData(0, kPathRole, QDir(folder).filePath(newName));
 }
 
@@ -258,7 +266,7 @@ void SearchDialog::deletePaths(const QStringList& paths)
     if (paths.isEmpty())
         return;
     const QString question = paths.size() == 1
-        ? tr("¿Mover a la papelera «%1»?").arg(QFileInfo(paths.constFirst()).fileName())
+        ? tr("¿Mover a la papelera «%1»?").arg(platform::shownFileName(QFileInfo(paths.constFirst()).fileName()))
         : tr("¿Mover a la papelera %Ln elemento(s)?", nullptr, int(paths.size()));
     const QString title = tr("Mover a la papelera");
     QPointer<SearchDialog> self(this);
@@ -281,7 +289,7 @@ void SearchDialog::deletePathsPermanently(const QStringList& paths)
         return;
     QStringList names;
     for (const QString& path : paths)
-        names << QFileInfo(path).fileName();
+        names << platform::shownFileName(QFileInfo(path).fileName());
     QPointer<SearchDialog> self(this);
     if (!Controller::confirmDeletePermanently(this, names) || !self)
         return;

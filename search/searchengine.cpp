@@ -1,11 +1,20 @@
 #include "search/searchengine.h"
 
+#include "platform/base/dirwalk.h"
+#include "platform/filenames.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace Search {
 
 namespace {
+
+// By the path's bytes: QFileInfo cannot reach a folder whose name is not UTF-8.
+bool isFolder(const QString& path)
+{
+    qv::platform::FolderStamp stamp;
+    return qv::platform::folderStamp(qv::platform::encodeFileName(path).constData(), true, &stamp) && stamp.isFolder;
+}
 
 // One call never yields more patterns than this.
 constexpr int kMaxExpansions = 256;
@@ -218,8 +227,9 @@ QList<QStringList> namePieces(const QStringList& wildcards)
 
 QString validate(const Options& o)
 {
-    if ((!o.folder.isEmpty() && !QFileInfo(o.folder).isDir()) || (o.folder.isEmpty() && o.items.isEmpty()))
-        return QCoreApplication::translate("Search", "La carpeta de búsqueda no existe: %1").arg(o.folder);
+    if ((!o.folder.isEmpty() && !isFolder(o.folder)) || (o.folder.isEmpty() && o.items.isEmpty()))
+        return QCoreApplication::translate("Search", "La carpeta de búsqueda no existe: %1")
+            .arg(qv::platform::shownFileName(o.folder));
     if (o.regex) {
         const struct {
             const QString& text;

@@ -8,10 +8,9 @@
 #include "search/readerpool.h"
 
 #include "platform/base/dirwalk.h"
+#include "platform/filenames.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QThread>
 
 #include <memory>
@@ -93,7 +92,12 @@ void runChecked(const Options& o, const QStringList& roots, const std::function<
         }
         timer.restart();
     };
-    const auto namePasses = [&](const QString& fileName) {
+    // A name is matched as the user reads it: a byte that is not UTF-8
+    // as "�", never as the code point that keeps it.
+    const auto namePasses = [&](const QString& name) {
+        if (!byName && !byExtension)
+            return true;
+        const QString fileName = qv::platform::shownFileName(name);
         return (!byName || nameMatcher.match(fileName).hasMatch())
             && (!byExtension || extensionMatcher.match(fileName).hasMatch());
     };
@@ -129,19 +133,20 @@ void runChecked(const Options& o, const QStringList& roots, const std::function<
             stopped = true;
             break;
         }
-        const QFileInfo info(item);
-        if (!info.exists())
+        // By the path's bytes: Qt cannot reach a name that is not UTF-8.
+        qv::platform::EntryStatus status;
+        if (!qv::platform::entryStatus(qv::platform::encodeFileName(item).constData(), true, &status))
             continue;
-        if (info.isDir() && !folderHits)
+        const bool dir = status.type == qv::platform::EntryType::Folder;
+        if (dir && !folderHits)
             continue;
-        if (!o.includeHidden && info.isHidden())
+        const QString name = item.mid(item.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!o.includeHidden && name.startsWith(QLatin1Char('.')))
             continue;
-        const bool dir = info.isDir();
-        const qint64 size = dir ? 0 : info.size();
-        const qint64 time = info.lastModified().toMSecsSinceEpoch();
-        if (!namePasses(info.fileName()) || !statusPasses(size, time))
+        const qint64 size = dir ? 0 : status.size;
+        if (!namePasses(name) || !statusPasses(size, status.modifiedMs))
             continue;
-        handle(Hit{info.filePath(), size, time, dir}, info.isFile());
+        handle(Hit{item, size, status.modifiedMs, dir}, status.type == qv::platform::EntryType::File);
     }
 
     for (const QString& rootFolder : roots) {
@@ -156,7 +161,7 @@ void runChecked(const Options& o, const QStringList& roots, const std::function<
         while (root.endsWith(QLatin1Char('/')))
             root.chop(1);
         stack.back().path = root;
-        stack.back().nativePath = QFile::encodeName(root);
+        stack.back().nativePath = qv::platform::encodeFileName(root);
         if (!listFolder(stack.back(), true))
             stack.clear();
         // A file's status is asked of the file system only when a criterion
@@ -180,7 +185,7 @@ void runChecked(const Options& o, const QStringList& roots, const std::function<
             }
             if (!o.includeHidden && entry.name.startsWith('.'))
                 continue;
-            const QString name = QFile::decodeName(entry.name);
+            const QString name = qv::platform::decodeFileName(entry.name);
             const QString path = folder.path + QLatin1Char('/') + name;
             const QByteArray nativePath = folder.nativePath + '/' + entry.name;
             EntryType type = entry.type;

@@ -2,6 +2,7 @@
 
 #include "platform/hotkeys.h"
 #include "platform/keyboardhook.h"
+#include "platform/session.h"
 #include "shell/logging.h"
 
 #include <QCoreApplication>
@@ -222,7 +223,7 @@ void GlobalShortcuts::bindNow()
         createPortalSession();
         return;
     }
-    if (platform::X11Hotkey::available()) {
+    if (platform::X11Hotkey::available() && !platform::waylandSession()) {
         if (!m_x11) {
             m_x11 = new platform::X11Hotkey(this);
             connect(m_x11, &platform::X11Hotkey::pressed, this, &GlobalShortcuts::activated);
@@ -232,6 +233,13 @@ void GlobalShortcuts::bindNow()
             emit bound(m_boundText);
         else
             emit failed(QStringLiteral("RegisterHotKey"));
+        return;
+    }
+
+    if (!platform::simulatedKeyboard()) {
+        qCWarning(lcShell, "global shortcut: no portal and no X11 session to bind %s",
+                  qUtf8Printable(m_boundText));
+        emit failed(QLatin1String(kNoGlobalShortcuts));
         return;
     }
 
@@ -252,6 +260,14 @@ void GlobalShortcuts::bindNow()
         m_hotkeyId = 0;
         emit failed(QStringLiteral("RegisterHotKey"));
     }
+}
+
+QString GlobalShortcuts::noGlobalShortcutsText()
+{
+    return tr("El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los "
+              "programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa "
+              "X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en "
+              "la configuración del escritorio.");
 }
 
 bool GlobalShortcuts::available()

@@ -3,8 +3,11 @@
 //
 // Where the session offers the desktop portal's global shortcuts, the
 // shortcut "peek" is bound there and the portal reports press and release.
-// Else under X11 the key is grabbed on the root window. Else the platform's
-// hotkey: the press arrives as a native hotkey message caught by a native
+// Else under an X11 session the key is grabbed on the root window; under a
+// Wayland session a grab through Xwayland sees the keys only while an X11
+// window has the focus, so there, as on any other window system without the
+// portal, binding fails with kNoGlobalShortcuts. Else (the tests' simulated
+// desktop) the platform's hotkey: the press arrives as a native hotkey message caught by a native
 // event filter, the release through a low-level keyboard hook installed only
 // while a press is held. Destroying the object unregisters the hotkey, ends
 // the portal session, removes the hook and stops waiting for a release.
@@ -38,6 +41,11 @@ public:
         GlobalShortcuts* m_owner;
     };
 
+    // The reason `failed` gives when the session offers no global shortcuts.
+    static constexpr char kNoGlobalShortcuts[] = "NoGlobalShortcuts";
+    // What the user is told then: why, and what to do instead.
+    static QString noGlobalShortcutsText();
+
     explicit GlobalShortcuts(QObject* parent = nullptr);
     ~GlobalShortcuts() override;
 
@@ -63,7 +71,8 @@ signals:
     void activated();
     // After a press: the first release of the bound key or a modifier of it.
     void deactivated();
-    // "RegisterHotKey": the combination is taken or its key has no mapping.
+    // "RegisterHotKey": the combination is taken or its key has no mapping;
+    // kNoGlobalShortcuts: the session offers no way to bind one.
     void failed(const QString& why);
     // The combination bound: ours as portable text, or the portal's own
     // description of its trigger.

@@ -1,6 +1,7 @@
 #include "shell/gnomebackend.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QScreen>
@@ -68,6 +69,21 @@ bool GnomeBackend::shouldDelegateToExtension(const QString& platformName,
         return false;
     const QStringList parts = currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     return parts.contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+}
+
+bool GnomeBackend::extensionOnBus()
+{
+    // A connection of its own, closed again: the shared one would be made
+    // before the application object it belongs with.
+    const QString name = QStringLiteral("qv-gnome-probe");
+    bool present = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        if (bus.isConnected() && bus.interface())
+            present = bus.interface()->isServiceRegistered(QLatin1String(kService)).value();
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return present;
 }
 
 bool GnomeBackend::askExtensionToLaunch()

@@ -23,6 +23,10 @@ public:
     static bool shouldDelegateToExtension(const QString& platformName,
                                           const QString& forceNormalStart,
                                           const QString& currentDesktop);
+    // Whether the extension holds its name on the session bus. Usable before
+    // the application object exists (the program entry asks it to choose
+    // the platform); false without a bus.
+    static bool extensionOnBus();
     // Calls "Launch" on the extension and waits up to 3000 ms; true only for
     // a method reply (false for an error, a time-out or no bus).
     static bool askExtensionToLaunch();

@@ -1,6 +1,9 @@
 #include "shell/nativedesktop.h"
 
+#include "platform/desktopicons.h"
+#include "platform/fileurls.h"
 #include "platform/keyfile.h"
+#include "shell/linuxdesktop.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -13,8 +16,8 @@ namespace qv {
 
 namespace {
 
-// No GNOME implementation of the native desktop exists here; this is what
-// one would need to tell whether an outside extension draws the icons.
+// The GNOME Shell extensions that draw the desktop's icons; the platform
+// layer switches the same ones (desktopicons.cpp).
 class GnomeDesktop {
 public:
     // GNOME Shell extensions that draw the desktop's icons; the second is
@@ -64,7 +67,12 @@ bool NativeDesktop::openWallpaperSettings() const { return false; }
 
 std::unique_ptr<NativeDesktop> NativeDesktop::detect()
 {
-    return makeWindowsDesktop();
+    // A desktop with no icons or settings of its own known here gets the
+    // simulated one, which the tests set up as they need.
+    const platform::RunningDesktop desktop = platform::runningDesktop();
+    if (desktop == platform::RunningDesktop::Other)
+        return makeWindowsDesktop();
+    return std::make_unique<LinuxDesktop>(desktop);
 }
 
 QString NativeDesktop::resolveWallpaper(const QString& setting)
@@ -72,7 +80,7 @@ QString NativeDesktop::resolveWallpaper(const QString& setting)
     if (setting.isEmpty())
         return QString();
     const QString path = setting.startsWith(QLatin1String("file:"))
-        ? QUrl(setting).toLocalFile()
+        ? platform::pathOfFileUrl(QUrl(setting))
         : setting;
     if (path.isEmpty())
         return QString();

@@ -3,7 +3,9 @@
 #include "shell/windowsbackend.h"
 
 #include "platform/inputshape.h"
+#include "platform/session.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QtGlobal>
@@ -51,10 +53,20 @@ bool ShellBackend::supportsTranslucency() const
     return platform::compositorActive();
 }
 
-std::unique_ptr<ShellBackend> ShellBackend::create(QString*)
+std::unique_ptr<ShellBackend> ShellBackend::create(QString*, QString* notice)
 {
     if (qEnvironmentVariable("QUORVANE_BACKEND") == QLatin1String("window"))
         return std::make_unique<WindowBackend>();
+    // A full-screen surface that the window manager does not keep below
+    // would cover the user's programs.
+    if (!platform::desktopLayerAvailable()) {
+        if (notice)
+            *notice = QCoreApplication::translate(
+                "qv::ShellBackend",
+                "El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las "
+                "demás. Brindlewick Quorvane se muestra en una ventana normal.");
+        return std::make_unique<WindowBackend>();
+    }
     return std::make_unique<WindowsBackend>();
 }
 

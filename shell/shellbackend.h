@@ -36,8 +36,11 @@ public:
 
     // The backend for this run: the plain window when QUORVANE_BACKEND is
     // exactly "window", else the Windows desktop backend. Never null here;
-    // `error` (may be null) is left alone.
-    static std::unique_ptr<ShellBackend> create(QString* error);
+    // `error` (may be null) is left alone. Where the window system has no
+    // desktop layer (a window manager that does not keep desktop windows
+    // below, Wayland itself) the plain window too, and `notice` (may be
+    // null) gets the text that tells the user so.
+    static std::unique_ptr<ShellBackend> create(QString* error, QString* notice = nullptr);
 };
 
 }  // namespace qv

@@ -48,6 +48,11 @@ QString serverPath()
     return platform::namedObjectPath(channelName());
 }
 
+bool senderGone(QLocalSocket* socket)
+{
+    return socket->state() != QLocalSocket::ConnectedState || platform::peerHasHungUp(socket->socketDescriptor());
+}
+
 bool answers(const QString& path, int waitMs)
 {
     QLocalSocket socket;
@@ -122,9 +127,18 @@ void SingleInstance::handleLine(QLocalSocket* socket)
     std::optional<Command> command;
     if (end >= 0)
         command = commandFromName(socket->read(end + 1).trimmed());
-    const QByteArray reply = command ? "ok\n" : "no\n";
     // One request per connection: answer, then close.
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    // A sender that gave up waiting (this instance was stopped or too busy)
+    // has told its user that the command was not taken: it is not carried
+    // out now, long after.
+    if (command && senderGone(socket)) {
+        qCInfo(lcShell, "orden %s descartada: quien la envió ya no espera respuesta",
+               commandName(*command).constData());
+        socket->abort();
+        return;
+    }
+    const QByteArray reply = command ? "ok\n" : "no\n";
     socket->write(reply);
     socket->flush();
     socket->disconnectFromServer();
@@ -179,7 +193,11 @@ bool SingleInstance::sendToPrimary(Command command)
         return false;
     const QDeadlineTimer deadline(kWaitMs);
     while (!socket.canReadLine() && socket.bytesAvailable() < kMaxLine) {
-        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+        if (socket.waitForReadyRead(int(deadline.remainingTime())))
+            continue;
+        // An answer that came at the last moment still counts: the command
+        // is being carried out.
+        if (!socket.waitForReadyRead(0))
             return false;
     }
     return socket.readLine(kMaxLine).trimmed() == "ok";

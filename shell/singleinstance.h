@@ -6,7 +6,8 @@
 // instance, which answers "ok\n" for a known command and "no\n" for
 // anything else, then closes the connection. A known command
 // reaches its slot on a later turn of the primary's event loop, after the
-// answer went out. The channel is the user's own: it is named after the
+// answer went out. A line whose sender has closed its end before the line
+// was read (it gave up waiting) is dropped unanswered and not carried out. The channel is the user's own: it is named after the
 // account of the user id, and a connection from another user is closed
 // unread.
 #pragma once

@@ -20,9 +20,12 @@ namespace {
 constexpr int kCheckInterval = 2000;
 
 // A click into a surface embedded in the shell's desktop window (which
-// belongs to another process) gives that surface keyboard focus.
-class FocusOnClick : public QAbstractNativeEventFilter {
+// belongs to another process) gives that surface keyboard focus. A child of
+// the application: it goes, and leaves the filter list, with it.
+class FocusOnClick : public QObject, public QAbstractNativeEventFilter {
 public:
+    explicit FocusOnClick(QCoreApplication* app) : QObject(app) { app->installNativeEventFilter(this); }
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
         // Under X11 every X event passes here too, and other stand-in
@@ -50,9 +53,12 @@ public:
     }
 };
 
-// Menus of an embedded surface would open behind the active window.
+// Menus of an embedded surface would open behind the active window. A child
+// of the application, as above.
 class MenusToForeground : public QObject {
 public:
+    explicit MenusToForeground(QCoreApplication* app) : QObject(app) { app->installEventFilter(this); }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
@@ -104,11 +110,11 @@ QWindow* WindowsBackend::host()
 
 void WindowsBackend::prepare(QWidget* surface, QScreen* screen)
 {
-    static FocusOnClick* focus = nullptr;
+    // Once per application, however many backends come and go.
+    static QPointer<FocusOnClick> focus;
     if (!focus) {
-        focus = new FocusOnClick;
-        qApp->installNativeEventFilter(focus);
-        qApp->installEventFilter(new MenusToForeground);
+        focus = new FocusOnClick(qApp);
+        new MenusToForeground(qApp);
     }
     if (!m_checkTimer) {
         m_checkTimer = new QTimer(qApp);
@@ -283,6 +289,10 @@ void WindowsBackend::setPeek(QWidget* surface, bool on)
         return;
     }
     screen = orPrimary(screen);
+    // A window manager may have taken the top-most window covering the
+    // screen for a maximised one (KWin does); Qt would carry that state
+    // over to the surface's next native window.
+    surface->setWindowState(surface->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     prepare(surface, screen);
     surface->show();
     afterShow(surface, screen);

@@ -1,18 +1,14 @@
 #include "shell/windowsdesktop.h"
 
-#include "core/buildinfo.h"
 #include "platform/base/desktopview.h"
 #include "platform/settingspages.h"
 #include "platform/system.h"
 #include "platform/wallpaper.h"
+#include "shell/desktopguard.h"
 #include "shell/windowsbackend.h"
 
-#include <QCoreApplication>
 #include <QJsonObject>
-#include <QProcess>
 #include <QUrl>
-
-#include <mutex>
 
 namespace qv {
 
@@ -21,22 +17,6 @@ namespace {
 platform::WindowId iconList()
 {
     return platform::desktopIconList(winshell::defView());
-}
-
-// Starts the watchdog that shows the icon list again once this process has
-// ended. One watchdog per run: after a start succeeded nothing is started
-// again; a failed start is tried again at the next call.
-void ensureGuard()
-{
-    static std::mutex mutex;
-    static bool guarded = false;
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (guarded)
-        return;
-    const QString program =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(qv::buildinfo::kWatchdogFile);
-    guarded = QProcess::startDetached(
-        program, {QString::number(QCoreApplication::applicationPid())}, QString());
 }
 
 void setError(QString* error)
@@ -68,7 +48,7 @@ NativeDesktop::State WindowsDesktop::state() const
     if (platform::isWindowVisible(list))
         return Shown;
     // Whoever hid it, it must come back should this program die.
-    ensureGuard();
+    ensureDesktopGuard();
     return Hidden;
 }
 
@@ -87,7 +67,7 @@ bool WindowsDesktop::hide(QJsonObject* backup, QString* error)
     if (backup)
         backup->insert(QStringLiteral("windowsIcons"), QStringLiteral("shown"));
     platform::setWindowVisible(list, false);
-    ensureGuard();
+    ensureDesktopGuard();
     return true;
 }
 

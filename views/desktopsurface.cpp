@@ -42,8 +42,15 @@ DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
     : ItemView(controller, nullptr), screenRef(screen), keptScreenName(screen ? screen->name() : QString())
 {
     helpctx::setTopic(this, "inicio");
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor the surface is an opaque window: the window
+    // system then shows it as it is, instead of blending a window with
+    // alpha over its parent, and nothing clears its pixels before each
+    // paint, which covers all of them. The controller makes a new surface
+    // should a compositor start later.
+    if (controller->surfacesTranslucent())
+        setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
     fadeAnimation.setDuration(kFadeMs);
@@ -259,6 +266,23 @@ void addNativeActions(QMenu* menu, const QList<NativeDesktop::Action>& actions, 
     }
 }
 
+// The submenu's entries without the commands already shown in the menu
+// itself (same id or same text), so that none appears twice.
+QList<NativeDesktop::Action> withoutShown(const QList<NativeDesktop::Action>& own,
+                                          const QList<NativeDesktop::Action>& shown)
+{
+    QList<NativeDesktop::Action> result;
+    for (const NativeDesktop::Action& a : own) {
+        const bool command = a.children.isEmpty() && !a.id.isEmpty();
+        const bool twice = command && std::any_of(shown.cbegin(), shown.cend(), [&a](const NativeDesktop::Action& p) {
+            return p.children.isEmpty() && !p.id.isEmpty() && (p.id == a.id || p.text == a.text);
+        });
+        if (!twice)
+            result << a;
+    }
+    return result;
+}
+
 }  // namespace
 
 void DesktopSurface::addCreateActions(QMenu* menu, const QPoint& point, const QRect& rect)
@@ -377,7 +401,7 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& point)
         addNativeActions(menu, primary, native, geometry);
         if (int(menu->actions().size()) > before && !endsWithSeparator(menu))
             menu->addSeparator();
-        const QList<NativeDesktop::Action> own = native->desktopActions(geometry);
+        const QList<NativeDesktop::Action> own = withoutShown(native->desktopActions(geometry), primary);
         if (native->hasWallpaperSettings() || native->hasNativeMenu() || !own.isEmpty()) {
             QMenu* sub = menu->addMenu(QIcon::fromTheme(QStringLiteral("user-desktop")),
                                        native->nameText(tr("Escritorio de %1"), tr("Escritorio del sistema")));
@@ -510,7 +534,8 @@ void DesktopSurface::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(area, controller()->surfacesTranslucent() ? QColor(0, 0, 0, 1) : kOpaqueBackground);
+    painter.fillRect(area, isTranslucent() && controller()->surfacesTranslucent() ? QColor(0, 0, 0, 1)
+                                                                                   : kOpaqueBackground);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     if (controller()->peeking())
@@ -743,8 +768,13 @@ void DesktopSurface::resizeEvent(QResizeEvent* event)
 {
     ItemView::resizeEvent(event);
     updateInputMask();
-    relayout();
-    controller()->surfaceResized(this);
+    // With room for a cell the controller answers with layoutChanged, which
+    // lays the fences out; a resize that comes as the surface is being
+    // shown leaves that to the show event, which follows at once.
+    if (!hasValidSize())
+        relayout();
+    if (isVisible())
+        controller()->surfaceResized(this);
 }
 
 // --- Fence titles ---

@@ -36,6 +36,8 @@ public:
     QString screenName() const;
     // The screen; null once it has gone.
     QScreen* targetScreen() const { return screenRef; }
+    // Made as a window with alpha, for a compositor; opaque otherwise.
+    bool isTranslucent() const { return testAttribute(Qt::WA_TranslucentBackground); }
     // Grid: origin (8, 8), an 8-pixel margin on every side, the desktop cell
     // size of the controller's metrics.
     QRect cellRect(const QPoint& cell) const;    // also for a cell outside the grid

@@ -57,7 +57,11 @@ DesktopFolder* FenceBody::source() const
 
 CellMetrics FenceBody::viewMetrics() const
 {
-    const Fence* f = fence();
+    return metricsOf(fence());
+}
+
+CellMetrics FenceBody::metricsOf(const Fence* f) const
+{
     const bool list = f && f->listView;
     CellMetrics m = controller()->metricsFor(viewLook(), list);
     if (m.list)
@@ -88,8 +92,10 @@ void FenceBody::relayoutContent()
         return;
     }
     QList<QPair<FenceEntry, int>> pairs;
-    if (manualOrder()) {
+    const bool manual = f->portalPath.isEmpty() && !f->wormhole.enabled && f->sort == SortMode::Manual;
+    if (manual) {
         const DesktopFolder* folder = controller()->desktopSource();
+        pairs.reserve(f->entries.size());
         for (int i = 0; i < f->entries.size(); ++i) {
             const FenceEntry& e = f->entries.at(i);
             if (e.kind == FenceEntry::Separator || (folder && folder->item(e.name)))
@@ -104,15 +110,15 @@ void FenceBody::relayoutContent()
         for (const FenceEntry& e : entries)
             pairs.append({e, stored && f ? f->indexOfFile(e.name) : -1});
     }
-    placeSlots(pairs);
+    placeSlots(pairs, metricsOf(f));
 }
 
 void FenceBody::repositionContent()
 {
-    placeRects();
+    placeRects(viewMetrics());
 }
 
-void FenceBody::placeSlots(const QList<QPair<FenceEntry, int>>& pairs)
+void FenceBody::placeSlots(const QList<QPair<FenceEntry, int>>& pairs, const CellMetrics& m)
 {
     slotList.clear();
     slotOfName.clear();
@@ -133,12 +139,12 @@ void FenceBody::placeSlots(const QList<QPair<FenceEntry, int>>& pairs)
         slotOfName.insert(slotList.at(i).name, i);
         shownNames.append(slotList.at(i).name);
     }
-    placeRects();
+    placeRects(m);
 }
 
-void FenceBody::placeRects()
+void FenceBody::placeRects(const CellMetrics& m)
 {
-    const CellMetrics m = viewMetrics();
+    metrics = m;
     const int cellWidth = std::max(1, m.cellWidth);
     int columns = 1;
     int left = kMargin;

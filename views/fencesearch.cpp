@@ -5,6 +5,7 @@
 #include "app/controller.h"
 #include "core/bidi.h"
 #include "desktop/desktopfolder.h"
+#include "platform/filenames.h"
 
 #include <QDir>
 
@@ -30,7 +31,7 @@ std::optional<SearchDialog::Scope> FenceWidget::searchScope(const QString& fence
     } else if (!f->portalPath.isEmpty()) {
         const QString folder = QDir(f->portalDir()).absolutePath();
         scope.folders << folder;
-        scope.title = tr("El portal de carpeta «%1»: %2").arg(isolated(name), isolated(folder));
+        scope.title = tr("El portal de carpeta «%1»: %2").arg(isolated(name), isolated(platform::shownFileName(folder)));
         return scope;
     } else {
         for (const FenceEntry& e : controller->displayEntries(fenceId))

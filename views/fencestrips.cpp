@@ -3,6 +3,7 @@
 
 #include "app/controller.h"
 #include "core/colors.h"
+#include "platform/filenames.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -174,7 +175,7 @@ void FenceWidget::paintPortalBar(QPainter& p, const Appearance& look)
     int x = 29;
     QString path;
     for (int i = 0; i < elements.size(); ++i) {
-        const QString label = fm.elidedText(elements.at(i), Qt::ElideMiddle, kCrumbWidth);
+        const QString label = fm.elidedText(platform::shownFileName(elements.at(i)), Qt::ElideMiddle, kCrumbWidth);
         const int right = x + fm.horizontalAdvance(label);
         if (right >= w - 6)
             break;

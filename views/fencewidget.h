@@ -19,6 +19,7 @@
 #include <QVariantAnimation>
 #include <QTimer>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -138,9 +139,24 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What the geometry rules read of the model, looked up once.
+    struct ModelView {
+        const Fence* host = nullptr;
+        const Fence* active = nullptr;
+        QString activeId;
+        int titleHeight = 0;
+        int portalBar = 0;
+    };
+    ModelView modelView() const;
+    QString activeIdOf(const Fence* host) const;
+    int titleHeightOf(const Fence* host, const QString& activeFence) const;
+    int portalBarHeightOf(const ModelView& v) const;
     // Asks the surface to bring its effects (the input region) up to date,
     // unless a move or resize is in progress.
     void followOnSurface();
+    // The title as drawn: elided to the width, laid out once until the
+    // title, font or width change.
+    const QStaticText& titleText(const QString& title, const QFont& font, int width);
     // The look of a fence with the defaults filled in where still unset.
     Appearance lookOf(const QString& fenceId) const;
     QFont titleFontOf(const Appearance& look) const;
@@ -176,6 +192,15 @@ private:
     QString renameTarget;
     QList<QPair<QString, QRect>> tabRects;
     QList<QPair<QString, QRect>> crumbs;
+    // The size the children were last laid out for, and how often that ran.
+    QSize laidOutSize;
+    int layoutRuns = 0;
+    struct ShownTitle {
+        QString title;
+        QFont font;
+        int width = -1;
+        QStaticText text;
+    } shownTitle;
 };
 
 // The scrollable icon area of a fence: the shown entries in their order, as
@@ -222,6 +247,8 @@ public:
     void relayoutContent();
     // Places the entries last fetched again, for a new width.
     void repositionContent();
+    // The cell metrics of the last placing.
+    const CellMetrics& laidOutMetrics() const { return metrics; }
     void setFenceId(const QString& id);
 
     const QString& fenceId() const { return shownId; }
@@ -247,14 +274,16 @@ protected:
 private:
     // Stores a new offset, repaints and tells the scroll bar.
     void applyScroll(int value);
-    void placeSlots(const QList<QPair<FenceEntry, int>>& entries);
-    void placeRects();
+    void placeSlots(const QList<QPair<FenceEntry, int>>& entries, const CellMetrics& m);
+    void placeRects(const CellMetrics& m);
+    CellMetrics metricsOf(const Fence* f) const;
 
     FenceWidget* widget;
     QString shownId;
     QList<Slot> slotList;
     QHash<QString, int> slotOfName;
     QStringList shownNames;
+    CellMetrics metrics;
     int content = 0;
     int offset = 0;
     int dropAt = -1;

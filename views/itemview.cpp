@@ -9,6 +9,8 @@
 #include "desktop/iteminfo.h"
 #include "desktop/thumbnails.h"
 #include "desktop/trash.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -77,7 +79,8 @@ QPoint hotCellPoint(const QPoint& position, const QPoint& hotOffset, const QSize
 
 QString renamedId(const QString& oldId, const QString& text)
 {
-    return oldId.left(oldId.lastIndexOf(QLatin1Char('/')) + 1) + text.trimmed();
+    const qsizetype cut = oldId.lastIndexOf(QLatin1Char('/')) + 1;
+    return oldId.left(cut) + platform::editedFileName(oldId.mid(cut), text.trimmed());
 }
 
 int renameSelectionLength(const QString& name, bool isFolder)
@@ -143,7 +146,9 @@ void ItemView::startRename(const QString& id)
         return;
     const CellMetrics metrics = viewMetrics();
     renamingItem = id;
-    const QString text = id.mid(id.lastIndexOf(QLatin1Char('/')) + 1);
+    // The name as its label shows it; renamedId takes what was kept back
+    // to the name's bytes.
+    const QString text = platform::shownFileName(id.mid(id.lastIndexOf(QLatin1Char('/')) + 1));
     editor = new QLineEdit(text, this);
     editor->installEventFilter(this);
     const int w = std::min(std::max(r.width() + 40, editor->fontMetrics().horizontalAdvance(text) + 24), width());
@@ -426,7 +431,7 @@ QString ItemView::folderTargetAt(const QPoint& position, const QMimeData* data) 
     if (data) {
         const QList<QUrl> urls = data->urls();
         for (const QUrl& url : urls) {
-            if (url.isLocalFile() && url.toLocalFile() == info->path)
+            if (url.isLocalFile() && platform::pathOfFileUrl(url) == info->path)
                 return QString();
         }
     }
@@ -808,7 +813,7 @@ void ItemView::startDrag()
     QList<QUrl> urls;
     QJsonArray names;
     for (const QString& id : ids) {
-        urls << QUrl::fromLocalFile(folder->pathOf(id));
+        urls << platform::fileUrl(folder->pathOf(id));
         names << id;
     }
     data->setUrls(urls);
@@ -918,8 +923,9 @@ void ItemView::dropEvent(QDropEvent* event)
         QStringList paths;
         const QList<QUrl> urls = data->urls();
         for (const QUrl& url : urls) {
-            if (url.isLocalFile())
-                paths << url.toLocalFile();
+            const QString path = platform::pathOfFileUrl(url);
+            if (!path.isEmpty())
+                paths << path;
         }
         QString error;
         const QStringList failed = paths.isEmpty() ? QStringList() : FileOps::trash(paths, &error);

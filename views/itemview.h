@@ -41,7 +41,9 @@ DropKind dropKind(const DropFacts& facts);
 // moved to the cell's centre.
 QPoint hotCellPoint(const QPoint& position, const QPoint& hotOffset, const QSize& cell);
 // The id a rename gives: the old id's folder part kept ("docs/a/b.txt"
-// with "c.txt" gives "docs/a/c.txt"), the text trimmed.
+// with "c.txt" gives "docs/a/c.txt"), the text trimmed. The text is the
+// edited form of the name as shown: what was kept keeps the name's bytes,
+// what was typed is taken literally.
 QString renamedId(const QString& oldId, const QString& text);
 // The characters of an item name the rename editor selects first.
 int renameSelectionLength(const QString& name, bool isFolder);

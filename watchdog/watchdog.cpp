@@ -1,5 +1,7 @@
 #include "watchdog/watchdog.h"
 
+#include "platform/base/iconrestore.h"
+
 #include <cctype>
 #include <limits>
 
@@ -44,6 +46,10 @@ int run(const std::string& commandLine, WaitFunction wait)
     // running with its icons hidden on purpose.
     if (!ended)
         return 1;
+
+    // A Linux desktop's icons: the commands the main program kept when it
+    // hid them (none after a clean quit).
+    platform::runSavedRestoreCommands();
 
     const platform::WindowId list = platform::desktopIconList();
     if (list != 0 && !platform::isWindowVisible(list))

@@ -1,5 +1,7 @@
 // The desktop icon watchdog: waits for the main program's process to end and
-// then shows the desktop's icon list again when it is hidden. Plain C++17 on
+// then gives the desktop's icons back: it runs the restore commands the main
+// program kept (base/iconrestore.h) and shows the icon list again when it is
+// hidden. Plain C++17 on
 // the Qt-free part of the platform layer; the one piece it shares with the
 // main program is the search for the desktop view (base/desktopview.h).
 #pragma once

@@ -2,6 +2,7 @@
 
 #include "core/fileio.h"
 #include "platform/base/dirwalk.h"
+#include "platform/filenames.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -319,7 +320,7 @@ int refresh(Index& index, const ScanOptions& options, bool full, const std::atom
     const bool same = signature == index.signature;
     if (index.root.isEmpty())
         return 0;
-    const QByteArray rootPath = QFile::encodeName(index.root);
+    const QByteArray rootPath = platform::encodeFileName(index.root);
     platform::FolderStamp rootStamp;
     if (!platform::folderStamp(rootPath.constData(), true, &rootStamp))
         return 0;

@@ -1,9 +1,11 @@
 #include "platform/base/dirwalk.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,22 +47,95 @@ bool entryStatus(const char* path, bool followLink, EntryStatus* out)
     return true;
 }
 
-bool listFolderEntries(const char* path, bool followLink,
-                       const std::function<void(const char*, std::size_t, EntryType)>& visit)
+namespace {
+
+std::mutex& hookMutex()
 {
+    static std::mutex m;
+    return m;
+}
+
+testing::WalkHook& hookSlot()
+{
+    static testing::WalkHook hook;
+    return hook;
+}
+
+std::atomic<bool> hookSet{false};
+
+// The test hook's answer for a step; 0 (no failure) without a hook.
+int hookAt(const char* path, int step, const FolderWalk* walk)
+{
+    if (!hookSet.load(std::memory_order_acquire))
+        return 0;
+    testing::WalkHook hook;
+    {
+        const std::lock_guard<std::mutex> lock(hookMutex());
+        hook = hookSlot();
+    }
+    return hook ? hook(path, step, walk) : 0;
+}
+
+// What an open that failed means: the folder is not there to read (or may
+// not be read), or something that may pass kept it shut.
+WalkEnd openFailure(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case EACCES:
+    case EPERM:
+    case ELOOP:
+    case ENAMETOOLONG:
+        return WalkEnd::Missing;
+    default:
+        return WalkEnd::Failed;
+    }
+}
+
+FolderWalk walkOpened(const char* path, bool followLink,
+                      const std::function<bool(const char*, std::size_t, EntryType)>& visit)
+{
+    FolderWalk walk;
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW);
-    const int fd = ::open(path, flags);
-    if (fd < 0)
-        return false;
+    int injected = hookAt(path, 0, nullptr);
+    const int fd = injected ? -1 : ::open(path, flags);
+    if (fd < 0) {
+        walk.error = injected ? injected : errno;
+        walk.end = openFailure(walk.error);
+        // A folder that may not be read is still that folder.
+        struct stat st;
+        if ((followLink ? ::stat(path, &st) : ::lstat(path, &st)) == 0)
+            walk.folder = FileIdentity{static_cast<unsigned long long>(st.st_dev),
+                                       static_cast<unsigned long long>(st.st_ino)};
+        return walk;
+    }
+    struct stat self;
+    if (::fstat(fd, &self) == 0)
+        walk.folder = FileIdentity{static_cast<unsigned long long>(self.st_dev),
+                                   static_cast<unsigned long long>(self.st_ino)};
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
+        walk.error = errno;
+        walk.end = WalkEnd::Failed;
         ::close(fd);
-        return false;
+        return walk;
     }
-    for (;;) {
-        const dirent* entry = ::readdir(dir);
-        if (!entry)
+    walk.end = WalkEnd::Whole;
+    for (int step = 1;; ++step) {
+        injected = hookAt(path, step, nullptr);
+        // readdir gives null both at the end and on an error; only errno
+        // tells them apart.
+        errno = 0;
+        const dirent* entry = injected ? nullptr : ::readdir(dir);
+        if (!entry) {
+            const int error = injected ? injected : errno;
+            if (error != 0) {
+                walk.end = WalkEnd::Short;
+                walk.error = error;
+            }
             break;
+        }
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
@@ -81,11 +156,45 @@ bool listFolderEntries(const char* path, bool followLink,
             type = EntryType::Folder;
         else if (kind == DT_LNK)
             type = EntryType::Link;
-        visit(name, std::strlen(name), type);
+        if (!visit(name, std::strlen(name), type)) {
+            walk.end = WalkEnd::Stopped;
+            break;
+        }
     }
     ::closedir(dir);
-    return true;
+    return walk;
 }
+
+}  // namespace
+
+FolderWalk walkFolder(const char* path, bool followLink,
+                      const std::function<bool(const char*, std::size_t, EntryType)>& visit)
+{
+    const FolderWalk walk = walkOpened(path, followLink, visit);
+    hookAt(path, -1, &walk);
+    return walk;
+}
+
+bool listFolderEntries(const char* path, bool followLink,
+                       const std::function<void(const char*, std::size_t, EntryType)>& visit)
+{
+    const FolderWalk walk = walkFolder(path, followLink, [&visit](const char* name, std::size_t length, EntryType type) {
+        visit(name, length, type);
+        return true;
+    });
+    return walk.end == WalkEnd::Whole || walk.end == WalkEnd::Short;
+}
+
+namespace testing {
+
+void setWalkHook(WalkHook hook)
+{
+    const std::lock_guard<std::mutex> lock(hookMutex());
+    hookSet.store(bool(hook), std::memory_order_release);
+    hookSlot() = std::move(hook);
+}
+
+}  // namespace testing
 
 bool isValidUtf8(const char* text, std::size_t length)
 {

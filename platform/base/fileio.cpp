@@ -1,18 +1,46 @@
 #include "platform/base/fileio.h"
+#include "platform/base/fileioseam.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv::platform {
 
 namespace {
+
+std::atomic<int> g_closeFault{0};
+std::atomic<int> g_syncFault{0};
+std::atomic<int> g_removeFault{0};
+std::mutex g_removeNameLock;
+std::string g_removeName;
+
+// The seam's refusal to remove an entry of that name (see fileioseam.h).
+int removeFaultFor(const std::string& path)
+{
+    const int fault = g_removeFault.load();
+    if (fault == 0)
+        return 0;
+    const std::lock_guard<std::mutex> hold(g_removeNameLock);
+    const std::size_t slash = path.rfind('/');
+    return path.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, g_removeName) == 0
+        ? fault
+        : 0;
+}
+
+// As the kernel follows them (its own limit is 40).
+constexpr int kMaxLinkHops = 40;
+constexpr int kMaxTempTries = 100;
 
 constexpr size_t kKernelChunk = size_t(1) << 30;
 // Small enough to stay in the processor's cache between the read and the
@@ -226,18 +254,25 @@ bool copyFileData(int inFd, int outFd, int* err)
     }
 }
 
-void syncFileSystemOf(const std::string& path)
+bool syncFileSystemOf(const std::string& path, int* err)
 {
+    if (const int fault = g_syncFault.load())
+        return fail(err, fault);
 #ifdef __linux__
     // O_NONBLOCK: a pipe given by mistake must not block the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0) {
-        ::syncfs(fd);
-        ::close(fd);
-        return;
-    }
-#endif
+    if (fd < 0)
+        return fail(err, errno);
+    // Since Linux 5.8 syncfs reports the write errors of the file system
+    // since the descriptor was opened, which is after the copy's writes:
+    // those are covered by the checks of each file's close.
+    const int code = ::syncfs(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return code == 0 || fail(err, code);
+#else
     ::sync();
+    return true;
+#endif
 }
 
 std::optional<std::string> readLinkText(const std::string& path, int* err)
@@ -328,6 +363,18 @@ int createNewFile(const std::string& path, int* err)
     return fd;
 }
 
+bool closeWrittenFile(int fd, int* err)
+{
+    if (const int fault = g_closeFault.load()) {
+        ::close(fd);
+        return fail(err, fault);
+    }
+    // Not retried on EINTR: the descriptor is gone whatever close returns.
+    if (::close(fd) != 0 && errno != EINTR)
+        return fail(err, errno);
+    return true;
+}
+
 bool makeFolder(const std::string& path, int* err)
 {
     if (::mkdir(path.c_str(), 0777) != 0)
@@ -364,24 +411,238 @@ bool copyPermissions(const std::string& from, const std::string& to, int* err)
     return true;
 }
 
-bool removeTree(const std::string& path, int* err)
+namespace {
+
+// removeTree's walk: `*first` keeps the first failure's errno.
+void removeEntry(const std::string& path, int* first)
 {
+    const auto note = [first](int code) {
+        if (*first == 0)
+            *first = code;
+    };
     if (entryKind(path) == EntryKind::Folder) {
         std::vector<std::string> names;
-        if (!listFolder(path, &names, err))
-            return false;
-        for (const std::string& name : names) {
-            if (!removeTree(path + '/' + name, err))
-                return false;
-        }
-        if (::rmdir(path.c_str()) != 0)
-            return fail(err, errno);
-        return true;
+        int code = 0;
+        // What can be listed goes, also when the listing broke off.
+        if (!listFolder(path, &names, &code))
+            note(code);
+        for (const std::string& name : names)
+            removeEntry(path + '/' + name, first);
+        if (const int fault = removeFaultFor(path))
+            note(fault);
+        else if (::rmdir(path.c_str()) != 0)
+            note(errno);
+        return;
     }
-    if (::unlink(path.c_str()) != 0)
-        return fail(err, errno);
-    return true;
+    if (const int fault = removeFaultFor(path))
+        note(fault);
+    else if (::unlink(path.c_str()) != 0)
+        note(errno);
 }
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where a write to `path` lands: the path itself, or what the links there
+// lead to (a link to nothing: the path it names). `*st` gets the status of
+// what exists there.
+bool resolveTarget(const std::string& path, std::string* target, struct stat* st, bool* exists,
+                   int* err)
+{
+    std::string current = path;
+    for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
+        if (::lstat(current.c_str(), st) != 0) {
+            if (errno != ENOENT)
+                return fail(err, errno);
+            *exists = false;
+            *target = current;
+            return true;
+        }
+        if (!S_ISLNK(st->st_mode)) {
+            *exists = true;
+            *target = current;
+            return true;
+        }
+        const std::optional<std::string> text = readLinkText(current, err);
+        if (!text)
+            return false;
+        if (text->empty())
+            return fail(err, ENOENT);
+        current = text->front() == '/' ? *text : folderOf(current) + '/' + *text;
+    }
+    return fail(err, ELOOP);
+}
+
+// A new file with a free name beside `target`, open to write.
+int createTempBeside(const std::string& target, unsigned mode, std::string* temp, int* err)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, int(sizeof kLetters) - 2);
+    for (int tries = 0; tries < kMaxTempTries; ++tries) {
+        std::string name = target + '.';
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[pick(random)];
+        int fd;
+        do {
+            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW,
+                        mode_t(mode & 07777));
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            *temp = name;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            fail(err, errno);
+            return -1;
+        }
+    }
+    fail(err, EEXIST);
+    return -1;
+}
+
+}  // namespace
+
+bool removeTree(const std::string& path, int* err)
+{
+    int first = 0;
+    removeEntry(path, &first);
+    return first == 0 || fail(err, first);
+}
+
+WriteStatus writeFileWhole(const std::string& path, const char* data, std::size_t size, int* err,
+                           unsigned newMode)
+{
+    WholeFileWriter writer;
+    const WriteStatus status = writer.begin(path, err, newMode);
+    if (status != WriteStatus::Ok)
+        return status;
+    writer.write(data, size);
+    return writer.commit(err);
+}
+
+WholeFileWriter::~WholeFileWriter()
+{
+    cancel();
+}
+
+WriteStatus WholeFileWriter::begin(const std::string& path, int* err, unsigned newMode)
+{
+    cancel();
+    m_code = 0;
+    struct stat st {};
+    if (path.empty()) {
+        fail(err, ENOENT);
+        return WriteStatus::Failed;
+    }
+    if (!resolveTarget(path, &m_target, &st, &m_exists, err))
+        return WriteStatus::Failed;
+    // Renaming over a device or a FIFO would replace the node itself.
+    if (m_exists && !S_ISREG(st.st_mode)) {
+        fail(err, EINVAL);
+        return WriteStatus::NotRegular;
+    }
+    if (m_exists && ::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) {
+        fail(err, errno);
+        return WriteStatus::Failed;
+    }
+    m_mode = unsigned(st.st_mode & 07777);
+    m_fd = createTempBeside(m_target, m_exists ? 0600 : newMode, &m_temp, err);
+    return m_fd < 0 ? WriteStatus::Failed : WriteStatus::Ok;
+}
+
+bool WholeFileWriter::write(const char* data, std::size_t size)
+{
+    if (m_fd < 0 || m_code != 0)
+        return false;
+    return writeAll(m_fd, data, size, &m_code);
+}
+
+WriteStatus WholeFileWriter::commit(int* err)
+{
+    if (m_fd < 0) {
+        fail(err, EBADF);
+        return WriteStatus::Failed;
+    }
+    int code = m_code;
+    bool ok = code == 0;
+    if (ok && m_exists && ::fchmod(m_fd, m_mode) != 0) {
+        code = errno;
+        ok = false;
+    }
+    if (ok && ::fsync(m_fd) != 0) {
+        code = errno;
+        ok = false;
+    }
+    int closeCode = 0;
+    const bool closed = closeWrittenFile(m_fd, &closeCode);
+    m_fd = -1;
+    if (!closed && ok) {
+        code = closeCode;
+        ok = false;
+    }
+    if (ok) {
+        // Looked at again at the last moment: what took the target's place
+        // meanwhile is left alone unless it is a regular file.
+        struct stat now {};
+        if (::lstat(m_target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
+            ::unlink(m_temp.c_str());
+            m_temp.clear();
+            fail(err, EINVAL);
+            return WriteStatus::NotRegular;
+        }
+        if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+            code = errno;
+            ok = false;
+        }
+    }
+    if (!ok) {
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+        fail(err, code ? code : EIO);
+        return WriteStatus::Failed;
+    }
+    m_temp.clear();
+    // The new name on disk too; the content already is.
+    const int folder = ::open(folderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return WriteStatus::Ok;
+}
+
+void WholeFileWriter::cancel()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temp.empty()) {
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+    }
+}
+
+namespace fileioseam {
+
+void set(const Faults& faults)
+{
+    g_closeFault.store(faults.closeError);
+    g_syncFault.store(faults.syncError);
+    {
+        const std::lock_guard<std::mutex> hold(g_removeNameLock);
+        g_removeName = faults.removeName;
+    }
+    g_removeFault.store(faults.removeName.empty() ? 0 : faults.removeError);
+}
+
+}  // namespace fileioseam
 
 bool sameEntry(const std::string& a, const std::string& b)
 {
@@ -397,6 +658,30 @@ std::optional<FileIdentity> fileIdentity(const std::string& path)
     if (::stat(path.c_str(), &st) != 0)
         return std::nullopt;
     return FileIdentity{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+std::optional<FileRights> fileRights(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileRights{unsigned(st.st_mode & 07777), static_cast<unsigned long long>(st.st_uid),
+                      S_ISREG(st.st_mode)};
+}
+
+bool setPermissionBits(const std::string& path, unsigned mode, int* err)
+{
+    if (::chmod(path.c_str(), mode_t(mode & 07777)) != 0)
+        return fail(err, errno);
+    return true;
+}
+
+std::optional<std::string> canonicalPath(const std::string& path)
+{
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    if (!real)
+        return std::nullopt;
+    return std::string(real.get());
 }
 
 std::optional<unsigned> fileMode(int fd)

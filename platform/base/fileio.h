@@ -1,9 +1,9 @@
 // File-system calls of the file operations, named for what the caller means.
 //
-// Plain C++17 without Qt. Paths are in the file system's encoding (what
-// QFile::encodeName gives). Every fallible call returns false (or nullopt)
-// and, when `err` is given, the errno of the call that failed, so the
-// caller can show the system's own reason.
+// Plain C++17 without Qt. Paths are in the file system's encoding: their
+// bytes, as platform/filenames.h gives them. Every fallible call returns
+// false (or nullopt) and, when `err` is given, the errno of the call that
+// failed, so the caller can show the system's own reason.
 #pragma once
 
 #include <cstddef>
@@ -144,6 +144,10 @@ EntryFacts entryFacts(const std::string& path);
 // A new regular file open to write (close-on-exec), never replacing
 // anything at `path` (a broken link included); -1 on failure.
 int createNewFile(const std::string& path, int* err = nullptr);
+// Closes a file this process wrote to. False with the reason when the
+// close reports an error: some file systems (NFS, FUSE, a quota) report a
+// failed write only here, and the file is then not whole.
+bool closeWrittenFile(int fd, int* err = nullptr);
 // A new folder; false when something is at `path` already.
 bool makeFolder(const std::string& path, int* err = nullptr);
 // `content` as the whole of the file at `path` (created with mode 0600 or
@@ -151,8 +155,51 @@ bool makeFolder(const std::string& path, int* err = nullptr);
 // close fails, as on a full disk.
 bool writeWholeFile(const std::string& path, const std::string& content, int* err = nullptr);
 // Deletes the entry at `path`: a link alone, never its target; a folder
-// with everything in it. Stops at the first entry that cannot go.
+// with everything in it. An entry that cannot go does not stop the rest:
+// everything else is removed, and `err` tells the first failure.
 bool removeTree(const std::string& path, int* err = nullptr);
+
+// What writeFileWhole found at its target.
+enum class WriteStatus {
+    Ok,
+    NotRegular,  // the target, links followed, is a folder, FIFO, socket or device
+    Failed,      // `err` says why
+};
+// The one way the program replaces a file at a path it was given: the
+// target, after following links, must be a regular file or not exist.
+// `data` goes to a new file beside it, which is written, put on disk and
+// closed, and only then renamed over the target; a failure at any step
+// leaves the target as it was. Nothing is ever renamed over anything but a
+// regular file. An existing target keeps its permission bits; a new one
+// gets `newMode` less the process's umask.
+WriteStatus writeFileWhole(const std::string& path, const char* data, std::size_t size,
+                           int* err = nullptr, unsigned newMode = 0666);
+
+// writeFileWhole for content written piece by piece: begin() looks at the
+// target and makes the file beside it, write() adds to it, commit() puts it
+// on disk and renames it over the target, as writeFileWhole does. Dropped
+// (the target left as it was) unless committed.
+class WholeFileWriter {
+public:
+    WholeFileWriter() = default;
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    WriteStatus begin(const std::string& path, int* err = nullptr, unsigned newMode = 0666);
+    // False from the first failure on; later writes do nothing.
+    bool write(const char* data, std::size_t size);
+    WriteStatus commit(int* err = nullptr);
+    void cancel();
+
+private:
+    std::string m_target;
+    std::string m_temp;
+    int m_fd = -1;
+    bool m_exists = false;
+    unsigned m_mode = 0;
+    int m_code = 0;  // the first write's failure
+};
 
 // Renames `from` to `to`, replacing what is there: only for two spellings
 // of one file on a file system that ignores letter case.
@@ -167,8 +214,9 @@ bool copyPermissions(const std::string& from, const std::string& to, int* err = 
 bool copyFileData(int inFd, int outFd, int* err = nullptr);
 
 // Puts what was written to the file system holding `path` (a folder or a
-// regular file there) on disk.
-void syncFileSystemOf(const std::string& path);
+// regular file there) on disk. False with the reason when the system
+// reports that something written there could not be stored.
+bool syncFileSystemOf(const std::string& path, int* err = nullptr);
 
 // The text of the symbolic link at `path`; nullopt when it is no link or
 // cannot be read.
@@ -195,6 +243,20 @@ struct FileIdentity {
 };
 // Empty when the path names nothing that can be examined.
 std::optional<FileIdentity> fileIdentity(const std::string& path);
+
+// What `path` leads to (links followed): its permission bits (07777), its
+// owner, and whether it is a regular file. Empty when it cannot be examined.
+struct FileRights {
+    unsigned mode = 0;
+    unsigned long long owner = 0;
+    bool regular = false;
+};
+std::optional<FileRights> fileRights(const std::string& path);
+// Sets the permission bits of what `path` leads to (links followed).
+bool setPermissionBits(const std::string& path, unsigned mode, int* err = nullptr);
+// `path` with every link, "." and ".." resolved (the real path); nullopt
+// when some part of it does not exist or cannot be examined.
+std::optional<std::string> canonicalPath(const std::string& path);
 
 // The permission bits (07777) of the file open as `fd`.
 std::optional<unsigned> fileMode(int fd);

@@ -1,8 +1,12 @@
 #include "platform/base/process.h"
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <limits>
 #include <pwd.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -49,9 +53,89 @@ bool peerIsSameUser(long long descriptor)
     return cred.uid == ::getuid();
 }
 
+bool peerHasHungUp(long long descriptor)
+{
+    if (descriptor < 0 || descriptor > std::numeric_limits<int>::max())
+        return true;
+    pollfd watch{int(descriptor), POLLRDHUP, 0};
+    int rc;
+    do {
+        rc = ::poll(&watch, 1, 0);
+    } while (rc < 0 && errno == EINTR);
+    return rc != 0 && (rc < 0 || (watch.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0);
+}
+
 void failWritesPastFileSizeLimit()
 {
     ::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool startDetached(const std::vector<std::string>& argv, const std::string& workingDir, std::string* error)
+{
+    if (argv.empty() || argv.front().empty()) {
+        if (error)
+            *error = std::strerror(ENOENT);
+        return false;
+    }
+    // Everything the children use is made before the fork: after it only
+    // calls that are safe in a copy of a threaded process.
+    std::vector<char*> args;
+    for (const std::string& word : argv)
+        args.push_back(const_cast<char*>(word.c_str()));
+    args.push_back(nullptr);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        if (error)
+            *error = std::strerror(errno);
+        return false;
+    }
+    const pid_t first = ::fork();
+    if (first < 0) {
+        const int code = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        if (error)
+            *error = std::strerror(code);
+        return false;
+    }
+    if (first == 0) {
+        ::close(report[0]);
+        ::setsid();
+        const pid_t second = ::fork();
+        if (second != 0)
+            ::_exit(second < 0 ? 1 : 0);
+        int code = 0;
+        if (!workingDir.empty() && ::chdir(workingDir.c_str()) != 0)
+            code = errno;
+        else {
+            ::execv(args[0], args.data());
+            code = errno;
+        }
+        // The pipe closes on a successful exec; otherwise it carries errno.
+        while (::write(report[1], &code, sizeof code) < 0 && errno == EINTR) {
+        }
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    int status = 0;
+    while (::waitpid(first, &status, 0) < 0 && errno == EINTR) {
+    }
+    int code = 0;
+    ssize_t got;
+    while ((got = ::read(report[0], &code, sizeof code)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    if (got == ssize_t(sizeof code)) {
+        if (error)
+            *error = std::strerror(code);
+        return false;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (error)
+            *error = std::strerror(EAGAIN);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace qv::platform

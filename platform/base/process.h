@@ -1,12 +1,14 @@
 // This process, its user, and who is at the other end of a local socket.
 //
 // Plain C++17, no Qt. Linux: getpid, the password database for the account
-// name, the peer credentials of a connected socket (SO_PEERCRED), the
-// file-size limit's signal (SIGXFSZ).
+// name, the peer credentials of a connected socket (SO_PEERCRED) and its
+// hang-up (POLLRDHUP), the file-size limit's signal (SIGXFSZ), a detached
+// start (fork, setsid, fork, exec).
 // State files: none.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qv::platform {
 
@@ -20,6 +22,16 @@ std::string accountName();
 // True when the process connected through the socket descriptor runs as the
 // calling user; false when it does not or cannot be told.
 bool peerIsSameUser(long long descriptor);
+// True when the process at the other end of the connected socket has
+// closed it (or shut down its writing): it no longer waits for an answer.
+// Data it sent before is still there to read.
+bool peerHasHungUp(long long descriptor);
+
+// Starts argv[0] (a path) with the arguments' exact bytes, in `workingDir`,
+// detached: it outlives this process and is never waited for. False with
+// the system's reason when it could not be started (not found, not
+// executable, the folder gone).
+bool startDetached(const std::vector<std::string>& argv, const std::string& workingDir, std::string* error);
 
 // From now on a write past the process's file-size limit fails with an
 // error (EFBIG) instead of ending the process, so a save that cannot be

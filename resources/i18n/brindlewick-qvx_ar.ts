@@ -987,6 +987,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>لا يعمل الاختصار في هذه الجلسة: سطح المكتب لا يقدّم للبرامج اختصارات لوحة مفاتيح عامة (بوابة GlobalShortcuts)، وفي جلسة Wayland لا تصل المفاتيح إلى برنامج X11 أثناء استخدام نوافذ أخرى. يمكنك ربط الأمر «brindlewick-qvx --peek» باختصار في إعدادات سطح المكتب.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1111,6 +1118,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>فتح الطرفية</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>انقر بزر الفأرة الأيمن على سطح المكتب واختر «اضبط سطح المكتب والخلفية…». في «التخطيط» اختر «سطح المكتب» بدلًا من «عرض المجلد» ثم انقر «طبّق».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>انقر بزر الفأرة الأيمن على سطح المكتب واختر «اضبط سطح المكتب والخلفية…». في «التخطيط» اختر «عرض المجلد» من جديد ثم انقر «طبّق».</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2094,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>لا يسمح سطح المكتب في هذه الجلسة بوضع النوافذ في طبقة سطح المكتب أسفل النوافذ الأخرى. يظهر Brindlewick Quorvane في نافذة عادية.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2274,6 +2296,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>لا يحدد المشغّل أي برنامج أو عنوان يمكن فتحه.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>يشير المُشغِّل إلى شيء غير موجود: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>يشير المُشغِّل إلى مُشغِّل آخر («%1»)، ولا يُفتح من هنا.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2284,6 +2314,22 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>تعذّرت كتابة السجل اللازم لاستعادته: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>لم يستجب %1</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>نسخة احتياطية غير صالحة</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>لا توجد سلة مهملات: المجلد %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>لا توجد سلة مهملات تستقبله؛ تُرك في مكانه.</translation>
     </message>
 </context>
 </TS>

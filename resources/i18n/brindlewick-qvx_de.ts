@@ -987,6 +987,13 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>Das Tastenkürzel funktioniert in dieser Sitzung nicht: Der Desktop bietet Programmen keine globalen Tastenkürzel an (das Portal GlobalShortcuts), und in einer Wayland-Sitzung erreichen Tasten ein X11-Programm nicht, während andere Fenster benutzt werden. Sie können den Befehl „brindlewick-qvx --peek“ in den Desktop-Einstellungen einem Tastenkürzel zuweisen.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1107,6 +1114,14 @@ Was möchten Sie tun?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Terminal öffnen</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf die Arbeitsfläche und wählen Sie „Arbeitsfläche und Hintergrundbild einrichten …“. Wählen Sie unter „Layout“ „Arbeitsfläche“ statt „Ordneransicht“ und klicken Sie auf „Anwenden“.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf die Arbeitsfläche und wählen Sie „Arbeitsfläche und Hintergrundbild einrichten …“. Wählen Sie unter „Layout“ wieder „Ordneransicht“ und klicken Sie auf „Anwenden“.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2070,13 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Der Desktop dieser Sitzung lässt keine Fenster in der Desktop-Ebene unter den anderen zu. Brindlewick Quorvane wird in einem normalen Fenster angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2250,6 +2272,14 @@ Was möchten Sie tun?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Der Starter nennt kein Programm und keine Adresse, die sich öffnen lassen.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Der Starter verweist auf etwas, das nicht existiert: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Der Starter verweist auf einen anderen Starter („%1“), der von hier aus nicht geöffnet wird.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2260,6 +2290,22 @@ Was möchten Sie tun?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Die Angaben zum Wiederherstellen konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>ungültige Sicherung</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Es gibt keinen Papierkorb: Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Es gibt keinen Papierkorb, der es aufnimmt; es wurde an seinem Platz gelassen.</translation>
     </message>
 </context>
 </TS>

@@ -987,6 +987,13 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>The shortcut does not work in this session: the desktop offers no global keyboard shortcuts to programs (the GlobalShortcuts portal), and in a Wayland session keys do not reach an X11 program while other windows are in use. You can assign the command “brindlewick-qvx --peek” to a shortcut in the desktop settings.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1107,6 +1114,14 @@ What do you want to do?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Open terminal</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Right-click the desktop and choose “Configure Desktop and Wallpaper…”. Under “Layout”, choose “Desktop” instead of “Folder View” and click “Apply”.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Right-click the desktop and choose “Configure Desktop and Wallpaper…”. Under “Layout”, choose “Folder View” again and click “Apply”.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2070,13 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>The desktop of this session does not let windows lie in the desktop layer, below the others. Brindlewick Quorvane is shown in an ordinary window.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2250,6 +2272,14 @@ What do you want to do?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>The launcher names no program or address that can be opened.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>The launcher points to something that does not exist: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>The launcher points to another launcher (“%1”), which is not opened from here.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2260,6 +2290,22 @@ What do you want to do?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Could not write the record needed to restore it: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 did not respond</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>invalid backup</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>There is no trash: the folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>There is no trash to take it; it was left where it was.</translation>
     </message>
 </context>
 </TS>

@@ -987,6 +987,13 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>La klavkombino ne funkcias en ĉi tiu seanco: la labortablo ne proponas ĉieajn klavkombinojn al programoj (la portalo GlobalShortcuts), kaj en Wayland-seanco klavoj ne atingas X11-programon dum oni uzas aliajn fenestrojn. Vi povas atribui la komandon „brindlewick-qvx --peek“ al klavkombino en la agordoj de la labortablo.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1107,6 +1114,14 @@ Kion vi volas fari?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Malfermi terminalon</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Dekstre alklaku la labortablon kaj elektu «Agordi labortablon kaj ekranfonon…». Sub «Aranĝo» elektu «Labortablo» anstataŭ «Dosieruja vido» kaj alklaku «Apliki».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Dekstre alklaku la labortablon kaj elektu «Agordi labortablon kaj ekranfonon…». Sub «Aranĝo» denove elektu «Dosieruja vido» kaj alklaku «Apliki».</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2070,13 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>La labortablo de ĉi tiu seanco ne permesas meti fenestrojn en la labortablan tavolon, sub la aliaj. Brindlewick Quorvane aperas en ordinara fenestro.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2250,6 +2272,14 @@ Kion vi volas fari?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>La lanĉilo indikas nek programon nek adreson malfermeblan.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>La lanĉilo montras al io, kio ne ekzistas: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>La lanĉilo montras al alia lanĉilo («%1»), kiu ne malfermiĝas de ĉi tie.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2260,6 +2290,22 @@ Kion vi volas fari?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Ne eblis skribi la registron por restarigi ĝin: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 ne respondis</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>nevalida sekurkopio</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Ne estas rubujo: la dosierujo %1 ne ekzistas.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Ne estas rubujo por akcepti ĝin; ĝi restis kie ĝi estis.</translation>
     </message>
 </context>
 </TS>

@@ -987,6 +987,13 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>Le raccourci ne fonctionne pas dans cette session : le bureau n’offre pas de raccourcis clavier globaux aux programmes (le portail GlobalShortcuts), et dans une session Wayland les touches n’atteignent pas un programme X11 pendant qu’on utilise d’autres fenêtres. Vous pouvez associer la commande « brindlewick-qvx --peek » à un raccourci dans les paramètres du bureau.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1107,6 +1114,14 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Ouvrir un terminal</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Faites un clic droit sur le bureau et choisissez « Configurer le bureau et le fond d’écran… ». Dans « Disposition », choisissez « Bureau » au lieu de « Vue de dossier », puis cliquez sur « Appliquer ».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Faites un clic droit sur le bureau et choisissez « Configurer le bureau et le fond d’écran… ». Dans « Disposition », choisissez de nouveau « Vue de dossier », puis cliquez sur « Appliquer ».</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2070,13 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Le bureau de cette session ne permet pas de placer des fenêtres dans la couche du bureau, sous les autres. Brindlewick Quorvane s’affiche dans une fenêtre ordinaire.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2250,6 +2272,14 @@ Que voulez-vous faire ?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Le lanceur n’indique aucun programme ni aucune adresse qui puisse être ouvert.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Le lanceur pointe vers quelque chose qui n’existe pas : %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Le lanceur pointe vers un autre lanceur (« %1 »), qui ne s’ouvre pas depuis ici.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2260,6 +2290,22 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Impossible d’écrire les informations nécessaires à sa restauration : %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>sauvegarde non valide</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Il n’y a pas de corbeille : le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Aucune corbeille ne peut l’accueillir ; il a été laissé à sa place.</translation>
     </message>
 </context>
 </TS>

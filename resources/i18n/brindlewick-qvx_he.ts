@@ -987,6 +987,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>קיצור המקשים לא עובד בהפעלה זו: שולחן העבודה אינו מציע לתוכניות קיצורי מקלדת גלובליים (הפורטל GlobalShortcuts), ובהפעלת Wayland מקשים אינם מגיעים לתוכנית X11 בזמן שמשתמשים בחלונות אחרים. אפשר לשייך את הפקודה „brindlewick-qvx --peek” לקיצור מקשים בהגדרות שולחן העבודה.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1107,6 +1114,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>פתיחת מסוף</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>לחצו לחיצה ימנית על שולחן העבודה ובחרו „הגדרת שולחן העבודה והרקע…”. תחת „פריסה” בחרו „שולחן עבודה” במקום „תצוגת תיקייה” ולחצו „החלה”.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>לחצו לחיצה ימנית על שולחן העבודה ובחרו „הגדרת שולחן העבודה והרקע…”. תחת „פריסה” בחרו שוב „תצוגת תיקייה” ולחצו „החלה”.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2070,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>שולחן העבודה של הפעלה זו אינו מאפשר להניח חלונות בשכבת שולחן העבודה, מתחת לאחרים. Brindlewick Quorvane מוצג בחלון רגיל.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2250,6 +2272,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>המשגר אינו מציין תוכנה או כתובת שניתן לפתוח.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>המשגר מצביע על משהו שאינו קיים: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>המשגר מצביע על משגר אחר („%1”), שאינו נפתח מכאן.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2260,6 +2290,22 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>לא ניתן לכתוב את הרשומה הדרושה לשחזורו: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 לא הגיב</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>גיבוי לא תקין</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>אין סל מחזור: התיקייה %1 אינה קיימת.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>אין סל מחזור שיקבל אותו; הוא נשאר במקומו.</translation>
     </message>
 </context>
 </TS>

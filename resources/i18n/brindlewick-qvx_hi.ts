@@ -987,6 +987,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>इस सत्र में शॉर्टकट काम नहीं करता: डेस्कटॉप प्रोग्रामों को वैश्विक कीबोर्ड शॉर्टकट नहीं देता (GlobalShortcuts पोर्टल), और Wayland सत्र में दूसरी विंडो इस्तेमाल होते समय कुंजियाँ किसी X11 प्रोग्राम तक नहीं पहुँचतीं। आप डेस्कटॉप की सेटिंग में “brindlewick-qvx --peek” आदेश को किसी शॉर्टकट से जोड़ सकते हैं।</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1107,6 +1114,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>टर्मिनल खोलें</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>डेस्कटॉप पर दायाँ क्लिक करें और “डेस्कटॉप और वॉलपेपर कॉन्फ़िगर करें…” चुनें। “लेआउट” में “फ़ोल्डर दृश्य” की जगह “डेस्कटॉप” चुनें और “लागू करें” दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>डेस्कटॉप पर दायाँ क्लिक करें और “डेस्कटॉप और वॉलपेपर कॉन्फ़िगर करें…” चुनें। “लेआउट” में फिर से “फ़ोल्डर दृश्य” चुनें और “लागू करें” दबाएँ।</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2070,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>इस सत्र का डेस्कटॉप विंडो को डेस्कटॉप परत में, बाकी विंडो के नीचे, रखने नहीं देता। Brindlewick Quorvane एक सामान्य विंडो में दिखाया जाता है।</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2250,6 +2272,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>लॉन्चर कोई ऐसा प्रोग्राम या पता नहीं बताता जिसे खोला जा सके।</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>लॉन्चर ऐसी चीज़ की ओर इशारा करता है जो मौजूद नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>लॉन्चर किसी दूसरे लॉन्चर («%1») की ओर इशारा करता है, जो यहाँ से नहीं खुलता।</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2260,6 +2290,22 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>इसे पुनर्स्थापित करने का रिकॉर्ड नहीं लिखा जा सका: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 ने जवाब नहीं दिया</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>अमान्य बैकअप</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>कोई कचरा पेटी नहीं है: फ़ोल्डर %1 मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>इसे रखने के लिए कोई कचरा पेटी नहीं है; इसे वहीं छोड़ दिया गया जहाँ यह था।</translation>
     </message>
 </context>
 </TS>

@@ -987,6 +987,13 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>La scorciatoia non funziona in questa sessione: il desktop non offre scorciatoie da tastiera globali ai programmi (il portale GlobalShortcuts) e in una sessione Wayland i tasti non arrivano a un programma X11 mentre si usano altre finestre. Puoi assegnare il comando «brindlewick-qvx --peek» a una scorciatoia nelle impostazioni del desktop.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1107,6 +1114,14 @@ Cosa desidera fare?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Apri terminale</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Fai clic destro sul desktop e scegli «Configura desktop e sfondo…». In «Disposizione», scegli «Desktop» invece di «Vista delle cartelle» e premi «Applica».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Fai clic destro sul desktop e scegli «Configura desktop e sfondo…». In «Disposizione», scegli di nuovo «Vista delle cartelle» e premi «Applica».</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2070,13 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Il desktop di questa sessione non permette di mettere finestre nel livello del desktop, sotto le altre. Brindlewick Quorvane viene mostrato in una finestra normale.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2250,6 +2272,14 @@ Cosa desidera fare?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>L’avviatore non indica alcun programma né indirizzo che si possa aprire.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Il lanciatore punta a qualcosa che non esiste: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Il lanciatore punta a un altro lanciatore («%1»), che non si apre da qui.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2260,6 +2290,22 @@ Cosa desidera fare?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Impossibile scrivere le informazioni per ripristinarlo: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 non ha risposto</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>copia di sicurezza non valida</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Non c’è un cestino: la cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Non c’è un cestino che lo accolga; è stato lasciato dov’era.</translation>
     </message>
 </context>
 </TS>

@@ -987,6 +987,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>このセッションではショートカットが働きません。デスクトップがプログラムにグローバルなキーボードショートカット（GlobalShortcuts ポータル）を提供しておらず、Wayland セッションでは他のウィンドウを使っている間、キーが X11 のプログラムに届かないためです。デスクトップの設定で「brindlewick-qvx --peek」コマンドをショートカットに割り当てることができます。</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1106,6 +1113,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>ターミナルを開く</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>デスクトップを右クリックし、「デスクトップと壁紙を設定…」を選びます。「レイアウト」で「フォルダビュー」の代わりに「デスクトップ」を選び、「適用」を押します。</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>デスクトップを右クリックし、「デスクトップと壁紙を設定…」を選びます。「レイアウト」で再び「フォルダビュー」を選び、「適用」を押します。</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2064,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>このセッションのデスクトップでは、ウィンドウを他のウィンドウの下のデスクトップ層に置けません。Brindlewick Quorvane は通常のウィンドウで表示されます。</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2244,6 +2266,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>ランチャーには開けるプログラムもアドレスも指定されていません。</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>ランチャーが存在しないものを指しています: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>ランチャーが別のランチャー（「%1」）を指しています。ここからは開きません。</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2254,6 +2284,22 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>復元に必要な情報を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 が応答しませんでした</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>無効なバックアップ</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>ごみ箱がありません: フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>受け入れるごみ箱がありません。元の場所に残しました。</translation>
     </message>
 </context>
 </TS>

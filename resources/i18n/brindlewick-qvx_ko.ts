@@ -987,6 +987,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>이 세션에서는 단축키가 작동하지 않습니다. 데스크톱이 프로그램에 전역 키보드 단축키(GlobalShortcuts 포털)를 제공하지 않으며, Wayland 세션에서는 다른 창을 사용하는 동안 키가 X11 프로그램에 전달되지 않습니다. 데스크톱 설정에서 “brindlewick-qvx --peek” 명령을 단축키에 지정할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1106,6 +1113,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>터미널 열기</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>바탕 화면을 마우스 오른쪽 단추로 클릭하고 &quot;바탕 화면 및 배경 그림 설정…&quot;을 선택하십시오. &quot;레이아웃&quot;에서 &quot;폴더 보기&quot; 대신 &quot;바탕 화면&quot;을 선택하고 &quot;적용&quot;을 누르십시오.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>바탕 화면을 마우스 오른쪽 단추로 클릭하고 &quot;바탕 화면 및 배경 그림 설정…&quot;을 선택하십시오. &quot;레이아웃&quot;에서 다시 &quot;폴더 보기&quot;를 선택하고 &quot;적용&quot;을 누르십시오.</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2064,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>이 세션의 데스크톱은 창을 다른 창 아래의 데스크톱 계층에 둘 수 없게 합니다. Brindlewick Quorvane은 일반 창으로 표시됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2244,6 +2266,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>실행기에 열 수 있는 프로그램이나 주소가 지정되어 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>실행기가 존재하지 않는 대상을 가리킵니다: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>실행기가 다른 실행기(«%1»)를 가리킵니다. 여기에서는 열지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2254,6 +2284,22 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>복원에 필요한 기록을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1이(가) 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>잘못된 백업</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>휴지통이 없습니다: %1 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>받아 줄 휴지통이 없습니다. 원래 자리에 두었습니다.</translation>
     </message>
 </context>
 </TS>

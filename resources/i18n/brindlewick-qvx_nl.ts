@@ -987,6 +987,13 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>De sneltoets werkt niet in deze sessie: het bureaublad biedt programma’s geen globale sneltoetsen aan (het portaal GlobalShortcuts), en in een Wayland-sessie bereiken toetsen een X11-programma niet terwijl andere vensters in gebruik zijn. U kunt de opdracht ‘brindlewick-qvx --peek’ aan een sneltoets koppelen in de instellingen van het bureaublad.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1107,6 +1114,14 @@ Wat wilt u doen?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Terminal openen</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klik met de rechtermuisknop op het bureaublad en kies ‘Bureaublad en achtergrond configureren…’. Kies bij ‘Indeling’ ‘Bureaublad’ in plaats van ‘Mapweergave’ en klik op ‘Toepassen’.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Klik met de rechtermuisknop op het bureaublad en kies ‘Bureaublad en achtergrond configureren…’. Kies bij ‘Indeling’ opnieuw ‘Mapweergave’ en klik op ‘Toepassen’.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2070,13 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Het bureaublad van deze sessie staat geen vensters toe in de bureaubladlaag, onder de andere. Brindlewick Quorvane wordt in een gewoon venster getoond.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2250,6 +2272,14 @@ Wat wilt u doen?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>De starter noemt geen programma of adres dat geopend kan worden.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>De starter verwijst naar iets dat niet bestaat: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>De starter verwijst naar een andere starter (‘%1’), die niet van hieruit wordt geopend.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2260,6 +2290,22 @@ Wat wilt u doen?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Kan de gegevens om het terug te zetten niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 reageerde niet</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>ongeldige reservekopie</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Er is geen prullenbak: de map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Er is geen prullenbak om het op te nemen; het is gebleven waar het was.</translation>
     </message>
 </context>
 </TS>

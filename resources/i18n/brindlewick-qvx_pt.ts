@@ -987,6 +987,13 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>O atalho não funciona nesta sessão: o ambiente de trabalho não oferece atalhos de teclado globais aos programas (o portal GlobalShortcuts) e, numa sessão Wayland, as teclas não chegam a um programa X11 enquanto se usam outras janelas. Pode atribuir o comando «brindlewick-qvx --peek» a um atalho nas definições do ambiente de trabalho.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1107,6 +1114,14 @@ O que deseja fazer?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Abrir terminal</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Clique com o botão direito na área de trabalho e escolha «Configurar a área de trabalho e o papel de parede…». Em «Disposição», escolha «Área de trabalho» em vez de «Visão de pastas» e clique em «Aplicar».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Clique com o botão direito na área de trabalho e escolha «Configurar a área de trabalho e o papel de parede…». Em «Disposição», volte a escolher «Visão de pastas» e clique em «Aplicar».</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2070,13 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>O ambiente de trabalho desta sessão não permite pôr janelas na camada do ambiente de trabalho, por baixo das outras. O Brindlewick Quorvane é mostrado numa janela normal.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2250,6 +2272,14 @@ O que deseja fazer?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>O lançador não indica nenhum programa nem endereço que possa ser aberto.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>O lançador aponta para algo que não existe: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>O lançador aponta para outro lançador («%1»), que não é aberto a partir daqui.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2260,6 +2290,22 @@ O que deseja fazer?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Não foi possível gravar o registo para o restaurar: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 não respondeu</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>cópia de segurança inválida</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Não há lixeira: a pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Não há lixeira que o receba; foi deixado onde estava.</translation>
     </message>
 </context>
 </TS>

@@ -987,6 +987,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>Сочетание клавиш не работает в этом сеансе: рабочий стол не предоставляет программам глобальных сочетаний клавиш (портал GlobalShortcuts), а в сеансе Wayland нажатия не доходят до программы X11, пока используются другие окна. Можно назначить команду «brindlewick-qvx --peek» сочетанию клавиш в настройках рабочего стола.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1108,6 +1115,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>Открыть терминал</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Щёлкните правой кнопкой мыши по рабочему столу и выберите «Настроить рабочий стол и обои…». В поле «Вариант» выберите «Рабочий стол» вместо «Просмотр папки» и нажмите «Применить».</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Щёлкните правой кнопкой мыши по рабочему столу и выберите «Настроить рабочий стол и обои…». В поле «Вариант» снова выберите «Просмотр папки» и нажмите «Применить».</translation>
     </message>
 </context>
 <context>
@@ -2061,6 +2076,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Рабочий стол этого сеанса не позволяет помещать окна в слой рабочего стола, под остальными. Brindlewick Quorvane показывается в обычном окне.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2256,6 +2278,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Ярлык запуска не указывает ни программу, ни адрес, которые можно открыть.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Ярлык запуска указывает на то, чего не существует: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Ярлык запуска указывает на другой ярлык («%1»), который отсюда не открывается.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2266,6 +2296,22 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Не удалось записать сведения для восстановления: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 не ответил</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>недопустимая резервная копия</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Корзины нет: папка %1 не существует.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Нет корзины, которая могла бы его принять; он оставлен на месте.</translation>
     </message>
 </context>
 </TS>

@@ -987,6 +987,13 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>Kısayol bu oturumda çalışmıyor: masaüstü programlara genel klavye kısayolları sunmuyor (GlobalShortcuts portalı) ve bir Wayland oturumunda diğer pencereler kullanılırken tuşlar bir X11 programına ulaşmıyor. “brindlewick-qvx --peek” komutunu masaüstü ayarlarında bir kısayola atayabilirsiniz.</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1106,6 +1113,14 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>Abrir terminal</source>
         <translation>Terminali aç</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Masaüstüne sağ tıklayın ve “Masaüstünü ve Duvar Kağıdını Yapılandır…” seçeneğini seçin. “Yerleşim” altında “Klasör Görünümü” yerine “Masaüstü”nü seçin ve “Uygula”ya tıklayın.</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>Masaüstüne sağ tıklayın ve “Masaüstünü ve Duvar Kağıdını Yapılandır…” seçeneğini seçin. “Yerleşim” altında yeniden “Klasör Görünümü”nü seçin ve “Uygula”ya tıklayın.</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2064,13 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>Bu oturumun masaüstü, pencerelerin diğerlerinin altındaki masaüstü katmanına yerleşmesine izin vermiyor. Brindlewick Quorvane sıradan bir pencerede gösteriliyor.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2244,6 +2266,14 @@ Ne yapmak istiyorsunuz?</translation>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>Başlatıcı, açılabilecek bir program ya da adres belirtmiyor.</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>Başlatıcı var olmayan bir şeyi gösteriyor: %1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>Başlatıcı başka bir başlatıcıyı («%1») gösteriyor; o buradan açılmaz.</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2254,6 +2284,22 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>Geri yükleme kaydı yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>geçersiz yedek</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>Çöp kutusu yok: %1 klasörü mevcut değil.</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>Onu alacak bir çöp kutusu yok; olduğu yerde bırakıldı.</translation>
     </message>
 </context>
 </TS>

@@ -987,6 +987,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::GlobalShortcuts</name>
+    <message>
+        <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
+        <translation>此快捷键在本会话中无效：桌面不向程序提供全局键盘快捷键（GlobalShortcuts 门户），而且在 Wayland 会话中使用其他窗口时，按键不会传到 X11 程序。您可以在桌面设置中将命令“brindlewick-qvx --peek”分配给一个快捷键。</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1106,6 +1113,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Abrir terminal</source>
         <translation>打开终端</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», elija «Escritorio» en lugar de «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>右键单击桌面，选择“配置桌面和壁纸…”。在“布局”中选择“桌面”而不是“文件夹视图”，然后点击“应用”。</translation>
+    </message>
+    <message>
+        <source>Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En «Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».</source>
+        <translation>右键单击桌面，选择“配置桌面和壁纸…”。在“布局”中重新选择“文件夹视图”，然后点击“应用”。</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2064,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::ShellBackend</name>
+    <message>
+        <source>El escritorio de esta sesión no deja poner ventanas en la capa del escritorio, debajo de las demás. Brindlewick Quorvane se muestra en una ventana normal.</source>
+        <translation>此会话的桌面不允许将窗口放在桌面层（其他窗口之下）。Brindlewick Quorvane 将显示在普通窗口中。</translation>
+    </message>
+</context>
+<context>
     <name>qv::Snapshots</name>
     <message>
         <source>el archivo es demasiado grande</source>
@@ -2244,6 +2266,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El lanzador no indica ningún programa ni dirección que se pueda abrir.</source>
         <translation>启动器未指定任何可打开的程序或地址。</translation>
     </message>
+    <message>
+        <source>El lanzador apunta a algo que no existe: %1</source>
+        <translation>启动器指向不存在的项目：%1</translation>
+    </message>
+    <message>
+        <source>El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.</source>
+        <translation>启动器指向另一个启动器（“%1”），不会从这里打开。</translation>
+    </message>
 </context>
 <context>
     <name>qv::platform</name>
@@ -2254,6 +2284,22 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo escribir el registro para restaurarlo: %1</source>
         <translation>无法写入用于还原的记录：%1</translation>
+    </message>
+    <message>
+        <source>%1 no respondió</source>
+        <translation>%1 没有响应</translation>
+    </message>
+    <message>
+        <source>copia de seguridad no válida</source>
+        <translation>备份无效</translation>
+    </message>
+    <message>
+        <source>No hay papelera: no existe la carpeta %1.</source>
+        <translation>没有回收站：文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>No hay papelera que lo acoja; se dejó donde estaba.</source>
+        <translation>没有可接收它的回收站；已将其留在原处。</translation>
     </message>
 </context>
 </TS>

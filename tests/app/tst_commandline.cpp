@@ -18,6 +18,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,7 +66,7 @@ Run run(const QStringList& args, bool withDisplay = false, qint64 fileSizeLimit 
     QEventLoop loop;
     QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&p, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(qvtest::scaled(60000), &loop, &QEventLoop::quit);
     p.start(QStringLiteral(QV_PROGRAM), args);
     Run r;
     if (p.state() != QProcess::NotRunning)
@@ -134,6 +136,8 @@ private slots:
     void exportWritesWholeConfiguration_data();
     void exportWritesWholeConfiguration();
     void damagedConfigurationBeforeExport();
+    void exportRefusesWhatIsNoRegularFile_data();
+    void exportRefusesWhatIsNoRegularFile();
     void importTakesSnapshotAndSaves();
     void importRefusesForeignFile();
     void importReportsFailedSave();
@@ -290,6 +294,62 @@ void TestCommandLine::exportWritesWholeConfiguration()
         QCOMPARE(o.value(QLatin1String("fences")).toArray().size(), 1);
     }
     QFile::remove(target);
+}
+
+void TestCommandLine::exportRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("node");    // "fifo", "device" (one of the test's own) or a path in /dev
+    QTest::addColumn<int>("links");       // how many links lead to it
+    QTest::newRow("FIFO") << "fifo" << 0;
+    QTest::newRow("link to a FIFO") << "fifo" << 1;
+    QTest::newRow("link to a link to a FIFO") << "fifo" << 2;
+    QTest::newRow("device node") << "device" << 0;
+    QTest::newRow("link to a device node") << "device" << 1;
+    QTest::newRow("/dev/full") << "/dev/full" << 0;
+    QTest::newRow("link to /dev/zero") << "/dev/zero" << 1;
+}
+
+// An export over a device or a FIFO, or a link to one, is refused with the
+// reason; the node stays what it was, and nothing is left beside it.
+void TestCommandLine::exportRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, node);
+    QFETCH(int, links);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString target = dir.filePath(QStringLiteral("node"));
+    if (node == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (node == QLatin1String("device")) {
+        if (::getuid() != 0)
+            QSKIP("a device node of the test's own needs root");
+        // The numbers of the null device, under a name of the test's own.
+        QCOMPARE(::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    } else {
+        // Were the refusal to fail, root would lose the machine's own node.
+        if (::access("/dev", W_OK) == 0)
+            QSKIP("the process may replace nodes in /dev; the test's own device node covers this");
+        target = node;
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(target).constData(), &before), 0);
+    QString given = target;
+    for (int i = 0; i < links; ++i) {
+        const QString link = dir.filePath(QStringLiteral("link%1.json").arg(i));
+        QVERIFY(QFile::link(given, link));
+        given = link;
+    }
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    const Run r = run({QStringLiteral("--export"), given});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QStringLiteral("brindlewick-qvx: No se pudo exportar: %1 no es un archivo normal\n").arg(given));
+    struct stat after {};
+    QCOMPARE(::lstat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
 }
 
 void TestCommandLine::damagedConfigurationBeforeExport()

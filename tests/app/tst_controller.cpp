@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -33,6 +34,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QThreadPool>
 
 #include <utime.h>
 
@@ -68,6 +70,7 @@ private slots:
     void cleanupTestCase() { QVERIFY(qvtest::endOwnWatchdogs()); }
 
     void startRunsInOrder();
+    void opaqueSurfacesFollowCompositor();
     void productionChoices();
     void nativePollOnlyOnItsDesktops_data();
     void nativePollOnlyOnItsDesktops();
@@ -90,6 +93,7 @@ private slots:
     void reconcile_data();
     void reconcile();
     void desktopReadInTheBackground();
+    void listingBatchesTogether();
     void loadAtStartStamps();
     void clipboardCutMarks_data();
     void clipboardCutMarks();
@@ -147,31 +151,6 @@ void TestController::startRunsInOrder()
     s.autoSnapshots = true;
     s.firstRunDone = false;
     s.look.tint = TintMode::Auto;  // so the tint asks for the wallpapers
-    auto c = make();
-    QVERIFY(m_journal->isEmpty());  // the constructor changes nothing outside
-    QVERIFY(!c->findChild<QSystemTrayIcon*>());
-
-    // No notification-area host here: said once, and start-up goes on.
-    QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
-    qvtest::startListed(*c);
-    const QStringList expected = {
-        QStringLiteral("hide"),
-        QStringLiteral("prepare A"), QStringLiteral("afterShow A"),
-        QStringLiteral("prepare B"), QStringLiteral("afterShow B"),
-        QStringLiteral("wallpapers"),
-        QStringLiteral("widgets"),
-    };
-    QCOMPARE(*m_journal, expected);
-    QVERIFY(ControllerProbe::hidNativeIcons(*c));
-    QCOMPARE(ControllerProbe::signature(*c), kTwoScreens);
-    QCOMPARE(m_store->doc().lastSignature, kTwoScreens);
-    QVERIFY(c->surfaceFor(QStringLiteral("A")) && c->surfaceFor(QStringLiteral("B")));
-    QVERIFY(c->findChild<QSystemTrayIcon*>());
-    QVERIFY(ControllerProbe::timer(*c, "snapshot").isActive());
-    QCOMPARE(Snapshots(Snapshots::defaultDir()).list().size(), 1);  // the daily one
-    // The loose desktop items got cells on the primary screen.
-    QCOMPARE(c->looseItemsOn(QStringLiteral("A")), c->desktopSource()->items().keys());
-    QVERIFY(ControllerProbe::timer(*c, "tint").isActive());
     // The welcome wizard appears 400 ms after start, without parent.
     const auto wizard = [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -180,13 +159,81 @@ void TestController::startRunsInOrder()
         }
         return static_cast<FirstRunWizard*>(nullptr);
     };
-    QTest::qWait(250);
+    auto c = make();
+    QVERIFY(m_journal->isEmpty());  // the constructor changes nothing outside
+    QVERIFY(!c->findChild<QSystemTrayIcon*>());
+
+    qvtest::listDesktopNow(*c);
+    QElapsedTimer clock;
+    clock.start();
+    c->start();
+    // What the first frame shows comes first; the rest waits for it.
+    const QStringList beforeFrame = {
+        QStringLiteral("hide"),
+        QStringLiteral("prepare A"), QStringLiteral("afterShow A"),
+        QStringLiteral("prepare B"), QStringLiteral("afterShow B"),
+        QStringLiteral("widgets"),
+    };
+    QCOMPARE(*m_journal, beforeFrame);
+    QVERIFY(ControllerProbe::hidNativeIcons(*c));
+    QCOMPARE(ControllerProbe::signature(*c), kTwoScreens);
+    QCOMPARE(m_store->doc().lastSignature, kTwoScreens);
+    QVERIFY(c->surfaceFor(QStringLiteral("A")) && c->surfaceFor(QStringLiteral("B")));
+    QVERIFY(!c->findChild<QSystemTrayIcon*>());
+    QVERIFY(!ControllerProbe::timer(*c, "snapshot").isActive());
+    QCOMPARE(Snapshots(Snapshots::defaultDir()).list().size(), 0);
     QVERIFY(!wizard());
+
+    // Each surface's first paint goes to the journal as it comes.
+    qvtest::FirstPaints paints(c->surfaces(), m_journal);
+    QSignalSpy finished(c.get(), &Controller::startFinished);
+    // No notification-area host here: said once, and start-up goes on.
+    QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
+    QVERIFY(finished.wait(qvtest::scaled(5000)));
+    const QStringList expected = beforeFrame
+        + QStringList{QStringLiteral("first paint"), QStringLiteral("first paint"), QStringLiteral("wallpapers")};
+    QCOMPARE(*m_journal, expected);
+    QVERIFY(c->findChild<QSystemTrayIcon*>());
+    QVERIFY(ControllerProbe::timer(*c, "snapshot").isActive());
+    QCOMPARE(Snapshots(Snapshots::defaultDir()).list().size(), 1);  // the daily one
+    QCOMPARE(finished.size(), 1);
+    // The loose desktop items got cells on the primary screen.
+    QCOMPARE(c->looseItemsOn(QStringLiteral("A")), c->desktopSource()->items().keys());
+    QVERIFY(ControllerProbe::timer(*c, "tint").isActive());
     QTRY_VERIFY(wizard());
+    // Seen no sooner than it came: however late a busy machine looks, never
+    // before its time (a coarse timer may come 5 % early).
+    QVERIFY2(clock.elapsed() >= 380, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(wizard()->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(!wizard()->parentWidget());
     wizard()->close();
     QVERIFY(m_store->doc().settings.firstRunDone);
+}
+
+// Without a compositor the surfaces are opaque windows; once one runs they
+// are made anew with alpha, fences and all, and the check stops.
+void TestController::opaqueSurfacesFollowCompositor()
+{
+    Document& d = m_store->doc();
+    Fence* f = addFenceAt(d, QStringLiteral("F"), QStringLiteral("A"), QRect(100, 100, 300, 200), kTwoScreens);
+    const QString id = f->id;
+    auto c = make();
+    m_backend->translucent = false;
+    qvtest::startListed(*c);
+    QPointer<DesktopSurface> before = c->surfaceFor(QStringLiteral("A"));
+    QVERIFY(before && !before->isTranslucent());
+    QVERIFY(ControllerProbe::timer(*c, "compositor").isActive());
+    ControllerProbe::checkCompositor(*c);  // still none
+    QCOMPARE(c->surfaceFor(QStringLiteral("A")), before.data());
+
+    m_backend->translucent = true;
+    ControllerProbe::checkCompositor(*c);
+    DesktopSurface* after = c->surfaceFor(QStringLiteral("A"));
+    QVERIFY(after && after != before && after->isTranslucent() && after->isVisible());
+    QVERIFY(c->surfaceFor(QStringLiteral("B"))->isTranslucent());
+    QVERIFY(after->fenceWidgetTable().value(id));
+    QVERIFY(!ControllerProbe::timer(*c, "compositor").isActive());
+    QTRY_VERIFY(!before);
 }
 
 // The choices the program makes itself: the plain-window backend when the
@@ -559,7 +606,12 @@ void TestController::rehideAfterNewScreen()
     *m_desktop->iconState = NativeDesktop::Shown;
     m_journal->clear();
     QScreen* added = qvtest::addScreen(QStringLiteral("D"), QRect(2280, 0, 640, 480));
-    QTest::qWait(1800);
+    // Hidden again once the screen has settled (1.5 s), or still not when
+    // that time is long past.
+    if (rehidden)
+        QTRY_COMPARE(m_journal->count(QStringLiteral("hide")), 1);
+    else
+        QTest::qWait(qvtest::scaled(1800));
     QCOMPARE(m_journal->count(QStringLiteral("hide")), rehidden ? 1 : 0);
     qvtest::removeScreen(added);
 }
@@ -762,6 +814,27 @@ void TestController::desktopReadInTheBackground()
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("nuevo.txt")}));
     QTRY_COMPARE(d.fenceOf(QStringLiteral("nuevo.txt")), id);
     QCOMPARE(d.fenceOf(QStringLiteral("viejo000.txt")), QString());
+}
+
+// Batches of the first listing that wait together are taken in together:
+// the views hear of them once, and lay themselves out once.
+void TestController::listingBatchesTogether()
+{
+    for (int i = 0; i < 400; ++i)
+        QVERIFY(qvtest::putOnDesktop({QStringLiteral("lote%1.txt").arg(i, 3, 10, QLatin1Char('0'))}));
+    auto c = make();
+    QSignalSpy listed(c->desktopSource(), &DesktopFolder::listed);
+    QSignalSpy added(c->desktopSource(), &DesktopFolder::itemsAdded);
+    QSignalSpy changed(c.get(), &Controller::itemsChanged);
+    // The worker hands over its first batch early, then the rest.
+    auto* listing = qApp->findChild<QThreadPool*>(QStringLiteral("qv-listing"));
+    QVERIFY(listing);
+    QVERIFY(listing->waitForDone(qvtest::scaled(30000)));
+    c->start();
+    QCOMPARE(listed.size(), 1);
+    QVERIFY(added.size() >= 2);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(c->cellOf(QStringLiteral("lote399.txt")));
 }
 
 void TestController::loadAtStartStamps()

@@ -9,10 +9,12 @@
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "desktop/transferseam.h"
+#include "platform/filenames.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/fakeopener.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "views/itemview.h"
@@ -93,6 +95,7 @@ private slots:
     void openFailureSaysWhy();
     void trashAndDelete();
     void recycleBinAndRelativePathsUntouched();
+    void namesThatAreNotUtf8KeepTheirBytes();
 
 private:
     std::unique_ptr<Controller> make();
@@ -108,13 +111,7 @@ void TestControllerDrops::init()
 {
     qvtest::clearDesktop();
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
-    QFile::remove(Store::defaultPath());
-    m_store = std::make_unique<Store>(Store::defaultPath());
-    Settings& s = m_store->doc().settings;
-    s.firstRunDone = true;
-    s.autostart = false;
-    s.autoSnapshots = false;
-    s.hideNativeWhileRunning = false;
+    m_store = qvtest::freshStore();
     m_i18n = std::make_unique<I18n>();
     m_journal = std::make_shared<QStringList>();
     m_warnings.clear();
@@ -134,6 +131,8 @@ void TestControllerDrops::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_i18n.reset();
     m_store.reset();
+    qvtest::emptyRawFolder(QFile::encodeName(qvtest::desktopDir()));
+    qvtest::emptyRawFolder(QFile::encodeName(QDir::homePath() + QStringLiteral("/work")));
     qvtest::clearDesktop();
     QDir(QDir::homePath() + QStringLiteral("/work")).removeRecursively();
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
@@ -211,7 +210,7 @@ void TestControllerDrops::desktopFileDroppedAgainIsReplaced()
     c->dropUrls({QUrl::fromLocalFile(onDesktop(QStringLiteral("a.txt")))}, Qt::MoveAction, looseAt(QPoint(4, 4)),
                 nullptr);
     QCOMPARE(*c->cellOf(QStringLiteral("a.txt")), QPoint(4, 4));
-    QTest::qWait(400);
+    QTest::qWait(qvtest::scaled(400));
     QCOMPARE(int(c->desktopSource()->items().size()), listed);
 
     // Copied onto the desktop it goes through the transfer: a second file.
@@ -265,7 +264,7 @@ void TestControllerDrops::pasteAfterCutMovesAfterCopyNumbers()
     // Cut from a folder portal's source, pasted on the desktop's cell (3, 3).
     const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), folder);
     DesktopFolder* source = c->sourceFor(portal);
-    source->rescan();
+    QVERIFY(qvtest::rescanNow(*source));
     c->copyItems(*source, {QStringLiteral("mover.txt")}, true);
     QCOMPARE(c->cutItems(), QSet<QString>{file});
     c->paste(looseAt(QPoint(3, 3)), nullptr);
@@ -320,7 +319,8 @@ void TestControllerDrops::newFolderLandsAndRenames()
     c->moveToFence({QStringLiteral("a.txt")}, id, -1);
     RecordingView view(c.get(), nullptr);
     c->newFolder(inFence(id, 0), &view);
-    QCOMPARE(view.renamed, QStringList{QStringLiteral("Carpeta nueva (2)")});
+    // Listed in the background: renamed once it is there.
+    QTRY_COMPARE(view.renamed, QStringList{QStringLiteral("Carpeta nueva (2)")});
     QCOMPARE(entryNames(d.fence(id)), QStringList({QStringLiteral("Carpeta nueva (2)"), QStringLiteral("a.txt")}));
 
     // In a portal: made in its folder and listed at once.
@@ -331,8 +331,8 @@ void TestControllerDrops::newFolderLandsAndRenames()
     DropTarget target = inFence(portal, -1);
     target.folder = folder;
     c->newFolder(target, &view);
+    QTRY_COMPARE(view.renamed.size(), 2);
     QVERIFY(c->sourceFor(portal)->item(QStringLiteral("Carpeta nueva")));
-    QCOMPARE(view.renamed.size(), 2);
 }
 
 void TestControllerDrops::renameKeepsPlaceAndFolder()
@@ -402,7 +402,7 @@ void TestControllerDrops::openCountsUses()
     // A portal's items are opened but not counted, and nothing is committed.
     const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), qvtest::desktopDir());
     layout.clear();
-    c->sourceFor(portal)->rescan();
+    QVERIFY(qvtest::rescanNow(*c->sourceFor(portal)));
     c->openItems(*c->sourceFor(portal), {QStringLiteral("uno")}, nullptr);
     QTRY_COMPARE(opener.opened().size(), 4);
     QTRY_VERIFY(!opener.lastStillThere());
@@ -467,7 +467,7 @@ void TestControllerDrops::trashAndDelete()
     DesktopFolder* desktop = c->desktopSource();
     c->trashItems(*desktop, {QStringLiteral("a.txt")}, nullptr);
     QVERIFY(!QFile::exists(onDesktop(QStringLiteral("a.txt"))));
-    QVERIFY(!desktop->item(QStringLiteral("a.txt")));  // rescanned at once
+    QTRY_VERIFY(!desktop->item(QStringLiteral("a.txt")));  // listed again by itself
     {
         qvtest::BoxAnswerer answer;  // declined
         c->deleteItems(*desktop, {QStringLiteral("b.txt"), QStringLiteral("c.txt")}, nullptr);
@@ -482,7 +482,7 @@ void TestControllerDrops::trashAndDelete()
     c->deleteItems(*desktop, {QStringLiteral("b.txt")}, nullptr);
     QVERIFY(answer.texts.constFirst().startsWith(QStringLiteral("¿Eliminar definitivamente «%1»?").arg(label)));
     QVERIFY(!QFile::exists(onDesktop(QStringLiteral("b.txt"))));
-    QVERIFY(!desktop->item(QStringLiteral("b.txt")));
+    QTRY_VERIFY(!desktop->item(QStringLiteral("b.txt")));
 }
 
 void TestControllerDrops::recycleBinAndRelativePathsUntouched()
@@ -494,7 +494,7 @@ void TestControllerDrops::recycleBinAndRelativePathsUntouched()
     qvtest::BoxAnswerer answer(QStringLiteral("Eliminar definitivamente"));
     c->deleteItems(*desktop, {kRecycleBinName}, nullptr);
     c->trashItems(*desktop, {kRecycleBinName}, nullptr);
-    QTest::qWait(60);
+    QTest::qWait(qvtest::scaled(60));
     QVERIFY(answer.titles.isEmpty());
     QVERIFY(desktop->item(kRecycleBinName));
     c->copyItems(*desktop, {kRecycleBinName}, false);
@@ -505,7 +505,7 @@ void TestControllerDrops::recycleBinAndRelativePathsUntouched()
     QDir::setCurrent(QDir::homePath() + QStringLiteral("/work"));
     c->moveIntoFolder({QUrl::fromLocalFile(file)}, QStringLiteral("fuera/.."), Qt::MoveAction, nullptr);
     c->moveIntoFolder({QUrl::fromLocalFile(file)}, onDesktop(QStringLiteral("a.txt")), Qt::MoveAction, nullptr);
-    QTest::qWait(200);
+    QTest::qWait(qvtest::scaled(200));
     QVERIFY(QFile::exists(file));
     QDir::setCurrent(QDir::homePath());
     // An existing folder takes it.
@@ -524,6 +524,62 @@ int main(int argc, char* argv[])
     TestControllerDrops tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
+}
+
+// A name that is not UTF-8 keeps its bytes on every road: a portal into a
+// folder whose own name is not UTF-8 is watched; what is copied from it
+// reaches the clipboard as the bytes percent-encoded and is pasted on the
+// desktop; another program's cut of such a file (its address as such
+// programs write it) is pasted into the portal; a link drop links it.
+void TestControllerDrops::namesThatAreNotUtf8KeepTheirBytes()
+{
+    const QByteArray work = QFile::encodeName(QDir::homePath()) + "/work";
+    const QByteArray folder = work + "/portal\xff";
+    const QByteArray desktop = QFile::encodeName(qvtest::desktopDir());
+    QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/work/fuera")));
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    const QString portalPath = qv::platform::decodeFileName(folder);
+    const auto uri = [](const QByteArray& path) { return "file://" + path.toPercentEncoding("/"); };
+    const auto key = [](const QByteArray& name) { return qv::platform::decodeFileName(name); };
+
+    auto c = make();
+    qvtest::startListed(*c);
+    const QString portal = c->createPortal(kA, QRect(600, 300, 300, 300), portalPath);
+    DesktopFolder* source = c->sourceFor(portal);
+    QVERIFY(QTest::qWaitFor([source] { return source->isListed(); }));
+
+    // Made there by another program: the portal's watch sees it.
+    QVERIFY(qvtest::writeRawFile(folder + "/t\xe9.txt", "te"));
+    QTRY_VERIFY_WITH_TIMEOUT(source->item(key("t\xe9.txt")), 5000);
+
+    // Copied from the portal, pasted on the desktop.
+    c->copyItems(*source, {key("t\xe9.txt")}, false);
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/uri-list")),
+             uri(folder + "/t\xe9.txt") + "\r\n");
+    c->paste(looseAt(QPoint(2, 2)), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(key("t\xe9.txt")), 5000);
+    QCOMPARE(qvtest::readRawFile(desktop + "/t\xe9.txt"), QByteArray("te"));
+    QCOMPARE(*c->cellOf(key("t\xe9.txt")), QPoint(2, 2));
+
+    // Cut by another program, pasted into the portal: moved, bytes and all.
+    QVERIFY(qvtest::writeRawFile(work + "/fuera/caf\xe9.txt", "cafe"));
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/uri-list"), uri(work + "/fuera/caf\xe9.txt") + "\r\n");
+    data->setData(kCutMime, "1");
+    QGuiApplication::clipboard()->setMimeData(data);
+    DropTarget into = inFence(portal, -1);
+    into.folder = portalPath;
+    c->paste(into, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(qvtest::readRawFile(folder + "/caf\xe9.txt"), QByteArray("cafe"), 5000);
+    QCOMPARE(qvtest::readRawFile(work + "/fuera/caf\xe9.txt"), QByteArray("<none>"));
+    QTRY_VERIFY_WITH_TIMEOUT(source->item(key("caf\xe9.txt")), 5000);
+
+    // Linked from the desktop into the portal: the link holds the bytes.
+    c->dropUrls({QUrl::fromEncoded(uri(desktop + "/t\xe9.txt"))}, Qt::LinkAction, into, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(source->item(key("t\xe9 (2).txt")), 5000);
+    char target[4096];
+    const ssize_t length = ::readlink((folder + "/t\xe9 (2).txt").constData(), target, sizeof(target));
+    QCOMPARE(QByteArray(target, int(qMax<ssize_t>(length, 0))), desktop + "/t\xe9.txt");
 }
 
 #include "tst_controllerdrops.moc"

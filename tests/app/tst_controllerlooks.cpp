@@ -77,13 +77,7 @@ private:
 
 void TestControllerLooks::init()
 {
-    QFile::remove(Store::defaultPath());
-    m_store = std::make_unique<Store>(Store::defaultPath());
-    Settings& s = m_store->doc().settings;
-    s.firstRunDone = true;
-    s.autostart = false;
-    s.autoSnapshots = false;
-    s.hideNativeWhileRunning = false;
+    m_store = qvtest::freshStore();
     m_i18n = std::make_unique<I18n>();
 }
 

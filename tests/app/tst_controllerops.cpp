@@ -66,6 +66,8 @@ private slots:
     void titlesStayPlain();
     void importKeepsOwnMarksAndFollows();
     void restoreTakesLayoutOnly();
+    void pagesPastTheCountComeBack_data();
+    void pagesPastTheCountComeBack();
     void unreadableSnapshotLeavesTheSafetyCopy_data();
     void unreadableSnapshotLeavesTheSafetyCopy();
     void restoreTheStoreCouldNotLoadIsRefused();
@@ -86,13 +88,7 @@ void TestControllerOps::init()
 {
     qvtest::clearDesktop();
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
-    QFile::remove(Store::defaultPath());
-    m_store = std::make_unique<Store>(Store::defaultPath());
-    Settings& s = m_store->doc().settings;
-    s.firstRunDone = true;
-    s.autostart = false;
-    s.autoSnapshots = false;
-    s.hideNativeWhileRunning = false;
+    m_store = qvtest::freshStore();
     m_i18n = std::make_unique<I18n>();
     m_journal = std::make_shared<QStringList>();
 }
@@ -190,7 +186,7 @@ void TestControllerOps::deleteFenceFreesIconsNearby()
     {
         qvtest::BoxAnswerer answer;  // a locked fence asks nothing
         c->deleteFence(locked, nullptr);
-        QTest::qWait(60);
+        QTest::qWait(qvtest::scaled(60));
         QVERIFY(answer.titles.isEmpty());
         QVERIFY(m_store->doc().fence(locked));
     }
@@ -298,7 +294,7 @@ void TestControllerOps::portalsAndWormholes()
     // Portal items sorted by name even in manual order.
     qvtest::writeFile(folder + QStringLiteral("/sub/b.txt"), "b");
     qvtest::writeFile(folder + QStringLiteral("/sub/A.txt"), "a");
-    c->sourceFor(id)->rescan();
+    QVERIFY(qvtest::rescanNow(*c->sourceFor(id)));
     m_store->doc().fence(id)->sort = SortMode::Manual;
     QCOMPARE(names(c->displayEntries(id)), QStringList({QStringLiteral("A.txt"), QStringLiteral("b.txt")}));
 
@@ -558,6 +554,56 @@ void TestControllerOps::restoreTakesLayoutOnly()
     QCOMPARE(shots.constFirst().name, QStringLiteral("Antes de restaurar"));
 }
 
+void TestControllerOps::pagesPastTheCountComeBack_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("import") << false;
+    QTest::newRow("restore") << true;
+}
+
+// With pages switched off, a fence from a page past the page count comes to
+// the last page, where it shows once pages are switched on again; a fence
+// on every page stays there.
+void TestControllerOps::pagesPastTheCountComeBack()
+{
+    QFETCH(bool, restore);
+    Settings& live = m_store->doc().settings;
+    live.pagesEnabled = false;
+    live.pageCount = 3;
+    Document other;
+    other.settings = live;
+    const QString far = other.addFence(QStringLiteral("Lejos"))->id;
+    other.fence(far)->page = 7;
+    const QString second = other.addFence(QStringLiteral("Segunda"))->id;
+    other.fence(second)->page = 1;
+    const QString every = other.addFence(QStringLiteral("Todas"))->id;
+    other.fence(every)->page = -1;
+    QString error;
+    QString path = QDir::homePath() + QStringLiteral("/work/paginas.json");
+    if (restore) {
+        const std::optional<SnapshotInfo> info =
+            Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(other, QStringLiteral("x"), false, &error);
+        QVERIFY2(info, qPrintable(error));
+        path = info->path;
+    } else {
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY2(configfile::write(other, path, &error), qPrintable(error));
+    }
+    auto c = make();
+    qvtest::startListed(*c);
+
+    QVERIFY2(restore ? c->restoreSnapshot(path, &error) : c->importConfig(path, &error), qPrintable(error));
+    const Document& d = m_store->doc();
+    QCOMPARE(d.fence(far)->page, 2);
+    QCOMPARE(d.fence(second)->page, 1);
+    QCOMPARE(d.fence(every)->page, -1);
+    QCOMPARE(c->currentPage(), 0);
+    c->changeSettings([](Settings& s) { s.pagesEnabled = true; });
+    c->setPage(2);
+    QVERIFY(c->fenceOnCurrentPage(far));
+    QVERIFY(!c->fenceOnCurrentPage(second));
+}
+
 void TestControllerOps::unreadableSnapshotLeavesTheSafetyCopy_data()
 {
     QTest::addColumn<QString>("kind");
@@ -688,7 +734,7 @@ void TestControllerOps::missingDesktopForgetsNothing()
     const QString away = QDir::homePath() + QStringLiteral("/work/fuera");
     QDir().mkpath(QFileInfo(away).path());
     QVERIFY(QDir().rename(desktop, away));
-    c->desktopSource()->rescan();
+    QVERIFY(qvtest::rescanNow(*c->desktopSource()));
     QVERIFY(!c->desktopSource()->item(QStringLiteral("a.txt")));
     QCOMPARE(d.fences, arranged.fences);
     QCOMPARE(d.layouts, arranged.layouts);

@@ -77,13 +77,7 @@ void TestControllerQueries::init()
     qvtest::clearDesktop();
     QVERIFY(qvtest::putOnDesktop({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
                                   QStringLiteral("d.txt"), QStringLiteral("e.txt"), QStringLiteral("f.txt")}));
-    QFile::remove(Store::defaultPath());
-    m_store = std::make_unique<Store>(Store::defaultPath());
-    Settings& s = m_store->doc().settings;
-    s.firstRunDone = true;
-    s.autostart = false;
-    s.autoSnapshots = false;
-    s.hideNativeWhileRunning = false;
+    m_store = qvtest::freshStore();
     m_i18n = std::make_unique<I18n>();
     m_journal = std::make_shared<QStringList>();
     m_nextBackend = std::make_unique<qvtest::RecordingBackend>(m_journal);
@@ -580,11 +574,11 @@ void TestControllerQueries::trayEntriesAndSaveFailure()
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    watchdog.start(20000);
+    watchdog.start(qvtest::scaled(20000));
     entries.at(4)->trigger();
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(requested.size(), 0);
-    watchdog.start(20000);
+    watchdog.start(qvtest::scaled(20000));
     c->quit();
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(requested.size(), 1);

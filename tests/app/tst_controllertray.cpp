@@ -52,7 +52,7 @@ std::optional<QDBusMessage> ask(const QDBusMessage& call)
     QDBusConnection reader = QDBusConnection::connectToBus(
         QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("qvtest-reader"));
     QDBusPendingCall pending = reader.asyncCall(call, 5000);
-    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 6000) || pending.isError())
+    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, qvtest::scaled(6000)) || pending.isError())
         return std::nullopt;
     return pending.reply();
 }
@@ -106,8 +106,8 @@ void TestControllerTray::initTestCase()
     if (qgetenv("DBUS_SESSION_BUS_ADDRESS").isEmpty())
         QSKIP("no private session bus (dbus-daemon) here");
     m_watcher.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fake-watcher")});
-    QVERIFY(m_watcher.waitForStarted(5000));
-    QVERIFY(m_watcher.waitForReadyRead(5000));
+    QVERIFY(m_watcher.waitForStarted(qvtest::scaled(5000)));
+    QVERIFY(m_watcher.waitForReadyRead(qvtest::scaled(5000)));
     QCOMPARE(m_watcher.readLine().trimmed(), QByteArray("ready"));
     m_ready = true;
 }
@@ -116,7 +116,7 @@ void TestControllerTray::cleanupTestCase()
 {
     if (m_watcher.state() != QProcess::NotRunning) {
         m_watcher.terminate();
-        m_watcher.waitForFinished(5000);
+        m_watcher.waitForFinished(qvtest::scaled(5000));
     }
 }
 
@@ -136,22 +136,23 @@ void TestControllerTray::menuOverDBus()
     QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
 
     QStringList items;
-    QVERIFY(QTest::qWaitFor([&] { return !(items = registeredItems()).isEmpty(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !(items = registeredItems()).isEmpty(); }, qvtest::scaled(5000)));
     const QString service = items.constFirst().section(QLatin1Char('/'), 0, 0);
     const QStringList spanish = {QStringLiteral("Ocultar cercos e íconos"), QStringLiteral("Configuración…"),
                                  QStringLiteral("Ayuda"), QStringLiteral("Salir de Brindlewick-QVX")};
     QStringList labels;
-    QVERIFY(QTest::qWaitFor([&] { return (labels = menuLabels(service)) == spanish; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return (labels = menuLabels(service)) == spanish; }, qvtest::scaled(5000)));
 
     c.toggleQuickHide();
     QVERIFY2(QTest::qWaitFor(
-        [&] { return (labels = menuLabels(service)).value(0) == QStringLiteral("Mostrar cercos e íconos"); }, 5000),
+                 [&] { return (labels = menuLabels(service)).value(0) == QStringLiteral("Mostrar cercos e íconos"); },
+                 qvtest::scaled(5000)),
              qPrintable(labels.join(QLatin1String(" | "))));
 
     c.setLanguage(QStringLiteral("en"));
     const QStringList english = {QStringLiteral("Show fences and icons"), QStringLiteral("Settings…"),
                                  QStringLiteral("Help"), QStringLiteral("Quit Brindlewick-QVX")};
-    QVERIFY2(QTest::qWaitFor([&] { return (labels = menuLabels(service)) == english; }, 5000),
+    QVERIFY2(QTest::qWaitFor([&] { return (labels = menuLabels(service)) == english; }, qvtest::scaled(5000)),
              qPrintable(labels.join(QLatin1String(" | "))));
 }
 

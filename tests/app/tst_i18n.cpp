@@ -91,7 +91,7 @@ void TestI18n::systemLanguage()
     env.remove(QStringLiteral("LANGUAGE"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--system-language")});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(qvtest::scaled(30000)));
     QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(), expected);
 }
 

@@ -208,7 +208,7 @@ void TestMessages::quitClosesNestedModals()
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    watchdog.start(20000);
+    watchdog.start(qvtest::scaled(20000));
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(returned, (QStringList{"box", "inner", "middle", "outer"}));
     QVERIFY(!QApplication::activeModalWidget());
@@ -224,7 +224,7 @@ void TestMessages::quitEndsDespiteRefusingDialog()
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    watchdog.start(20000);
+    watchdog.start(qvtest::scaled(20000));
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(stubborn.closeTries, 16);
     stubborn.hide();

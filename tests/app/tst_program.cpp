@@ -26,10 +26,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QImage>
+#include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace qv::platform;
@@ -73,8 +75,8 @@ std::optional<QDBusMessage> ask(const QDBusMessage& call)
 {
     QDBusConnection reader = QDBusConnection::connectToBus(
         QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("qvtest-reader"));
-    QDBusPendingCall pending = reader.asyncCall(call, 5000);
-    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 6000) || pending.isError())
+    QDBusPendingCall pending = reader.asyncCall(call, qvtest::scaled(5000));
+    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, qvtest::scaled(6000)) || pending.isError())
         return std::nullopt;
     return pending.reply();
 }
@@ -155,6 +157,7 @@ private slots:
     void damagedConfiguration_data();
     void damagedConfiguration();
     void configurationNeitherReadNorSetAside();
+    void failedSaveAfterImportIsShown();
 
 private:
     bool startPrimary();
@@ -174,8 +177,8 @@ void TestProgram::initTestCase()
     if (qgetenv("DBUS_SESSION_BUS_ADDRESS").isEmpty())
         QSKIP("no private session bus (dbus-daemon) here");
     m_watcher.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fake-watcher")});
-    QVERIFY(m_watcher.waitForStarted(30000));
-    QVERIFY(m_watcher.waitForReadyRead(30000));
+    QVERIFY(m_watcher.waitForStarted(qvtest::scaled(30000)));
+    QVERIFY(m_watcher.waitForReadyRead(qvtest::scaled(30000)));
     QCOMPARE(m_watcher.readLine().trimmed(), QByteArray("ready"));
 }
 
@@ -191,9 +194,10 @@ void TestProgram::init()
 
 void TestProgram::cleanup()
 {
+    m_primary.setChildProcessModifier({});
     if (m_primary.state() != QProcess::NotRunning) {
         m_primary.kill();
-        m_primary.waitForFinished(5000);
+        m_primary.waitForFinished(qvtest::scaled(5000));
     }
     testing::endDesktopShell();
 }
@@ -202,7 +206,7 @@ void TestProgram::cleanupTestCase()
 {
     if (m_watcher.state() != QProcess::NotRunning) {
         m_watcher.terminate();
-        m_watcher.waitForFinished(5000);
+        m_watcher.waitForFinished(qvtest::scaled(5000));
     }
 }
 
@@ -212,9 +216,9 @@ bool TestProgram::startPrimary()
     m_primary.setProgram(QStringLiteral(QV_PROGRAM));
     m_primary.setArguments({});
     m_primary.start();
-    if (!m_primary.waitForStarted(60000))
+    if (!m_primary.waitForStarted(qvtest::scaled(60000)))
         return false;
-    return QTest::qWaitFor([] { return !readJson(configPath()).isEmpty(); }, 60000);
+    return QTest::qWaitFor([] { return !readJson(configPath()).isEmpty(); }, qvtest::scaled(60000));
 }
 
 QString TestProgram::primaryLog()
@@ -223,13 +227,23 @@ QString TestProgram::primaryLog()
     return QString::fromUtf8(m_log);
 }
 
+// The primary's command channel.
+QByteArray channelPath()
+{
+    return QFile::encodeName(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/brindlewick-qvx-")
+                             + QString::fromStdString(accountName()));
+}
+
 int TestProgram::second(const QStringList& args, QString* err)
 {
+    // Not before the primary takes commands: it is given three seconds.
+    if (!qvtest::primaryServes(channelPath()))
+        return -3;
     QProcess p;
     p.start(QStringLiteral(QV_PROGRAM), args);
     // The primary's events run meanwhile in its own process; this one only
     // waits, while serving nothing the program needs.
-    if (!p.waitForFinished(60000)) {
+    if (!p.waitForFinished(qvtest::scaled(60000))) {
         p.kill();
         p.waitForFinished();
         return -1;
@@ -239,25 +253,6 @@ int TestProgram::second(const QStringList& args, QString* err)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
 }
 
-// The size of a screenshot of the top-level window with that title on the
-// test's X server (ImageMagick's import); invalid while there is none.
-QSize windowShotSize(const QString& title)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("shot.png"));
-    QProcess p;
-    p.start(QStringLiteral("import"), {QStringLiteral("-window"), title, file});
-    // A loaded machine may take its time; a shot is never left running.
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished(-1);
-        return QSize();
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QSize();
-    return QImage(file).size();
-}
-
 // Whether a window whose name matches `pattern` (ASCII only) is shown on
 // the test's X server.
 bool windowShown(const QString& pattern)
@@ -265,8 +260,31 @@ bool windowShown(const QString& pattern)
     QProcess p;
     p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                         QStringLiteral("--name"), pattern});
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+    return p.waitForFinished(qvtest::scaled(10000)) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
         && !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// The size of a screenshot of the shown top-level window with that title on
+// the test's X server (ImageMagick's import); invalid while there is none.
+// The window is looked for by `pattern` first: import waits for ever for a
+// window that is not there.
+QSize windowShotSize(const QString& title, const QString& pattern)
+{
+    if (!windowShown(pattern))
+        return QSize();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shot.png"));
+    QProcess p;
+    p.start(QStringLiteral("import"), {QStringLiteral("-window"), title, file});
+    // A loaded machine may take its time; a shot is never left running.
+    if (!p.waitForFinished(qvtest::scaled(60000))) {
+        p.kill();
+        p.waitForFinished(-1);
+        return QSize();
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QSize();
+    return QImage(file).size();
 }
 
 void TestProgram::primaryAndSecondStarts()
@@ -278,25 +296,27 @@ void TestProgram::primaryAndSecondStarts()
     QVERIFY(snapshots.constFirst().automatic);
 
     QStringList labels;
-    QVERIFY2(QTest::qWaitFor([&] { return (labels = trayLabels()).size() == 4; }, 60000),
+    QVERIFY2(QTest::qWaitFor([&] { return (labels = trayLabels()).size() == 4; }, qvtest::scaled(60000)),
              qPrintable(labels.join(QLatin1String(" | "))));
     QCOMPARE(labels.constFirst(), QStringLiteral("Ocultar cercos e íconos"));
 
     QCOMPARE(second({QStringLiteral("--toggle-hide")}), 0);
     QVERIFY(QTest::qWaitFor([&] { return trayLabels().value(0) == QStringLiteral("Mostrar cercos e íconos"); },
-                            60000));
+                            qvtest::scaled(60000)));
     // Peeking shows the hidden fences first.
     QCOMPARE(second({QStringLiteral("--peek")}), 0);
     QVERIFY(QTest::qWaitFor([&] { return trayLabels().value(0) == QStringLiteral("Ocultar cercos e íconos"); },
-                            60000));
+                            qvtest::scaled(60000)));
     // The settings window appears on the X server, once however often it is
     // asked for.
     const QString settingsTitle = QStringLiteral("Configuración");
-    QVERIFY(!windowShotSize(settingsTitle).isValid());
+    const QString settingsPattern = QStringLiteral("^Configuraci");
+    QVERIFY(!windowShown(settingsPattern));
     QCOMPARE(second({QStringLiteral("--settings")}), 0);
-    QVERIFY(QTest::qWaitFor([&] { return windowShotSize(settingsTitle) == QSize(820, 600); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return windowShotSize(settingsTitle, settingsPattern) == QSize(820, 600); },
+                            qvtest::scaled(60000)));
     QCOMPARE(second({}), 0);
-    QCOMPARE(windowShotSize(settingsTitle), QSize(820, 600));
+    QCOMPARE(windowShotSize(settingsTitle, settingsPattern), QSize(820, 600));
 
     QString err;
     const QString never = m_files.filePath(QStringLiteral("never.json"));
@@ -308,7 +328,7 @@ void TestProgram::primaryAndSecondStarts()
 
     QVERIFY(m_primary.state() == QProcess::Running);
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
-    QVERIFY(m_primary.waitForFinished(60000));
+    QVERIFY(m_primary.waitForFinished(qvtest::scaled(60000)));
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_primary.exitCode(), 0);
     QCOMPARE(readJson(configPath()).value(QStringLiteral("version")).toInt(), 1);
@@ -334,7 +354,7 @@ void TestProgram::endsInOrder()
         testing::startDesktopShell(testing::DesktopShape::ViewUnderDesktop, Rect{0, 0, 1600, 1000});
     QVERIFY(isWindowVisible(shell.list));
     QVERIFY(startPrimary());
-    QVERIFY(QTest::qWaitFor([&] { return !isWindowVisible(shell.list); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !isWindowVisible(shell.list); }, qvtest::scaled(10000)));
     QVERIFY(!readJson(configPath())
                  .value(QStringLiteral("settings"))
                  .toObject()
@@ -347,7 +367,7 @@ void TestProgram::endsInOrder()
         QCOMPARE(::kill(pid_t(m_primary.processId()), signal), 0);
     else
         QCOMPARE(second({QStringLiteral("--quit")}), 0);
-    QVERIFY(m_primary.waitForFinished(15000));
+    QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_primary.exitCode(), 0);
     QVERIFY(isWindowVisible(shell.list));
@@ -365,13 +385,13 @@ void TestProgram::watchdogAfterKill()
     const testing::ShellWindows shell =
         testing::startDesktopShell(testing::DesktopShape::ViewUnderDesktop, Rect{0, 0, 1600, 1000});
     QVERIFY(startPrimary());
-    QVERIFY(QTest::qWaitFor([&] { return !isWindowVisible(shell.list); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return !isWindowVisible(shell.list); }, qvtest::scaled(60000)));
     // The watchdog starts beside the program in its own time: killed before
     // the watchdog waits on it, nobody would be left to notice.
-    QVERIFY(QTest::qWaitFor([&] { return watchdogWaitsFor(m_primary.processId()); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return watchdogWaitsFor(m_primary.processId()); }, qvtest::scaled(60000)));
     m_primary.kill();
-    QVERIFY(m_primary.waitForFinished(60000));
-    QVERIFY(QTest::qWaitFor([&] { return isWindowVisible(shell.list); }, 60000));
+    QVERIFY(m_primary.waitForFinished(qvtest::scaled(60000)));
+    QVERIFY(QTest::qWaitFor([&] { return isWindowVisible(shell.list); }, qvtest::scaled(60000)));
 }
 
 // Peek takes the surface out of the desktop view and its end puts it back,
@@ -388,38 +408,36 @@ void TestProgram::peekReturnsToTheDesktopView()
             n += windowProcess(id) == pid ? 1 : 0;
         return n;
     };
-    QVERIFY(QTest::qWaitFor([&] { return surfacesInView() == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return surfacesInView() == 1; }, qvtest::scaled(10000)));
     QCOMPARE(second({QStringLiteral("--peek")}), 0);
-    QVERIFY(QTest::qWaitFor([&] { return surfacesInView() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return surfacesInView() == 0; }, qvtest::scaled(10000)));
     QCOMPARE(second({QStringLiteral("--peek")}), 0);
-    QVERIFY(QTest::qWaitFor([&] { return surfacesInView() == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return surfacesInView() == 1; }, qvtest::scaled(10000)));
 }
 
 void TestProgram::primaryThatDoesNotAnswer_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("display");
+    QTest::addColumn<bool>("box");
     QTest::addColumn<QString>("message");
     const QString closeFirst =
         QStringLiteral("Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.");
     const QString noAnswer = QStringLiteral("Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.");
-    QTest::newRow("export") << QStringList{"--export", "out.json"} << true << closeFirst;
-    QTest::newRow("import, console") << QStringList{"--import", "in.json"} << false << closeFirst;
-    QTest::newRow("import, display") << QStringList{"--import", "in.json"} << true << closeFirst;
-    QTest::newRow("plain start, console") << QStringList() << false << noAnswer;
-    QTest::newRow("plain start, display") << QStringList() << true << noAnswer;
-    QTest::newRow("quit, display") << QStringList{"--quit"} << true << noAnswer;
-    QTest::newRow("peek, display") << QStringList{"--peek"} << true << noAnswer;
+    QTest::newRow("export") << QStringList{"--export", "out.json"} << true << false << closeFirst;
+    QTest::newRow("import, console") << QStringList{"--import", "in.json"} << false << false << closeFirst;
+    QTest::newRow("plain start, console") << QStringList() << false << false << noAnswer;
+    QTest::newRow("plain start, display: a box") << QStringList() << true << true << noAnswer;
 }
 
 // A primary that takes no command for seconds (stopped, its channel's queue
 // full, as on a heavily loaded machine) still runs: export and import are
 // refused, and a start whose command it does not take says so and fails.
-// No second start waits on a person: with a display too it only prints.
 void TestProgram::primaryThatDoesNotAnswer()
 {
     QFETCH(QStringList, args);
     QFETCH(bool, display);
+    QFETCH(bool, box);
     QFETCH(QString, message);
     if (args.size() == 2)
         args[1] = m_files.filePath(args.at(1));
@@ -438,9 +456,7 @@ void TestProgram::primaryThatDoesNotAnswer()
     const QByteArray before = config.readAll();
     config.close();
     {
-        const qvtest::FullQueue queue(QFile::encodeName(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))
-                                                         + QStringLiteral("/brindlewick-qvx-")
-                                                         + QString::fromStdString(accountName())));
+        const qvtest::FullQueue queue(channelPath());
         QVERIFY(queue.full());
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -450,11 +466,19 @@ void TestProgram::primaryThatDoesNotAnswer()
         }
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QV_PROGRAM), args);
-        const bool ended = p.waitForFinished(30000);
-        if (!ended)
-            p.kill();
-        QVERIFY(ended);
-        const QByteArray err = p.readAllStandardError();
+        QByteArray err;
+        if (box) {
+            // The box waits for its user; the termination signal closes it.
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    err += p.readAllStandardError();
+                    return QString::fromUtf8(err).contains(message);
+                },
+                qvtest::scaled(20000)));
+            QCOMPARE(::kill(pid_t(p.processId()), SIGTERM), 0);
+        }
+        QVERIFY(p.waitForFinished(qvtest::scaled(20000)));
+        err += p.readAllStandardError();
         QVERIFY2(QString::fromUtf8(err).contains(message), err.constData());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
@@ -465,7 +489,7 @@ void TestProgram::primaryThatDoesNotAnswer()
     QCOMPARE(qv::Snapshots(qv::Snapshots::defaultDir()).list().size(), 1);
     QCOMPARE(::kill(pid, SIGCONT), 0);
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
-    QVERIFY(m_primary.waitForFinished(15000));
+    QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
     QCOMPARE(m_primary.exitCode(), 0);
 }
 
@@ -493,23 +517,23 @@ void TestProgram::damagedConfiguration()
         m_primary.setProgram(QStringLiteral(QV_PROGRAM));
         m_primary.setArguments({QStringLiteral("--import"), m_files.filePath(QStringLiteral("none.json"))});
         m_primary.start();
-        QVERIFY(m_primary.waitForStarted(10000));
+        QVERIFY(m_primary.waitForStarted(qvtest::scaled(10000)));
         QVERIFY(QTest::qWaitFor([&] { return primaryLog().contains(QStringLiteral("no se pudo importar")); },
-                                15000));
+                                qvtest::scaled(15000)));
         // The box's title says what failed.
-        QVERIFY(QTest::qWaitFor([] { return windowShown(QStringLiteral("^Importar")); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return windowShown(QStringLiteral("^Importar")); }, qvtest::scaled(10000)));
     } else {
         QVERIFY(startPrimary());
-        QVERIFY(QTest::qWaitFor(
-            [&] { return primaryLog().contains(QStringLiteral("estaba dañada y se apartó")); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return primaryLog().contains(QStringLiteral("estaba dañada y se apartó")); },
+                                qvtest::scaled(10000)));
         const QStringList aside = QDir(QFileInfo(configPath()).path())
                                       .entryList({QStringLiteral("brindlewick-qvx.json.danado-*")}, QDir::Files);
         QCOMPARE(aside.size(), 1);
     }
-    QTest::qWait(500);
+    QTest::qWait(qvtest::scaled(500));  // time to end, were it to end on its own
     QVERIFY(m_primary.state() == QProcess::Running);
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
-    QVERIFY(m_primary.waitForFinished(15000));
+    QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
     QCOMPARE(m_primary.exitCode(), 0);
     QCOMPARE(readJson(configPath()).value(QStringLiteral("version")).toInt(), 1);
 }
@@ -527,29 +551,89 @@ void TestProgram::configurationNeitherReadNorSetAside()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(damaged);
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int s = 0; s < 20; ++s) {
-        const QString base = configPath() + QStringLiteral(".danado-")
-            + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QFile(base).open(QIODevice::WriteOnly);
-        for (int n = 2; n <= 1001; ++n)
-            QFile(base + QLatin1Char('-') + QString::number(n)).open(QIODevice::WriteOnly);
-    }
+    // Every name it could be set aside under is taken, from now until ten
+    // seconds (scaled) after the last is made: each start that reads it
+    // starts within them. A busy machine takes longer to make them.
+    QDateTime taken = QDateTime::currentDateTime();
+    const auto takeNames = [&] {
+        while (taken <= QDateTime::currentDateTime().addMSecs(qvtest::scaled(10000))) {
+            const QString base =
+                configPath() + QStringLiteral(".danado-") + taken.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            QFile(base).open(QIODevice::WriteOnly);
+            for (int n = 2; n <= 1001; ++n)
+                QFile(base + QLatin1Char('-') + QString::number(n)).open(QIODevice::WriteOnly);
+            taken = taken.addSecs(1);
+        }
+    };
+    takeNames();
     m_primary.setProgram(QStringLiteral(QV_PROGRAM));
     m_primary.setArguments({});
     m_primary.start();
-    QVERIFY(m_primary.waitForStarted(10000));
+    QVERIFY(m_primary.waitForStarted(qvtest::scaled(10000)));
     QVERIFY(QTest::qWaitFor(
         [&] { return primaryLog().contains(QStringLiteral("no se pudo leer ni apartar; sigue en su sitio")); },
-        15000));
+        qvtest::scaled(15000)));
+    // The later start reads it too.
+    takeNames();
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
-    QVERIFY(m_primary.waitForFinished(15000));
+    QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
     QCOMPARE(m_primary.exitCode(), 0);
     QFile f(configPath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), damaged);
     f.close();
     QDir(dir).removeRecursively();
+}
+
+// An import that cannot be saved (no file may pass 16 KiB here) is not
+// done: a box says why, even without a tray, and the configuration stays
+// the former one, also after the quit.
+void TestProgram::failedSaveAfterImportIsShown()
+{
+    const QByteArray former = R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es"}})";
+    QDir().mkpath(QFileInfo(configPath()).path());
+    {
+        QFile f(configPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(former);
+    }
+    QJsonArray fences;
+    for (int i = 0; i < 800; ++i)
+        fences.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("f%1").arg(i)},
+                                  {QStringLiteral("title"), QStringLiteral("Cerco %1").arg(i)}});
+    const QString source = m_files.filePath(QStringLiteral("large.json"));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(QJsonObject{{QStringLiteral("quorvaneExport"), 1}, {QStringLiteral("fences"), fences}})
+                    .toJson());
+        QVERIFY(f.size() > 50 * 1024);
+    }
+    const auto fenceIds = [] {
+        QStringList ids;
+        for (const QJsonValue& f : readJson(configPath()).value(QStringLiteral("fences")).toArray())
+            ids << f.toObject().value(QStringLiteral("id")).toString();
+        return ids;
+    };
+
+    m_primary.setChildProcessModifier([] {
+        const struct rlimit limit = {16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    m_primary.setProgram(QStringLiteral(QV_PROGRAM));
+    m_primary.setArguments({QStringLiteral("--import"), source});
+    m_primary.start();
+    QVERIFY(m_primary.waitForStarted(60000));
+    QVERIFY2(QTest::qWaitFor([] { return windowShown(QStringLiteral("^Importar")); }, 120000),
+             qPrintable(primaryLog()));
+    const QString why = QStringLiteral("no se pudo importar %1: no se pudo escribir %2: ").arg(source, configPath());
+    QVERIFY2(QTest::qWaitFor([&] { return primaryLog().contains(why); }, 60000), qPrintable(primaryLog()));
+    QCOMPARE(fenceIds(), QStringList{"old"});
+    QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
+    QVERIFY(m_primary.waitForFinished(60000));
+    QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_primary.exitCode(), 0);
+    QCOMPARE(fenceIds(), QStringList{"old"});
 }
 
 int main(int argc, char* argv[])

@@ -15,11 +15,13 @@
 #include "core/model.h"
 #include "core/rules.h"
 #include "core/snapshots.h"
+#include "platform/base/process.h"
 #include "platform/base/wintree.h"
 #include "platform/testing/desktopshell.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 #include "tests/common/xserver.h"
 
 #include <QColor>
@@ -241,7 +243,7 @@ bool TestUserJourneyXvfb::startProgram(const QStringList& args)
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::MergedChannels);
     m_program.start(QStringLiteral(QV_PROGRAM), args);
-    if (!m_program.waitForStarted(10000))
+    if (!m_program.waitForStarted(qvtest::scaled(10000)))
         return false;
     // Up when the surface paints its background over the bare root window.
     return photograph(QStringLiteral("started"),
@@ -252,7 +254,7 @@ bool TestUserJourneyXvfb::quitProgram()
 {
     if (second({QStringLiteral("--quit")}) != 0)
         return false;
-    if (!m_program.waitForFinished(20000))
+    if (!m_program.waitForFinished(qvtest::scaled(20000)))
         return false;
     m_log += m_program.readAll();
     return m_program.exitStatus() == QProcess::NormalExit && m_program.exitCode() == 0;
@@ -260,13 +262,19 @@ bool TestUserJourneyXvfb::quitProgram()
 
 int TestUserJourneyXvfb::second(const QStringList& args, QString* err)
 {
+    // Not before a primary that runs takes commands: it is given three
+    // seconds.
+    const QString channel = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/brindlewick-qvx-")
+        + QString::fromStdString(qv::platform::accountName());
+    if (!qvtest::primaryServes(QFile::encodeName(channel)))
+        return -3;
     QProcess p;
     p.setProcessEnvironment(m_program.processEnvironment().isEmpty() ? m_x.environment()
                                                                      : m_program.processEnvironment());
     p.start(QStringLiteral(QV_PROGRAM), args);
-    if (!p.waitForFinished(30000)) {
+    if (!p.waitForFinished(qvtest::scaled(30000))) {
         p.kill();
-        p.waitForFinished(5000);
+        p.waitForFinished(qvtest::scaled(5000));
         return -1;
     }
     if (err)
@@ -306,7 +314,7 @@ bool TestUserJourneyXvfb::waitForConfig(const std::function<bool(const QJsonObje
             m_config = stored();
             return ready(m_config);
         },
-        timeoutMs);
+        qvtest::scaled(timeoutMs));
 }
 
 bool TestUserJourneyXvfb::menuBeside(const QPoint& p) const
@@ -403,10 +411,10 @@ void TestUserJourneyXvfb::cleanupTestCase()
 {
     if (m_program.state() != QProcess::NotRunning) {
         m_program.kill();
-        m_program.waitForFinished(10000);
+        m_program.waitForFinished(qvtest::scaled(10000));
     }
     // The watchdog gives the icons back and ends once the program is gone.
-    if (!QTest::qWaitFor([this] { return isWindowVisible(m_shell.list); }, 15000))
+    if (!QTest::qWaitFor([this] { return isWindowVisible(m_shell.list); }, qvtest::scaled(15000)))
         qWarning("the desktop's icons stayed hidden");
     testing::endDesktopShell();
     m_x.stop();
@@ -422,7 +430,7 @@ void TestUserJourneyXvfb::firstStartWithTheWizard()
     QVERIFY(!QFile::exists(configPath()));
     QVERIFY(startProgram());
     // The desktop's own icons are hidden while the program runs.
-    QVERIFY(QTest::qWaitFor([this] { return !isWindowVisible(m_shell.list); }, 20000));
+    QVERIFY(QTest::qWaitFor([this] { return !isWindowVisible(m_shell.list); }, qvtest::scaled(20000)));
     QString wizard;
     QVERIFY2(m_x.waitForWindow(QStringLiteral("^Bienvenida"), &wizard), "no welcome wizard");
     const QRect frame = m_x.windowGeometry(wizard);
@@ -446,7 +454,7 @@ void TestUserJourneyXvfb::firstStartWithTheWizard()
                 return m_x.windowsNamed(QStringLiteral("^Bienvenida")).isEmpty()
                     || (m_x.screenshot(&now, wizard) && now != page);
             },
-            20000));
+            qvtest::scaled(20000)));
         QVERIFY(shot(QStringLiteral("wizard-page")));
     }
     QVERIFY2(m_x.waitForNoWindow(QStringLiteral("^Bienvenida")), "the wizard did not close");
@@ -688,7 +696,7 @@ void TestUserJourneyXvfb::searchInAFence()
             m_x.keys({QStringLiteral("Home"), QStringLiteral("space"), QStringLiteral("F2")});
             return m_x.waitForWindow(QStringLiteral("^Renombrar$"), nullptr, 500);
         },
-        20000);
+        qvtest::scaled(20000));
     QVERIFY(shot(QStringLiteral("search-hit")));
     QVERIFY2(asked, "the search listed no hit to rename");
     QString rename;
@@ -698,7 +706,8 @@ void TestUserJourneyXvfb::searchInAFence()
     QVERIFY(m_x.type(QStringLiteral("paella-hallada.txt")));
     QVERIFY(m_x.keys({QStringLiteral("Return")}));
     const QString folder = QDir::homePath() + QStringLiteral("/Recetas/");
-    QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("paella-hallada.txt")); }, 20000),
+    QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("paella-hallada.txt")); },
+                             qvtest::scaled(20000)),
              "the hit was not renamed");
     QVERIFY(!QFile::exists(folder + QStringLiteral("paella.txt")));
     // The dialog closes with Escape, once a click has given it the keyboard.
@@ -797,7 +806,7 @@ void TestUserJourneyXvfb::otherProgramsStayOnTop()
                  QStringLiteral("x")});
     const auto endOther = qScopeGuard([&other] {
         other.kill();
-        other.waitForFinished(5000);
+        other.waitForFinished(qvtest::scaled(5000));
     });
     QString otherId;
     QVERIFY2(m_x.waitForWindow(QStringLiteral("^xmessage$"), &otherId), "xmessage showed no window");
@@ -939,7 +948,8 @@ void TestUserJourneyXvfb::exportAndImport()
     };
     QVERIFY(!keptBeforeImport());
     QVERIFY(startProgram({QStringLiteral("--import"), file}));
-    QVERIFY2(QTest::qWaitFor(keptBeforeImport, 20000), "no copy of the configuration before the import");
+    QVERIFY2(QTest::qWaitFor(keptBeforeImport, qvtest::scaled(20000)),
+             "no copy of the configuration before the import");
     const QList<StoredFence> after = storedFences(stored());
     QCOMPARE(after.size(), before.size());
     for (const StoredFence& f : before) {
@@ -998,14 +1008,14 @@ void TestUserJourneyXvfb::restartWithEverythingInPlace()
     QVERIFY(m_x.click(kEmptySpot2, 3));
     QVERIFY(photograph(QStringLiteral("desktop-menu"), [&] { return menuBeside(kEmptySpot2); }));
     QVERIFY(m_x.keys({QStringLiteral("Up"), QStringLiteral("Return")}));
-    QVERIFY2(m_program.waitForFinished(20000), "the program did not quit");
+    QVERIFY2(m_program.waitForFinished(qvtest::scaled(20000)), "the program did not quit");
     m_log += m_program.readAll();
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
     // The desktop's own icons come back with an orderly quit.
-    QVERIFY(QTest::qWaitFor([this] { return isWindowVisible(m_shell.list); }, 20000));
+    QVERIFY(QTest::qWaitFor([this] { return isWindowVisible(m_shell.list); }, qvtest::scaled(20000)));
     QVERIFY(startProgram());
-    QVERIFY(QTest::qWaitFor([this] { return !isWindowVisible(m_shell.list); }, 20000));
+    QVERIFY(QTest::qWaitFor([this] { return !isWindowVisible(m_shell.list); }, qvtest::scaled(20000)));
     QVERIFY(m_x.windowsNamed(QStringLiteral("^Ayuda")).isEmpty());
     const QList<StoredFence> after = storedFences(stored());
     QCOMPARE(after.size(), before.size());
@@ -1038,8 +1048,8 @@ void TestUserJourneyXvfb::killedProgramGivesTheIconsBack()
     QVERIFY(m_program.state() == QProcess::Running);
     QVERIFY(!isWindowVisible(m_shell.list));
     m_program.kill();
-    QVERIFY(m_program.waitForFinished(10000));
-    QVERIFY2(QTest::qWaitFor([this] { return isWindowVisible(m_shell.list); }, 20000),
+    QVERIFY(m_program.waitForFinished(qvtest::scaled(10000)));
+    QVERIFY2(QTest::qWaitFor([this] { return isWindowVisible(m_shell.list); }, qvtest::scaled(20000)),
              "the desktop's icons stayed hidden");
     const QList<StoredFence> kept = storedFences(stored());
     QCOMPARE(kept.size(), m_beforeQuit.size());

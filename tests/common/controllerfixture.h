@@ -4,9 +4,12 @@
 #pragma once
 
 #include "app/controller.h"
+#include "core/store.h"
 #include "desktop/desktopfolder.h"
 #include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
+#include "tests/common/sourcewait.h"
+#include "views/desktopsurface.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -132,18 +135,46 @@ inline void clearDesktop()
     QDir(desktopDir()).removeRecursively();
 }
 
-// The desktop folder is read in the background; a test that is not about
-// that reads it at once, as the program's own operations do.
-inline void listDesktopNow(qv::Controller& c)
+// Notes "first paint" in the journal when each of the windows first paints.
+class FirstPaints : public QObject {
+public:
+    FirstPaints(const QList<qv::DesktopSurface*>& windows, Journal journal) : m_journal(std::move(journal))
+    {
+        for (QWidget* w : windows)
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            *m_journal << QStringLiteral("first paint");
+        }
+        return false;
+    }
+
+private:
+    Journal m_journal;
+};
+
+// A new configuration at the default path that reaches nothing outside the
+// test: no welcome wizard, autostart entry, snapshots or hidden icons.
+inline std::unique_ptr<qv::Store> freshStore()
 {
-    c.desktopSource()->rescan();
+    QFile::remove(qv::Store::defaultPath());
+    auto store = std::make_unique<qv::Store>(qv::Store::defaultPath());
+    qv::Settings& s = store->doc().settings;
+    s.firstRunDone = true;
+    s.autostart = false;
+    s.autoSnapshots = false;
+    s.hideNativeWhileRunning = false;
+    return store;
 }
 
-// start() with the desktop folder read first.
-inline void startListed(qv::Controller& c)
+// The desktop folder is read in the background; a test that is not about
+// that reads it again and waits for the result.
+inline void listDesktopNow(qv::Controller& c)
 {
-    listDesktopNow(c);
-    c.start();
+    rescanNow(*c.desktopSource());
 }
 
 }  // namespace qvtest
@@ -168,6 +199,8 @@ public:
             return c.m_nativePollTimer;
         if (w == "snapshot")
             return c.m_snapshotTimer;
+        if (w == "compositor")
+            return c.m_compositorCheck;
         return c.m_tintTimer;
     }
     static QObject* idleWatcher(Controller& c) { return &c.m_idleWatcher; }
@@ -184,6 +217,23 @@ public:
         c.m_metrics.cellWidth = width;
         c.m_metrics.cellHeight = height;
     }
+    // The part of the start that waits for the first frame, run now.
+    static void finishStart(Controller& c) { c.finishStart(); }
+    static bool startFinished(const Controller& c) { return !c.m_startRest; }
+    static void checkCompositor(Controller& c) { c.checkCompositor(); }
 };
 
 }  // namespace qv
+
+namespace qvtest {
+
+// start() with the desktop folder read first, and what waits for the
+// surfaces' first frame run at once.
+inline void startListed(qv::Controller& c)
+{
+    listDesktopNow(c);
+    c.start();
+    qv::ControllerProbe::finishStart(c);
+}
+
+}  // namespace qvtest

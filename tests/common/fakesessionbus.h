@@ -18,6 +18,8 @@
 
 #include <optional>
 
+#include "tests/common/timers.h"
+
 namespace qvtest {
 
 struct FakeCall {
@@ -106,7 +108,7 @@ public:
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                         QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
+        if (!m_daemon.waitForStarted(scaled(5000)) || !m_daemon.waitForReadyRead(scaled(5000)))
             return false;
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
         if (m_address.isEmpty())
@@ -143,7 +145,7 @@ public:
         QDBusConnection::disconnectFromBus(QStringLiteral("qvtest-fakes"));
         if (m_daemon.state() != QProcess::NotRunning) {
             m_daemon.terminate();
-            m_daemon.waitForFinished(5000);
+            m_daemon.waitForFinished(scaled(5000));
         }
     }
 

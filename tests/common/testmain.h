@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "tests/common/privatefolders.h"
+#include "tests/common/timers.h"
 
 namespace qvtest {
 

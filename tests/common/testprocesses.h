@@ -2,15 +2,23 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <vector>
+
+#include "tests/common/timers.h"
 
 namespace qvtest {
 
@@ -37,6 +45,43 @@ inline bool processGone(qint64 pid)
     const QByteArray line = stat.readAll();
     const int paren = line.lastIndexOf(')');
     return paren > 0 && line.mid(paren + 2, 1) == "Z";
+}
+
+// Waits until the running primary serves its channel at `socketPath`: it
+// answers a line within a second (an unknown line, which it refuses and
+// acts on in no way). A later start gives the primary three seconds to
+// answer and then reports it as not answering; on a busy machine a primary
+// that is still starting up can take longer. True also when nobody listens
+// there; false when it never answered in time within the limit (scaled).
+inline bool primaryServes(const QByteArray& socketPath, int limitMs = 60000)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (socketPath.isEmpty() || size_t(socketPath.size()) >= sizeof addr.sun_path)
+        return false;
+    std::memcpy(addr.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    const QDeadlineTimer deadline(scaled(limitMs));
+    do {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == ENOENT || error == ECONNREFUSED)
+                return true;
+            ::usleep(100 * 1000);  // its queue is full: it accepts nothing now
+            continue;
+        }
+        char reply[8] = {};
+        pollfd in{fd, POLLIN, 0};
+        const bool answered = ::send(fd, "?\n", 2, MSG_NOSIGNAL) == 2 && ::poll(&in, 1, 1000) == 1
+            && ::recv(fd, reply, sizeof reply - 1, 0) > 0;
+        ::close(fd);
+        if (answered)
+            return true;
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 // Runs this test program again under a wrapper such as xvfb-run or

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "core/buildinfo.h"
+#include "tests/common/timers.h"
 
 #include <signal.h>
 
@@ -57,7 +58,7 @@ inline bool endOwnWatchdogs()
     for (const qint64 pid : watchdogsFor(watchdogPath(), QCoreApplication::applicationPid()))
         ::kill(pid_t(pid), SIGTERM);
     return QTest::qWaitFor(
-        [] { return watchdogsFor(watchdogPath(), QCoreApplication::applicationPid()).isEmpty(); }, 10000);
+        [] { return watchdogsFor(watchdogPath(), QCoreApplication::applicationPid()).isEmpty(); }, scaled(10000));
 }
 
 }  // namespace qvtest

@@ -4,6 +4,8 @@
 // title, xwininfo for the order of the windows on the screen. Without a
 // window manager unless one is started (openbox), and without a compositor:
 // the program's surfaces paint their opaque background.
+// Every time limit here is that of a quiet machine, scaled by the load
+// (timers.h).
 #pragma once
 
 #include <QDeadlineTimer>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/common/timers.h"
 #include "tests/common/xvfb.h"
 
 #include <functional>
@@ -68,7 +71,7 @@ public:
         m_manager.setProcessEnvironment(env);
         m_manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_manager.start(QStandardPaths::findExecutable(QStringLiteral("openbox")), {});
-        if (!m_manager.waitForStarted(10000))
+        if (!m_manager.waitForStarted(scaled(10000)))
             return false;
         return QTest::qWaitFor(
             [this] {
@@ -77,7 +80,7 @@ public:
                            &out)
                     && out.contains("window id");
             },
-            20000);
+            scaled(20000));
     }
     // Ends the window manager; the windows it framed go back to the root.
     void stopWindowManager()
@@ -85,9 +88,9 @@ public:
         if (m_manager.state() == QProcess::NotRunning)
             return;
         m_manager.terminate();
-        if (!m_manager.waitForFinished(10000)) {
+        if (!m_manager.waitForFinished(scaled(10000))) {
             m_manager.kill();
-            m_manager.waitForFinished(5000);
+            m_manager.waitForFinished(scaled(5000));
         }
     }
 
@@ -158,9 +161,9 @@ public:
         QProcess p;
         p.setProcessEnvironment(environment());
         p.start(QStandardPaths::findExecutable(tool), args);
-        if (!p.waitForFinished(10000)) {
+        if (!p.waitForFinished(scaled(10000))) {
             p.kill();
-            p.waitForFinished(5000);
+            p.waitForFinished(scaled(5000));
             return false;
         }
         if (out)
@@ -262,11 +265,11 @@ public:
                     *id = found.constLast();
                 return true;
             },
-            timeoutMs);
+            scaled(timeoutMs));
     }
     bool waitForNoWindow(const QString& pattern, int timeoutMs = 20000) const
     {
-        return QTest::qWaitFor([&] { return windowsNamed(pattern).isEmpty(); }, timeoutMs);
+        return QTest::qWaitFor([&] { return windowsNamed(pattern).isEmpty(); }, scaled(timeoutMs));
     }
 
     // Waits until the keyboard goes to that window (an id), or to the one
@@ -289,20 +292,24 @@ public:
                 return xdotool({QStringLiteral("getwindowfocus")}, &out)
                     && QString::fromLatin1(out.trimmed()) == window;
             },
-            timeoutMs);
+            scaled(timeoutMs));
     }
 
     // A screenshot of the whole screen, or of the window with that id.
     bool screenshot(QImage* image, const QString& window = QStringLiteral("root")) const
     {
+        // import waits for ever for a window that is gone.
+        if (window != QLatin1String("root")
+            && !run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), normalId(window)}))
+            return false;
         const QString png = m_shots.filePath(QStringLiteral("screen.png"));
         QProcess grab;
         grab.setProcessEnvironment(environment());
         grab.start(QStandardPaths::findExecutable(QStringLiteral("import")),
                    {QStringLiteral("-window"), window, png});
-        if (!grab.waitForFinished(15000)) {
+        if (!grab.waitForFinished(scaled(15000))) {
             grab.kill();
-            grab.waitForFinished(5000);
+            grab.waitForFinished(scaled(5000));
             return false;
         }
         return grab.exitStatus() == QProcess::NormalExit && grab.exitCode() == 0 && image->load(png);
@@ -314,7 +321,7 @@ public:
     bool photograph(QImage* image, const std::function<bool()>& ready, int timeoutMs = 20000,
                     int pauseMs = 0) const
     {
-        const QDeadlineTimer deadline(timeoutMs);
+        const QDeadlineTimer deadline(scaled(timeoutMs));
         for (;;) {
             QTest::qWait(pauseMs);
             if (screenshot(image) && ready())

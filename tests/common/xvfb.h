@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/common/timers.h"
+
 namespace qvtest {
 
 // Starts Xvfb in `server` with one screen of `size` (and `extra` arguments
@@ -22,10 +24,10 @@ inline QString startXvfb(QProcess& server, const QSize& size, const QStringList&
                      + extra
                      + QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
                                    QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
-    if (!server.waitForStarted(10000))
+    if (!server.waitForStarted(scaled(10000)))
         return QString();
     QByteArray number;
-    while (!number.endsWith('\n') && server.waitForReadyRead(10000))
+    while (!number.endsWith('\n') && server.waitForReadyRead(scaled(10000)))
         number += server.readAllStandardOutput();
     if (number.trimmed().isEmpty())
         return QString();
@@ -38,9 +40,9 @@ inline void stopXvfb(QProcess& server)
     if (server.state() == QProcess::NotRunning)
         return;
     server.terminate();
-    if (!server.waitForFinished(10000)) {
+    if (!server.waitForFinished(scaled(10000))) {
         server.kill();
-        server.waitForFinished(5000);
+        server.waitForFinished(scaled(5000));
     }
 }
 

@@ -1,13 +1,13 @@
 #!/bin/sh
-# The core library's link interface names only Qt6::Core, Qt6::Gui and the
-# Qt-free base of the platform layer, and a program built on it alone needs
-# no other Qt library.
+# The core library's link interface names only Qt6::Core, Qt6::Gui, the
+# Qt-free base of the platform layer and its file-name gate, and a program
+# built on it alone needs no other Qt library.
 links=$1
 binary=$2
 status=0
 while read -r lib; do
     case "$lib" in
-        "" | Qt6::Core | Qt6::Gui | qvplatformbase) ;;
+        "" | Qt6::Core | Qt6::Gui | qvplatformbase | qvplatformnames) ;;
         *) echo "qvcore links $lib"; status=1 ;;
     esac
 done < "$links"

@@ -1,8 +1,13 @@
+#include "core/documenttext.h"
 #include "core/model.h"
 #include "tests/common/testmain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(qv::Document)
 
 using namespace qv;
 
@@ -30,6 +35,154 @@ const Fence& fenceById(const Document& d, const char* id)
     if (!f)
         qFatal("no fence %s", id);
     return *f;
+}
+
+// Every UTF-16 code unit once, in texts of 512 units, and the awkward
+// neighbours: pairs, halves of pairs alone, at either end, reversed or
+// doubled, private-use and non-characters, quotes, backslashes, controls.
+QStringList everyCodeUnit()
+{
+    QStringList texts;
+    for (int from = 0; from < 0x10000; from += 512) {
+        QString t;
+        for (int u = from; u < from + 512; ++u)
+            t += QChar(char16_t(u));
+        texts << t;
+    }
+    texts << QStringLiteral("\U0001F600 \U000F0000 \U0010FFFD \U0010FFFF") << QString(QChar(0xd83d))
+          << QString(QChar(0xde00)) << QString(QChar(0xde00)) + QChar(0xd83d)
+          << QString(QChar(0xd83d)) + QChar(0xd83d) + QChar(0xde00) << QStringLiteral("a") + QChar(0xdbff)
+          << QStringLiteral("\uE000\uF8FF\uFDD0\uFFFE\uFFFF") << QStringLiteral("\"\\/\b\f\n\r\t\x01\x1f\x7f")
+          << QString();
+    return texts;
+}
+
+// A document with every optional member set somewhere, every enumeration
+// value, and `texts` in every place a text is written, keys included.
+Document everyMember(const QStringList& texts)
+{
+    Document d;
+    const auto text = [&](int i) { return texts.at(i % texts.size()); };
+    for (int i = 0; i < 24; ++i) {
+        Fence f;
+        f.id = QStringLiteral("f%1").arg(i) + text(i);
+        f.title = text(i + 1);
+        f.entries << FenceEntry{FenceEntry::File, text(i + 2) + QString::number(i)}
+                  << FenceEntry{FenceEntry::Separator, text(i + 3)} << FenceEntry{7, QStringLiteral("x")};
+        f.sort = SortMode(i % 7);
+        f.locked = i % 2;
+        f.rolledUp = i % 3 == 0;
+        f.excludeFromHide = i % 5 == 0;
+        if (i % 4 != 0)
+            f.titleMode = TitleMode(i % 4 - 1);
+        if (i % 2) {
+            f.look = Appearance::defaults();
+            f.look.iconSize = 16 + i;
+            f.look.titleFont = text(i + 4);
+            f.look.labels = LabelMode(i % 4);
+            f.look.tint = TintMode(i % 4);
+            f.look.neon = i % 3 == 0;
+        } else if (i % 3) {
+            f.look.saturation = -i;
+        }
+        f.invisibleUntilHover = i % 3 == 1;
+        f.listView = i % 4 == 1;
+        f.page = i % 5 - 1;
+        if (i % 3 == 2) {
+            f.portalPath = text(i + 5);
+            f.portalNavigate = i % 2;
+            f.portalSub = i % 4 ? text(i + 6) : QString();
+        }
+        if (i % 6 == 1) {
+            f.wormhole.enabled = true;
+            f.wormhole.byExtension = i % 4 == 1;
+            f.wormhole.categories = {text(i), QStringLiteral("image")};
+            f.wormhole.extensions = {text(i + 7)};
+            f.wormhole.roots = {};
+            f.wormhole.excludes = {text(i + 8), text(i + 9)};
+            f.wormhole.includeHidden = true;
+            f.wormhole.limit = 100 * i;
+        }
+        if (i % 8 == 0) {
+            f.tabs = {QStringLiteral("f%1").arg(i + 1), text(i)};
+            f.activeTab = i % 16 ? f.id : QString();
+        } else {
+            f.hostId = i % 8 == 1 ? QStringLiteral("f0") + text(0) : QString();
+        }
+        d.fences << f;
+    }
+    for (int l = 0; l < 3; ++l) {
+        Layout layout;
+        for (int i = 0; i < texts.size(); ++i) {
+            layout.fences.insert(text(i) + QString::number(l),
+                                 {text(i + l), QRect(-i * 1000, i, 2147483647 - i, -5)});
+            layout.icons.insert(text(i), {text(i + 1), i - 3, std::numeric_limits<int>::min() + i});
+        }
+        d.layouts.insert(text(l) + QStringLiteral("|DP-%1:1920x1080").arg(l), layout);
+    }
+    d.layouts.insert(QStringLiteral("empty"), Layout());
+    d.lastSignature = text(5);
+    for (int i = 0; i < texts.size(); ++i) {
+        d.useCount.insert(text(i), i - 2);
+        d.hideExcluded.insert(text(i) + QLatin1Char('h'));
+    }
+    for (int k = 0; k <= int(Rule::Everything) + 1; ++k) {
+        Rule r;
+        r.kind = Rule::Kind(k);
+        r.value = text(k);
+        r.fence = d.fences.at(k % d.fences.size()).id;
+        r.enabled = k % 2;
+        d.rules << r;
+    }
+    d.rulesEnabled = false;
+    Settings& s = d.settings;
+    s.language = text(2);
+    s.titleMode = TitleMode::Hidden;
+    s.rollOpen = RollOpen(9);
+    s.tabStyle = TabStyle::Underline;
+    s.peekShortcut = text(3);
+    s.loadAtStartPath = text(4);
+    s.look.iconSize = 256;
+    s.look.titleFont = QString();
+    s.nativeIconsBackup = QJsonObject{
+        {text(6), QJsonArray{1, 2.5, -0.0, 1e300, 9007199254740993LL, QJsonValue(), true, QJsonObject(), QJsonArray(),
+                             QJsonArray{QJsonObject{{text(7), QJsonArray{QString()}}}}}},
+        {QStringLiteral("icons"), QJsonObject{{QStringLiteral("a"), 1}, {QStringLiteral("b"), QJsonObject()}}},
+        {QStringLiteral("n"), std::numeric_limits<qint64>::min()}};
+    return d;
+}
+
+// Hundreds of fences in tab groups, files and separators, cells and
+// geometries on two screens under two arrangements.
+Document manyFences(int count)
+{
+    Document d;
+    const QStringList screens = {QStringLiteral("DP-1"), QStringLiteral("HDMI-2")};
+    for (int i = 0; i < count; ++i) {
+        Fence f;
+        f.id = QStringLiteral("f%1").arg(i);
+        f.title = QStringLiteral("Cerco %1").arg(i);
+        for (int e = 0; e < 3; ++e)
+            f.entries << FenceEntry{FenceEntry::File, QStringLiteral("a-%1-%2.pdf").arg(i).arg(e)};
+        f.entries.insert(1, FenceEntry{FenceEntry::Separator, QStringLiteral("- %1 -").arg(i)});
+        if (i % 3 == 0) {
+            f.tabs = {QStringLiteral("f%1").arg(i + 1), QStringLiteral("f%1").arg(i + 2)};
+            f.activeTab = f.tabs.at(i % 2);
+        } else {
+            f.hostId = QStringLiteral("f%1").arg(i - i % 3);
+        }
+        d.fences << f;
+    }
+    for (const QString& signature : {QStringLiteral("DP-1:1920x1080|HDMI-2:1280x1024"),
+                                     QStringLiteral("DP-1:2560x1440|HDMI-2:1280x1024")}) {
+        Layout layout;
+        for (int i = 0; i < count; i += 3)
+            layout.fences.insert(d.fences.at(i).id, {screens.at(i % 2), QRect(i, i / 2, 300 + i, 200)});
+        for (int i = 0; i < 3 * count / 2; ++i)
+            layout.icons.insert(QStringLiteral("suelto-%1.txt").arg(i), {screens.at(i / 7 % 2), i % 30, i / 30});
+        d.layouts.insert(signature, layout);
+    }
+    return d;
 }
 
 QStringList ids(const Document& d)
@@ -65,6 +218,9 @@ private slots:
     void optionalFenceKeys();
     void colourAlphaDropped();
     void layoutJsonLeavesOutSettings();
+    void textAsQtWritesIt_data();
+    void textAsQtWritesIt();
+    void refusedPieceEndsTheText();
 };
 
 void TestDocumentJson::version_data()
@@ -344,35 +500,9 @@ void TestDocumentJson::fullDocumentRoundTrip()
 
 void TestDocumentJson::manyFencesInTabGroupsRoundTrip()
 {
-    // Hundreds of fences in groups of three, files and separators, cells
-    // and geometries on two screens under two arrangements: written and
-    // read back, nothing is lost, mixed up between screens or repaired.
-    Document d;
-    const QStringList screens = {QStringLiteral("DP-1"), QStringLiteral("HDMI-2")};
-    for (int i = 0; i < 600; ++i) {
-        Fence f;
-        f.id = QStringLiteral("f%1").arg(i);
-        f.title = QStringLiteral("Cerco %1").arg(i);
-        for (int e = 0; e < 3; ++e)
-            f.entries << FenceEntry{FenceEntry::File, QStringLiteral("a-%1-%2.pdf").arg(i).arg(e)};
-        f.entries.insert(1, FenceEntry{FenceEntry::Separator, QStringLiteral("- %1 -").arg(i)});
-        if (i % 3 == 0) {
-            f.tabs = {QStringLiteral("f%1").arg(i + 1), QStringLiteral("f%1").arg(i + 2)};
-            f.activeTab = f.tabs.at(i % 2);
-        } else {
-            f.hostId = QStringLiteral("f%1").arg(i - i % 3);
-        }
-        d.fences << f;
-    }
-    for (const QString& signature : {QStringLiteral("DP-1:1920x1080|HDMI-2:1280x1024"),
-                                     QStringLiteral("DP-1:2560x1440|HDMI-2:1280x1024")}) {
-        Layout layout;
-        for (int i = 0; i < 600; i += 3)
-            layout.fences.insert(d.fences.at(i).id, {screens.at(i % 2), QRect(i, i / 2, 300 + i, 200)});
-        for (int i = 0; i < 900; ++i)
-            layout.icons.insert(QStringLiteral("suelto-%1.txt").arg(i), {screens.at(i / 7 % 2), i % 30, i / 30});
-        d.layouts.insert(signature, layout);
-    }
+    // Written and read back, nothing is lost, mixed up between screens or
+    // repaired.
+    const Document d = manyFences(600);
     const QByteArray text = QJsonDocument(d.toJson()).toJson(QJsonDocument::Indented);
     QString error;
     const Document back = Document::fromJson(parse(text), &error);
@@ -425,6 +555,66 @@ void TestDocumentJson::layoutJsonLeavesOutSettings()
     const QJsonObject o = d.layoutJson();
     QCOMPARE(o.keys(), QStringList({"fences", "hideExcluded", "lastSignature", "layouts", "rules",
                                     "rulesEnabled", "version"}));
+}
+
+void TestDocumentJson::textAsQtWritesIt_data()
+{
+    QTest::addColumn<Document>("document");
+    QTest::newRow("default") << Document();
+    QTest::newRow("read from a messy file") << Document::fromJson(fixture("repairs.json"), nullptr);
+    QTest::newRow("every member, every code unit") << everyMember(everyCodeUnit());
+    QTest::newRow("every member, plain texts")
+        << everyMember({QStringLiteral("Informe"), QStringLiteral("Árbol"), QStringLiteral("日本"), QStringLiteral("")});
+    QTest::newRow("thousands of fences") << manyFences(6000);
+    // Texts longer than the writer's pieces, with pairs across their seams.
+    QString paired;
+    for (int i = 0; i < 20; ++i)
+        paired += QString(8191 - i % 3, QLatin1Char('a')) + QStringLiteral("\U0001F600\u00e9");
+    QTest::newRow("long texts") << everyMember({paired, QString(50000, QChar(0x01)), QStringLiteral("x")});
+}
+
+// The text the store writes is the text Qt writes of the document's JSON
+// object, byte for byte: the same keys and order, numbers and escapes.
+void TestDocumentJson::textAsQtWritesIt()
+{
+    QFETCH(Document, document);
+    const QByteArray expected = QJsonDocument(document.toJson()).toJson(QJsonDocument::Indented);
+    const QByteArray actual = document.toJsonText();
+    if (actual != expected) {
+        qsizetype at = 0;
+        while (at < actual.size() && at < expected.size() && actual.at(at) == expected.at(at))
+            ++at;
+        const qsizetype from = std::max<qsizetype>(0, at - 80);
+        QFAIL(qPrintable(QStringLiteral("differs at byte %1 of %2 (Qt: %3)\nours: %4\nQt:   %5")
+                             .arg(at)
+                             .arg(actual.size())
+                             .arg(expected.size())
+                             .arg(QString::fromLatin1(actual.mid(from, 160).toPercentEncoding(" \n{}[]\":,")),
+                                  QString::fromLatin1(expected.mid(from, 160).toPercentEncoding(" \n{}[]\":,")))));
+    }
+
+    // The same text streamed, in pieces.
+    QByteArray streamed;
+    int pieces = 0;
+    QVERIFY(writeJsonText(document, [&](const char* data, size_t size) {
+        streamed.append(data, qsizetype(size));
+        ++pieces;
+        return size > 0;
+    }));
+    QVERIFY(streamed == expected);
+    if (expected.size() > 1024 * 1024)
+        QVERIFY(pieces > 1);
+}
+
+// A sink that refuses a piece gets nothing more, and the writing fails.
+void TestDocumentJson::refusedPieceEndsTheText()
+{
+    int calls = 0;
+    QVERIFY(!writeJsonText(manyFences(6000), [&](const char*, size_t) {
+        ++calls;
+        return false;
+    }));
+    QCOMPARE(calls, 1);
 }
 
 QV_TEST_MAIN(TestDocumentJson, QCoreApplication)

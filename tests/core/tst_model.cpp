@@ -116,6 +116,11 @@ void TestModel::plainTitle_data()
     QTest::newRow("break next to a blank") << "a \n b" << "a  b";
     QTest::newRow("breaks at the ends") << "\n\r a b \n" << " a b ";
     QTest::newRow("only controls") << "\r\n\x1b\t" << "";
+    QTest::newRow("noncharacters") << QStringLiteral("a\uFFFEb\uFFFFc\uFDD0d\uFDEFe") << "abcde";
+    QTest::newRow("noncharacters of other planes")
+        << (QStringLiteral("a") + QString::fromUcs4(U"\U0001FFFE\U0010FFFF") + QStringLiteral("b")) << "ab";
+    QTest::newRow("characters next to them kept")
+        << QStringLiteral("\uFFFD\uFDCF\uFDF0") << QStringLiteral("\uFFFD\uFDCF\uFDF0");
 }
 
 void TestModel::plainTitle()
@@ -159,6 +164,21 @@ void TestModel::documentLookups()
     QCOMPARE(d.hostOf(QStringLiteral("two")), QStringLiteral("one"));
     QCOMPARE(d.hostOf(QStringLiteral("one")), QStringLiteral("one"));
     QCOMPARE(d.hostOf(QStringLiteral("nobody")), QStringLiteral("nobody"));
+
+    // Lookups follow every change of the list, made in any way.
+    d.fences.removeFirst();
+    QCOMPARE(d.fence(QStringLiteral("two")), &d.fences.at(0));
+    QVERIFY(!d.fence(QStringLiteral("one")));
+    d.fences[1].id = QStringLiteral("three");
+    QCOMPARE(d.fence(QStringLiteral("three")), &d.fences.at(1));
+    QCOMPARE(d.fence(QStringLiteral("two")), &d.fences.at(0));
+    d.fences.prepend(one);
+    QCOMPARE(d.fence(QStringLiteral("one")), &d.fences.at(0));
+    QCOMPARE(d.fence(QStringLiteral("three")), &d.fences.at(2));
+    const Document copy = d;
+    d.fences.clear();
+    QVERIFY(!d.fence(QStringLiteral("one")));
+    QCOMPARE(copy.fence(QStringLiteral("three")), &copy.fences.at(2));
 }
 
 void TestModel::portalDir_data()

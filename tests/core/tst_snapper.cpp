@@ -90,6 +90,8 @@ private slots:
     void findFreeSpot();
     void findFreeSpotOnCrowdedScreen_data();
     void findFreeSpotOnCrowdedScreen();
+    void finderAgreesWithFindFreeSpot_data();
+    void finderAgreesWithFindFreeSpot();
     void inputRegion();
 };
 
@@ -333,6 +335,49 @@ void TestSnapper::findFreeSpotOnCrowdedScreen()
         moved += got.topLeft() != preferred;
     }
     QVERIFY(moved > 0);
+}
+
+void TestSnapper::finderAgreesWithFindFreeSpot_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<int>("margin");
+    QTest::newRow("screen, margin 10") << QRect(0, 0, 1920, 1080) << 10;
+    QTest::newRow("offset area, margin 3") << QRect(-300, 40, 900, 500) << 3;
+    QTest::newRow("margin 0") << QRect(0, 0, 640, 480) << 0;
+    QTest::newRow("negative margin") << QRect(0, 0, 640, 480) << -4;
+    QTest::newRow("odd step") << QRect(7, 5, 777, 333) << 13;
+}
+
+// A run of searches, each place then taken and some given back, gives
+// what findFreeSpot gives for the same rectangles every time.
+void TestSnapper::finderAgreesWithFindFreeSpot()
+{
+    QFETCH(QRect, area);
+    QFETCH(int, margin);
+    QRandomGenerator random(uint(area.width() * 31 + margin));
+    qv::FreeSpotFinder finder(area, margin);
+    QList<QRect> occupied;
+    const QList<QSize> sizes{{320, 220}, {170, 96}, {40, 40}, {area.width() + 5, 30}};
+    for (int i = 0; i < 300; ++i) {
+        if (!occupied.isEmpty() && random.bounded(5) == 0) {
+            const QRect gone = occupied.takeAt(random.bounded(int(occupied.size())));
+            finder.remove(gone);
+        }
+        if (random.bounded(4) == 0) {
+            // Rectangles of all kinds, also outside the area and empty ones.
+            const QRect r(random.bounded(-400, 2000), random.bounded(-400, 1200), random.bounded(0, 400),
+                          random.bounded(0, 300));
+            finder.add(r);
+            if (!r.isEmpty())
+                occupied << r;
+        }
+        const QSize size = sizes.at(random.bounded(int(sizes.size())));
+        const QPoint start(random.bounded(-50, area.right() + 50), random.bounded(-50, area.bottom() + 50));
+        const QRect expected = qv::findFreeSpot(size, start, occupied, area, margin);
+        QCOMPARE(finder.find(size, start), expected);
+        finder.add(expected);
+        occupied << expected;
+    }
 }
 
 void TestSnapper::inputRegion()

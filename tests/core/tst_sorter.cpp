@@ -1,7 +1,9 @@
 #include "core/sorter.h"
+#include "core/asciiorder.h"
 #include "tests/common/testmain.h"
 
 #include <QCollator>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <numeric>
@@ -49,6 +51,56 @@ SortKey withUses(SortKey k, int uses)
     return k;
 }
 
+QCollator naturalCollator()
+{
+    QCollator collator{QLocale()};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+// A file name as people and programs make them: shared beginnings, a few
+// letters in both cases, numbers with and without leading zeros, now and
+// then one longer than the collator takes as one number, every printable
+// ASCII character, and letters from other alphabets, accents (also
+// combining ones) and digits of other scripts.
+QString randomName(QRandomGenerator& rng)
+{
+    static const QString letters = QStringLiteral("aAbBcChHiIlLsSzZ");
+    static const QStringList others = {
+        QStringLiteral("á"), QStringLiteral("Á"), QStringLiteral("ñ"), QStringLiteral("Ñ"), QStringLiteral("ü"),
+        QStringLiteral("ß"), QStringLiteral("ı"), QStringLiteral("İ"), QStringLiteral("ç"), QStringLiteral("å"),
+        QStringLiteral("æ"), QStringLiteral("ĉ"), QStringLiteral("e\u0301"), QStringLiteral("Ж"), QStringLiteral("я"),
+        QStringLiteral("日"), QStringLiteral("ア"), QStringLiteral("한"), QStringLiteral("ا"), QStringLiteral("ש"),
+        QStringLiteral("क"), QStringLiteral("٣"), QStringLiteral("５"), QStringLiteral("²"), QStringLiteral("ﬁ"),
+        QStringLiteral("\u00a0"), QStringLiteral("€")};
+    // Beginnings of several lengths that many names share, as the names
+    // of one camera or one report do.
+    static const QStringList stems = {QStringLiteral("Informe"), QStringLiteral("IMG_2024"),
+                                      QStringLiteral("captura 1"), QStringLiteral("Presupuesto anual"),
+                                      QStringLiteral("presupuesto ANUAL 2")};
+    QString name = rng.bounded(3) == 0 ? stems.at(rng.bounded(stems.size())) : QString();
+    const int parts = rng.bounded(name.isEmpty() ? 1 : 0, 9);
+    for (int p = 0; p < parts; ++p) {
+        const int kind = rng.bounded(100);
+        if (kind < 40) {
+            name += letters.at(rng.bounded(letters.size()));
+        } else if (kind < 62) {
+            if (rng.bounded(3) == 0)
+                name += QString(rng.bounded(1, 4), QLatin1Char('0'));
+            name += QString::number(rng.bounded(rng.bounded(2) ? 10 : 100000));
+        } else if (kind < 84) {
+            name += QChar(char16_t(rng.bounded(0x20, 0x7f)));
+        } else if (kind < 85) {
+            for (int d = rng.bounded(240, 300); d > 0; --d)
+                name += QChar(char16_t(u'0' + rng.bounded(10)));
+        } else {
+            name += others.at(rng.bounded(others.size()));
+        }
+    }
+    return name;
+}
+
 QStringList names(const QList<SortKey>& keys, const QList<int>& order)
 {
     QStringList out;
@@ -72,6 +124,10 @@ private slots:
     void caseIgnoredUnderEveryLocale();
     void manyNamesStayStable_data();
     void manyNamesStayStable();
+    void firstNamesAreTheSortsFirst_data();
+    void firstNamesAreTheSortsFirst();
+    void manyNamesOrderAsTheCollator_data();
+    void manyNamesOrderAsTheCollator();
 
 private:
     QLocale m_saved;
@@ -246,6 +302,118 @@ void TestSorter::manyNamesStayStable()
         return collator.compare(x.label, y.label) < 0;
     });
     QCOMPARE(qv::sortFiles(keys, SortMode(mode)), names(keys, expected));
+}
+
+void TestSorter::firstNamesAreTheSortsFirst_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"C", "es_ES", "tr_TR"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// What a view shows first is picked before the rest is sorted: it must be
+// exactly the beginning of the whole sort, or icons would move when the
+// rest comes. Ties (labels equal but for case, equal sizes) included.
+void TestSorter::firstNamesAreTheSortsFirst()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    QList<SortKey> keys;
+    int i = 0;
+    for (const char* label : {"b", "B", "a", "A", "Zeta", "zeta", "ábaco", "Ábaco", "foto 2", "Foto 10", "ÑU", "ñu",
+                              "Straße", "STRASSE", "ǆ", "ǅ", "Ω", "ω", "𐐀", "𐐨", "_x", "[y]", "10", "9", "a", "b"}) {
+        SortKey k = withSize(withType(item(label, i % 5 == 3), i % 2 ? "texto" : "imagen"), i % 3);
+        k.modified = kNoon.addSecs(i % 4);
+        k.name = QString::fromUtf8(label) + QStringLiteral(" %1").arg(i++);
+        keys << k;
+    }
+    // A folder's keys come in their ordinal order.
+    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) { return a.name < b.name; });
+    for (SortMode mode : {SortMode::Name, SortMode::Type, SortMode::Date, SortMode::Size, SortMode::Manual}) {
+        const QStringList whole = qv::sortFiles(keys, mode);
+        for (int count : {1, 7, int(keys.size()), int(keys.size()) + 3})
+            QCOMPARE(qv::firstFiles(keys, mode, count), whole.mid(0, count));
+    }
+
+    // Name order from items offered one by one, in any order.
+    const QStringList whole = qv::sortFiles(keys, SortMode::Name);
+    for (int count : {1, 7, int(keys.size())}) {
+        FirstByName first(count);
+        for (qsizetype k = keys.size() - 1; k >= 0; --k)
+            first.offer(keys.at(k).name, keys.at(k).label, keys.at(k).isDir, k);
+        QStringList picked;
+        for (qsizetype k : first.ids())
+            picked << keys.at(k).name;
+        QCOMPARE(picked, whole.mid(0, count));
+    }
+}
+
+void TestSorter::manyNamesOrderAsTheCollator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("table");  // printable ASCII keyed from a table
+    // Every interface language, some in more than one country, and two
+    // languages whose letters pair up ("ch", "aa") and so keep the
+    // collator's own keys.
+    for (const char* name : {"es_ES", "es_MX", "ja_JP", "en_US", "en_GB", "de_DE", "de_AT", "fr_FR", "fr_CA",
+                             "it_IT", "pt_BR", "pt_PT", "ar_EG", "he_IL", "ru_RU", "zh_CN", "zh_TW", "ko_KR",
+                             "nl_NL", "hi_IN", "tr_TR", "eo", "C"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    QTest::newRow("cs_CZ") << QStringLiteral("cs_CZ") << false;
+    QTest::newRow("da_DK") << QStringLiteral("da_DK") << false;
+}
+
+// Enough names for the ASCII table and several threads: every pair of
+// printable ASCII characters, and random names of both kinds. The order
+// is the collator's comparison, stable, folders first.
+void TestSorter::manyNamesOrderAsTheCollator()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, table);
+    QLocale::setDefault(QLocale(locale));
+    const QCollator collator = naturalCollator();
+    QCOMPARE(AsciiOrder::of(collator).has_value(), table);
+
+    QList<SortKey> keys;
+    const auto add = [&](const QString& label, bool isDir) {
+        SortKey k;
+        k.label = label;
+        k.name = QString::number(keys.size());
+        k.isDir = isDir;
+        keys << k;
+    };
+    for (char16_t a = 0x20; a < 0x7f; ++a) {
+        for (char16_t b = 0x20; b < 0x7f; ++b)
+            add(QString(QChar(a)) + QChar(b), false);
+    }
+    // Numbers around the length the collator takes as one number: a longer
+    // run of digits is several numbers, each without its leading zeros.
+    const QString run = QString(254, QLatin1Char('7'));
+    for (const QString& head : {run.left(253), run, QStringLiteral("0") + run}) {
+        for (const char* tail : {"", "0", "5", "05", "00", "a", " a", "55"})
+            add(QStringLiteral("x") + head + QLatin1String(tail), false);
+    }
+    QRandomGenerator rng(7);
+    for (int i = 0; i < 20000; ++i)
+        add(randomName(rng), rng.bounded(10) == 0);
+
+    // The collator's keys: its comparison of two texts is not always
+    // consistent with its order of a third (numbers in several scripts).
+    // Under the C locale its keys keep case apart: there its comparison.
+    const bool c = QLocale().language() == QLocale::C;
+    std::vector<QCollatorSortKey> sortKeys;
+    for (const SortKey& k : std::as_const(keys))
+        sortKeys.push_back(collator.sortKey(k.label));
+    QList<int> expected(keys.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        const SortKey& x = keys.at(a);
+        const SortKey& y = keys.at(b);
+        if (x.isDir != y.isDir)
+            return x.isDir;
+        return (c ? collator.compare(x.label, y.label) : sortKeys[size_t(a)].compare(sortKeys[size_t(b)])) < 0;
+    });
+    QCOMPARE(qv::sortFiles(keys, SortMode::Name), names(keys, expected));
 }
 
 QV_TEST_MAIN(TestSorter, QCoreApplication)

@@ -4,6 +4,7 @@
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -51,11 +52,13 @@ private slots:
     void unreadableFileIsNeverOverwritten();
     void fileThatCannotBeMovedIsKept();
     void saveFailureLeavesTargetAndReports();
+    void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void specialFilesAreNotRead_data();
     void specialFilesAreNotRead();
     void largeConfigurationLoadsWhole();
     void fileOverTheLimitIsSetAside();
+    void documentOverTheLimitIsNotSaved();
     void paths();
 
 private:
@@ -87,6 +90,7 @@ void TestStore::firstStartHasNoFile()
 
 void TestStore::savesAndReadsBack()
 {
+    Document saved;
     {
         Store store(m_path);
         QVERIFY(store.load(nullptr));
@@ -98,9 +102,12 @@ void TestStore::savesAndReadsBack()
         store.doc().settings.iconSize = 64;
         QString error;
         QVERIFY2(store.saveNow(&error), qPrintable(error));
+        saved = store.doc();
     }
+    // The file is Qt's indented text of the document's JSON object, as
+    // every earlier version wrote it.
     const QByteArray text = qvtest::readFile(m_path);
-    QVERIFY(text.contains("\n    \"fences\""));  // indented JSON
+    QCOMPARE(text, QJsonDocument(saved.toJson()).toJson(QJsonDocument::Indented));
     Store again(m_path);
     QVERIFY(again.load(nullptr));
     QCOMPARE(again.doc().fences.size(), 1);
@@ -111,12 +118,26 @@ void TestStore::debouncedSaveWritesOnceAfterLastChange()
 {
     Store store(m_path);
     QSignalSpy failed(&store, &Store::saveFailed);
-    for (int i = 0; i < 10; ++i) {
-        store.doc().settings.iconSize = 20 + i;
-        store.scheduleSave();
-        QTest::qWait(100);
-        QVERIFY2(!QFile::exists(m_path), "written before the burst ended");
+    // Changes 100 ms apart, each within the 400 ms delay of the one before
+    // (a coarse timer may come 5 % early). A machine that stalls past the
+    // delay between two changes ends the burst itself: it is made again.
+    bool whole = false;
+    for (int attempt = 0; attempt < 5 && !whole; ++attempt) {
+        QFile::remove(m_path);
+        whole = true;
+        for (int i = 0; i < 10 && whole; ++i) {
+            QElapsedTimer sinceChange;
+            sinceChange.start();
+            store.doc().settings.iconSize = 20 + i;
+            store.scheduleSave();
+            QTest::qWait(100);
+            if (QFile::exists(m_path)) {
+                QVERIFY2(sinceChange.elapsed() >= 380, "written before the burst ended");
+                whole = false;
+            }
+        }
     }
+    QVERIFY2(whole, "the machine never left the burst whole");
     QVERIFY(store.savePending());
     QTRY_VERIFY(QFile::exists(m_path));
     QVERIFY(!store.savePending());
@@ -133,7 +154,7 @@ void TestStore::saveNowCancelsPendingSave()
     QVERIFY(store.saveNow(nullptr));
     QVERIFY(!store.savePending());
     QFile::remove(m_path);
-    QTest::qWait(600);
+    QTest::qWait(qvtest::scaled(600));
     QVERIFY(!QFile::exists(m_path));  // the timer did not fire afterwards
 }
 
@@ -243,7 +264,7 @@ void TestStore::fileThatCannotBeMovedIsKept()
     QVERIFY(!store.saveNow(&error));
     QVERIFY2(error.contains(QStringLiteral("no se sobrescribe")), qPrintable(error));
     store.scheduleSave();
-    QVERIFY(failed.wait(2000));
+    QVERIFY(failed.wait(qvtest::scaled(2000)));
     QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("no se sobrescribe")));
     QCOMPARE(qvtest::readFile(path), before);
 }
@@ -259,16 +280,27 @@ void TestStore::saveFailureLeavesTargetAndReports()
     QCOMPARE(qvtest::readFile(m_dir->filePath(QStringLiteral("conf"))), QByteArray("I am a file"));
 }
 
+void TestStore::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("limit");
+    // A few KB: small enough to sit in a write buffer.
+    QTest::newRow("a few KB") << 10 << 512;
+    // Written in several pieces: the disk fills after the first.
+    QTest::newRow("a few MB") << 40000 << 300 * 1024;
+}
+
 void TestStore::fullDiskKeepsTheOldFile()
 {
-    // A configuration of a few KB: small enough to sit in a write buffer.
+    QFETCH(int, entries);
+    QFETCH(int, limit);
     Store first(m_path);
-    first.doc() = withFence(10);
+    first.doc() = withFence(entries);
     QVERIFY(first.saveNow(nullptr));
     const QByteArray before = qvtest::readFile(m_path);
-    QVERIFY(before.size() > 1024 && before.size() < 16 * 1024);
+    QVERIFY(before.size() > 1024 && before.size() > limit);
 
-    const qvtest::ChildResult child = qvtest::withFileSizeLimit(512, [this](QString* error) {
+    const qvtest::ChildResult child = qvtest::withFileSizeLimit(limit, [this](QString* error) {
         Store store(m_path);
         store.load(nullptr);
         store.doc().fences.first().title = QStringLiteral("Cambiado");
@@ -346,6 +378,25 @@ void TestStore::fileOverTheLimitIsSetAside()
     QVERIFY2(error.startsWith(QStringLiteral("el archivo es demasiado grande \u2192 ")), qPrintable(error));
     QCOMPARE(asideFiles(QFileInfo(m_path).path()).size(), 1);
     QVERIFY(!QFileInfo::exists(m_path));
+}
+
+void TestStore::documentOverTheLimitIsNotSaved()
+{
+    Store store(m_path);
+    store.doc() = withFence(3);
+    QVERIFY(store.saveNow(nullptr));
+    const QByteArray before = qvtest::readFile(m_path);
+
+    // Control characters take six bytes each in the file: past the limit.
+    store.doc().fences.first().title = QString(int(Store::kMaxFileSize / 6) + 1000, QChar(0x01));
+    QString expected;
+    QVERIFY(!Store::fitsLoadLimit(store.doc(), &expected));
+    QString error;
+    QVERIFY(!store.saveNow(&error));
+    QCOMPARE(error, expected);
+    QCOMPARE(qvtest::readFile(m_path), before);
+    QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(m_path).fileName()});
 }
 
 void TestStore::paths()

@@ -1,14 +1,25 @@
 #include "desktop/desktopfolder.h"
+#include "platform/base/dirwalk.h"
+#include "platform/filenames.h"
 #include "platform/knownfolders.h"
 #include "platform/testing/statefiles.h"
 #include "tests/common/fifoprobe.h"
 #include "tests/common/rawnames.h"
+#include "tests/common/sourcewait.h"
 #include "tests/common/testmain.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
 
 using namespace qv;
 
@@ -31,7 +42,7 @@ using Events = QList<std::pair<QString, QList<QString>>>;
 // its first listing.
 bool listed(const DesktopFolder& source)
 {
-    return QTest::qWaitFor([&source] { return source.isListed(); });
+    return QTest::qWaitFor([&source] { return source.isListed(); }, qvtest::scaled(5000));
 }
 
 void write(const QString& path, const QByteArray& content)
@@ -65,6 +76,11 @@ private slots:
     void folderSourceIgnoresListOperations();
     void specialFilesAreListedNotRead();
     void nameThatIsNotUtf8IsListed();
+    void folderWhoseNameIsNotUtf8IsWatched();
+    void listingThatIsNotWholeReportsNothing_data();
+    void listingThatIsNotWholeReportsNothing();
+    void listsOnItsOwnThreads();
+    void rescanReadsOffTheGuiThread();
 
 private:
     QString m_desktop;
@@ -83,6 +99,8 @@ void TestDesktopFolder::init()
 
 void TestDesktopFolder::cleanup()
 {
+    qvtest::emptyRawFolder(QFile::encodeName(m_desktop));
+    platform::testing::setWalkHook({});
     QDir(m_desktop).removeRecursively();
     QDir(m_public).removeRecursively();
     QDir(m_trash).removeRecursively();
@@ -142,7 +160,7 @@ void TestDesktopFolder::firstListingComesInBatches()
         reportsBefore = rec.events.size();
         itemsAtEnd = QSet<QString>(source.items().keyBegin(), source.items().keyEnd());
     });
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(qvtest::scaled(5000)));
     QCOMPARE(done.size(), 1);
     QVERIFY(reportsBefore > 1);
     QSet<QString> added;
@@ -192,8 +210,8 @@ void TestDesktopFolder::specialFilesAreListedNotRead()
     QVERIFY(listed(source));
     QCOMPARE(source.items().keys(),
              QList<QString>({kRecycleBinName, "a.txt", "x.desktop", "x.jpg", "x.pdf"}));
-    source.rescan();
-    QTest::qWait(100);
+    QVERIFY(qvtest::rescanNow(source));
+    QTest::qWait(qvtest::scaled(100));
     QCOMPARE(probe.opened(), QStringList());
 }
 
@@ -222,11 +240,42 @@ void TestDesktopFolder::nameThatIsNotUtf8IsListed()
 
     // A relisting keeps it, and sees it go.
     Recorder rec(&source);
-    source.rescan();
+    QVERIFY(qvtest::rescanNow(source));
     QVERIFY(rec.events.isEmpty());
     QVERIFY(::unlink((desktop + '/' + qvtest::kRawName).constData()) == 0);
-    source.rescan();
+    QVERIFY(qvtest::rescanNow(source));
     QCOMPARE(rec.events, Events({{"removed", {shown}}}));
+}
+
+// A portal into a folder whose own name is not UTF-8 is watched like any
+// other: what arrives there is listed unasked, also after the folder went
+// away and came back.
+void TestDesktopFolder::folderWhoseNameIsNotUtf8IsWatched()
+{
+    const QByteArray folder = QFile::encodeName(m_desktop) + "/caf\xe9";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    QVERIFY(qvtest::writeRawFile(folder + "/uno.txt", "1"));
+    DesktopFolder source(platform::decodeFileName(folder), false);
+    QVERIFY(listed(source));
+    QCOMPARE(source.items().keys(), QList<QString>({"uno.txt"}));
+    QVERIFY(source.exists());
+    Recorder rec(&source);
+
+    QVERIFY(qvtest::writeRawFile(folder + "/dos\xff.txt", "2"));
+    const QString dos = qvtest::rawShown("dos\xff.txt");
+    QTRY_COMPARE_WITH_TIMEOUT(rec.events, Events({{"added", {dos}}}), 5000);
+    QCOMPARE(source.item(dos)->size, qint64(1));
+
+    rec.events.clear();
+    const QByteArray away = QFile::encodeName(m_desktop) + "/lejos";
+    QVERIFY(::rename(folder.constData(), away.constData()) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.events, Events({{"removed", {dos, "uno.txt"}}}), 5000);
+    rec.events.clear();
+    QVERIFY(::rename(away.constData(), folder.constData()) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.events, Events({{"added", {dos, "uno.txt"}}}), 5000);
+    rec.events.clear();
+    QVERIFY(qvtest::writeRawFile(folder + "/tres.txt", "3"));
+    QTRY_COMPARE_WITH_TIMEOUT(rec.events, Events({{"added", {"tres.txt"}}}), 5000);
 }
 
 void TestDesktopFolder::debouncedRescanReportsInOrder()
@@ -242,7 +291,7 @@ void TestDesktopFolder::debouncedRescanReportsInOrder()
     write(m_desktop + "/new.txt", "n");
     write(m_desktop + "/c.txt", "longer content");
     QTRY_VERIFY(!rec.events.isEmpty());
-    QTest::qWait(400);  // the listing reports everything at once
+    QTest::qWait(qvtest::scaled(400));  // the listing reports everything at once
     QCOMPARE(rec.events, Events({{"removed", {"a.txt"}},
                                  {"added", {"b.txt", "new.txt"}},
                                  {"changed", {"c.txt"}}}));
@@ -252,7 +301,7 @@ void TestDesktopFolder::debouncedRescanReportsInOrder()
     rec.events.clear();
     write(m_desktop + "/d.txt", "d");
     QTRY_VERIFY(!rec.events.isEmpty());
-    QTest::qWait(400);
+    QTest::qWait(qvtest::scaled(400));
     QCOMPARE(rec.events, Events({{"added", {"d.txt"}}}));
 }
 
@@ -273,7 +322,7 @@ void TestDesktopFolder::unchangedEntriesKeepTheirDescription()
     QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
     f.close();
     Recorder rec(&source);
-    source.rescan();
+    QVERIFY(qvtest::rescanNow(source));
     QVERIFY(rec.events.isEmpty());
     QCOMPARE(source.item("x.dat")->mimeName, QStringLiteral("application/pdf"));
 }
@@ -308,7 +357,7 @@ void TestDesktopFolder::publicDesktopShadowedByUserFile()
     QVERIFY(copy.setFileTime(QFileInfo(m_public + "/common.txt").lastModified(),
                              QFileDevice::FileModificationTime));
     copy.close();
-    source.rescan();
+    QVERIFY(qvtest::rescanNow(source));
     QCOMPARE(rec.events, Events({{"changed", {"common.txt"}}}));
     QCOMPARE(source.pathOf("common.txt"), m_desktop + "/common.txt");
 }
@@ -321,15 +370,15 @@ void TestDesktopFolder::recycleBinSwitchAndFirstPlace()
     Recorder rec(&source);
 
     platform::testing::setHideRecycleBinIconSetting(1);
-    QTest::qWait(300);
+    QTest::qWait(qvtest::scaled(300));
     QVERIFY(rec.events.isEmpty());  // the switch alone lists nothing
-    source.rescan();
+    QVERIFY(qvtest::rescanNow(source));
     QCOMPARE(rec.events, Events({{"removed", {kRecycleBinName}}}));
 
     rec.events.clear();
     platform::testing::setHideRecycleBinIconSetting(0);
     write(m_desktop + "/0.txt", "sorts before the key");
-    source.rescan();
+    QVERIFY(qvtest::rescanNow(source));
     QCOMPARE(rec.events.size(), 1);
     QCOMPARE(rec.events[0].first, QStringLiteral("added"));
     QCOMPARE(rec.events[0].second, QList<QString>({kRecycleBinName, "0.txt"}));
@@ -371,7 +420,7 @@ void TestDesktopFolder::folderThatVanishesAndReturns()
     // Back again: a direct listing finds it and watches it again.
     rec.events.clear();
     write(folder + "/two.txt", "2");
-    source.rescan();
+    QVERIFY(qvtest::rescanNow(source));
     QCOMPARE(rec.events, Events({{"added", {"two.txt"}}}));
     rec.events.clear();
     write(folder + "/three.txt", "3");
@@ -484,6 +533,116 @@ void TestDesktopFolder::folderSourceIgnoresListOperations()
     // A folder source on the Desktop folder without the desktop role has
     // no Recycle Bin item and paths under its folder.
     QCOMPARE(source.pathOf("a.txt"), m_desktop + "/a.txt");
+}
+
+void TestDesktopFolder::listingThatIsNotWholeReportsNothing_data()
+{
+    QTest::addColumn<int>("step");   // of the folder's walk: 0 the open, n the n-th readdir, -1 its end
+    QTest::addColumn<int>("error");  // made to fail with it
+    QTest::addColumn<bool>("away");  // moved away first, back at the end of the walk that missed it
+    QTest::newRow("read error part-way") << 2 << EIO << false;
+    QTest::newRow("read error at once") << 1 << EIO << false;
+    QTest::newRow("out of file descriptors") << 0 << EMFILE << false;
+    QTest::newRow("network mount lost") << 0 << EIO << false;
+    QTest::newRow("gone and back while read") << -1 << 0 << true;
+}
+
+// A listing cut short, one that could not open the folder, and one that
+// read the folder's absence while it came back, are thrown away and run
+// again: nothing is reported gone (or new) that is there as it was.
+void TestDesktopFolder::listingThatIsNotWholeReportsNothing()
+{
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(bool, away);
+    const QString folder = m_desktop + "/portal";
+    for (const char* name : {"uno.txt", "dos.txt", "tres.txt", "cuatro.txt"})
+        write(folder + QLatin1Char('/') + QLatin1String(name), "x");
+    DesktopFolder source(folder, false);
+    QVERIFY(listed(source));
+    QCOMPARE(source.items().size(), 4);
+    Recorder rec(&source);
+
+    const std::string path = platform::nativePath(folder);
+    const std::string moved = platform::nativePath(m_desktop + "/fuera");
+    std::atomic<int> hits{0};
+    platform::testing::setWalkHook([&](const char* walked, int at, const platform::FolderWalk* walk) {
+        if (path != walked || at != step || hits > 0)
+            return 0;
+        if (!away) {
+            ++hits;
+            return error;
+        }
+        if (walk && walk->end == platform::WalkEnd::Missing) {
+            std::rename(moved.c_str(), path.c_str());
+            ++hits;
+        }
+        return 0;
+    });
+    if (away)
+        QVERIFY(QDir().rename(folder, m_desktop + "/fuera"));
+    source.rescan();
+    QTRY_COMPARE_WITH_TIMEOUT(hits.load(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(source.isSettled(), 5000);
+    QCOMPARE(rec.events, Events());
+    QCOMPARE(source.items().size(), 4);
+}
+
+// Listings do not wait behind long tasks on Qt's global pool (copies,
+// searches, icon work): the item sources have threads of their own.
+void TestDesktopFolder::listsOnItsOwnThreads()
+{
+    write(m_desktop + "/a.txt", "a");
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore release;
+    QSemaphore running;
+    const int busy = pool->maxThreadCount();
+    for (int i = 0; i < busy; ++i) {
+        pool->start([&] {
+            running.release();
+            release.acquire();
+        });
+    }
+    QVERIFY(running.tryAcquire(busy, 5000));
+    DesktopFolder source(m_desktop, true);
+    const bool done = listed(source);
+    release.release(busy);
+    pool->waitForDone();
+    QVERIFY(done);
+    QVERIFY(source.item("a.txt"));
+}
+
+// rescan() reads nothing on the calling thread, content included: it
+// returns at once, and the folder is read on a listing thread.
+void TestDesktopFolder::rescanReadsOffTheGuiThread()
+{
+    write(m_desktop + "/informe", "%PDF-1.4\n");
+    write(m_desktop + "/a.txt", "a");
+    DesktopFolder source(m_desktop, true);
+    QVERIFY(listed(source));
+    Recorder rec(&source);
+    const std::string path = platform::nativePath(m_desktop);
+    std::mutex mutex;
+    QList<QThread*> readers;
+    platform::testing::setWalkHook([&](const char* walked, int at, const platform::FolderWalk*) {
+        if (path == walked && at == 0) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            readers << QThread::currentThread();
+        }
+        return 0;
+    });
+    write(m_desktop + "/b.txt", "b");
+    write(m_desktop + "/sin tipo", "%PDF-1.4\n");
+    source.rescan();
+    QVERIFY(!source.isSettled());
+    QVERIFY(!source.item("b.txt"));
+    QTRY_VERIFY(source.isSettled() && source.item("b.txt"));
+    QCOMPARE(source.item("sin tipo")->mimeName, QStringLiteral("application/pdf"));
+    platform::testing::setWalkHook({});
+    QVERIFY(!readers.isEmpty());
+    for (QThread* reader : std::as_const(readers))
+        QVERIFY(reader != QThread::currentThread());
+    QCOMPARE(rec.events.first(), (std::pair<QString, QList<QString>>("added", {"b.txt", "sin tipo"})));
 }
 
 QV_TEST_MAIN(TestDesktopFolder, QApplication)

@@ -1,5 +1,6 @@
 // Single-item operations: names, rename, new folder, delete, trash.
 #include "desktop/fileops.h"
+#include "platform/base/fileioseam.h"
 #include "tests/common/childprocess.h"
 #include "tests/common/rawnames.h"
 #include "tests/common/testmain.h"
@@ -61,12 +62,15 @@ private slots:
     void uniqueName();
     void createFolder();
     void removePermanentlyKeepsLinkTargets();
+    void removePermanentlyGoesOnPastAFailure();
     void trashReportsFailures();
     void trailingSeparatorActsOnTheLink_data();
     void trailingSeparatorActsOnTheLink();
     void relativePathsAreRefused();
     void trashWithoutRestoreRecordKeepsTheFile();
+    void trashWithoutTrashFolderKeepsTheFile();
     void namesThatAreNotUtf8();
+    void textsShowNamesAsTheyAreShown();
 
 private:
     QTemporaryDir* m_tmp = nullptr;
@@ -82,6 +86,7 @@ void TestFileOps::init()
 
 void TestFileOps::cleanup()
 {
+    qvtest::emptyRawFolder(QFile::encodeName(m_dir));
     delete m_tmp;
     m_tmp = nullptr;
 }
@@ -228,6 +233,26 @@ void TestFileOps::removePermanentlyKeepsLinkTargets()
     QVERIFY(error.isEmpty());
 }
 
+// An entry that cannot go (a mount point, an immutable file: refused even
+// to root) keeps only itself and the folders above it.
+void TestFileOps::removePermanentlyGoesOnPastAFailure()
+{
+    make(m_dir, {"gone/", "gone/one/", "gone/one/stuck", "gone/one/other", "gone/two/", "gone/two/stuck/",
+                 "gone/two/other", "gone/.hidden", "gone/three/", "gone/three/x", "kept"});
+    platform::fileioseam::Faults faults;
+    faults.removeError = EBUSY;
+    faults.removeName = "stuck";
+    platform::fileioseam::set(faults);
+    const auto clear = qScopeGuard([] { platform::fileioseam::set({}); });
+    QString error;
+    QCOMPARE(FileOps::removePermanently({m_dir + "/gone", m_dir + "/kept"}, &error), QStringList{"gone"});
+    QCOMPARE(error, QStringLiteral("No se pudo eliminar: gone"));
+    QCOMPARE(listing(m_dir), QStringList{"gone"});
+    QCOMPARE(listing(m_dir + "/gone"), (QStringList{"one", "two"}));
+    QCOMPARE(listing(m_dir + "/gone/one"), QStringList{"stuck"});
+    QCOMPARE(listing(m_dir + "/gone/two"), QStringList{"stuck"});
+}
+
 void TestFileOps::trashReportsFailures()
 {
     make(m_dir, {"a.txt", "c/", "c/.inner"});
@@ -316,6 +341,31 @@ void TestFileOps::trashWithoutRestoreRecordKeepsTheFile()
     QCOMPARE(listing(trash + "/info"), infos);
 }
 
+// Without a data folder Qt would put the item in "files" of the working
+// folder, where no desktop looks for it: refused, with the reason.
+void TestFileOps::trashWithoutTrashFolderKeepsTheFile()
+{
+    make(m_dir, {"a.txt", "work/"});
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    const QString missing = m_tmp->filePath(QStringLiteral("no-data"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(missing));
+    const QString work = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir + "/work"));
+    const auto back = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", data);
+        QDir::setCurrent(work);
+    });
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), missing);
+    QString error;
+    QCOMPARE(FileOps::trash({m_dir + "/a.txt"}, &error), QStringList{"a.txt"});
+    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera «a.txt»: No hay papelera: no existe la "
+                                   "carpeta %1.")
+                        .arg(missing));
+    QCOMPARE(listing(m_dir), (QStringList{"a.txt", "work"}));
+    QCOMPARE(listing(m_dir + "/work"), QStringList{});
+    QVERIFY(!QFileInfo::exists(missing));
+}
+
 void TestFileOps::namesThatAreNotUtf8()
 {
     const QByteArray dir = QFile::encodeName(m_dir);
@@ -351,6 +401,33 @@ void TestFileOps::namesThatAreNotUtf8()
                  .isEmpty(),
              qPrintable(error));
     QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{});
+}
+
+// A message names a file as its label shows it: "�" for a byte that is not
+// UTF-8, never the code point that keeps it. A new folder is made inside a
+// folder of such a name too.
+void TestFileOps::textsShowNamesAsTheyAreShown()
+{
+    const QByteArray dir = QFile::encodeName(m_dir);
+    QVERIFY(qvtest::writeRawFile(dir + '/' + qvtest::kRawName, "raw"));
+    QVERIFY(qvtest::writeRawFile(dir + "/otro.txt", "otro"));
+    const QString raw = qvtest::rawShown();
+    const QString shown = QStringLiteral("malo") + QChar::ReplacementCharacter + QChar::ReplacementCharacter
+        + QStringLiteral(".txt");
+    QString error;
+    QVERIFY(!FileOps::rename(m_dir, "otro.txt", raw, &error));
+    QCOMPARE(error, QStringLiteral("Ya existe un elemento llamado «%1».").arg(shown));
+    QVERIFY(!FileOps::rename(m_dir, raw + "x", "nuevo.txt", &error));
+    QCOMPARE(error, QStringLiteral("No se pudo renombrar «%1».").arg(shown + "x"));
+    QCOMPARE(FileOps::removePermanently({m_dir + '/' + raw + "x"}, &error), QStringList{raw + "x"});
+    QCOMPARE(error, QStringLiteral("No se pudo eliminar: %1").arg(shown + "x"));
+    QVERIFY(!FileOps::copyRecursively(m_dir + '/' + raw, m_dir + "/otro.txt", &error));
+    QVERIFY2(error.startsWith(QStringLiteral("No se pudo copiar «%1»: ").arg(m_dir + '/' + shown)), qPrintable(error));
+
+    const QByteArray folder = dir + "/carpeta\xff";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    QCOMPARE(FileOps::createFolder(qvtest::rawShown(folder), "Nueva", &error), QStringLiteral("Nueva"));
+    QCOMPARE(qvtest::rawListing(folder), QList<QByteArray>{"Nueva"});
 }
 
 QV_TEST_MAIN(TestFileOps, QCoreApplication)

@@ -2,6 +2,9 @@
 #include "desktop/fileops.h"
 #include "desktop/transferseam.h"
 #include "help/helpcontext.h"
+#include "platform/base/fileioseam.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "tests/common/childprocess.h"
 #include "tests/common/rawnames.h"
 #include "tests/common/testfiles.h"
@@ -118,7 +121,7 @@ QList<QUrl> urls(const QStringList& paths)
 {
     QList<QUrl> out;
     for (const QString& p : paths)
-        out << QUrl::fromLocalFile(p);
+        out << qv::platform::fileUrl(p);  // the exact bytes, as the views give them
     return out;
 }
 
@@ -141,6 +144,8 @@ private slots:
     void copyNeverEntersItself();
     void crossDeviceMoveKeepsEverything();
     void crossDeviceMoveKeepsSourceWhenCopyFails();
+    void crossDeviceMoveKeepsSourceWhenWritesFailLate_data();
+    void crossDeviceMoveKeepsSourceWhenWritesFailLate();
     void unreadableEntryFailsTheCopy_data();
     void unreadableEntryFailsTheCopy();
     void copiedLinksKeepTheirTargets();
@@ -216,6 +221,7 @@ void TestFileTransfer::cleanup()
     transferseam::set({});
     delete m_parent;
     m_parent = nullptr;
+    qvtest::emptyRawFolder(QFile::encodeName(m_tmp->path()));
     delete m_tmp;
     m_tmp = nullptr;
 }
@@ -321,6 +327,47 @@ void TestFileTransfer::crossDeviceMoveKeepsSourceWhenCopyFails()
     QVERIFY(error.contains(QStringLiteral("archivo especial")));
     QCOMPARE(describe(tree), before);  // nothing of the source was deleted
     QCOMPARE(describe(m_dest), QStringList());  // nor left of the refused copy
+}
+
+void TestFileTransfer::crossDeviceMoveKeepsSourceWhenWritesFailLate_data()
+{
+    QTest::addColumn<bool>("inTree");
+    QTest::addColumn<bool>("atClose");
+    QTest::addColumn<int>("code");
+    QTest::newRow("file, close fails (NFS)") << false << true << int(EIO);
+    QTest::newRow("tree, close fails (quota)") << true << true << int(EDQUOT);
+    QTest::newRow("file, sync fails") << false << false << int(EIO);
+    QTest::newRow("tree, sync fails") << true << false << int(ENOSPC);
+}
+
+// A write error that shows only when the copy is closed or put on disk
+// (NFS, FUSE, a quota) fails the move: the source stays, and nothing of
+// the copy is left.
+void TestFileTransfer::crossDeviceMoveKeepsSourceWhenWritesFailLate()
+{
+    QFETCH(bool, inTree);
+    QFETCH(bool, atClose);
+    QFETCH(int, code);
+    std::unique_ptr<QTemporaryDir> other;
+    const QString root = sourceRoot(true, other);
+    if (root.isEmpty())
+        QSKIP("/dev/shm and the temporary folder are not two file systems here");
+    const QString item = inTree ? root + "/tree" : root + "/a.txt";
+    if (inTree)
+        makeRichTree(item);
+    else
+        qvtest::writeFile(item, "a");
+    const QStringList before = describe(root);
+
+    platform::fileioseam::Faults faults;
+    (atClose ? faults.closeError : faults.syncError) = code;
+    platform::fileioseam::set(faults);
+    const auto clear = qScopeGuard([] { platform::fileioseam::set({}); });
+    QString error;
+    QVERIFY(!FileOps::moveOne(item, m_dest + "/" + QFileInfo(item).fileName(), &error));
+    QVERIFY2(error.endsWith(qt_error_string(code)), qPrintable(error));
+    QCOMPARE(describe(root), before);
+    QCOMPARE(describe(m_dest), QStringList());
 }
 
 void TestFileTransfer::unreadableEntryFailsTheCopy_data()
@@ -526,6 +573,8 @@ void TestFileTransfer::folderDroppedIntoItself_data()
     QTest::newRow("onto its subfolder") << "src/A/sub";
     QTest::newRow("through a link") << "link/sub";
     QTest::newRow("through a link to its parent") << "plink/A/sub";
+    // Resolved by its bytes, as QFileInfo cannot.
+    QTest::newRow("through a link not named in UTF-8") << qv::platform::decodeFileName("link\xff/sub");
 }
 
 void TestFileTransfer::folderDroppedIntoItself()
@@ -535,15 +584,18 @@ void TestFileTransfer::folderDroppedIntoItself()
     qvtest::writeFile(m_src + "/other.txt", "o");
     QVERIFY(QFile::link(m_src + "/A", m_tmp->filePath("link")));
     QVERIFY(QFile::link(m_src, m_tmp->filePath("plink")));
+    QVERIFY(::symlink(QFile::encodeName(m_src + "/A").constData(),
+                      (QFile::encodeName(m_tmp->path()) + "/link\xff").constData()) == 0);
     const QString destination = m_tmp->filePath(dest);
+    const QByteArray bytes = qv::platform::encodeFileName(destination);
 
     QCOMPARE(run({m_src + "/A", m_src + "/other.txt"}, destination, Qt::CopyAction),
              QStringList{"other.txt"});
     QCOMPARE(m_warnings.size(), 1);
     QCOMPARE(m_warnings[0].title, QStringLiteral("No se puede"));
     QCOMPARE(m_warnings[0].text, QStringLiteral("No se puede llevar una carpeta dentro de sí misma: A"));
-    QCOMPARE(content(destination + "/other.txt"), QByteArray("o"));
-    QVERIFY(!QFileInfo::exists(destination + "/A"));
+    QCOMPARE(qvtest::readRawFile(bytes + "/other.txt"), QByteArray("o"));
+    QVERIFY(::access((bytes + "/A").constData(), F_OK) != 0);
 }
 
 void TestFileTransfer::sameFolder_data()

@@ -78,7 +78,7 @@ void TestItemInfo::labelsWithExtensionsShown()
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--labels"), make(QStringLiteral("photo.jpg")),
                  make(QStringLiteral("Mail.url")), make(QStringLiteral(".url"))});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(qvtest::scaled(30000)));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              QStringList({"photo.jpg", "Mail", ".url"}));
@@ -160,7 +160,7 @@ void TestItemInfo::specialFileIsNotOpened()
     // A listed launcher is described from the disk too.
     const ItemInfo listed = listedItemInfo(m_dir, {QStringLiteral("pipe.desktop"), {}, 0});
     QCOMPARE(listed.path, path);
-    QTest::qWait(100);
+    QTest::qWait(qvtest::scaled(100));
     QCOMPARE(probe.opened(), QStringList());
     QFile::remove(path);
 }

@@ -6,6 +6,8 @@
 
 #include "desktop/desktopservices.h"
 #include "platform/appchoice.h"
+#include "platform/filenames.h"
+#include "platform/fileurls.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
@@ -14,7 +16,10 @@
 #include <QImage>
 #include <QListWidget>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <cstdio>
 
 using namespace qv;
 
@@ -29,6 +34,9 @@ private slots:
     void chosenProgramOpensTheFileAndBecomesDefault();
     void defaultWrittenKeepsTheRest_data();
     void defaultWrittenKeepsTheRest();
+    void nameNotUtf8ReachesTheProgram_data();
+    void nameNotUtf8ReachesTheProgram();
+    void startThatFailsSaysSo();
 
 private:
     QString systemApps() const { return m_system + QStringLiteral("/applications"); }
@@ -204,6 +212,50 @@ void TestProgramChooser::defaultWrittenKeepsTheRest()
     QFETCH(QString, after);
     QCOMPARE(platform::withDefaultApplication(before, QStringLiteral("text/plain"), QStringLiteral("b.desktop")),
              after);
+}
+
+// A name that is not UTF-8 (Latin-1 "café") reaches the program as the
+// file's own bytes, as a path or as an address.
+void TestProgramChooser::nameNotUtf8ReachesTheProgram_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("asAddress");
+    QTest::newRow("%f") << "%f" << false;
+    QTest::newRow("%u") << "%u" << true;
+}
+
+void TestProgramChooser::nameNotUtf8ReachesTheProgram()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, asAddress);
+    const QByteArray bytes = QFile::encodeName(qEnvironmentVariable("HOME")) + "/caf\xe9.txt";
+    const QString path = platform::decodeFileName(bytes);
+    QVERIFY(platform::hasRawBytes(path));
+    std::FILE* file = std::fopen(bytes.constData(), "w");
+    QVERIFY(file);
+    std::fclose(file);
+    const auto remove = qScopeGuard([&bytes] { std::remove(bytes.constData()); });
+    platform::InstalledApp app;
+    app.exec = m_program + QLatin1Char(' ') + code;
+    app.file = QStringLiteral("recorder.desktop");
+    QString error;
+    QVERIFY2(platform::runApplication(app, path, &error), qPrintable(error));
+    QTRY_VERIFY(QFile::exists(m_record));
+    QTRY_COMPARE(qvtest::readFile(m_record), (asAddress ? platform::fileUri(path) : bytes) + '\n');
+}
+
+// The file's folder went away between the choice and the start: false and
+// the program named, nothing started.
+void TestProgramChooser::startThatFailsSaysSo()
+{
+    platform::InstalledApp app;
+    app.exec = m_program + QStringLiteral(" %f");
+    app.file = QStringLiteral("recorder.desktop");
+    QString error;
+    QVERIFY(!platform::runApplication(app, QStringLiteral("/nonexistent-folder/a.txt"), &error));
+    QCOMPARE(error, m_program);
+    QTest::qWait(qvtest::scaled(200));
+    QVERIFY(!QFile::exists(m_record));
 }
 
 QV_TEST_MAIN(TestProgramChooser, QApplication)

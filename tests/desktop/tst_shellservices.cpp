@@ -1,13 +1,18 @@
 #include "desktop/desktopservices.h"
 #include "desktop/launcher.h"
 #include "desktop/trash.h"
+#include "platform/filenames.h"
 #include "tests/common/fakeopener.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/fifoprobe.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testmain.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 using namespace qv;
 
@@ -56,6 +61,7 @@ private slots:
     void otherLaunchers();
     void launcherFailureSaysWhy_data();
     void launcherFailureSaysWhy();
+    void launcherUnderRawFolderName();
 
 private:
     QString make(const QString& name, const QByteArray& content = "x");
@@ -342,7 +348,7 @@ void TestShellServices::untrustedEntryNeverRuns()
     QVERIFY2(error.contains(path) && error.contains(QStringLiteral("confianza")), qPrintable(error));
     QVERIFY(!launcher::openWithCommand(path, QStringLiteral("sh -c true")));
     QVERIFY(!launcher::openWithApp(path, QStringLiteral("writer.desktop")));
-    QTest::qWait(300);
+    QTest::qWait(qvtest::scaled(300));
     QVERIFY(!QFileInfo::exists(marker));
     QVERIFY(opened().isEmpty());  // not handed to the desktop either
 
@@ -361,8 +367,11 @@ void TestShellServices::everyRoadChecksTrust_data()
         for (const char* road : {"launch", "open", "openWithDefault"}) {
             QTest::addRow("%s by %s", type, road) << road << type << "entry.desktop";
         }
-        // A link with another name still leads to a desktop entry.
+        // A link with another name still leads to a desktop entry, also
+        // one whose name is not UTF-8.
         QTest::addRow("%s by open, through a link", type) << "open" << type << "LEEME";
+        QTest::addRow("%s by open, through a link not named in UTF-8", type)
+            << "open" << type << platform::decodeFileName("LEEME\xff");
     }
 }
 
@@ -379,9 +388,10 @@ void TestShellServices::everyRoadChecksTrust()
     QString path = entry;
     if (name != QLatin1String("entry.desktop")) {
         path = m_dir + QLatin1Char('/') + name;
-        QFile::remove(path);
-        QVERIFY(QFile::link(entry, path));
+        ::unlink(platform::encodeFileName(path).constData());
+        QVERIFY(::symlink(QFile::encodeName(entry).constData(), platform::encodeFileName(path).constData()) == 0);
     }
+    const auto unlink = qScopeGuard([&path] { ::unlink(platform::encodeFileName(path).constData()); });
     const auto openBy = [&](QString* error) {
         if (road == QLatin1String("launch"))
             return launcher::launch(path, error);
@@ -394,7 +404,7 @@ void TestShellServices::everyRoadChecksTrust()
     QVERIFY(!openBy(&error));
     if (road != QLatin1String("openWithDefault"))
         QVERIFY2(error.contains(QStringLiteral("confianza")), qPrintable(error));
-    QTest::qWait(200);
+    QTest::qWait(qvtest::scaled(200));
     QVERIFY(!QFileInfo::exists(marker));
     QVERIFY(opened().isEmpty());  // not handed to the desktop's opener
 
@@ -425,7 +435,7 @@ void TestShellServices::specialFileEntryIsNotRead()
     QVERIFY(!launcher::markTrusted(path));
     QVERIFY(!launcher::launch(path));
     QVERIFY(!desktop::open(path));
-    QTest::qWait(100);
+    QTest::qWait(qvtest::scaled(100));
     QCOMPARE(probe.opened(), QStringList());
     QVERIFY(opened().isEmpty());
     QFile::remove(path);
@@ -503,6 +513,23 @@ void TestShellServices::launcherFailureSaysWhy_data()
                                     << QString();
     QTest::newRow("an address nothing opens") << QByteArray("Type=Link\nURL=qvtest:x\n") << 3 << QString()
                                               << "Ningún programa abre este tipo de archivo.";
+    // Another launcher is never opened from one, however its path is spelt.
+    const QString other = m_dir + QStringLiteral("/noconf.desktop");
+    const QString toOther = QStringLiteral("El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.")
+                                .arg(other);
+    for (const QString& spelling : {other, other + QLatin1Char('/'), m_dir + QStringLiteral("/./noconf.desktop//"),
+                                    m_dir + QStringLiteral("/sub/../noconf.desktop/")}) {
+        QTest::addRow("a link to %s", qPrintable(spelling.mid(m_dir.size())))
+            << ("Type=Link\nURL=file://" + spelling.toUtf8() + "\n") << 0 << toOther << QString();
+    }
+    // What is missing is what the launcher points at, not the launcher.
+    const QString gone = m_dir + QStringLiteral("/gone.txt");
+    QTest::newRow("a link to a file that is gone")
+        << ("Type=Link\nURL=file://" + gone.toUtf8() + "\n") << 0
+        << QStringLiteral("El lanzador apunta a algo que no existe: %1").arg(gone) << QString();
+    QTest::newRow("a link to a file that goes before it opens")
+        << ("Type=Link\nURL=file://" + m_dir.toUtf8() + "\n") << 2 << QString()
+        << QStringLiteral("El lanzador apunta a algo que no existe: %1").arg(m_dir);
 }
 
 // A launcher's failure says what went wrong, not where the launcher is.
@@ -528,6 +555,27 @@ void TestShellServices::launcherFailureSaysWhy()
         QCOMPARE(told.opened, reason.isEmpty());
         QCOMPARE(told.reason, reason);
     }
+}
+
+// A launcher in a folder whose name is not UTF-8 is reached by its bytes:
+// read, checked for trust and opened like any other.
+void TestShellServices::launcherUnderRawFolderName()
+{
+    const QByteArray folder = QFile::encodeName(m_dir) + "/malo\xff";
+    QVERIFY(::mkdir(folder.constData(), 0755) == 0 || errno == EEXIST);
+    const QByteArray file = folder + "/site.desktop";
+    QVERIFY(qvtest::writeRawFile(file, "[Desktop Entry]\nType=Link\nURL=https://example.org/raw\n"));
+    const QString path = m_dir + QLatin1Char('/') + qvtest::rawShown("malo\xff") + QStringLiteral("/site.desktop");
+    QVERIFY(launcher::isDesktopEntry(path));
+    QCOMPARE(launcher::read(path).url, QStringLiteral("https://example.org/raw"));
+    QVERIFY(!launcher::isTrusted(path));
+    QVERIFY(launcher::markTrusted(path));
+    QVERIFY(launcher::isTrusted(path));
+    QString error;
+    QVERIFY2(launcher::launch(path, &error), qPrintable(error));
+    QTRY_COMPARE(opened(), QStringList{QStringLiteral("https://example.org/raw")});
+    ::unlink(file.constData());
+    ::rmdir(folder.constData());
 }
 
 QV_TEST_MAIN(TestShellServices, QGuiApplication)

@@ -88,7 +88,7 @@ QImage TestThumbnails::waitFor(Thumbnails& thumbs, const QString& path, const QD
     QSignalSpy ready(&thumbs, &Thumbnails::ready);
     if (!thumbs.get(path, when).isNull())
         return thumbs.get(path, when);
-    if (!ready.wait(10000))
+    if (!ready.wait(qvtest::scaled(10000)))
         return QImage();
     return thumbs.get(path, when);
 }
@@ -120,8 +120,8 @@ void TestThumbnails::cachedByModificationTime()
     QSignalSpy ready(&thumbs, &Thumbnails::ready);
     QVERIFY(thumbs.get(path, first).isNull());
     QVERIFY(thumbs.get(path, first).isNull());  // still pending: no second worker
-    QVERIFY(ready.wait(10000));
-    QTest::qWait(100);
+    QVERIFY(ready.wait(qvtest::scaled(10000)));
+    QTest::qWait(qvtest::scaled(100));
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.at(0).at(0).toString(), path);
     QCOMPARE(thumbs.get(path, first).size(), QSize(60, 30));
@@ -130,7 +130,7 @@ void TestThumbnails::cachedByModificationTime()
     // The file changed: the old image is not handed out meanwhile.
     QVERIFY(halves(30, 30, Qt::green, Qt::green).save(path));
     QVERIFY(thumbs.get(path, second).isNull());
-    QVERIFY(ready.wait(10000));
+    QVERIFY(ready.wait(qvtest::scaled(10000)));
     QCOMPARE(thumbs.get(path, second).size(), QSize(30, 30));
     QVERIFY(thumbs.get(path, first).isNull());  // replaced
 }
@@ -147,9 +147,9 @@ void TestThumbnails::unreadableFileIsRememberedAsNull()
     Thumbnails thumbs;
     QSignalSpy ready(&thumbs, &Thumbnails::ready);
     QVERIFY(thumbs.get(path, when).isNull());
-    QVERIFY(ready.wait(10000));
+    QVERIFY(ready.wait(qvtest::scaled(10000)));
     QVERIFY(thumbs.get(path, when).isNull());
-    QTest::qWait(200);
+    QTest::qWait(qvtest::scaled(200));
     QCOMPARE(ready.count(), 1);  // no new work for the same time
 }
 
@@ -236,7 +236,7 @@ void TestThumbnails::specialFileIsNotOpened()
         QVERIFY(waitFor(thumbs, path, QFileInfo(path).lastModified()).isNull());
         QVERIFY(Thumbnails::generate(path, QDateTime::currentDateTime()).isNull());
     }
-    QTest::qWait(100);
+    QTest::qWait(qvtest::scaled(100));
     QCOMPARE(probe.opened(), QStringList());
     QFile::remove(path);
 }
@@ -306,7 +306,7 @@ void TestThumbnails::cacheDropsLeastRecentlyUsed()
     for (const int kept : {0, 2, 3})
         QVERIFY(!thumbs.get(paths[kept], when).isNull());
     QVERIFY(thumbs.get(paths[1], when).isNull());  // dropped: made again
-    QVERIFY(ready.wait(10000));
+    QVERIFY(ready.wait(qvtest::scaled(10000)));
     QCOMPARE(ready.at(0).at(0).toString(), paths[1]);
     QVERIFY(thumbs.cacheBytes() <= 3 * kImageBytes);
 }

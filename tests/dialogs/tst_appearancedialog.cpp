@@ -369,8 +369,10 @@ void TestAppearanceDialog::rebuildsOnceOnLanguageChange()
     auto* d = FenceAppearanceDialog::open(fx.controller.get(), fx.fenceId, nullptr);
     QPointer<AppearanceEditor> first = d->appearanceEditor();
     fx.controller->updateFence(fx.fenceId, [](Fence& f) { f.look.opacity = 12; });
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendEvent(d, new QEvent(QEvent::LanguageChange));
+    for (int i = 0; i < 3; ++i) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(d, &change);
+    }
     QCOMPARE(d->appearanceEditor(), first.data());
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

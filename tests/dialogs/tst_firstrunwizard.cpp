@@ -249,10 +249,19 @@ void TestFirstRunWizard::render()
 {
     QFETCH(QString, language);
     FirstRunWizard* w = wizard();
+    // The language change rebuilds the pages (Spanish again too) from a
+    // queued call, and the new pages show and lay out from posted events.
+    QPointer<QStackedWidget> old = stack(w);
     m_controller->setLanguage(language);
-    QTRY_COMPARE(w->findChild<LanguageBar*>()->currentCode(), language);
+    QTRY_VERIFY(!old);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(w->findChild<LanguageBar*>()->currentCode(), language);
     QCOMPARE(w->layoutDirection(), language == QLatin1String("es") ? Qt::LeftToRight : Qt::RightToLeft);
     const QString keep = qEnvironmentVariable("QV_RENDER_DIR");
+    // The rebuild in the new language is queued, and its layout with it: a
+    // render does not wait for either.
+    QCoreApplication::sendPostedEvents();
+    w->layout()->activate();
     QCOMPARE(stack(w)->currentIndex(), 0);
     for (int i = 0; i < stack(w)->count(); ++i) {
         if (i > 0)

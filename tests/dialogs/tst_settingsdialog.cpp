@@ -137,13 +137,7 @@ void TestSettingsDialog::init()
 {
     qvtest::clearDesktop();
     QDir().mkpath(qvtest::desktopDir());
-    QFile::remove(Store::defaultPath());
-    m_store = std::make_unique<Store>(Store::defaultPath());
-    Settings& s = m_store->doc().settings;
-    s.firstRunDone = true;
-    s.autostart = false;
-    s.autoSnapshots = false;
-    s.hideNativeWhileRunning = false;
+    m_store = qvtest::freshStore();
     m_i18n = std::make_unique<I18n>();
     m_journal = std::make_shared<QStringList>();
 }
@@ -312,7 +306,7 @@ void TestSettingsDialog::languageBurstRebuildsOnce()
     for (const char* code : {"en", "de", "en"})
         m_i18n->apply(QLatin1String(code));
     QTRY_COMPARE(counter.builds, 1);
-    QTest::qWait(50);
+    QTest::qWait(qvtest::scaled(50));
     QCOMPARE(counter.builds, 1);
     QVERIFY(!oldList);
     QCOMPARE(pageList()->currentRow(), 5);
@@ -620,7 +614,7 @@ void TestSettingsDialog::snapshotsSaveRestoreDelete()
     qvtest::BoxAnswerer answer(QStringLiteral("Borrar"));
     child<QPushButton>("snapshotDelete")->click();
     child<QPushButton>("snapshotRestore")->click();
-    QTest::qWait(60);
+    QTest::qWait(qvtest::scaled(60));
     QVERIFY(answer.titles.isEmpty());
     QCOMPARE(list->count(), 3);
 }

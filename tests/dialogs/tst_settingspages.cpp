@@ -16,6 +16,7 @@
 #include "dialogs/nativeiconspanel.h"
 #include "platform/hotkeys.h"
 #include "platform/testing/desktopshell.h"
+#include "shell/globalshortcuts.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -131,6 +133,7 @@ private slots:
     void peekTakenCombination();
     void peekLineAfterLanguageChange_data();
     void peekLineAfterLanguageChange();
+    void peekKeyWithoutGlobalShortcuts();
     void exportAddsEndingBeforeQuestion_data();
     void exportAddsEndingBeforeQuestion();
     void exportFailureShown();
@@ -181,13 +184,7 @@ void TestSettingsPages::init()
 {
     qvtest::clearDesktop();
     QDir().mkpath(qvtest::desktopDir());
-    QFile::remove(Store::defaultPath());
-    m_store = std::make_unique<Store>(Store::defaultPath());
-    Settings& s = m_store->doc().settings;
-    s.firstRunDone = true;
-    s.autostart = false;
-    s.autoSnapshots = false;
-    s.hideNativeWhileRunning = false;
+    m_store = qvtest::freshStore();
     m_i18n = std::make_unique<I18n>();
     m_journal = std::make_shared<QStringList>();
     m_iconState = std::make_shared<NativeDesktop::State>(NativeDesktop::Shown);
@@ -345,7 +342,7 @@ void TestSettingsPages::panelGuided()
     QVERIFY(!surfacesShown());
     // Neither undetermined nor the opposite state ends the poll.
     *m_iconState = NativeDesktop::Undetermined;
-    QTest::qWait(1700);
+    QTest::qWait(qvtest::scaled(1700));
     QVERIFY(!surfacesShown());
     *m_iconState = NativeDesktop::Hidden;
     QTRY_VERIFY_WITH_TIMEOUT(surfacesShown(), 3000);
@@ -416,7 +413,7 @@ void TestSettingsPages::peekEditorKeepsOneCombination()
     // no late report of the first one.
     QTest::keyClick(keys, Qt::Key_L, Qt::ControlModifier);
     QTRY_COMPARE(finished.size(), 2);
-    QTest::qWait(1200);
+    QTest::qWait(qvtest::scaled(1200));
     QCOMPARE(finished.size(), 2);
     QCOMPARE(keys->keySequence(), QKeySequence(QStringLiteral("Ctrl+L")));
     QCOMPARE(m_store->doc().settings.peekShortcut, QStringLiteral("Ctrl+L"));
@@ -441,7 +438,7 @@ void TestSettingsPages::peekTakenCombination()
     QTRY_COMPARE(boxes.texts.size(), 1);
     QCOMPARE(boxes.texts.first(),
              QStringLiteral("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."));
-    QTest::qWait(100);
+    QTest::qWait(qvtest::scaled(100));
     QCOMPARE(boxes.texts.size(), 1);  // once
     QCOMPARE(keys->keySequence(), QKeySequence(QStringLiteral("Ctrl+Alt+K")));
     QCOMPARE(m_store->doc().settings.peekShortcut, QStringLiteral("Ctrl+Alt+K"));
@@ -476,6 +473,32 @@ void TestSettingsPages::peekLineAfterLanguageChange()
     QCOMPARE(child<QKeySequenceEdit>("peekShortcut")->keySequence(), QKeySequence(QStringLiteral("Ctrl+Alt+Space")));
     m_controller->setLanguage(QStringLiteral("es"));
     QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), QStringLiteral("es"));
+}
+
+// A Wayland session without the portal: the page says the key does not work
+// here and why, and a new combination is not taken for one another program
+// holds.
+void TestSettingsPages::peekKeyWithoutGlobalShortcuts()
+{
+    qputenv("WAYLAND_DISPLAY", "wayland-1");
+    const auto restore = qScopeGuard([] { qunsetenv("WAYLAND_DISPLAY"); });
+    QVERIFY(open());
+    pageList()->setCurrentRow(3);
+    QVERIFY(m_controller->portalPeekTrigger().isEmpty());
+    auto* unavailable = child<QLabel>("peekShortcutUnavailable");
+    QVERIFY(!unavailable->isHidden());
+    const QString why = GlobalShortcuts::noGlobalShortcutsText();
+    QCOMPARE(unavailable->text(), QStringLiteral("⚠ ") + why);
+    QVERIFY(why.contains(QStringLiteral("sesión Wayland")));
+
+    auto* keys = child<QKeySequenceEdit>("peekShortcut");
+    qvtest::BoxAnswerer boxes;
+    keys->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Alt+K")));
+    emit keys->editingFinished();
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(), why);
+    QVERIFY(!unavailable->isHidden());
+    QVERIFY(child<QLabel>("peekShortcutClash")->isHidden());
 }
 
 void TestSettingsPages::exportAddsEndingBeforeQuestion_data()
@@ -607,7 +630,7 @@ void TestSettingsPages::importCancelledChangesNothing()
     QCOMPARE(boxes.texts.size(), 1);
     QCOMPARE(m_store->doc().settings.autoHideMinutes, 0);
     QCOMPARE(Snapshots(Snapshots::defaultDir()).list().size(), snapshots);
-    QTest::qWait(20);
+    QTest::qWait(qvtest::scaled(20));
     QVERIFY(page);
 }
 

@@ -67,7 +67,8 @@ void TestHelpContext::topicComesFromNearestAncestor()
 
     helpctx::setTopic(nullptr, "vallas");
     QCOMPARE(helpctx::topicFor(nullptr), QString());
-    QCOMPARE(helpctx::topicFor(new QWidget(nullptr)), QString());  // leak is fine in a test
+    QWidget alone;
+    QCOMPARE(helpctx::topicFor(&alone), QString());
 }
 
 void TestHelpContext::newestGuardWins()

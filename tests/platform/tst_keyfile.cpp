@@ -132,7 +132,7 @@ void TestKeyFile::onlyRegularFilesAreRead()
     if (read)
         QCOMPARE(loaded->value(QStringLiteral("Desktop Entry"), QStringLiteral("Name")), QStringLiteral("n"));
     QCOMPARE(isRegularFile(path), read);
-    QTest::qWait(60);
+    QTest::qWait(qvtest::scaled(60));
     QCOMPARE(probe.opened(), QStringList());
     QFile::remove(fifo);
     QFile::remove(file);

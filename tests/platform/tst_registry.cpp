@@ -58,7 +58,7 @@ void TestRegistry::concurrentUpdatesAreNotLost()
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
     for (int i = 0; i < 50; ++i)
         QVERIFY(setRegistryValue(key, QStringLiteral("p%1").arg(i), i));
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(qvtest::scaled(30000)));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(registryValueNames(key).size(), 100);
 }

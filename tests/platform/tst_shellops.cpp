@@ -1,3 +1,4 @@
+#include "platform/fileurls.h"
 #include "platform/opener.h"
 #include "platform/shellimages.h"
 #include "platform/shellops.h"
@@ -121,7 +122,7 @@ void TestShellOps::openerGivesItsOutcomeLater()
     else if (target.startsWith(QLatin1Char('.')))
         url = QUrl::fromLocalFile(target);
     else
-        url = QUrl::fromLocalFile(file(target));
+        url = fileUrl(file(target));  // by its bytes, as the program gives it
     QObject context;
     QList<Outcome> reports;
     OpenFailure failure = OpenFailure::NoOpener;

@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 #include "tests/common/testmain.h"
 
+#include <QDeadlineTimer>
 #include <QJsonObject>
 
 #include <csignal>
@@ -19,13 +20,15 @@ using namespace qv::platform;
 namespace {
 
 // Runs `work` in a child process; its exit code, or -1 when it did not end
-// within five seconds (it was blocked or kept reading) and was killed.
+// within five seconds on a quiet machine (it was blocked or kept reading) and
+// was killed.
 int inChild(const std::function<int()>& work)
 {
     const pid_t child = ::fork();
     if (child == 0)
         ::_exit(work());
-    for (int i = 0; i < 500; ++i) {
+    const QDeadlineTimer deadline(qvtest::scaled(5000));
+    while (!deadline.hasExpired()) {
         int status = 0;
         if (::waitpid(child, &status, WNOHANG) == child)
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

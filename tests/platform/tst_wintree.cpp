@@ -192,7 +192,7 @@ void TestWinTree::changesAreSharedWithOtherProcesses()
     const ShellWindows s = startDesktopShell(DesktopShape::ViewUnderDesktop, Rect{0, 0, 800, 600});
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hide-list")});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(qvtest::scaled(30000)));
     QCOMPARE(child.exitCode(), 0);
     QVERIFY(!isWindowVisible(s.list));
     QVERIFY(isWindowVisible(s.view));

@@ -115,7 +115,7 @@ void TestCatalogues::initTestCase()
     args << QStringLiteral("-ts") << ts;
     QProcess lupdate;
     lupdate.start(QStringLiteral(QV_LUPDATE), args);
-    QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
+    QVERIFY2(lupdate.waitForFinished(qvtest::scaled(120000)), "lupdate did not finish");
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
     QString language;
     QString error;

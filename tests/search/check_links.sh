@@ -1,13 +1,15 @@
 #!/bin/sh
-# The search library's link interface names only Qt6::Core, zlib and the
-# plain C++ file-system calls of platform/base (no Qt, no other library),
+# The search library's link interface names only Qt6::Core, zlib, the
+# plain C++ file-system calls of platform/base (no Qt, no other library)
+# and the file-name gate of the platform layer (Qt Core only),
 # and a program built on it alone needs no other Qt library.
 links=$1
 binary=$2
 status=0
 while read -r lib; do
     case "$lib" in
-        "" | Qt6::Core | ZLIB::ZLIB | '$<LINK_ONLY:ZLIB::ZLIB>' | qvplatformbase | '$<LINK_ONLY:qvplatformbase>') ;;
+        "" | Qt6::Core | ZLIB::ZLIB | '$<LINK_ONLY:ZLIB::ZLIB>' | qvplatformbase | '$<LINK_ONLY:qvplatformbase>' \
+        | qvplatformnames | '$<LINK_ONLY:qvplatformnames>') ;;
         *) echo "qvsearch links $lib"; status=1 ;;
     esac
 done < "$links"

@@ -137,6 +137,14 @@ private slots:
             << id3(3, {{"COMM", QByteArray("\x01" "eng" "\xFF\xFE\0\0\xFF\xFE" "N\0i\0c\0e\0", 18)}})
             << QStringLiteral("Comment: Nice\n");
         QTest::newRow("picture") << id3(3, {{"APIC", QByteArray("\x00image/png\0\x03\0PNG", 16)}}) << QString();
+        // Sizes of 128 and more: synchsafe in version 4 (the low byte of 200
+        // is 0x48 there), plain in version 3 (0xC8); a misread size loses the
+        // next frame.
+        const QByteArray longTitle = QByteArray(1, '\x03') + QByteArray(199, 'a');
+        QTest::newRow("long frame, version 4") << id3(4, {{"TIT2", longTitle}, {"TPE1", QByteArray("\x03" "Ana")}})
+                                               << QStringLiteral("Title: %1\nArtist: Ana\n").arg(QString(199, u'a'));
+        QTest::newRow("long frame, version 3") << id3(3, {{"TIT2", longTitle}, {"TPE1", QByteArray("\x03" "Ana")}})
+                                               << QStringLiteral("Title: %1\nArtist: Ana\n").arg(QString(199, u'a'));
         QTest::newRow("version 5") << QByteArray(id3(4, {{"TIT2", QByteArray("\x03Song")}})).replace(3, 1, "\x05")
                                    << QString();
         // Unsynchronised: FF 00 stands for FF. Version 3 sizes count the

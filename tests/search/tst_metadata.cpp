@@ -106,8 +106,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("unknown header") << QByteArray("just some text here") << QString();
-        QTest::newRow("jpeg scan first") << QByteArray("\xFF\xD8\xFF\xDA\x00\x08\xFF\xFE\x00\x07Hello", 17)
-                                         << QString();
+        // The scan's header (six bytes) then what looks like a comment: after
+        // a scan starts, nothing is read as a segment.
+        QTest::newRow("jpeg scan first")
+            << QByteArray("\xFF\xD8\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\xFF\xFE\x00\x07Hello", 21)
+            << QString();
         QTest::newRow("jpeg comment") << QByteArray("\xFF\xD8\xFF\xFE\x00\x07Hello\xFF\xD9", 13)
                                       << QStringLiteral("Comment: Hello\n");
         const QByteArray png("\x89PNG\r\n\x1A\n", 8);

@@ -5,9 +5,11 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/fileclipboard.h"
+#include "platform/filenames.h"
 #include "tests/common/fakeopener.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/modalboxes.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
@@ -70,15 +72,18 @@ QByteArray jpegWithMaker(const QByteArray& maker)
         + QByteArray("\xFF\xD9", 2);
 }
 
-// Answers the next text question with `answer`, or cancels it.
-void answerTextQuestion(const QString& answer, bool accept = true)
+// Answers the next text question with `answer`, or cancels it; `asked`,
+// when given, receives the text the question showed first.
+void answerTextQuestion(const QString& answer, bool accept = true, QString* asked = nullptr)
 {
     auto* timer = new QTimer;
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, accept] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, accept, asked] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
+        if (asked)
+            *asked = box->textValue();
         box->setTextValue(answer);
         accept ? box->accept() : box->reject();
         timer->deleteLater();
@@ -127,6 +132,7 @@ private slots:
     void renameTrimsSkipsAndUpdatesItsRow();
     void trashMovesIntoTheXdgTrash();
     void deleteAsksFirst();
+    void namesThatAreNotUtf8();
 
 private:
     QString put(const QString& name, const QByteArray& bytes = QByteArray("x"))
@@ -145,7 +151,8 @@ private:
     static bool search(SearchDialog* d)
     {
         d->onStartSearch();
-        return QTest::qWaitFor([d] { return !d->running; }, 20000) && d->statusLabel->styleSheet().isEmpty();
+        return QTest::qWaitFor([d] { return !d->running; }, qvtest::scaled(20000))
+            && d->statusLabel->styleSheet().isEmpty();
     }
     static QStringList column(SearchDialog* d, int c)
     {
@@ -222,6 +229,7 @@ void TestSearchDialog::cleanup()
     }
     m_opener.reset();
     g_bus->removeAll();
+    qvtest::emptyRawFolder(QFile::encodeName(m_dir->path()));
     m_dir.reset();
 }
 
@@ -424,7 +432,7 @@ void TestSearchDialog::sizeTipShowsTheCurrentSize()
     d->foldersBox->setChecked(true);
     d->resize(900, 600);
     d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(5000)));
     QVERIFY(search(d));
     const QLocale locale;
     QTreeWidgetItem* fileRow = row(d, QStringLiteral("grande.bin"));
@@ -432,7 +440,7 @@ void TestSearchDialog::sizeTipShowsTheCurrentSize()
     QCOMPARE(fileRow->text(2), locale.formattedDataSize(1500000, 2, QLocale::DataSizeIecFormat));
     const auto tipAt = [d](QTreeWidgetItem* item) {
         QToolTip::hideText();  // goes after a short delay
-        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, qvtest::scaled(5000)))
             return QStringLiteral("(the previous tip stayed)");
         const QPoint pos = d->results->visualItemRect(item).topLeft()
             + QPoint(d->results->columnViewportPosition(2) + 10, 5);
@@ -542,7 +550,7 @@ void TestSearchDialog::opensThroughTheDesktopsOpener()
     d->onOpenResult(row(d, QStringLiteral("uno.txt")), 2);
     QTRY_COMPARE(opened(), QStringList{a});
     d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(5000)));
     d->results->selectAll();
     d->results->setFocus();
     d->activateWindow();
@@ -625,18 +633,20 @@ void TestSearchDialog::movedAwayByDragRowsStay()
     MoveTarget target;
     target.setGeometry(0, 520, 200, 70);
     target.show();
-    QVERIFY(QTest::qWaitForWindowExposed(d) && QTest::qWaitForWindowExposed(&target));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(5000))
+            && QTest::qWaitForWindowExposed(&target, qvtest::scaled(5000)));
     QTreeWidgetItem* item = row(d, QStringLiteral("uno.txt"));
     QVERIFY(item);
     d->results->setCurrentItem(item);
-    // Ends the drag over the target, or cancels it should that fail.
+    // Ends the drag over the target once it runs, or cancels it should that
+    // fail.
     QWindow* over = target.windowHandle();
-    QTimer::singleShot(100, &target, [over] {
+    const qvtest::StepInLoop drop(qvtest::dragging(d->results), [over] {
         QTest::mouseMove(over, QPoint(100, 35));
         QTest::mouseMove(over, QPoint(101, 35));
         QTest::mouseRelease(over, Qt::LeftButton, {}, QPoint(101, 35));
     });
-    QTimer::singleShot(3000, &target, [over] { QTest::keyClick(over, Qt::Key_Escape); });
+    QTimer::singleShot(qvtest::scaled(3000), &target, [over] { QTest::keyClick(over, Qt::Key_Escape); });
     // The list's own start of a drag, as a press and move on a row make it.
     struct View : QAbstractItemView {
         using QAbstractItemView::startDrag;
@@ -681,7 +691,7 @@ void TestSearchDialog::copyPathsAndNamesFromTheMenu()
     SearchDialog* d = dialogOverTheFolder();
     QVERIFY(search(d));
     d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(5000)));
     d->results->sortByColumn(0, Qt::AscendingOrder);
     d->results->selectAll();
     const auto pick = [d](const QString& entry) {
@@ -760,7 +770,7 @@ void TestSearchDialog::menuEntriesFollowTheSelection()
     d->foldersBox->setChecked(true);
     QVERIFY(search(d));
     d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(5000)));
     for (const QString& name : selected)
         row(d, name)->setSelected(true);
     QStringList seen;
@@ -861,6 +871,60 @@ void TestSearchDialog::deleteAsksFirst()
     d->deletePathsPermanently({a});
     QVERIFY(!QFile::exists(a) && QFile::exists(b));
     QCOMPARE(column(d, 0), QStringList{QStringLiteral("dos.txt")});
+}
+
+// A name that is not UTF-8: its row shows "�" for the byte and keeps the
+// real path; a drag and the clipboard give other programs its bytes; a
+// rename keeps what was not typed over; a trash keeps the other rows.
+void TestSearchDialog::namesThatAreNotUtf8()
+{
+    const QByteArray dir = QFile::encodeName(m_dir->path());
+    QVERIFY(qvtest::writeRawFile(dir + "/caf\xe9.txt", "uno"));
+    QVERIFY(qvtest::writeRawFile(dir + "/t\xe9.txt", "dos"));
+    const QString cafe = qv::platform::decodeFileName(dir + "/caf\xe9.txt");
+    const QString te = qv::platform::decodeFileName(dir + "/t\xe9.txt");
+    const QString bad(QChar::ReplacementCharacter);
+    SearchDialog* d = dialogOverTheFolder();
+    d->nameEdit->setText(QStringLiteral("*.txt"));
+    QVERIFY(search(d));
+    QTreeWidgetItem* item = row(d, "caf" + bad + ".txt");
+    QVERIFY(item);
+    QCOMPARE(item->data(0, Qt::UserRole).toString(), cafe);
+    QCOMPARE(item->text(1), QChar(0x200E) + m_dir->path());
+    QVERIFY(row(d, "t" + bad + ".txt"));
+
+    // Dragged out and put on the clipboard: the bytes, percent-encoded.
+    struct Tree : QTreeWidget {
+        using QTreeWidget::mimeData;
+    };
+    const std::unique_ptr<QMimeData> dragged((d->results->*(&Tree::mimeData))({item}));
+    QCOMPARE(dragged->data(QStringLiteral("text/uri-list")), "file://" + dir.toPercentEncoding("/") + "/caf%E9.txt\r\n");
+    d->putOnClipboard({cafe}, false);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->data(QStringLiteral("text/uri-list")), "file://" + dir.toPercentEncoding("/") + "/caf%E9.txt\r\n");
+    QCOMPARE(data->data(QStringLiteral("x-special/gnome-copied-files")),
+             "copy\nfile://" + dir.toPercentEncoding("/") + "/caf%E9.txt");
+
+    // The question shows the name as the row does; the stray byte stays.
+    {
+        qvtest::BoxAnswerer boxes;
+        QString asked;
+        answerTextQuestion("caf" + bad + ".md", true, &asked);
+        d->renamePath(cafe, item);
+        QCOMPARE(asked, "caf" + bad + ".txt");
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+    }
+    QCOMPARE(qvtest::readRawFile(dir + "/caf\xe9.md"), QByteArray("uno"));
+    QCOMPARE(item->text(0), "caf" + bad + ".md");
+    const QString renamed = qv::platform::decodeFileName(dir + "/caf\xe9.md");
+    QCOMPARE(item->data(0, Qt::UserRole).toString(), renamed);
+
+    // Trashed: only its own row goes.
+    qvtest::BoxAnswerer yes(QStringLiteral("Mover a la papelera"));
+    d->deletePaths({renamed});
+    QCOMPARE(yes.texts.constFirst(), "¿Mover a la papelera «caf" + bad + ".md»?");
+    QCOMPARE(qvtest::readRawFile(dir + "/caf\xe9.md"), QByteArray("<none>"));
+    QCOMPARE(column(d, 0), QStringList{"t" + bad + ".txt"});
 }
 
 // Run with QT_QPA_PLATFORM=xcb (tst_searchdialog_drag), the program runs

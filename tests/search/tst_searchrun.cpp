@@ -2,7 +2,9 @@
 // criteria, explicit paths, batches, folder hits and cancelling.
 #include "search/readerpool.h"
 #include "search/searchengine.h"
+#include "platform/filenames.h"
 #include "tests/common/fifoprobe.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "tests/common/ziparchive.h"
@@ -255,7 +257,7 @@ private slots:
                              QStringLiteral("-o"), traces.filePath(QStringLiteral("t")), QStringLiteral("-e"),
                              QStringLiteral("trace=%file,%desc"), QStringLiteral(QV_SEARCH_PROBE), tree.path(),
                              QStringLiteral("ornitorrinco")});
-        QVERIFY(probe.waitForFinished(120000));
+        QVERIFY(probe.waitForFinished(qvtest::scaled(120000)));
         const QByteArray out = probe.readAllStandardOutput().trimmed();
         if (probe.exitCode() != 0 && out.isEmpty())
             QSKIP(qPrintable(QStringLiteral("strace cannot trace here: ") + probe.readAllStandardError()));
@@ -601,6 +603,71 @@ private slots:
         // The hits found before the cancel arrive, each once.
         QVERIFY(count >= 1);
         QCOMPARE(delivered.size(), count);
+    }
+
+    // A name that is not UTF-8 is found by name and by content, from the
+    // walk and from explicit paths, and the hit's path gives its exact
+    // bytes back; a name pattern reads it as shown ("�" for the byte).
+    void namesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("explicitPaths");
+        QTest::addColumn<QByteArrayList>("found");  // below the folder
+        QTest::newRow("by name") << "caf*" << QString() << false
+                                 << QByteArrayList{"caf\xe9.txt", "d\xff/caf\xe9 2.txt"};
+        QTest::newRow("by name as shown") << QString::fromUtf8("caf\xef\xbf\xbd.*") << QString() << false
+                                          << QByteArrayList{"caf\xe9.txt"};
+        QTest::newRow("by content") << QString() << "marea" << false
+                                    << QByteArrayList{"caf\xe9.txt", "d\xff/caf\xe9 2.txt", "otro.txt"};
+        QTest::newRow("by name and content") << "*.txt" << "marea" << false
+                                             << QByteArrayList{"caf\xe9.txt", "d\xff/caf\xe9 2.txt", "otro.txt"};
+        QTest::newRow("explicit, by content") << QString() << "marea" << true
+                                              << QByteArrayList{"caf\xe9.txt", "d\xff/caf\xe9 2.txt"};
+        QTest::newRow("explicit, by name") << "caf?.txt" << QString() << true << QByteArrayList{"caf\xe9.txt"};
+    }
+    void namesThatAreNotUtf8()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, content);
+        QFETCH(bool, explicitPaths);
+        QFETCH(QByteArrayList, found);
+        QTemporaryDir dir;
+        const QByteArray root = QFile::encodeName(dir.path());
+        const auto clean = qScopeGuard([&root] { qvtest::emptyRawFolder(root); });
+        QVERIFY(qvtest::writeRawFile(root + "/caf\xe9.txt", "la marea sube"));
+        QVERIFY(::mkdir((root + "/d\xff").constData(), 0700) == 0);
+        QVERIFY(qvtest::writeRawFile(root + "/d\xff/caf\xe9 2.txt", "marea"));
+        QVERIFY(qvtest::writeRawFile(root + "/otro.txt", "marea"));
+        QVERIFY(qvtest::writeRawFile(root + "/nada\xfe.txt", "nada"));
+        Options o;
+        o.name = name;
+        o.content = content;
+        if (explicitPaths) {
+            for (const QByteArray& item : {QByteArray("caf\xe9.txt"), QByteArray("d\xff/caf\xe9 2.txt"),
+                                           QByteArray("nada\xfe.txt")})
+                o.items << qv::platform::decodeFileName(root + '/' + item);
+        } else {
+            o.folder = qv::platform::decodeFileName(root);
+        }
+        QByteArrayList got;
+        run(o, [] { return false; }, [&](const QList<Hit>& batch) {
+            for (const Hit& hit : batch) {
+                const QByteArray bytes = qv::platform::encodeFileName(hit.path);
+                QVERIFY2(bytes.startsWith(root + '/'), bytes.constData());
+                QVERIFY2(!qvtest::readRawFile(bytes).startsWith("<none>"), bytes.constData());
+                got << bytes.mid(root.size() + 1);
+                QCOMPARE(hit.size, qint64(qvtest::readRawFile(bytes).size()));
+            }
+        });
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got, found);
+
+        // A search folder whose own name is not UTF-8 is a folder.
+        Options inside;
+        inside.folder = qv::platform::decodeFileName(root + "/d\xff");
+        inside.name = QStringLiteral("*");
+        QVERIFY(validate(inside).isEmpty());
     }
 
     void severalRootsAsSeparateRuns()

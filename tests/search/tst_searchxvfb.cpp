@@ -18,9 +18,9 @@
 
 namespace {
 
-// Every wait below ends when what it waits for is there; this bound only
-// ends a test that would otherwise wait for ever, on a machine however
-// busy.
+// Every wait below ends when what it waits for is there; this bound (on a
+// quiet machine, scaled by the load) only ends a test that would otherwise
+// wait for ever.
 constexpr int kLastGuardMs = 120000;
 
 }  // namespace
@@ -60,9 +60,9 @@ void TestSearchXvfb::searchAFenceAndActOnTheHit()
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("1024x768x24")});
-    QVERIFY(server.waitForStarted(10000));
+    QVERIFY(server.waitForStarted(qvtest::scaled(10000)));
     QByteArray number;
-    while (!number.endsWith('\n') && server.waitForReadyRead(10000))
+    while (!number.endsWith('\n') && server.waitForReadyRead(qvtest::scaled(10000)))
         number += server.readAllStandardOutput();
     QVERIFY2(!number.trimmed().isEmpty(), "Xvfb gave no display");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -71,20 +71,20 @@ void TestSearchXvfb::searchAFenceAndActOnTheHit()
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QV_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(qvtest::scaled(10000)));
     const auto stop = [&] {
         program.terminate();
-        if (!program.waitForFinished(10000))
+        if (!program.waitForFinished(qvtest::scaled(10000)))
             program.kill();
         server.terminate();
-        server.waitForFinished(10000);
+        server.waitForFinished(qvtest::scaled(10000));
     };
 
     QTemporaryDir shots;
     QImage image;
     // Polls `ready` until it says yes (each round after a short pause).
     const auto waitUntil = [](const std::function<bool()>& ready, int pauseMs) {
-        const QDeadlineTimer guard(kLastGuardMs);
+        const QDeadlineTimer guard(qvtest::scaled(kLastGuardMs));
         while (!guard.hasExpired()) {
             QTest::qWait(pauseMs);
             if (ready())
@@ -99,14 +99,15 @@ void TestSearchXvfb::searchAFenceAndActOnTheHit()
             QProcess grab;
             grab.setProcessEnvironment(env);
             grab.start(import, {QStringLiteral("-window"), QStringLiteral("root"), png});
-            return grab.waitForFinished(kLastGuardMs) && grab.exitCode() == 0 && image.load(png) && ready();
+            return grab.waitForFinished(qvtest::scaled(kLastGuardMs)) && grab.exitCode() == 0 && image.load(png)
+                && ready();
         }, 250);
     };
     const auto xdoOutput = [&](const QStringList& args, QByteArray* out) {
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(xdotool, args);
-        const bool ok = p.waitForFinished(kLastGuardMs) && p.exitCode() == 0;
+        const bool ok = p.waitForFinished(qvtest::scaled(kLastGuardMs)) && p.exitCode() == 0;
         if (out)
             *out = p.readAllStandardOutput();
         return ok;
@@ -164,7 +165,7 @@ void TestSearchXvfb::searchAFenceAndActOnTheHit()
             if (!xdo({QStringLiteral("mousemove"), QStringLiteral("250"), QStringLiteral("108"),
                       QStringLiteral("click"), QStringLiteral("3")}))
                 return false;
-            clickAgain.setRemainingTime(3000);
+            clickAgain.setRemainingTime(qvtest::scaled(3000));
         }
         return windowAt("250,108");
     };
@@ -199,7 +200,8 @@ void TestSearchXvfb::searchAFenceAndActOnTheHit()
     ok = ok && waitUntil([&] {
         if (!xdo({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("space"), QStringLiteral("F2")}))
             return true;  // ends the wait; `asked` stays false
-        for (int poll = 0; poll < 4 && !asked; ++poll) {
+        const QDeadlineTimer again(qvtest::scaled(400));
+        while (!asked && !again.hasExpired()) {
             QTest::qWait(100);
             asked = windowShown(QStringLiteral("^Renombrar$"));
         }

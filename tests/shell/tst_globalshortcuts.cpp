@@ -58,6 +58,8 @@ private slots:
     void unmappedKeyFails();
     void emptySequenceUnregisters();
     void takenByAnotherProgram();
+    void waylandSessionHasNoSimulatedKeyboard_data();
+    void waylandSessionHasNoSimulatedKeyboard();
     void releaseEndsPressOnce_data();
     void releaseEndsPressOnce();
     void destructionEndsTheWatch();
@@ -159,7 +161,7 @@ void TestGlobalShortcuts::takenByAnotherProgram()
 {
     QProcess holder;
     holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold")});
-    QVERIFY(holder.waitForReadyRead(10000));
+    QVERIFY(holder.waitForReadyRead(qvtest::scaled(10000)));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
 
     GlobalShortcuts shortcuts;
@@ -170,7 +172,7 @@ void TestGlobalShortcuts::takenByAnotherProgram()
     QVERIFY(ownHotkeys().isEmpty());
 
     holder.closeWriteChannel();  // the holder ends, and its hotkey with it
-    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(holder.waitForFinished(qvtest::scaled(10000)));
     shortcuts.bind(QStringLiteral("Ctrl+Alt+Space"), QString());
     QCOMPARE(bound.count(), 1);
 }
@@ -282,6 +284,32 @@ void TestGlobalShortcuts::onlyOurMessagesAreTaken()
     // A second press while held keeps the one hook.
     QVERIFY(platform::dispatchNativeMessage(msg));
     QCOMPARE(platform::keyboardHookCount(), 1);
+}
+
+void TestGlobalShortcuts::waylandSessionHasNoSimulatedKeyboard_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("compositor socket") << QByteArray("WAYLAND_DISPLAY") << QByteArray("wayland-1");
+    QTest::newRow("session type") << QByteArray("XDG_SESSION_TYPE") << QByteArray("wayland");
+}
+
+// Without the portal a Wayland session has nothing that binds the key: the
+// binding fails for that reason, and nothing claims it.
+void TestGlobalShortcuts::waylandSessionHasNoSimulatedKeyboard()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    qputenv(variable.constData(), value);
+    GlobalShortcuts shortcuts;
+    QSignalSpy bound(&shortcuts, &GlobalShortcuts::bound);
+    QSignalSpy failed(&shortcuts, &GlobalShortcuts::failed);
+    shortcuts.bind(QStringLiteral("Ctrl+Alt+Space"), QString());
+    qunsetenv(variable.constData());
+    QCOMPARE(bound.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QLatin1String(GlobalShortcuts::kNoGlobalShortcuts));
+    QVERIFY(ownHotkeys().isEmpty());
 }
 
 int main(int argc, char* argv[])

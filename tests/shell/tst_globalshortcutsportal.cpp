@@ -173,7 +173,7 @@ void TestGlobalShortcutsPortal::bindsAndReportsPressAndRelease()
     QSignalSpy activated(&shortcuts, &GlobalShortcuts::activated);
     QSignalSpy deactivated(&shortcuts, &GlobalShortcuts::deactivated);
     shortcuts.bind(QStringLiteral("Ctrl+Alt+Space"), QStringLiteral("Vista rápida"));
-    QVERIFY(bound.wait(5000));
+    QVERIFY(bound.wait(qvtest::scaled(5000)));
     QCOMPARE(bound.first().first().toString(), QStringLiteral("Ctrl+Alt+Espacio"));
     QCOMPARE(failed.size(), 0);
     QCOMPARE(m_portal.bound.size(), 1);
@@ -189,9 +189,9 @@ void TestGlobalShortcutsPortal::bindsAndReportsPressAndRelease()
     emitShortcutSignal(QStringLiteral("Activated"), session, QStringLiteral("otro"));
     emitShortcutSignal(QStringLiteral("Activated"), kPath + QStringLiteral("/session/x/y"), QStringLiteral("peek"));
     emitShortcutSignal(QStringLiteral("Activated"), session, QStringLiteral("peek"));
-    QVERIFY(activated.wait(5000));
+    QVERIFY(activated.wait(qvtest::scaled(5000)));
     emitShortcutSignal(QStringLiteral("Deactivated"), session, QStringLiteral("peek"));
-    QVERIFY(deactivated.wait(5000));
+    QVERIFY(deactivated.wait(qvtest::scaled(5000)));
     QCOMPARE(activated.size(), 1);
     QCOMPARE(deactivated.size(), 1);
 
@@ -210,7 +210,7 @@ void TestGlobalShortcutsPortal::refusedBindingFails()
     QSignalSpy bound(&shortcuts, &GlobalShortcuts::bound);
     QSignalSpy failed(&shortcuts, &GlobalShortcuts::failed);
     shortcuts.bind(QStringLiteral("Ctrl+Shift+P"), QStringLiteral("Vista rápida"));
-    QVERIFY(failed.wait(5000));
+    QVERIFY(failed.wait(qvtest::scaled(5000)));
     QCOMPARE(failed.first().first().toString(), QStringLiteral("RegisterHotKey"));
     QCOMPARE(bound.size(), 0);
 }
@@ -220,10 +220,10 @@ void TestGlobalShortcutsPortal::rebindingOpensANewSession()
     GlobalShortcuts shortcuts;
     QSignalSpy bound(&shortcuts, &GlobalShortcuts::bound);
     shortcuts.bind(QStringLiteral("Ctrl+Alt+Space"), QStringLiteral("uno"));
-    QVERIFY(bound.wait(5000));
+    QVERIFY(bound.wait(qvtest::scaled(5000)));
     const QString first = m_portal.session();
     shortcuts.bind(QStringLiteral("Meta+F5"), QStringLiteral("dos"));
-    QVERIFY(bound.wait(5000));
+    QVERIFY(bound.wait(qvtest::scaled(5000)));
     QVERIFY(m_portal.session() != first);
     QTRY_VERIFY(m_portal.closed.contains(first));
     QVERIFY(!m_portal.closed.contains(m_portal.session()));

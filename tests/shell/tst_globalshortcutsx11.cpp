@@ -26,7 +26,7 @@ bool xdotool(const QString& args)
 // Lets the X events in and whatever they queued run.
 void settle()
 {
-    QTest::qWait(150);
+    QTest::qWait(qvtest::scaled(150));
 }
 
 }  // namespace
@@ -43,6 +43,7 @@ private slots:
     void unmappedKeyFails();
     void rebindingReleasesTheOldKey();
     void takenByAnotherProgram();
+    void noGrabInAWaylandSession();
 };
 
 void TestGlobalShortcutsX11::initTestCase()
@@ -132,9 +133,10 @@ void TestGlobalShortcutsX11::holdingRepeatsNothing()
     QSignalSpy deactivated(&shortcuts, &GlobalShortcuts::deactivated);
     shortcuts.bind(QStringLiteral("Ctrl+Alt+Space"), QString());
     QVERIFY(xdotool(QStringLiteral("keydown --delay 50 ctrl+alt+space")));
+    QTRY_COMPARE(activated.size(), 1);
     // Longer than the keyboard's repeat delay: its repeats are no new press
     // and no release.
-    QTest::qWait(1500);
+    QTest::qWait(qvtest::scaled(1500));
     QCOMPARE(activated.size(), 1);
     QCOMPARE(deactivated.size(), 0);
     QVERIFY(xdotool(QStringLiteral("keyup --delay 50 space+alt+ctrl")));
@@ -173,7 +175,7 @@ void TestGlobalShortcutsX11::takenByAnotherProgram()
     QProcess holder;
     holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), QStringLiteral("Ctrl+Alt+J")});
-    QVERIFY(holder.waitForReadyRead(10000));
+    QVERIFY(holder.waitForReadyRead(qvtest::scaled(10000)));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("bound"));
 
     GlobalShortcuts shortcuts;
@@ -188,9 +190,28 @@ void TestGlobalShortcutsX11::takenByAnotherProgram()
     // Nothing of the failed binding stays: once the other program is gone,
     // binding again works.
     holder.closeWriteChannel();
-    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(holder.waitForFinished(qvtest::scaled(10000)));
     shortcuts.bind(QStringLiteral("Ctrl+Alt+J"), QString());
     QCOMPARE(bound.size(), 1);
+}
+
+// Through Xwayland the grab would see the keys only while an X11 window has
+// the focus, never while the user works in the session's own windows.
+void TestGlobalShortcutsX11::noGrabInAWaylandSession()
+{
+    qputenv("WAYLAND_DISPLAY", "wayland-1");
+    GlobalShortcuts shortcuts;
+    QSignalSpy bound(&shortcuts, &GlobalShortcuts::bound);
+    QSignalSpy failed(&shortcuts, &GlobalShortcuts::failed);
+    QSignalSpy activated(&shortcuts, &GlobalShortcuts::activated);
+    shortcuts.bind(QStringLiteral("Ctrl+Alt+Space"), QString());
+    qunsetenv("WAYLAND_DISPLAY");
+    QCOMPARE(bound.size(), 0);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(), QLatin1String(GlobalShortcuts::kNoGlobalShortcuts));
+    QVERIFY(xdotool(QStringLiteral("key ctrl+alt+space")));
+    settle();
+    QCOMPARE(activated.size(), 0);
 }
 
 // The other program: binds the sequence, says so and waits for its input to

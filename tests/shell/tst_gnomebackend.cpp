@@ -176,10 +176,10 @@ void TestGnomeBackend::peekGoesToTheExtension()
     GnomeBackend backend;
     QWidget surface;
     backend.setPeek(&surface, true);
-    QVERIFY(extension.waitForReadyRead(30000));
+    QVERIFY(extension.waitForReadyRead(qvtest::scaled(30000)));
     QCOMPARE(extension.readLine(), QByteArray("peek on\n"));
     backend.setPeek(nullptr, false);  // the surface is not used
-    QVERIFY(extension.waitForReadyRead(30000));
+    QVERIFY(extension.waitForReadyRead(qvtest::scaled(30000)));
     QCOMPARE(extension.readLine(), QByteArray("peek off\n"));
 }
 

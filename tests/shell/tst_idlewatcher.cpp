@@ -159,9 +159,9 @@ void TestIdleWatcher::idleTimeFromXServer()
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("320x240x24")});
-    QVERIFY(server.waitForStarted(10000));
+    QVERIFY(server.waitForStarted(qvtest::scaled(10000)));
     QByteArray number;
-    while (!number.endsWith('\n') && server.waitForReadyRead(10000))
+    while (!number.endsWith('\n') && server.waitForReadyRead(qvtest::scaled(10000)))
         number += server.readAllStandardOutput();
     QVERIFY2(!number.trimmed().isEmpty(), "Xvfb gave no display");
 
@@ -172,7 +172,7 @@ void TestIdleWatcher::idleTimeFromXServer()
     qunsetenv("DISPLAY");
     QVERIFY(!platform::inputFromXServer());  // closes the connection first
     server.terminate();
-    server.waitForFinished(10000);
+    server.waitForFinished(qvtest::scaled(10000));
 
     QVERIFY(fromX);
     QVERIFY(last.has_value());

@@ -9,6 +9,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <thread>
 
 #include <cerrno>
 #include <csignal>
@@ -23,7 +27,11 @@ using qv::SingleInstance;
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+// The limit of every wait here, as long as the machine's load asks.
+int limitMs()
+{
+    return qvtest::scaled(10000);
+}
 
 // The channel is named after the account of the user id.
 QString socketPath()
@@ -42,7 +50,7 @@ QProcessEnvironment withUserName(const QString& name)
 // The next line the child prints, without its line feed; empty on time-out.
 QByteArray nextLine(QProcess& p)
 {
-    QDeadlineTimer deadline(kWaitMs);
+    QDeadlineTimer deadline(limitMs());
     while (!p.canReadLine()) {
         if (deadline.hasExpired() || !p.waitForReadyRead(int(deadline.remainingTime())))
             return p.canReadLine() ? p.readLine().trimmed() : QByteArray();
@@ -62,14 +70,14 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished(kWaitMs);
+            m_process.waitForFinished(limitMs());
         }
     }
     QProcess& p() { return m_process; }
     QByteArray line() { return nextLine(m_process); }
     int finish()
     {
-        if (!m_process.waitForFinished(kWaitMs) || m_process.exitStatus() != QProcess::NormalExit)
+        if (!m_process.waitForFinished(limitMs()) || m_process.exitStatus() != QProcess::NormalExit)
             return -1;
         return m_process.exitCode();
     }
@@ -85,14 +93,14 @@ int runSecond(const QString& command, const QProcessEnvironment& env = QProcessE
 }
 
 // Sends raw bytes on a fresh connection; the reply, or empty without one.
-QByteArray exchange(const QByteArray& bytes, int waitMs = kWaitMs)
+QByteArray exchange(const QByteArray& bytes, int waitMs = limitMs())
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
-    if (!socket.waitForConnected(kWaitMs))
+    if (!socket.waitForConnected(limitMs()))
         return "not connected";
     socket.write(bytes);
-    socket.waitForBytesWritten(kWaitMs);
+    socket.waitForBytesWritten(limitMs());
     QByteArray reply;
     QDeadlineTimer deadline(waitMs);
     while (!reply.endsWith('\n') && socket.waitForReadyRead(int(deadline.remainingTime())))
@@ -112,11 +120,14 @@ private slots:
     void lineWithoutFeedWaits();
     void nothingRunning();
     void stoppedPrimaryStillRuns();
+    void commandGivenUpIsNotCarriedOut_data();
+    void commandGivenUpIsNotCarriedOut();
     void staleSocketAfterKill();
     void liveSocketIsNeverRemoved();
     void userNameDoesNotSplitTheChannel();
     void commandNamesRoundTrip();
     void mutexIsNotInherited();
+    void probeNeverTurnsAStartAway();
     void peerOfAnotherUser();
     void serverRefusesAnotherUser();
 };
@@ -175,12 +186,12 @@ void TestSingleInstance::repliesToRawLines()
 
     QLocalSocket socket;
     socket.connectToServer(socketPath());
-    QVERIFY(socket.waitForConnected(kWaitMs));
+    QVERIFY(socket.waitForConnected(limitMs()));
     socket.write(bytes);
-    QVERIFY(socket.waitForReadyRead(kWaitMs));
+    QVERIFY(socket.waitForReadyRead(limitMs()));
     QCOMPARE(socket.readAll(), reply);
     // One request per connection: the primary closes after answering.
-    QVERIFY(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(kWaitMs));
+    QVERIFY(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(limitMs()));
 
     if (signal == "quitRequested") {
         QCOMPARE(primary.line(), signal);
@@ -200,15 +211,15 @@ void TestSingleInstance::lineWithoutFeedWaits()
     QCOMPARE(primary.line(), QByteArray("primary"));
     QLocalSocket idle;
     idle.connectToServer(socketPath());
-    QVERIFY(idle.waitForConnected(kWaitMs));
+    QVERIFY(idle.waitForConnected(limitMs()));
     idle.write("Peek");
-    QVERIFY(idle.waitForBytesWritten(kWaitMs));
-    QVERIFY(!idle.waitForReadyRead(1000));  // no answer to half a line
+    QVERIFY(idle.waitForBytesWritten(limitMs()));
+    QVERIFY(!idle.waitForReadyRead(qvtest::scaled(1000)));  // no answer to half a line
     // The waiting client holds nobody else up.
     QCOMPARE(runSecond(QStringLiteral("ToggleQuickHide")), 0);
     QCOMPARE(primary.line(), QByteArray("toggleQuickHideRequested"));
     idle.write("\n");
-    QVERIFY(idle.waitForReadyRead(kWaitMs));
+    QVERIFY(idle.waitForReadyRead(limitMs()));
     QCOMPARE(idle.readAll(), QByteArray("ok\n"));
     QCOMPARE(primary.line(), QByteArray("peekRequested"));
 }
@@ -241,13 +252,39 @@ void TestSingleInstance::stoppedPrimaryStillRuns()
     QCOMPARE(primary.line(), QByteArray("toggleQuickHideRequested"));
 }
 
+void TestSingleInstance::commandGivenUpIsNotCarriedOut_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("Quit") << "Quit" << QByteArray("quitRequested");
+    QTest::newRow("ToggleQuickHide") << "ToggleQuickHide" << QByteArray("toggleQuickHideRequested");
+}
+
+// A second start that gave up on a stopped primary told its user that the
+// command was not taken: the primary, going on, does not carry it out.
+void TestSingleInstance::commandGivenUpIsNotCarriedOut()
+{
+    QFETCH(QString, command);
+    Child primary({QStringLiteral("--primary")});
+    QCOMPARE(primary.line(), QByteArray("primary"));
+    const pid_t pid = pid_t(primary.p().processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    // Connected and written into the socket's buffer, but never answered.
+    QCOMPARE(runSecond(command), 1);
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    // The next command is the first thing the primary does.
+    QCOMPARE(runSecond(QStringLiteral("Peek")), 0);
+    QCOMPARE(primary.line(), QByteArray("peekRequested"));
+    QVERIFY(primary.p().state() == QProcess::Running);
+}
+
 void TestSingleInstance::staleSocketAfterKill()
 {
     {
         Child first({QStringLiteral("--primary")});
         QCOMPARE(first.line(), QByteArray("primary"));
         first.p().kill();  // SIGKILL: nothing is cleaned up
-        QVERIFY(first.p().waitForFinished(kWaitMs));
+        QVERIFY(first.p().waitForFinished(limitMs()));
     }
     QVERIFY(QFileInfo::exists(socketPath()));
     QVERIFY(!SingleInstance::primaryRunning());
@@ -314,13 +351,58 @@ void TestSingleInstance::mutexIsNotInherited()
     // A program started while the mutex is held must not keep it.
     QProcess sleeper;
     sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    QVERIFY(sleeper.waitForStarted(kWaitMs));
+    QVERIFY(sleeper.waitForStarted(limitMs()));
     closeMutex(held.handle);
     const MutexResult after = createNamedMutex(name);
     QVERIFY(!after.alreadyExists);
     closeMutex(after.handle);
     sleeper.kill();
-    sleeper.waitForFinished(kWaitMs);
+    sleeper.waitForFinished(limitMs());
+}
+
+// Asking whether the mutex is held never holds it, not for a moment: a
+// start meanwhile always becomes the owner.
+void TestSingleInstance::probeNeverTurnsAStartAway()
+{
+    using namespace qv::platform;
+    const QString name = QStringLiteral("Local\\test-probe");
+    closeMutex(createNamedMutex(name).handle);  // the lock file exists
+    std::atomic<bool> stop{false};
+    std::atomic<int> probes{0};
+    // A pause of a random length between calls, so that the two loops do
+    // not fall into step (the folder lookup of each call is serialised)
+    // and every moment of a probe meets a start.
+    const auto pause = [](QRandomGenerator& random) {
+        for (volatile int n = random.bounded(2000); n > 0; n = n - 1) {
+        }
+    };
+    std::thread prober([&] {
+        QRandomGenerator random(1);
+        while (!stop.load()) {
+            namedMutexHeld(name);
+            ++probes;
+            pause(random);
+        }
+    });
+    int turnedAway = 0;
+    QRandomGenerator random(2);
+    for (int i = 0; i < 5000 || probes.load() < 5000; ++i) {
+        pause(random);
+        const MutexResult start = createNamedMutex(name);
+        turnedAway += start.alreadyExists ? 1 : 0;
+        closeMutex(start.handle);
+    }
+    stop = true;
+    prober.join();
+    QCOMPARE(turnedAway, 0);
+
+    // It still tells a held mutex from a free one.
+    QVERIFY(!namedMutexHeld(name));
+    const MutexResult held = createNamedMutex(name);
+    QVERIFY(!held.alreadyExists);
+    QVERIFY(namedMutexHeld(name));
+    closeMutex(held.handle);
+    QVERIFY(!namedMutexHeld(name));
 }
 
 void TestSingleInstance::peerOfAnotherUser()

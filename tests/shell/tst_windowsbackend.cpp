@@ -360,7 +360,7 @@ void TestWindowsBackend::staysBelowWindowsUnderX11()
     WindowsBackend backend;
     auto surface = newSurface();
     showOn(backend, surface.get(), setup.screen);
-    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get(), qvtest::scaled(5000)));
     const QRegion shape(10, 20, 300, 40);
     QVERIFY(setInputShape(surface->windowHandle(), shape));
 
@@ -370,7 +370,7 @@ void TestWindowsBackend::staysBelowWindowsUnderX11()
     QWidget user;
     user.setGeometry(100, 100, 300, 200);
     user.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&user));
+    QVERIFY(QTest::qWaitForWindowExposed(&user, qvtest::scaled(5000)));
     const auto isBelowUser = [&] {
         const QList<quintptr> stack = x11Stacking();
         return stack.indexOf(surface->windowHandle()->winId()) < stack.indexOf(user.windowHandle()->winId());
@@ -386,7 +386,7 @@ void TestWindowsBackend::staysBelowWindowsUnderX11()
 
     // Peek shows the surface above the others (under Qt 6.4 on a new X window).
     backend.setPeek(surface.get(), true);
-    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get(), qvtest::scaled(5000)));
     QTRY_VERIFY(x11WindowStates(surface->windowHandle()).contains("_NET_WM_STATE_ABOVE"));
     QVERIFY(!x11WindowStates(surface->windowHandle()).contains("_NET_WM_STATE_BELOW"));
     QTRY_VERIFY(!isBelowUser());
@@ -394,7 +394,7 @@ void TestWindowsBackend::staysBelowWindowsUnderX11()
     // Back in the desktop view: below again, with its input shape, also on
     // an X window that Qt made anew inside show().
     backend.setPeek(surface.get(), false);
-    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get(), qvtest::scaled(5000)));
     QTRY_VERIFY(isEmbedded());
     QTRY_COMPARE(x11InputShape(surface->windowHandle()), shape);
 
@@ -404,7 +404,7 @@ void TestWindowsBackend::staysBelowWindowsUnderX11()
     endDesktopShell();
     startDesktopShell(DesktopShape::ViewUnderDesktop, setup.desktop);
     backend.checkHost();
-    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get(), qvtest::scaled(5000)));
     QVERIFY(surface->windowHandle()->winId() != beforeRestart);
     QTRY_VERIFY(isEmbedded());
     QTRY_COMPARE(x11InputShape(surface->windowHandle()), shape);

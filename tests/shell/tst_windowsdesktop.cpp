@@ -196,7 +196,7 @@ void TestWindowsDesktop::failedStartIsRetriedOnce()
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(copy, {QStringLiteral("--retry-stand-in"), watchdogPath()});
     QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForReadyRead(60000));
+    QVERIFY(child.waitForReadyRead(qvtest::scaled(60000)));
     // Watchdogs running after: a hide without the file, then with the file a
     // state finding the list hidden, a hide, a state finding it shown, a hide.
     QCOMPARE(child.readLine().trimmed(), QByteArray("0 1 1 1 1"));
@@ -207,7 +207,7 @@ void TestWindowsDesktop::failedStartIsRetriedOnce()
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(running.constFirst()), 20000);
     QVERIFY(!isWindowVisible(shell.list));
     ::kill(pid_t(child.processId()), SIGKILL);
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(qvtest::scaled(30000)));
     QTRY_VERIFY_WITH_TIMEOUT(isWindowVisible(shell.list), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(running.constFirst()), 30000);
 }
@@ -219,7 +219,7 @@ void TestWindowsDesktop::watchdogShowsTheListAfterACrash()
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash-stand-in")});
     QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForReadyRead(60000));
+    QVERIFY(child.waitForReadyRead(qvtest::scaled(60000)));
     QCOMPARE(child.readLine().trimmed(), QByteArray(R"({"windowsIcons":"shown"})"));
     QVERIFY(!isWindowVisible(shell.list));
 
@@ -230,7 +230,7 @@ void TestWindowsDesktop::watchdogShowsTheListAfterACrash()
     QVERIFY(!isWindowVisible(shell.list));
 
     ::kill(pid_t(child.processId()), SIGKILL);
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(qvtest::scaled(30000)));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QTRY_VERIFY_WITH_TIMEOUT(isWindowVisible(shell.list), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(running.constFirst()), 30000);

@@ -1,12 +1,15 @@
 // Surfaces as real X11 windows: the test runs itself again under xvfb-run
 // and skips when that is not installed.
+#include "platform/desktoplayer.h"
 #include "platform/testing/x11window.h"
 #include "shell/shellbackend.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWidget>
 
 
@@ -22,6 +25,26 @@ std::unique_ptr<ShellBackend> backendFor(const char* value)
     return backend;
 }
 
+QString tool(const QString& name, const QStringList& args)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(name), args);
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The window manager's stacking order, bottom first.
+QStringList clientStacking()
+{
+    const QString out = tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const qsizetype hash = out.indexOf(QLatin1Char('#'));
+    QStringList ids;
+    for (const QString& id : out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << QString::number(id.trimmed().toULongLong(nullptr, 0));
+    return hash < 0 ? QStringList() : ids;
+}
+
 }  // namespace
 
 class TestX11Surfaces : public QObject {
@@ -31,6 +54,7 @@ private slots:
     void opensFramedAtItsOwnSize();
     void peekOffLeavesTheSurface();
     void desktopBackendWithoutShell();
+    void staysAboveADesktopMappedLater();
 };
 
 void TestX11Surfaces::init()
@@ -49,7 +73,7 @@ void TestX11Surfaces::opensFramedAtItsOwnSize()
     backend->prepare(&surface, screen);
     surface.show();
     backend->afterShow(&surface, screen);
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
     QVERIFY(!(surface.windowFlags() & Qt::FramelessWindowHint));
     QCOMPARE(surface.size(), QSize(1024, 700));
 
@@ -67,12 +91,12 @@ void TestX11Surfaces::peekOffLeavesTheSurface()
     backend->prepare(&surface, screen);
     surface.move(120, 80);
     surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
     const QRect before = surface.geometry();
 
     backend->setPeek(&surface, true);
     backend->setPeek(&surface, false);
-    QTest::qWait(50);
+    QTest::qWait(qvtest::scaled(50));
     QCOMPARE(surface.geometry(), before);
     QVERIFY(surface.isVisible());
 }
@@ -88,11 +112,11 @@ void TestX11Surfaces::desktopBackendWithoutShell()
     backend->prepare(&surface, screen);
     surface.show();
     backend->afterShow(&surface, screen);
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
     QVERIFY(surface.windowFlags() & Qt::WindowStaysOnBottomHint);
     QTRY_COMPARE(surface.geometry(), screen->availableGeometry());
     QTest::mouseClick(surface.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::qWait(50);
+    QTest::qWait(qvtest::scaled(50));
     QVERIFY(surface.isVisible());
 
     // A user's window shown after it stays above it, also after a peek,
@@ -101,7 +125,7 @@ void TestX11Surfaces::desktopBackendWithoutShell()
     QWidget user;
     user.setGeometry(100, 100, 300, 200);
     user.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&user));
+    QVERIFY(QTest::qWaitForWindowExposed(&user, qvtest::scaled(5000)));
     const auto surfaceBelowUser = [&] {
         const QList<quintptr> stack = platform::testing::x11Stacking();
         const qsizetype s = stack.indexOf(surface.windowHandle()->winId());
@@ -110,12 +134,62 @@ void TestX11Surfaces::desktopBackendWithoutShell()
     };
     QTRY_VERIFY(surfaceBelowUser());
     backend->setPeek(&surface, true);
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
     QTRY_VERIFY(!surfaceBelowUser());
     backend->setPeek(&surface, false);
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
     QVERIFY(surface.windowFlags() & Qt::WindowStaysOnBottomHint);
     QTRY_VERIFY(surfaceBelowUser());
+}
+
+// Another program's desktop window (a desktop that draws its own icons and
+// wallpaper) mapped after the surface, as at a login, under a window manager
+// that stacks the newest desktop window on top: the surface comes back above it.
+void TestX11Surfaces::staysAboveADesktopMappedLater()
+{
+    for (const char* name : {"openbox", "xprop"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(name)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("not installed: ") + QLatin1String(name)));
+    }
+    // As its package installs it: its configuration from the system's folders.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_CONFIG_DIRS"));
+    env.remove(QStringLiteral("XDG_DATA_DIRS"));
+    QProcess manager;
+    manager.setProcessEnvironment(env);
+    manager.start(QStandardPaths::findExecutable(QStringLiteral("openbox")), {});
+    QVERIFY(manager.waitForStarted());
+    const auto endManager = qScopeGuard([&manager] {
+        manager.terminate();
+        manager.waitForFinished(10000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains(QLatin1String("window id")),
+        20000);
+
+    QWidget surface;
+    surface.setGeometry(0, 0, 400, 300);
+    surface.winId();
+    platform::setDesktopLayer(surface.windowHandle(), true);
+    // Shown as the manager starts, as at a login: openbox may drop this
+    // first map request, and the surface must appear all the same.
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, qvtest::scaled(5000)));
+
+    QWidget other;
+    other.setGeometry(0, 0, 400, 300);
+    const QString otherId = QString::number(other.winId());
+    QCOMPARE(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("xprop")),
+                                {QStringLiteral("-id"), otherId, QStringLiteral("-f"),
+                                 QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("32a"), QStringLiteral("-set"),
+                                 QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_WINDOW_TYPE_DESKTOP")}),
+             0);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    const QString surfaceId = QString::number(surface.winId());
+    QTRY_VERIFY_WITH_TIMEOUT(clientStacking().contains(otherId), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(clientStacking().indexOf(surfaceId) > clientStacking().indexOf(otherId), 10000);
 }
 
 int main(int argc, char* argv[])

@@ -384,11 +384,20 @@ void TestDesktopSurface::quickHideFade()
     DesktopSurface* surface = builtSurface(false);
     QVERIFY(surface);
     const QString name = QStringLiteral("uno.txt");
-    surface->setSelection({name});
-    m_controller->toggleQuickHide();
-    QVERIFY(surface->selectedIds().isEmpty());
-    QTest::qWait(100);
-    const double halfway = surface->itemOpacity(name);
+    // Caught halfway through the fade; a machine too busy to look in time
+    // finds it over, and the fade runs again.
+    double halfway = 0.0;
+    for (int attempt = 0; attempt < 5 && !(halfway > 0.05 && halfway < 0.95); ++attempt) {
+        if (attempt > 0) {
+            m_controller->toggleQuickHide();
+            QTRY_COMPARE(surface->itemOpacity(name), 1.0);
+        }
+        surface->setSelection({name});
+        m_controller->toggleQuickHide();
+        QVERIFY(surface->selectedIds().isEmpty());
+        QTRY_VERIFY(surface->itemOpacity(name) < 0.95);
+        halfway = surface->itemOpacity(name);
+    }
     QVERIFY2(halfway > 0.05 && halfway < 0.95, qPrintable(QString::number(halfway)));
     surface->setSelection({name});
     m_controller->toggleQuickHide();  // back: from where it is, keeping the selection
@@ -515,7 +524,7 @@ void TestDesktopSurface::edgeFlips()
         QApplication::sendEvent(surface, &move);
     };
     moveTo(surface->width() - 1, Qt::NoButton);  // no button: no flip
-    QTest::qWait(120);
+    QTest::qWait(qvtest::scaled(120));
     QCOMPARE(pages.count(), 0);
     moveTo(surface->width() - 2, Qt::LeftButton);
     QTRY_COMPARE(pages.count(), 1);
@@ -527,7 +536,7 @@ void TestDesktopSurface::edgeFlips()
     QVERIFY(!surface->edgeTouchesScreen(Qt::LeftEdge));
     moveTo(400, Qt::LeftButton);
     moveTo(surface->width() - 1, Qt::LeftButton);
-    QTest::qWait(150);
+    QTest::qWait(qvtest::scaled(150));
     QCOMPARE(pages.count(), 1);
     moveTo(1, Qt::LeftButton);
     QTRY_COMPARE(pages.count(), 2);

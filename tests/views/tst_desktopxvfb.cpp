@@ -44,8 +44,9 @@ void TestDesktopXvfb::iconsOnTheScreen()
     const QProcessEnvironment env = server.environment();
     QProcess shot;
     shot.setProcessEnvironment(env);
-    shot.start(QStringLiteral(QV_DESKTOPSHOT), {QStringLiteral("--hold"), QStringLiteral("20000")});
-    QVERIFY(shot.waitForStarted(10000));
+    // Shown until the test has its picture and ends it.
+    shot.start(QStringLiteral(QV_DESKTOPSHOT), {QStringLiteral("--hold"), QString::number(qvtest::scaled(120000))});
+    QVERIFY(shot.waitForStarted(qvtest::scaled(10000)));
 
     const QColor background(43, 47, 54);
     QImage image;
@@ -60,7 +61,7 @@ void TestDesktopXvfb::iconsOnTheScreen()
     const bool seen = server.photograph(
         &image, [&] { return image.pixelColor(700, 500) == background && iconPixels() > 50; }, 60000, kSettleMs);
     shot.kill();
-    shot.waitForFinished(10000);
+    shot.waitForFinished(qvtest::scaled(10000));
     server.stop();
     QVERIFY2(seen, "no icons on an opaque background in the screenshot");
     // Nothing but the background far from the icons.
@@ -104,7 +105,7 @@ void TestDesktopXvfb::fencesOnTheScreen()
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QV_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(qvtest::scaled(10000)));
 
     const QColor background(43, 47, 54);
     const int fill = 33 * 255 / 100;
@@ -123,7 +124,7 @@ void TestDesktopXvfb::fencesOnTheScreen()
         return true;
     }, 60000, kSettleMs);
     program.terminate();
-    if (!program.waitForFinished(10000))
+    if (!program.waitForFinished(qvtest::scaled(10000)))
         program.kill();
     server.stop();
     QDir(photos).removeRecursively();
@@ -165,7 +166,7 @@ void TestDesktopXvfb::drawAFenceWithTheMouse()
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QV_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(qvtest::scaled(10000)));
     QImage image;
     QVERIFY(server.photograph(
         &image, [&image] { return image.pixelColor(700, 500) == QColor(43, 47, 54); }, 60000, kSettleMs));
@@ -190,10 +191,10 @@ void TestDesktopXvfb::drawAFenceWithTheMouse()
         (void)QTest::qWaitFor([&path] {
             QFile f(path);
             return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"w\": 300");
-        }, 60000);
+        }, qvtest::scaled(60000));
     }
     program.terminate();
-    if (!program.waitForFinished(10000))
+    if (!program.waitForFinished(qvtest::scaled(10000)))
         program.kill();
     server.stop();
     QFile f(path);
@@ -226,7 +227,7 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QV_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(qvtest::scaled(10000)));
     const QColor background(43, 47, 54);
     QImage image;
     // The icon in the cell below the Recycle Bin's.
@@ -255,7 +256,7 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
     bool editing = false;
     bool renamed = false;
     QString wrongName;
-    const QDeadlineTimer renameDeadline(120000);
+    const QDeadlineTimer renameDeadline(qvtest::scaled(120000));
     while (!renamed && !renameDeadline.hasExpired()) {
         QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"), QStringLiteral("click"),
                      QStringLiteral("1")}));
@@ -266,7 +267,8 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
         QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
         QVERIFY(xdo({QStringLiteral("type"), QStringLiteral("dos.txt")}));
         QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Return")}));
-        renamed = QTest::qWaitFor([&] { return QFile::exists(desk + QStringLiteral("dos.txt")); }, 15000);
+        renamed = QTest::qWaitFor([&] { return QFile::exists(desk + QStringLiteral("dos.txt")); },
+                                  qvtest::scaled(15000));
         // An editor the program closed before the keys came leaves the
         // name as it was: the click after this ends any editor still open.
         if (!renamed && !QFile::exists(desk + QStringLiteral("uno.txt"))) {
@@ -275,14 +277,15 @@ void TestDesktopXvfb::renameAndTrashWithKeys()
         }
     }
     bool inTrash = false;
-    const QDeadlineTimer trashDeadline(60000);
+    const QDeadlineTimer trashDeadline(qvtest::scaled(60000));
     while (renamed && !inTrash && !trashDeadline.hasExpired()) {
         QVERIFY(xdo({QStringLiteral("key"), QStringLiteral("Delete")}));
         inTrash = QTest::qWaitFor(
-            [&] { return QFile::exists(trashed) && !QFile::exists(desk + QStringLiteral("dos.txt")); }, 3000);
+            [&] { return QFile::exists(trashed) && !QFile::exists(desk + QStringLiteral("dos.txt")); },
+            qvtest::scaled(3000));
     }
     program.terminate();
-    if (!program.waitForFinished(10000))
+    if (!program.waitForFinished(qvtest::scaled(10000)))
         program.kill();
     server.stop();
     QVERIFY2(editing, "F2 opened no rename editor");
@@ -316,7 +319,7 @@ void TestDesktopXvfb::dragAFileIntoAFence()
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QV_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(qvtest::scaled(10000)));
     const QColor background(43, 47, 54);
     QImage image;
     // The fence is up and the icon sits in the cell below the Recycle Bin's.
@@ -349,9 +352,9 @@ void TestDesktopXvfb::dragAFileIntoAFence()
                 landed = QJsonDocument(fence.toObject()).toJson().contains("uno.txt");
         }
         return landed;
-    }, 60000);
+    }, qvtest::scaled(60000));
     program.terminate();
-    if (!program.waitForFinished(10000))
+    if (!program.waitForFinished(qvtest::scaled(10000)))
         program.kill();
     server.stop();
     QVERIFY2(landed, text.constData());

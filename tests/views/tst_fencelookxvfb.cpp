@@ -7,6 +7,7 @@
 #include "tests/common/testprocesses.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QSlider>
@@ -33,7 +34,8 @@ private slots:
     void colourPickRepaintsTheFence();
 
 private:
-    // Photographs the display until `ready` says yes, at most twenty seconds.
+    // Photographs the display until `ready` says yes, at most twenty seconds
+    // on a quiet machine.
     bool photograph(QImage* image, const std::function<bool()>& ready);
 
     qvtest::AppearanceFixture fx;
@@ -43,14 +45,15 @@ bool TestFenceLookXvfb::photograph(QImage* image, const std::function<bool()>& r
 {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("screen.png"));
-    for (int attempt = 0; attempt < 80; ++attempt) {
+    const QDeadlineTimer deadline(qvtest::scaled(20000));
+    do {
         QTest::qWait(250);  // lets the event loop paint between shots
         QProcess grab;
         grab.start(QStandardPaths::findExecutable(QStringLiteral("import")),
                    {QStringLiteral("-window"), QStringLiteral("root"), png});
-        if (grab.waitForFinished(10000) && grab.exitCode() == 0 && image->load(png) && ready())
+        if (grab.waitForFinished(qvtest::scaled(10000)) && grab.exitCode() == 0 && image->load(png) && ready())
             return true;
-    }
+    } while (!deadline.hasExpired());
     return false;
 }
 
@@ -77,7 +80,7 @@ void TestFenceLookXvfb::colourPickRepaintsTheFence()
 
     FenceAppearanceDialog* d = FenceAppearanceDialog::open(fx.controller.get(), fx.fenceId, nullptr);
     d->move(900, 200);  // clear of the fence, so the screenshot sees the fence
-    QVERIFY(QTest::qWaitForWindowExposed(d, 10000));
+    QVERIFY(QTest::qWaitForWindowExposed(d, qvtest::scaled(10000)));
 
     const qvtest::EditorRow background = qvtest::editorRow(d->appearanceEditor(), "Color del fondo:");
     QVERIFY(background.same && background.control<ColorButton>());

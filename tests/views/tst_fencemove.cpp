@@ -4,6 +4,7 @@
 #include "app/i18n.h"
 #include "core/store.h"
 #include "tests/common/controllerfixture.h"
+#include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
 #include "tests/common/testmain.h"
@@ -355,6 +356,9 @@ void TestFenceMove::doubleClickStoresRollUp()
 
 void TestFenceMove::rollBackCheckWaitsForEditorAndDrag()
 {
+    // Opened by a click: a fence that opens on hover would open again at
+    // once for the pointer inside it and hide a roll-back.
+    m_controller->changeSettings([](Settings& s) { s.rollOpen = RollOpen::Click; });
     QCursor::setPos(QPoint(1200, 700));
     FenceWidget* w = makeFence(QRect(200, 100, 300, 240));
     QVERIFY(w);
@@ -373,13 +377,16 @@ void TestFenceMove::rollBackCheckWaitsForEditorAndDrag()
     w->rollBackCheck();
     QVERIFY(w->isTemporarilyOpen());
     w->endMove();
-    // With the real pointer inside, it stays; outside, it rolls back.
-    QCursor::setPos(w->mapToGlobal(QPoint(50, 50)));
-    if (w->rect().contains(w->mapFromGlobal(QCursor::pos()))) {
-        w->rollBackCheck();
-        QVERIFY(w->isTemporarilyOpen());
-        QCursor::setPos(QPoint(1200, 700));
-    }
+    // With the real pointer inside the opened fence, below its title band,
+    // it stays; outside, it rolls back. The offscreen platform keeps the
+    // position it is given.
+    QTRY_COMPARE(w->height(), 240);
+    const QPoint inside = w->mapToGlobal(QPoint(50, 150));
+    QCursor::setPos(inside);
+    QCOMPARE(QCursor::pos(), inside);
+    w->rollBackCheck();
+    QVERIFY(w->isTemporarilyOpen());
+    QCursor::setPos(QPoint(1200, 700));
     w->rollBackCheck();
     QVERIFY(!w->isTemporarilyOpen());
 }
@@ -746,18 +753,19 @@ void TestFenceMove::ownFenceDragStacksOrPlaces()
     FenceWidget* a = makeFence(QRect(500, 300, 300, 200), QStringLiteral("Uno"));
     FenceWidget* b = makeFence(QRect(40, 40, 400, 300), QStringLiteral("Dos"));
     QVERIFY(a && b);
-    QVERIFY(QTest::qWaitForWindowExposed(m_surface));
+    QVERIFY(QTest::qWaitForWindowExposed(m_surface, qvtest::scaled(5000)));
     const QString moved = a->fenceId(), host = b->fenceId();
     const QPoint over = b->geometry().topLeft() + (onTitle ? QPoint(200, 5) : QPoint(200, 200));
     QWindow* window = m_surface->windowHandle();
     QVERIFY(window);
-    // Ends the drag over the other fence, or cancels it should that fail.
-    QTimer::singleShot(200, m_surface, [window, over] {
+    // Ends the drag over the other fence once it runs, or cancels it should
+    // that fail.
+    const qvtest::StepInLoop drop(qvtest::dragging(a), [window, over] {
         QTest::mouseMove(window, over - QPoint(1, 0));
         QTest::mouseMove(window, over);
         QTest::mouseRelease(window, Qt::LeftButton, {}, over);
     });
-    QTimer::singleShot(5000, m_surface, [window] { QTest::keyClick(window, Qt::Key_Escape); });
+    QTimer::singleShot(qvtest::scaled(5000), m_surface, [window] { QTest::keyClick(window, Qt::Key_Escape); });
     const QPoint grab = a->geometry().topLeft() + QPoint(100, 10);
     QTest::mousePress(window, Qt::LeftButton, {}, grab);
     a->beginMove(m_surface->mapToGlobal(grab));
@@ -1037,9 +1045,18 @@ void TestFenceMove::separatorMenu()
 // the menu goes with it, once.
 void TestFenceMove::separatorMenuOutlivedByNothing()
 {
-    QPointer<FenceWidget> w = makeFence(QRect(40, 40, 400, 400));
+    QScreen* added = qvtest::addScreen(QStringLiteral("B"), QRect(1280, 0, 1000, 600));
+    QVERIFY(added);
+    ControllerProbe::followScreenRemovals(*m_controller);
+    m_controller->updateSignature(nullptr);
+    m_controller->rebuildSurfaces();
+    DesktopSurface* onB = m_controller->surfaceFor(QStringLiteral("B"));
+    QVERIFY(onB);
+    onB->show();
+    const QString id = m_controller->createFence(QStringLiteral("B"), QRect(40, 40, 400, 400), QStringLiteral("Trabajo"));
+    onB->relayout();
+    QPointer<FenceWidget> w = onB->fenceWidgetTable().value(id);
     QVERIFY(w);
-    const QString id = w->fenceId();
     m_controller->updateFence(id, [](Fence& f) {
         f.entries = {FenceEntry{FenceEntry::Separator, QStringLiteral("Uno")}};
     });
@@ -1049,14 +1066,14 @@ void TestFenceMove::separatorMenuOutlivedByNothing()
     QPointer<QMenu> shown;
     auto* poll = new QTimer(this);
     poll->setInterval(10);
-    connect(poll, &QTimer::timeout, poll, [poll, &shown, &w] {
+    connect(poll, &QTimer::timeout, poll, [poll, &shown, added] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
         poll->stop();
         poll->deleteLater();
         shown = menu;
-        delete w.data();
+        qvtest::removeScreen(added);
     });
     poll->start();
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(line.center()), QPointF(body->mapToGlobal(line.center())),

@@ -37,7 +37,7 @@ public:
     {
         program.setProcessEnvironment(server.environment());
         program.start(QStringLiteral(QV_PROGRAM), {});
-        return program.waitForStarted(10000);
+        return program.waitForStarted(qvtest::scaled(10000));
     }
 
     // Ends the program in order (SIGTERM: it saves and restores).
@@ -46,10 +46,10 @@ public:
         if (program.state() == QProcess::NotRunning)
             return true;
         program.terminate();
-        if (program.waitForFinished(10000))
+        if (program.waitForFinished(qvtest::scaled(10000)))
             return program.exitStatus() == QProcess::NormalExit;
         program.kill();
-        program.waitForFinished(10000);
+        program.waitForFinished(qvtest::scaled(10000));
         return false;
     }
 

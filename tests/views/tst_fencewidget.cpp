@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QVariantAnimation>
@@ -57,6 +58,8 @@ private slots:
     void cleanup();
     void frameAndTitleBand_data();
     void frameAndTitleBand();
+    void frameAsSpecified_data();
+    void frameAsSpecified();
     void lockedFence();
     void storedRectangleOutsideTheScreen_data();
     void storedRectangleOutsideTheScreen();
@@ -166,6 +169,81 @@ void TestFenceWidget::frameAndTitleBand()
         for (int y = 4; y < th - 4 && !white; ++y)
             white = image.pixelColor(x, y) == QColor(Qt::white);
     QVERIFY(white);
+}
+
+void TestFenceWidget::frameAsSpecified_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("band");
+    QTest::addColumn<bool>("outline");
+    QTest::newRow("plain") << QSize(320, 220) << true << true;
+    QTest::newRow("tall: the middle in strips") << QSize(200, 700) << true << true;
+    QTest::newRow("narrow and low") << QSize(21, 60) << true << true;
+    QTest::newRow("no title band") << QSize(180, 90) << false << true;
+    QTest::newRow("no outline") << QSize(180, 90) << true << false;
+}
+
+// The frame, band and border of a fence, as the frame's drawing gives them
+// at that size, pixel for pixel (the title's text aside).
+void TestFenceWidget::frameAsSpecified()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, band);
+    QFETCH(bool, outline);
+    m_controller->changeSettings([band, outline](Settings& s) {
+        s.titleMode = band ? TitleMode::Always : TitleMode::Hidden;
+        s.darkenTitle = false;
+        s.look.outline = outline;
+    });
+    // Away from the loose icons, so that it holds none.
+    FenceWidget* w = makeFence(QRect(600, 10, 320, 220));
+    QVERIFY(w);
+    QVERIFY(w->fenceBody()->visibleItems().isEmpty());
+    // Stored as it is, as a detached tab can be.
+    m_controller->setFenceGeometry(w->fenceId(), QStringLiteral("A"), QRect(QPoint(600, 10), size));
+    w->syncFromModel();
+    QCOMPARE(w->size(), size);
+    const int th = w->titleHeight();
+    QCOMPARE(th != 0, band);
+
+    QImage expected(size, QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    QPainter p(&expected);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 8, 8);
+    p.fillPath(frame, QColor(0, 0, 0, 33 * 255 / 100));
+    if (band) {
+        QPainterPath bandRect;
+        bandRect.addRect(QRectF(0.5, 0.5, size.width() - 1, std::min(th, size.height() - 1)));
+        p.fillPath(frame.intersected(bandRect), QColor(0, 0, 0, 33 * 255 / 100));
+    }
+    if (outline) {
+        p.setPen(QPen(QColor(255, 255, 255, 30), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(frame);
+    }
+    p.end();
+
+    const QImage image = render(w);
+    // Everything but where the title's text may lie.
+    const QRect text(10, 3, size.width() - 20, th - 6);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (text.contains(x, y))
+                continue;
+            const QRgb a = image.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            const int off = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            if (off > 1)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3, drawn %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(a, 8, 16, QLatin1Char('0'))
+                                     .arg(b, 8, 16, QLatin1Char('0'))));
+        }
+    }
 }
 
 void TestFenceWidget::lockedFence()

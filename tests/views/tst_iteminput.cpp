@@ -7,10 +7,12 @@
 #include "desktop/desktopfolder.h"
 #include "desktop/desktopservices.h"
 #include "desktop/iteminfo.h"
+#include "platform/filenames.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
+#include "tests/common/rawnames.h"
 #include "tests/common/testmain.h"
 #include "shell/nativedesktop.h"
 #include "views/desktopsurface.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,6 +115,8 @@ private slots:
     void foreignFenceDropRefused();
     void dropReportsMoveOnlyWhenMoved();
     void viewDeletedDuringDrag();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
     void drawAFence_data();
     void drawAFence();
 
@@ -147,6 +152,8 @@ void TestItemInput::cleanup()
     m_controller.reset();
     m_i18n.reset();
     m_store.reset();
+    qvtest::emptyRawFolder(QFile::encodeName(qvtest::desktopDir()));
+    qvtest::emptyRawFolder(QFile::encodeName(QDir::homePath() + QStringLiteral("/fuera")));
     qvtest::clearDesktop();
     g_bus->removeAll();
 }
@@ -261,7 +268,7 @@ void TestItemInput::blankOrUnchangedNameDoesNothing()
         QTest::keyClick(m_view->renameEditor(), Qt::Key_Return);
         QVERIFY(!m_view->renaming());
     }
-    QTest::qWait(50);
+    QTest::qWait(qvtest::scaled(50));
     QVERIFY(QFile::exists(dir + QStringLiteral("b.txt")));
     QVERIFY(boxes.titles.isEmpty());
 }
@@ -449,6 +456,19 @@ void TestItemInput::nativeEntries()
     const qsizetype sub = rows.indexOf(QStringLiteral("Escritorio de Prueba"));
     QVERIFY(sub > 0);
     QCOMPARE(rowsOf(again.actions().at(sub)->menu()), QStringList{QStringLiteral("c")});
+
+    // What the menu already shows (same id, or same text under another id)
+    // is not offered again in the submenu.
+    NativeDesktop::Action sameText = command(QStringLiteral("shell:2:0"));
+    sameText.text = QStringLiteral("b");
+    desk->own = {command(QStringLiteral("a")), sameText, command(QStringLiteral("c"))};
+    QMenu third;
+    surface.fillEmptyMenu(&third, QPoint(50, 50));
+    rows = rowsOf(&third);
+    QCOMPARE(rows.count(QStringLiteral("a")), 1);
+    QCOMPARE(rows.count(QStringLiteral("b")), 1);
+    QCOMPARE(rowsOf(third.actions().at(rows.indexOf(QStringLiteral("Escritorio de Prueba")))->menu()),
+             QStringList{QStringLiteral("c")});
 }
 
 void TestItemInput::addAPage()
@@ -545,6 +565,73 @@ void TestItemInput::viewDeletedDuringDrag()
     QTimer::singleShot(0, view.data(), [&view] { delete view.data(); });
     view->startDrag();
     QTRY_VERIFY(view.isNull());
+}
+
+void TestItemInput::namesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QString>("typed");     // over the name as shown
+    QTest::addColumn<QByteArray>("result"); // the new name's bytes
+    const QString bad(QChar::ReplacementCharacter);
+    QTest::newRow("the extension changed") << "r" + bad + ".md" << QByteArray("r\xe9.md");
+    QTest::newRow("a prefix typed") << "la r" + bad + ".txt" << QByteArray("la r\xe9.txt");
+    QTest::newRow("a private-use character typed")
+        << QStringLiteral("r") + QChar(0xEFE9) + QStringLiteral(".txt") << QByteArray("r\xee\xbf\xa9.txt");
+}
+
+// A name that is not UTF-8: dragged out, other programs read its bytes;
+// dropped in from another program onto a folder or the Recycle Bin, the
+// file with those bytes goes there; renamed in place, the editor shows it
+// as its label does and what was typed is taken literally.
+void TestItemInput::namesThatAreNotUtf8()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, result);
+    const QByteArray desktop = QFile::encodeName(qvtest::desktopDir());
+    const QByteArray fuera = QFile::encodeName(QDir::homePath()) + "/fuera";
+    QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/fuera")));
+    QVERIFY(qvtest::writeRawFile(desktop + "/r\xe9.txt", "r"));
+    QVERIFY(qvtest::writeRawFile(fuera + "/d\xe9.txt", "d"));
+    QVERIFY(qvtest::writeRawFile(fuera + "/b\xe9.txt", "b"));
+    QVERIFY(qvtest::rescanNow(*m_controller->desktopSource()));
+    const QString id = platform::decodeFileName("r\xe9.txt");
+    QVERIFY(m_controller->desktopSource()->item(id));
+    m_view->put(id, QRect(10, 150, 100, 90));
+    const auto uri = [](const QByteArray& path) { return "file://" + path.toPercentEncoding("/"); };
+
+    m_view->setSelection({id});
+    QTest::mousePress(m_view.data(), Qt::LeftButton, {}, m_view->rects.value(id).center());
+    m_view->startDrag();
+    QTest::mouseRelease(m_view.data(), Qt::LeftButton, {}, m_view->rects.value(id).center());
+    const QDrag* drag = m_view->findChild<QDrag*>();
+    QVERIFY(drag);
+    QCOMPARE(drag->mimeData()->data(QStringLiteral("text/uri-list")), uri(desktop + "/r\xe9.txt") + "\r\n");
+
+    const struct {
+        QByteArray file;
+        QString onto;
+        QByteArray arrives;
+    } drops[] = {{fuera + "/d\xe9.txt", kFolder, desktop + '/' + kFolder.toUtf8() + "/d\xe9.txt"},
+                 {fuera + "/b\xe9.txt", kRecycleBinName, QByteArray()}};
+    qvtest::BoxAnswerer boxes;
+    for (const auto& d : drops) {
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), uri(d.file) + "\r\n");
+        QDropEvent drop(QPointF(m_view->rects.value(d.onto).center()), Qt::MoveAction, &data, Qt::NoButton,
+                        Qt::NoModifier);
+        m_view->dropEvent(&drop);
+        QVERIFY2(drop.isAccepted(), d.file.constData());
+        QTRY_COMPARE(qvtest::readRawFile(d.file), QByteArray("<none>"));
+        if (!d.arrives.isEmpty())
+            QTRY_VERIFY(!qvtest::readRawFile(d.arrives).startsWith("<none>"));
+    }
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+
+    m_view->startRename(id);
+    QCOMPARE(m_view->renameEditor()->text(), "r" + QString(QChar::ReplacementCharacter) + ".txt");
+    m_view->renameEditor()->setText(typed);
+    m_view->finishRename(true);
+    QCOMPARE(qvtest::readRawFile(desktop + '/' + result), QByteArray("r"));
+    QCOMPARE(qvtest::readRawFile(desktop + "/r\xe9.txt"), QByteArray("<none>"));
 }
 
 void TestItemInput::drawAFence_data()

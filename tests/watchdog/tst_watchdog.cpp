@@ -187,7 +187,7 @@ void TestWatchdog::exitCodesAndRestore()
             QCOMPARE(isWindowVisible(shell.list), !hidden);
         watched.end();
     }
-    QVERIFY(watchdog.waitForFinished(30000));
+    QVERIFY(watchdog.waitForFinished(qvtest::scaled(30000)));
     QCOMPARE(watchdog.exitStatus(), QProcess::NormalExit);
     QCOMPARE(watchdog.exitCode(), exitCode);
     if (shell.list)
@@ -209,7 +209,7 @@ void TestWatchdog::restoresListAfterCrash()
     QProcess guarded;
     guarded.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--stand-in")});
     QVERIFY(guarded.waitForStarted());
-    QVERIFY(guarded.waitForReadyRead(30000));
+    QVERIFY(guarded.waitForReadyRead(qvtest::scaled(30000)));
     bool ok = false;
     const qint64 watchdog = guarded.readLine().trimmed().toLongLong(&ok);
     QVERIFY(ok && watchdog > 0);
@@ -218,7 +218,7 @@ void TestWatchdog::restoresListAfterCrash()
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(watchdog), 20000);
     QVERIFY(!isWindowVisible(shell.list));
     ::kill(pid_t(guarded.processId()), SIGKILL);
-    QVERIFY(guarded.waitForFinished(30000));
+    QVERIFY(guarded.waitForFinished(qvtest::scaled(30000)));
     QCOMPARE(guarded.exitStatus(), QProcess::CrashExit);
 
     QTRY_VERIFY_WITH_TIMEOUT(isWindowVisible(shell.list), 30000);
@@ -244,7 +244,7 @@ void TestWatchdog::endsInOrderPastFileSizeLimit()
     QVERIFY(watchdog.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(watchdog.processId()), 20000);
     watched.end();
-    QVERIFY(watchdog.waitForFinished(30000));
+    QVERIFY(watchdog.waitForFinished(qvtest::scaled(30000)));
     QCOMPARE(watchdog.exitStatus(), QProcess::NormalExit);
     QCOMPARE(watchdog.exitCode(), 0);
     // The state it could not write is left as it was.

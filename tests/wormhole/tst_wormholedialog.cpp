@@ -216,13 +216,7 @@ void TestWormholeDialog::init()
 {
     m_home = QDir::homePath();
     qvtest::clearDesktop();
-    QFile::remove(Store::defaultPath());
-    m_store = std::make_unique<Store>(Store::defaultPath());
-    Settings& s = m_store->doc().settings;
-    s.firstRunDone = true;
-    s.autostart = false;
-    s.autoSnapshots = false;
-    s.hideNativeWhileRunning = false;
+    m_store = qvtest::freshStore();
     m_i18n = std::make_unique<I18n>();
     m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal),
                                                 std::make_unique<qvtest::RecordingDesktop>(m_journal), m_i18n.get());
@@ -270,7 +264,7 @@ QString TestWormholeDialog::addWormhole(const WormholeSpec& spec, const QString&
 void TestWormholeDialog::settleCounts()
 {
     QSignalSpy counted(m_controller->wormholes(), &WormholeService::countsReady);
-    QVERIFY(counted.wait(20000));
+    QVERIFY(counted.wait(qvtest::scaled(20000)));
 }
 
 void TestWormholeDialog::newRectangle()
@@ -489,7 +483,7 @@ void TestWormholeDialog::countsRefreshEveryOpenDialog()
     WormholeDialog* second = WormholeDialog::create(m_controller.get(), QStringLiteral("A"), QRect(), nullptr);
     // Real counts of the temporary home folder reach both.
     QSignalSpy counted(m_controller->wormholes(), &WormholeService::countsReady);
-    QVERIFY(counted.wait(20000));
+    QVERIFY(counted.wait(qvtest::scaled(20000)));
     for (WormholeDialog* d : {first, second})
         QVERIFY(Controls(d).counts->text().startsWith(QStringLiteral("Archivos encontrados")));
     emit m_controller->wormholes()->countsReady(someFormats(), {{QStringLiteral("audio"), 7}});
@@ -517,7 +511,7 @@ void TestWormholeDialog::countsAfterCloseChangeNothing()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!d);
     QSignalSpy counted(m_controller->wormholes(), &WormholeService::countsReady);
-    QVERIFY(counted.wait(20000));
+    QVERIFY(counted.wait(qvtest::scaled(20000)));
 }
 
 void TestWormholeDialog::pickFolder_data()

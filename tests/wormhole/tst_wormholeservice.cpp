@@ -130,7 +130,7 @@ void TestWormholeService::scheduleFollowsSpecChanges()
     QCOMPARE(busy.at(1).at(0).toBool(), false);
     QCOMPARE(busy.at(2).at(0).toBool(), true);
     QCOMPARE(busy.at(3).at(0).toBool(), false);
-    QTest::qWait(50);
+    QTest::qWait(qvtest::scaled(50));
     QCOMPARE(busy.size(), 4);
     // An equal set restarts nothing; a changed one waits 1500 ms now.
     QHash<QString, WormholeSpec> copy;
@@ -414,7 +414,7 @@ void TestWormholeService::aNewFileInAWatchedFolderReachesTheFence()
     // A file no wormhole shows starts nothing; a new pdf does, within
     // 1 s of collecting, 5 s of quiet and 20 s after the last scan.
     qvtest::writeFile(home() + QStringLiteral("/Documents/ignored.txt"), "i");
-    QTest::qWait(1500);
+    QTest::qWait(qvtest::scaled(1500));
     QCOMPARE(qvtest::activeTimers(&service, 5000), 0);
     qvtest::writeFile(home() + QStringLiteral("/Documents/fresh.pdf"), "f");
     QTRY_COMPARE_WITH_TIMEOUT(qvtest::activeTimers(&service, 5000), 1, 3000);
@@ -459,7 +459,7 @@ void TestWormholeService::watchedFolderChanges()
     if (counts) {
         QTRY_COMPARE_WITH_TIMEOUT(qvtest::activeTimers(&service, 5000), 1, 3000);
     } else {
-        QTest::qWait(1500);
+        QTest::qWait(qvtest::scaled(1500));
         QCOMPARE(qvtest::activeTimers(&service, 5000), 0);
     }
 }

@@ -1,0 +1,145 @@
+#include "desktop/listingjob.h"
+
+#include "platform/filenames.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr qint64 kTypeBatchMs = 200;  // types read from content, handed over this often
+
+// The item sources' own threads: a listing never waits behind a copy, a
+// search or the icon work on Qt's global pool. Two at least, so that a big
+// portal's listing does not hold up the desktop's. Owned by the
+// application, which waits for them as it does for the global pool.
+QThreadPool& listingWorkers()
+{
+    static QPointer<QThreadPool> pool;
+    static QThreadPool orphan;  // without an application object
+    if (!pool) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return orphan;
+        pool = new QThreadPool(app);
+        pool->setObjectName(QStringLiteral("qv-listing"));
+        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 4));
+    }
+    return *pool;
+}
+
+std::optional<platform::FileIdentity> identityOf(const QString& folder)
+{
+    return platform::fileIdentity(platform::nativePath(folder));
+}
+
+}  // namespace
+
+std::shared_ptr<ListingJob> ListingJob::start(QObject* receiver, ListingPlan plan, Handlers handlers)
+{
+    auto job = std::make_shared<ListingJob>(receiver, std::move(plan), std::move(handlers));
+    listingWorkers().start([job] { job->run(); });
+    return job;
+}
+
+ListingJob::ListingJob(QObject* receiver, ListingPlan plan, Handlers handlers)
+    : m_plan(std::move(plan)), m_handlers(std::move(handlers)), m_receiver(receiver)
+{
+}
+
+void ListingJob::cancel()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_cancelled = true;
+    m_receiver = nullptr;
+}
+
+void ListingJob::post(std::function<void()> call)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_receiver || m_cancelled)
+        return;
+    QMetaObject::invokeMethod(
+        m_receiver,
+        [self = shared_from_this(), call = std::move(call)] {
+            if (!self->m_cancelled)
+                call();
+        },
+        Qt::QueuedConnection);
+}
+
+void ListingJob::run()
+{
+    struct Ended {
+        std::atomic<bool>& flag;
+        ~Ended() { flag = true; }
+    } ended{m_ended};
+    QList<ListedEntry> untyped;
+    ListingSink sink;
+    sink.cancelled = [this] { return m_cancelled.load(); };
+    sink.batch = [&](QList<ListedEntry> batch) {
+        if (!isFill()) {
+            m_entries.append(std::move(batch));
+            return;
+        }
+        for (const ListedEntry& entry : std::as_const(batch)) {
+            if (entry.typeFromContent)
+                untyped.append(entry);
+        }
+        post([this, batch = std::move(batch)] { m_handlers.batch(batch); });
+    };
+    m_end = listFolderSource(m_plan, sink);
+    // The source's tables are its own again: a change to them now costs no copy.
+    m_plan.previous = {};
+    m_plan.reread = {};
+    post([this] { m_handlers.settled(); });
+    if (!isFill() || m_end.kind != ListingEnd::Whole)
+        return;
+
+    // After a fill, the entries whose name gave no type are read, and their
+    // types handed over as they come.
+    QList<ListedEntry> typed;
+    QElapsedTimer clock;
+    clock.start();
+    const auto hand = [&] {
+        post([this, typed] { m_handlers.typed(typed); });
+        typed.clear();
+        clock.restart();
+    };
+    for (ListedEntry& entry : untyped) {
+        if (m_cancelled)
+            return;
+        readTypeFromContent(&entry);
+        typed.append(entry);
+        if (clock.elapsed() >= kTypeBatchMs)
+            hand();
+    }
+    if (!typed.isEmpty())
+        hand();
+}
+
+ListingJob::Verdict ListingJob::settle() const
+{
+    if (m_cancelled || m_end.kind == ListingEnd::Cancelled)
+        return Verdict::Cancelled;
+    if (m_end.kind == ListingEnd::Short)
+        return Verdict::Short;
+    if (m_end.kind == ListingEnd::Failed)
+        return Verdict::Failed;
+    // What was read must be what the paths name now: a folder swapped, gone
+    // or back since is listed again, its result never applied.
+    if (identityOf(m_plan.folder) != m_end.folder)
+        return Verdict::Stale;
+    if (!m_plan.publicDir.isEmpty() && identityOf(m_plan.publicDir) != m_end.publicDir)
+        return Verdict::Stale;
+    return Verdict::Apply;
+}
+
+}  // namespace qv

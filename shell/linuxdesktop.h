@@ -1,0 +1,35 @@
+// The Linux desktops' own desktop layer (Xfce, GNOME, Cinnamon, MATE,
+// Plasma): their icons through their own settings, their settings programs
+// in the empty-desktop menu, their own background menu reached by stepping
+// aside. Everyone else goes through NativeDesktop::detect().
+#pragma once
+
+#include "platform/desktopicons.h"
+#include "shell/nativedesktop.h"
+
+namespace qv {
+
+class LinuxDesktop : public NativeDesktop {
+public:
+    explicit LinuxDesktop(platform::RunningDesktop desktop);
+
+    QString id() const override;
+    QString displayName() const override;
+    State state() const override;
+    bool canChangeAutomatically() const override;
+    bool hide(QJsonObject* backup, QString* error) override;
+    bool restore(const QJsonObject& backup, QString* error) override;
+    QString hideInstructions() const override;
+    QString restoreInstructions() const override;
+    QStringList wallpapers() const override;
+    QList<Action> primaryActions(const QRect& screenGeometry) const override;
+    bool triggerDesktopAction(const QString& id, const QRect& screenGeometry) const override;
+    bool hasNativeMenu() const override;
+    bool hasWallpaperSettings() const override;
+    bool openWallpaperSettings() const override;
+
+private:
+    platform::RunningDesktop m_desktop;
+};
+
+}  // namespace qv

@@ -1,0 +1,376 @@
+// The Linux desktops' own icons hidden and given back through their real
+// settings stores (a private xfconf daemon, GSettings on a key file), by the
+// program and by the watchdog after a crash; their settings programs in the
+// empty-desktop menu; Plasma's state read from its layout file.
+#include "platform/base/iconrestore.h"
+#include "platform/desktopicons.h"
+#include "shell/linuxdesktop.h"
+#include "shell/nativedesktop.h"
+
+#include "tests/common/desktopstores.h"
+#include "tests/common/fakesessionbus.h"
+#include "tests/common/testfiles.h"
+#include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
+#include "tests/common/watchdogs.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace qv;
+using platform::RunningDesktop;
+using qvtest::DesktopStores;
+
+Q_DECLARE_METATYPE(RunningDesktop)
+
+namespace {
+
+const QStringList kXfconf{QStringLiteral("xfconf-query"), QStringLiteral("-c"), QStringLiteral("xfce4-desktop")};
+const QStringList kStyle = kXfconf + QStringList{QStringLiteral("-p"), QStringLiteral("/desktop-icons/style")};
+
+QStringList gsettings(const QString& verb, const QString& schema, const QString& key, const QString& value = QString())
+{
+    QStringList c{QStringLiteral("gsettings"), verb, schema, key};
+    if (!value.isEmpty())
+        c << value;
+    return c;
+}
+
+// Hides the icons of the desktop named by argv[2], says so and waits to be killed.
+int hideStandIn(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    LinuxDesktop desktop(RunningDesktop(QByteArray(argv[2]).toInt()));
+    QJsonObject backup;
+    QString error;
+    if (!desktop.hide(&backup, &error)) {
+        fprintf(stdout, "failed: %s\n", qUtf8Printable(error));
+        return 1;
+    }
+    fprintf(stdout, "hidden\n");
+    fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+}  // namespace
+
+class TestLinuxDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void hideAndRestore_data();
+    void hideAndRestore();
+    void watchdogRestoresAfterKill_data() { hideAndRestore_data(); }
+    void watchdogRestoresAfterKill();
+    void gnomeWithoutIconExtension();
+    void foreignBackupRunsNothing();
+    void names_data();
+    void names();
+    void settingsPrograms_data();
+    void settingsPrograms();
+    void plasmaLayout_data();
+    void plasmaLayout();
+
+private:
+    qvtest::FakeSessionBus m_bus;
+    DesktopStores m_stores;
+    QTemporaryDir m_dir;
+};
+
+void TestLinuxDesktop::initTestCase()
+{
+    QVERIFY(m_bus.start());
+    const QString missing = m_stores.start(m_bus);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("missing: ") + missing));
+}
+
+// Every row starts from the stores' defaults.
+void TestLinuxDesktop::init()
+{
+    DesktopStores::run(kStyle + QStringList{QStringLiteral("-r")});
+    for (const auto& [schema, key] : {std::pair{"org.gnome.shell", "enabled-extensions"},
+                                      std::pair{"org.gnome.shell", "disabled-extensions"},
+                                      std::pair{"org.nemo.desktop", "desktop-layout"},
+                                      std::pair{"org.mate.background", "show-desktop-icons"}})
+        QCOMPARE(DesktopStores::run(gsettings("reset", schema, key)), QString());
+}
+
+void TestLinuxDesktop::cleanup()
+{
+    QVERIFY(qvtest::endOwnWatchdogs());
+    QVERIFY(platform::clearRestoreCommands());
+}
+
+void TestLinuxDesktop::hideAndRestore_data()
+{
+    QTest::addColumn<RunningDesktop>("desktop");
+    QTest::addColumn<QList<QStringList>>("setup");
+    QTest::addColumn<QStringList>("probe");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("hidden");
+
+    const QStringList xfList = kXfconf + QStringList{QStringLiteral("-l")};
+    QTest::newRow("Xfce, windows' icons") << RunningDesktop::Xfce
+        << QList<QStringList>{kStyle + QStringList{QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("int"),
+                                                   QStringLiteral("-s"), QStringLiteral("1")}}
+        << kStyle << "1" << "0";
+    // Never set: xfdesktop's default (file icons), and unset again after.
+    QTest::newRow("Xfce, style never set") << RunningDesktop::Xfce << QList<QStringList>{} << xfList << ""
+                                           << "/desktop-icons/style";
+    const QString shell = QStringLiteral("org.gnome.shell");
+    const QString disabled = QStringLiteral("disabled-extensions");
+    QTest::newRow("GNOME, icons extension enabled") << RunningDesktop::Gnome
+        << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com', 'a@b.org']"),
+                              gsettings("set", shell, disabled, "['c@d.org']")}
+        << gsettings("get", shell, disabled) << "['c@d.org']" << "['c@d.org', 'ding@rastersoft.com']";
+    QTest::newRow("Cinnamon, both monitors") << RunningDesktop::Cinnamon
+        << QList<QStringList>{gsettings("set", "org.nemo.desktop", "desktop-layout", "'true::true'")}
+        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::true'" << "'false::false'";
+    QTest::newRow("Cinnamon, default layout") << RunningDesktop::Cinnamon << QList<QStringList>{}
+        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::false'" << "'false::false'";
+    QTest::newRow("MATE") << RunningDesktop::Mate << QList<QStringList>{}
+        << gsettings("get", "org.mate.background", "show-desktop-icons") << "true" << "false";
+}
+
+void TestLinuxDesktop::hideAndRestore()
+{
+    QFETCH(RunningDesktop, desktop);
+    QFETCH(QList<QStringList>, setup);
+    QFETCH(QStringList, probe);
+    QFETCH(QString, before);
+    QFETCH(QString, hidden);
+    for (const QStringList& command : setup)
+        QCOMPARE(DesktopStores::run(command), QString());
+    QCOMPARE(DesktopStores::run(probe), before);
+
+    LinuxDesktop native(desktop);
+    QVERIFY(native.canChangeAutomatically());
+    QCOMPARE(native.state(), NativeDesktop::Shown);
+    QJsonObject backup;
+    QString error;
+    QVERIFY2(native.hide(&backup, &error), qPrintable(error));
+    QCOMPARE(DesktopStores::run(probe), hidden);
+    QCOMPARE(native.state(), NativeDesktop::Hidden);
+    QVERIFY(!platform::savedRestoreCommands().empty());
+
+    // The backup goes through the configuration file as JSON.
+    const QJsonObject stored = QJsonDocument::fromJson(QJsonDocument(backup).toJson()).object();
+    QVERIFY2(native.restore(stored, &error), qPrintable(error));
+    QCOMPARE(DesktopStores::run(probe), before);
+    QCOMPARE(native.state(), NativeDesktop::Shown);
+    QVERIFY(platform::savedRestoreCommands().empty());
+}
+
+void TestLinuxDesktop::watchdogRestoresAfterKill()
+{
+    QFETCH(RunningDesktop, desktop);
+    QFETCH(QList<QStringList>, setup);
+    QFETCH(QStringList, probe);
+    QFETCH(QString, before);
+    QFETCH(QString, hidden);
+    for (const QStringList& command : setup)
+        QCOMPARE(DesktopStores::run(command), QString());
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--hide-stand-in"), QString::number(int(desktop))});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(60000));
+    QCOMPARE(child.readLine().trimmed(), QByteArray("hidden"));
+    QCOMPARE(DesktopStores::run(probe), hidden);
+
+    QList<qint64> running;
+    QTRY_VERIFY_WITH_TIMEOUT((running = qvtest::watchdogsFor(qvtest::watchdogPath(), child.processId())).size() == 1,
+                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(running.constFirst()), 20000);
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(running.constFirst()), 30000);
+    QCOMPARE(DesktopStores::run(probe), before);
+    QVERIFY(platform::savedRestoreCommands().empty());
+}
+
+void TestLinuxDesktop::gnomeWithoutIconExtension()
+{
+    const QString shell = QStringLiteral("org.gnome.shell");
+    QCOMPARE(DesktopStores::run(gsettings("set", shell, "enabled-extensions", "['a@b.org']")), QString());
+    LinuxDesktop native(RunningDesktop::Gnome);
+    QCOMPARE(native.state(), NativeDesktop::NoIcons);
+    // Installed where the session may switch it on by itself.
+    const QString installed = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/gnome-shell/extensions/ding@rastersoft.com");
+    QVERIFY(QDir().mkpath(installed));
+    QCOMPARE(native.state(), NativeDesktop::Shown);
+    QVERIFY(QDir(installed).removeRecursively());
+}
+
+void TestLinuxDesktop::foreignBackupRunsNothing()
+{
+    const QString marker = m_dir.filePath(QStringLiteral("ran"));
+    QJsonObject backup;
+    backup.insert(QStringLiteral("commands"),
+                  QJsonArray{QJsonArray{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("touch ") + marker}});
+    LinuxDesktop native(RunningDesktop::Xfce);
+    QString error;
+    QVERIFY(!native.restore(backup, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(marker));
+    // A backup of the simulated desktop gives nothing back here either.
+    QVERIFY(!native.restore(QJsonObject{{QStringLiteral("windowsIcons"), QStringLiteral("shown")}}, &error));
+}
+
+void TestLinuxDesktop::names_data()
+{
+    QTest::addColumn<QByteArray>("session");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Xfce") << QByteArray("XFCE") << "xfce" << "Xfce";
+    QTest::newRow("GNOME on Ubuntu") << QByteArray("ubuntu:GNOME") << "gnome" << "GNOME";
+    QTest::newRow("Cinnamon") << QByteArray("X-Cinnamon") << "cinnamon" << "Cinnamon";
+    QTest::newRow("MATE") << QByteArray("MATE") << "mate" << "MATE";
+    QTest::newRow("Plasma") << QByteArray("KDE") << "plasma" << "Plasma";
+    // No known desktop: the simulated one, named nowhere.
+    QTest::newRow("openbox") << QByteArray() << "windows" << "";
+}
+
+void TestLinuxDesktop::names()
+{
+    QFETCH(QByteArray, session);
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    if (session.isEmpty())
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    else
+        qputenv("XDG_CURRENT_DESKTOP", session);
+    const std::unique_ptr<NativeDesktop> native = NativeDesktop::detect();
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    QCOMPARE(native->id(), id);
+    QCOMPARE(native->displayName(), name);
+    if (!name.isEmpty())
+        QCOMPARE(native->nameText(QStringLiteral("Escritorio de %1"), QString()), QStringLiteral("Escritorio de ") + name);
+}
+
+void TestLinuxDesktop::settingsPrograms_data()
+{
+    QTest::addColumn<RunningDesktop>("desktop");
+    QTest::addColumn<QStringList>("installed");  // programs on the search path
+    QTest::addColumn<QStringList>("entries");    // ids in the menu
+    QTest::addColumn<QString>("display");        // what "display" runs
+    QTest::addColumn<QString>("wallpaper");      // what the wallpaper entry runs; empty: none offered
+
+    QTest::newRow("Xfce, all") << RunningDesktop::Xfce
+        << QStringList{"xfce4-display-settings", "xfce4-appearance-settings", "xfdesktop-settings"}
+        << QStringList{"display", "personalize"} << "xfce4-display-settings" << "xfdesktop-settings";
+    QTest::newRow("Xfce, no display settings") << RunningDesktop::Xfce << QStringList{"xfdesktop-settings"}
+                                               << QStringList{} << "" << "xfdesktop-settings";
+    QTest::newRow("GNOME") << RunningDesktop::Gnome << QStringList{"gnome-control-center"}
+                           << QStringList{"display", "personalize"} << "gnome-control-center display"
+                           << "gnome-control-center background";
+    QTest::newRow("Cinnamon") << RunningDesktop::Cinnamon << QStringList{"cinnamon-settings"}
+                              << QStringList{"display", "personalize"} << "cinnamon-settings display"
+                              << "cinnamon-settings backgrounds";
+    QTest::newRow("MATE, appearance only") << RunningDesktop::Mate << QStringList{"mate-appearance-properties"}
+                                           << QStringList{"personalize"} << ""
+                                           << "mate-appearance-properties --show-page=background";
+    QTest::newRow("Plasma") << RunningDesktop::Plasma << QStringList{"systemsettings"}
+                            << QStringList{"display", "personalize"} << "systemsettings kcm_kscreen" << "";
+    QTest::newRow("nothing installed") << RunningDesktop::Xfce << QStringList{} << QStringList{} << "" << "";
+}
+
+void TestLinuxDesktop::settingsPrograms()
+{
+    QFETCH(RunningDesktop, desktop);
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, display);
+    QFETCH(QString, wallpaper);
+
+    QTemporaryDir bin;
+    const QString log = bin.filePath(QStringLiteral("ran.log"));
+    for (const QString& program : installed) {
+        const QString path = bin.filePath(program);
+        qvtest::writeFile(path, "#!/bin/sh\necho ${0##*/} \"$@\" >> '" + log.toUtf8() + "'\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+
+    LinuxDesktop native(desktop);
+    QStringList ids;
+    for (const NativeDesktop::Action& a : native.primaryActions(QRect()))
+        ids << a.id;
+    QCOMPARE(ids, entries);
+    QVERIFY(native.desktopActions(QRect()).isEmpty());
+    QCOMPARE(native.hasWallpaperSettings(), !wallpaper.isEmpty());
+    QCOMPARE(native.triggerDesktopAction(QStringLiteral("display"), QRect()), !display.isEmpty());
+    QCOMPARE(native.openWallpaperSettings(), !wallpaper.isEmpty());
+    QVERIFY(!native.triggerDesktopAction(QStringLiteral("terminal"), QRect()));
+    qputenv("PATH", path);
+
+    QStringList expected;
+    for (const QString& line : {display, wallpaper}) {
+        if (!line.isEmpty())
+            expected << line;
+    }
+    QTRY_COMPARE(QString::fromUtf8(qvtest::readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(),
+                 expected.size());
+    QStringList ran = QString::fromUtf8(qvtest::readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ran.sort();
+    expected.sort();
+    QCOMPARE(ran, expected);
+}
+
+void TestLinuxDesktop::plasmaLayout_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<int>("state");
+    const QByteArray panel = "[Containments][2]\nactivityId=\nplugin=org.kde.panel\n";
+    QTest::newRow("folder view") << panel + "[Containments][1]\nactivityId=a1\nplugin=org.kde.plasma.folder\n"
+                                 << int(NativeDesktop::Shown);
+    QTest::newRow("plain desktop") << panel + "[Containments][1]\nactivityId=a1\nplugin=org.kde.desktopcontainment\n"
+                                   << int(NativeDesktop::Hidden);
+    QTest::newRow("panels only") << panel << int(NativeDesktop::Undetermined);
+    QTest::newRow("no file") << QByteArray() << int(NativeDesktop::Undetermined);
+}
+
+void TestLinuxDesktop::plasmaLayout()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(int, state);
+    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/plasma-org.kde.plasma.desktop-appletsrc");
+    if (config.isEmpty())
+        QFile::remove(path);
+    else
+        qvtest::writeFile(path, config);
+    LinuxDesktop native(RunningDesktop::Plasma);
+    QCOMPARE(int(native.state()), state);
+    // Its folder view cannot be switched off safely from outside: the user is told how.
+    QVERIFY(!native.canChangeAutomatically());
+    QJsonObject backup;
+    QVERIFY(!native.hide(&backup, nullptr));
+    QVERIFY(backup.isEmpty());
+    QVERIFY(!native.hideInstructions().isEmpty());
+    QVERIFY(!native.restoreInstructions().isEmpty());
+    QFile::remove(path);
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc > 2 && qstrcmp(argv[1], "--hide-stand-in") == 0)
+        return hideStandIn(argc, argv);
+    QV_TEST_RUN_ON_PRIVATE_BUS(TestLinuxDesktop, QGuiApplication);
+}
+
+#include "tst_linuxdesktop.moc"
