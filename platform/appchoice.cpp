@@ -25,6 +25,11 @@ namespace {
 constexpr int kMaxEntries = 20000;
 constexpr int kMaxArguments = 1000;
 
+QString terminalEmulator()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+}
+
 QStringList idsOf(const QString& value)
 {
     QStringList ids;
@@ -109,10 +114,13 @@ QHash<QString, Entry> installedEntries()
             entry.app.name = localized(*file, QStringLiteral("Name"));
             entry.app.icon = file->value(group, QStringLiteral("Icon")).trimmed();
             entry.app.exec = file->value(group, QStringLiteral("Exec"));
+            entry.app.terminal = isTrue(file->value(group, QStringLiteral("Terminal")));
             const QString tryExec = file->value(group, QStringLiteral("TryExec")).trimmed();
             const QStringList command = commandFor(entry.app, QStringLiteral("/x"));
+            // Without a terminal such a program would start unseen.
             const bool runnable = (tryExec.isEmpty() || !QStandardPaths::findExecutable(tryExec).isEmpty())
-                && !command.isEmpty() && !QStandardPaths::findExecutable(command.constFirst()).isEmpty();
+                && !command.isEmpty() && !QStandardPaths::findExecutable(command.constFirst()).isEmpty()
+                && (!entry.app.terminal || !terminalEmulator().isEmpty());
             if (runnable && !entry.app.name.isEmpty())
                 entry.types = idsOf(file->value(group, QStringLiteral("MimeType")));
             entries.insert(id, entry);
@@ -342,8 +350,17 @@ bool runApplication(const InstalledApp& app, const QString& path, QString* error
         qCWarning(lcPlatform, "No program to run for %s", qPrintable(app.file));
         return false;
     }
-    // The name's exact bytes, also for one that is not UTF-8.
     words.first() = program;
+    if (app.terminal) {
+        const QString terminal = terminalEmulator();
+        if (terminal.isEmpty()) {
+            if (error)
+                *error = app.file;
+            return false;
+        }
+        words = QStringList{terminal, QStringLiteral("-e")} + words;
+    }
+    // The name's exact bytes, also for one that is not UTF-8.
     std::vector<std::string> argv;
     for (const QString& word : std::as_const(words))
         argv.push_back(nativePath(word));

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
 #include <QListWidget>
 #include <QStandardPaths>
@@ -37,6 +38,7 @@ private slots:
     void nameNotUtf8ReachesTheProgram_data();
     void nameNotUtf8ReachesTheProgram();
     void startThatFailsSaysSo();
+    void terminalProgramRunsInATerminal();
 
 private:
     QString systemApps() const { return m_system + QStringLiteral("/applications"); }
@@ -256,6 +258,34 @@ void TestProgramChooser::startThatFailsSaysSo()
     QCOMPARE(error, m_program);
     QTest::qWait(qvtest::scaled(200));
     QVERIFY(!QFile::exists(m_record));
+}
+
+// A program that needs a terminal is offered only where a terminal
+// emulator is installed, and runs inside it.
+void TestProgramChooser::terminalProgramRunsInATerminal()
+{
+    entry(systemApps(), QStringLiteral("vi.desktop"),
+          "Name=Vi\nExec=" + QFile::encodeName(m_program) + " %f\nTerminal=true\nMimeType=text/plain;\n");
+    const QString file = qEnvironmentVariable("HOME") + QStringLiteral("/nota.txt");
+    qvtest::writeFile(file, "hola\n");
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+    qputenv("PATH", "/nonexistent");
+    QVERIFY(platform::applicationsFor(file).isEmpty());
+
+    const QString bin = qEnvironmentVariable("HOME") + QStringLiteral("/terminal");
+    QVERIFY(QDir().mkpath(bin));
+    const QString terminal = bin + QStringLiteral("/x-terminal-emulator");
+    QVERIFY(QFile::copy(m_program, terminal));
+    QFile::setPermissions(terminal, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(bin) + ":/nonexistent");
+    const QList<platform::InstalledApp> apps = platform::applicationsFor(file);
+    QCOMPARE(apps.size(), 1);
+    QVERIFY(platform::runApplication(apps.constFirst(), file));
+    QTRY_VERIFY(QFile::exists(m_record));
+    QTRY_COMPARE(QString::fromUtf8(qvtest::readFile(m_record)),
+                 QStringLiteral("-e\n") + m_program + QLatin1Char('\n') + file + QLatin1Char('\n'));
+    QDir(bin).removeRecursively();
 }
 
 QV_TEST_MAIN(TestProgramChooser, QApplication)
