@@ -7,6 +7,7 @@
 #include "app/logging.h"
 #include "app/messages.h"
 #include "app/migration.h"
+#include "core/bidi.h"
 #include "core/buildinfo.h"
 #include "core/configfile.h"
 #include "core/snapshots.h"
@@ -194,11 +195,13 @@ QString unreadConfigurationText(const QString& loadError)
         .arg(loadError);
 }
 
-// `error` is a sentence of its own.
-QString importFailedText(const QString& path, const QString& error)
+// `error` is a sentence of its own. A box isolates the file's name in the
+// sentence; the console prints it as it is.
+QString importFailedText(const QString& path, const QString& error, bool shown = false)
 {
+    const QString name = qv::platform::shownFileName(QFileInfo(path).fileName());
     return QCoreApplication::translate("main", "No se pudo importar «%1». %2")
-        .arg(qv::platform::shownFileName(QFileInfo(path).fileName()), error);
+        .arg(shown ? qv::isolated(name) : name, error);
 }
 
 QString closeToExportText()
@@ -462,7 +465,7 @@ int runWithGui(int argc, char** argv)
                       qUtf8Printable(importError));
             // The box names the file and says why.
             qv::Messages::warning(nullptr, QCoreApplication::translate("main", "Importar"),
-                                  importFailedText(cli.parser.value(cli.importFrom), importError));
+                                  importFailedText(cli.parser.value(cli.importFrom), importError, true));
         }
     }
     if (!session.loaded) {
