@@ -17,6 +17,7 @@
 #include "platform/base/process.h"
 #include "platform/colorscheme.h"
 #include "platform/filenames.h"
+#include "platform/notifications.h"
 #include "platform/quitsignals.h"
 #include "platform/session.h"
 #include "shell/autostart.h"
@@ -235,6 +236,17 @@ void printMessage(const QString& text)
     std::fflush(stderr);
 }
 
+// A second start that cannot do what it was asked ends at once: nobody has
+// to click anything. The line is printed; the notice shows it on the
+// desktop where a notification service takes it.
+void tellAsSecondStart(const QString& text)
+{
+    printMessage(text);
+    QString error;
+    if (!qv::platform::showNotification(QStringLiteral("Brindlewick Quorvane"), text, &error))
+        qCDebug(qv::lcApp, "sin notificación en el escritorio: %s", qUtf8Printable(error));
+}
+
 int runWithoutGui(int argc, char** argv)
 {
     // A process started from a terminal here already writes to it: there is
@@ -421,15 +433,12 @@ int runWithGui(int argc, char** argv)
     qv::SingleInstance guard;
     if (!guard.registerPrimary()) {
         if (cli.parser.isSet(cli.importFrom)) {
-            setWindowIconOnce();
-            qv::Messages::warning(nullptr, QString(), closeToExportText());
+            tellAsSecondStart(closeToExportText());
             return 1;
         }
         if (qv::SingleInstance::sendToPrimary(commandFor(cli)))
             return 0;
-        qCWarning(qv::lcApp, "%s", qUtf8Printable(noAnswerText()));
-        setWindowIconOnce();
-        qv::Messages::warning(nullptr, QString(), noAnswerText());
+        tellAsSecondStart(noAnswerText());
         return 1;
     }
 
