@@ -4,6 +4,7 @@
 #include "app/controller.h"
 
 #include "app/messages.h"
+#include "core/bidi.h"
 #include "core/snapper.h"
 #include "core/store.h"
 #include "help/helpcontext.h"
@@ -65,16 +66,16 @@ void Controller::deleteFence(const QString& id, QWidget* parent)
         title = tr("Borrar el portal de carpeta");
         question = tr("¿Borrar el portal de carpeta «%1»?\nLa carpeta y sus archivos quedan como están; "
                       "no se borra ningún archivo.")
-                       .arg(name);
+                       .arg(isolated(name));
     } else if (fence->wormhole.enabled) {
         title = tr("Borrar el Burrowlink");
         question = tr("¿Borrar el Burrowlink «%1»?\nLos archivos que muestra quedan en sus carpetas; "
                       "no se borra ningún archivo.")
-                       .arg(name);
+                       .arg(isolated(name));
     } else {
         title = tr("Borrar el cerco");
         question = tr("¿Borrar el cerco «%1»?\nSus íconos vuelven al escritorio; no se borra ningún archivo.")
-                       .arg(name);
+                       .arg(isolated(name));
     }
     {
         helpctx::Guard topic("vallas-borrar");

@@ -314,7 +314,7 @@ bool Controller::renameItem(DesktopFolder& source, const QString& oldKey, const 
         && FileOps::rename(folder, oldRest, newRest, &error);
     if (!renamed) {
         Messages::warning(parent, tr("No se pudo renombrar"),
-                          error.isEmpty() ? tr("El nombre «%1» no es válido.").arg(platform::shownFileName(newRest)) : error);
+                          error.isEmpty() ? tr("El nombre «%1» no es válido.").arg(isolated(platform::shownFileName(newRest))) : error);
         return false;
     }
     if (m_cutPaths.remove(oldPath))
@@ -364,7 +364,7 @@ void Controller::openItems(DesktopFolder& source, const QList<QString>& keys, QW
                 QMessageBox box(QMessageBox::Warning, tr("Lanzador no confiable"),
                                 tr("El lanzador «%1» no está marcado como de confianza.\n"
                                    "Ejecútelo solo si sabe de dónde viene.")
-                                    .arg(label),
+                                    .arg(isolated(label)),
                                 QMessageBox::NoButton, boxParent);
                 box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
                 QPushButton* trust = box.addButton(tr("Confiar y ejecutar"), QMessageBox::AcceptRole);
@@ -391,7 +391,7 @@ void Controller::openItems(DesktopFolder& source, const QList<QString>& keys, QW
 
 void Controller::warnNotOpened(QWidget* parent, const QString& label, const QString& reason)
 {
-    QString text = tr("No se pudo abrir «%1».").arg(label);
+    QString text = tr("No se pudo abrir «%1».").arg(isolated(label));
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     Messages::warning(parent, tr("No se pudo abrir"), text);
@@ -440,7 +440,7 @@ bool Controller::confirmDeletePermanently(QWidget* parent, const QList<QString>&
     if (labels.isEmpty())
         return false;
     const QString question = labels.size() == 1
-        ? tr("¿Eliminar definitivamente «%1»?").arg(labels.constFirst())
+        ? tr("¿Eliminar definitivamente «%1»?").arg(isolated(labels.constFirst()))
         : tr("¿Eliminar definitivamente los elementos seleccionados (%1)?").arg(labels.size());
     const QString title = tr("Eliminar definitivamente");
     helpctx::Guard topic("iconos-papelera");

@@ -5,6 +5,7 @@
 #include "app/i18n.h"
 #include "app/logging.h"
 #include "app/messages.h"
+#include "core/bidi.h"
 #include "core/colors.h"
 #include "core/configfile.h"
 #include "core/paths.h"
@@ -60,7 +61,9 @@ bool tintsFromWallpaper(const Appearance& look)
 
 QString nativeIconsForLog(const NativeDesktop& native)
 {
-    return native.nameText(QStringLiteral("los íconos de %1"), QStringLiteral("los íconos propios del escritorio"));
+    const QString name = native.displayName();
+    return name.isEmpty() ? QStringLiteral("los íconos propios del escritorio")
+                          : QStringLiteral("los íconos de %1").arg(name);
 }
 }  // namespace
 
@@ -354,7 +357,7 @@ void Controller::retranslateTray()
     m_toggleHideAction->setText(m_quickHidden ? tr("Mostrar cercos e íconos") : tr("Ocultar cercos e íconos"));
     m_settingsAction->setText(tr("Configuración…"));
     m_helpAction->setText(tr("Ayuda"));
-    m_quitAction->setText(tr("Salir de %1").arg(QStringLiteral("Brindlewick-QVX")));
+    m_quitAction->setText(tr("Salir de %1").arg(isolated(QStringLiteral("Brindlewick-QVX"))));
 }
 
 void Controller::showSettings()

@@ -7,6 +7,7 @@
 #include "app/logging.h"
 #include "app/messages.h"
 #include "app/migration.h"
+#include "core/bidi.h"
 #include "core/buildinfo.h"
 #include "core/configfile.h"
 #include "core/snapshots.h"
@@ -16,6 +17,7 @@
 #include "platform/base/process.h"
 #include "platform/colorscheme.h"
 #include "platform/filenames.h"
+#include "platform/notifications.h"
 #include "platform/quitsignals.h"
 #include "platform/session.h"
 #include "shell/autostart.h"
@@ -194,11 +196,13 @@ QString unreadConfigurationText(const QString& loadError)
         .arg(loadError);
 }
 
-// `error` is a sentence of its own.
-QString importFailedText(const QString& path, const QString& error)
+// `error` is a sentence of its own. A box isolates the file's name in the
+// sentence; the console prints it as it is.
+QString importFailedText(const QString& path, const QString& error, bool shown = false)
 {
+    const QString name = qv::platform::shownFileName(QFileInfo(path).fileName());
     return QCoreApplication::translate("main", "No se pudo importar «%1». %2")
-        .arg(qv::platform::shownFileName(QFileInfo(path).fileName()), error);
+        .arg(shown ? qv::isolated(name) : name, error);
 }
 
 QString closeToExportText()
@@ -230,6 +234,17 @@ void printMessage(const QString& text)
 {
     std::fprintf(stderr, "%s: %s\n", "brindlewick-qvx", text.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+// A second start that cannot do what it was asked ends at once: nobody has
+// to click anything. The line is printed; the notice shows it on the
+// desktop where a notification service takes it.
+void tellAsSecondStart(const QString& text)
+{
+    printMessage(text);
+    QString error;
+    if (!qv::platform::showNotification(QStringLiteral("Brindlewick Quorvane"), text, &error))
+        qCDebug(qv::lcApp, "sin notificación en el escritorio: %s", qUtf8Printable(error));
 }
 
 int runWithoutGui(int argc, char** argv)
@@ -418,15 +433,12 @@ int runWithGui(int argc, char** argv)
     qv::SingleInstance guard;
     if (!guard.registerPrimary()) {
         if (cli.parser.isSet(cli.importFrom)) {
-            setWindowIconOnce();
-            qv::Messages::warning(nullptr, QString(), closeToExportText());
+            tellAsSecondStart(closeToExportText());
             return 1;
         }
         if (qv::SingleInstance::sendToPrimary(commandFor(cli)))
             return 0;
-        qCWarning(qv::lcApp, "%s", qUtf8Printable(noAnswerText()));
-        setWindowIconOnce();
-        qv::Messages::warning(nullptr, QString(), noAnswerText());
+        tellAsSecondStart(noAnswerText());
         return 1;
     }
 
@@ -462,7 +474,7 @@ int runWithGui(int argc, char** argv)
                       qUtf8Printable(importError));
             // The box names the file and says why.
             qv::Messages::warning(nullptr, QCoreApplication::translate("main", "Importar"),
-                                  importFailedText(cli.parser.value(cli.importFrom), importError));
+                                  importFailedText(cli.parser.value(cli.importFrom), importError, true));
         }
     }
     if (!session.loaded) {

@@ -1,5 +1,6 @@
 #include "desktop/desktopservices.h"
 
+#include "core/bidi.h"
 #include "desktop/launcher.h"
 #include "desktop/openoutcome.h"
 #include "desktop/programchooser.h"
@@ -97,7 +98,7 @@ bool showProperties(const QStringList& paths, QObject* context, OpenDone done)
         QString why = reason.trimmed();
         if (!why.endsWith(QLatin1Char('.')))
             why += QLatin1Char('.');
-        done(false, QCoreApplication::translate("qv::desktop", "El gestor de archivos falló: %1").arg(why));
+        done(false, QCoreApplication::translate("qv::desktop", "El gestor de archivos falló: %1").arg(isolated(why)));
     });
 }
 

@@ -1,5 +1,6 @@
 // Copy and move of one item (file, link or folder tree) for the transfer.
 #include "desktop/fileops.h"
+#include "core/bidi.h"
 #include "desktop/pathcheck.h"
 #include "desktop/logging.h"
 #include "platform/base/fileio.h"
@@ -39,7 +40,7 @@ QString parentOf(const QString& path)
 
 QString copyFailed(const QString& path, const QString& reason)
 {
-    return FileOps::tr("No se pudo copiar «%1»: %2").arg(platform::shownFileName(path), reason);
+    return FileOps::tr("No se pudo copiar «%1»: %2").arg(isolated(platform::shownFileName(path)), reason);
 }
 
 // The text for the copy at `target` of the link at `source`, so that the
@@ -82,7 +83,7 @@ bool copyLink(const QString& source, const QString& target, const QString& treeR
     const std::optional<std::string> text = platform::readLinkText(nativePath(source));
     if (!text
         || !platform::makeLink(linkTextFor(*text, source, target, treeRoot), nativePath(target))) {
-        setError(error, FileOps::tr("No se pudo crear el enlace «%1».").arg(platform::shownFileName(target)));
+        setError(error, FileOps::tr("No se pudo crear el enlace «%1».").arg(isolated(platform::shownFileName(target))));
         return false;
     }
     return true;
@@ -143,7 +144,7 @@ bool copyTree(const QString& source, const QString& target, const QString& treeR
         // Opening a pipe or a device would block or never end.
         setError(error, FileOps::tr("«%1» es un archivo especial (tubería, socket o "
                                     "dispositivo) y no se puede copiar.")
-                            .arg(platform::shownFileName(source)));
+                            .arg(isolated(platform::shownFileName(source))));
         return false;
     }
     if (kind != EntryKind::Folder)
@@ -153,7 +154,7 @@ bool copyTree(const QString& source, const QString& target, const QString& treeR
     int err = 0;
     if (!platform::listFolder(nativePath(source), &names, &err)) {
         setError(error, FileOps::tr("No se pudo leer la carpeta «%1»: %2")
-                            .arg(platform::shownFileName(source), qt_error_string(err)));
+                            .arg(isolated(platform::shownFileName(source)), qt_error_string(err)));
         return false;
     }
     // The missing parents, then the folder itself: never into one that exists.
@@ -161,7 +162,7 @@ bool copyTree(const QString& source, const QString& target, const QString& treeR
     const bool parentMissing = kindOf(parent) == EntryKind::Missing;
     if ((parentMissing && (platform::hasRawBytes(parent) || !QDir().mkpath(parent)))
         || !platform::makeFolder(nativePath(target))) {
-        setError(error, FileOps::tr("No se pudo crear la carpeta «%1».").arg(platform::shownFileName(target)));
+        setError(error, FileOps::tr("No se pudo crear la carpeta «%1».").arg(isolated(platform::shownFileName(target))));
         return false;
     }
     if (madeFolder)
@@ -179,7 +180,7 @@ bool copyTree(const QString& source, const QString& target, const QString& treeR
 
 bool refuseRelative(const QString& path, QString* error)
 {
-    setError(error, FileOps::tr("«%1» no es una ruta absoluta.").arg(platform::shownFileName(path)));
+    setError(error, FileOps::tr("«%1» no es una ruta absoluta.").arg(isolated(platform::shownFileName(path))));
     return false;
 }
 
@@ -191,7 +192,7 @@ bool copyNormalised(const QString& source, const QString& target, QString* error
         && pathcheck::isSameOrInside(pathcheck::resolvedPath(target),
                                      pathcheck::resolvedPath(source))) {
         setError(error, FileOps::tr("No se puede llevar una carpeta dentro de sí misma: %1")
-                            .arg(platform::shownFileName(QFileInfo(source).fileName())));
+                            .arg(isolated(platform::shownFileName(QFileInfo(source).fileName()))));
         return false;
     }
     return copyTree(source, target, QString(), error, madeFolder);
@@ -255,7 +256,7 @@ bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QStr
     }
     int err = 0;
     if (!platform::removeTree(nativePath(source), &err)) {
-        setError(error, tr("Se copió «%1», pero no se pudo borrar el original.").arg(platform::shownFileName(source)));
+        setError(error, tr("Se copió «%1», pero no se pudo borrar el original.").arg(isolated(platform::shownFileName(source))));
         return false;
     }
     return true;

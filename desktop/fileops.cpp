@@ -1,5 +1,6 @@
 // The single-item operations and the free-name rule.
 #include "desktop/fileops.h"
+#include "core/bidi.h"
 #include "desktop/pathcheck.h"
 #include "platform/base/fileio.h"
 #include "platform/filenames.h"
@@ -53,14 +54,14 @@ bool FileOps::rename(const QString& folder, const QString& oldName, const QStrin
                      QString* error)
 {
     if (!isValidName(newName)) {
-        setError(error, tr("El nombre «%1» no es válido.").arg(shownFileName(newName)));
+        setError(error, tr("El nombre «%1» no es válido.").arg(isolated(shownFileName(newName))));
         return false;
     }
     if (newName == oldName)
         return true;
     const QString folderPath = normalisedPath(folder);
     if (folderPath.isEmpty() || !isValidName(oldName)) {
-        setError(error, tr("No se pudo renombrar «%1».").arg(shownFileName(oldName)));
+        setError(error, tr("No se pudo renombrar «%1».").arg(isolated(shownFileName(oldName))));
         return false;
     }
     QDir dir(folderPath);
@@ -72,7 +73,7 @@ bool FileOps::rename(const QString& folder, const QString& oldName, const QStrin
         const bool caseOnly = newName.compare(oldName, Qt::CaseInsensitive) == 0;
         otherSpelling = caseOnly && sameFile(from, to);
         if (!otherSpelling) {
-            setError(error, tr("Ya existe un elemento llamado «%1».").arg(shownFileName(newName)));
+            setError(error, tr("Ya existe un elemento llamado «%1».").arg(isolated(shownFileName(newName))));
             return false;
         }
     }
@@ -81,7 +82,7 @@ bool FileOps::rename(const QString& folder, const QString& oldName, const QStrin
         ? platform::renameOver(nativePath(from), nativePath(to))
         : platform::renameNoReplace(nativePath(from), nativePath(to));
     if (!renamed) {
-        setError(error, tr("No se pudo renombrar «%1».").arg(shownFileName(oldName)));
+        setError(error, tr("No se pudo renombrar «%1».").arg(isolated(shownFileName(oldName))));
         return false;
     }
     return true;
@@ -123,7 +124,7 @@ QString FileOps::createFolder(const QString& folder, const QString& wanted, QStr
     // By the bytes: QDir cannot make a folder inside one whose name is not UTF-8.
     if (folderPath.isEmpty() || !isValidName(name)
         || !platform::makeFolder(nativePath(folderPath + QLatin1Char('/') + name))) {
-        setError(error, tr("No se pudo crear la carpeta «%1».").arg(shownFileName(name)));
+        setError(error, tr("No se pudo crear la carpeta «%1».").arg(isolated(shownFileName(name))));
         return QString();
     }
     return name;
@@ -140,7 +141,7 @@ QStringList FileOps::removePermanently(const QStringList& paths, QString* error)
             failed << shownName(given, path);
     }
     if (!failed.isEmpty())
-        setError(error, tr("No se pudo eliminar: %1").arg(shownFileName(failed.join(QLatin1String(", ")))));
+        setError(error, tr("No se pudo eliminar: %1").arg(isolated(shownFileName(failed.join(QLatin1String(", "))))));
     return failed;
 }
 
@@ -153,10 +154,10 @@ QStringList FileOps::trash(const QStringList& paths, QString* error)
         QString reason;
         if (path.isEmpty()) {
             failed << given;
-            lines << tr("«%1» no es una ruta absoluta.").arg(shownFileName(given));
+            lines << tr("«%1» no es una ruta absoluta.").arg(isolated(shownFileName(given)));
         } else if (!platform::moveToTrash(path, &reason)) {
             failed << shownName(given, path);
-            lines << tr("No se pudo enviar a la papelera «%1»: %2").arg(shownFileName(failed.last()), reason);
+            lines << tr("No se pudo enviar a la papelera «%1»: %2").arg(isolated(shownFileName(failed.last())), reason);
         }
     }
     if (!failed.isEmpty())

@@ -1,6 +1,7 @@
 // Transfer of dropped items: planning with conflict questions on the GUI
 // thread, then the work on the global thread pool.
 #include "app/messages.h"
+#include "core/bidi.h"
 #include "desktop/fileops.h"
 #include "desktop/pathcheck.h"
 #include "desktop/transferseam.h"
@@ -53,7 +54,7 @@ FileOps::ConflictChoice FileOps::askConflict(const QString& name, bool* applyToA
     helpctx::Guard topic("arrastrar-conflictos");
     QMessageBox box(QMessageBox::Question, tr("El archivo ya existe"),
                     tr("Ya existe un elemento llamado «%1» en el escritorio.\n¿Qué desea hacer?")
-                        .arg(platform::shownFileName(name)),
+                        .arg(isolated(platform::shownFileName(name))),
                     QMessageBox::NoButton, parent);
     Messages::keepVisible(&box);
     QPushButton* keepBoth = box.addButton(tr("Conservar ambos"), QMessageBox::AcceptRole);
@@ -92,7 +93,7 @@ QStringList FileOps::transfer(const QList<QUrl>& urls, const QString& destinatio
     if (!planned.refused.isEmpty())
         warn(parent, tr("No se puede"),
              tr("No se puede llevar una carpeta dentro de sí misma: %1")
-                 .arg(platform::shownFileName(planned.refused.join(QLatin1String(", ")))));
+                 .arg(isolated(platform::shownFileName(planned.refused.join(QLatin1String(", "))))));
     const QList<Plan>& plan = planned.steps;
     if (plan.isEmpty())
         return {};

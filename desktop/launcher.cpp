@@ -1,5 +1,6 @@
 #include "desktop/launcher.h"
 
+#include "core/bidi.h"
 #include "desktop/desktopservices.h"
 #include "desktop/logging.h"
 #include "desktop/openoutcome.h"
@@ -85,7 +86,7 @@ QString untrustedText(const QString& path)
                "No se abre «%1»: es un lanzador que no es de confianza. Solo se abren los "
                "lanzadores instalados en el sistema y los archivos propios que son ejecutables "
                "por su dueño y que nadie más puede modificar.")
-        .arg(platform::shownFileName(path));
+        .arg(isolated(platform::shownFileName(path)));
 }
 
 QUrl targetUrl(const QString& target)
@@ -95,7 +96,7 @@ QUrl targetUrl(const QString& target)
 
 QString missingTargetText(const QString& target)
 {
-    return QCoreApplication::translate("qv::launcher", "El lanzador apunta a algo que no existe: %1").arg(target);
+    return QCoreApplication::translate("qv::launcher", "El lanzador apunta a algo que no existe: %1").arg(isolated(target));
 }
 
 // How a link entry's open went, for `done`: the item that is missing is
@@ -128,7 +129,7 @@ bool openAddress(const QString& address, QString* reason, QObject* context, desk
             *reason = QCoreApplication::translate("qv::launcher",
                                                   "El lanzador apunta a otro lanzador («%1»), que no se abre "
                                                   "desde aquí.")
-                          .arg(local);
+                          .arg(isolated(local));
             return false;
         }
         if (!pathcheck::entryExists(local)) {
@@ -155,7 +156,7 @@ bool runCommand(const Entry& entry, QString* reason)
         return false;
     const QString command = words.constFirst();
     if (QStandardPaths::findExecutable(command).isEmpty()) {
-        *reason = QCoreApplication::translate("qv::launcher", "No se encuentra el programa «%1».").arg(command);
+        *reason = QCoreApplication::translate("qv::launcher", "No se encuentra el programa «%1».").arg(isolated(command));
         return false;
     }
     if (entry.terminal) {
@@ -166,7 +167,7 @@ bool runCommand(const Entry& entry, QString* reason)
     const QString program = words.takeFirst();
     if (QProcess::startDetached(program, words, entry.workingDir))
         return true;
-    *reason = QCoreApplication::translate("qv::launcher", "No se pudo iniciar el programa «%1».").arg(command);
+    *reason = QCoreApplication::translate("qv::launcher", "No se pudo iniciar el programa «%1».").arg(isolated(command));
     return false;
 }
 

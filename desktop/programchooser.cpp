@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeDatabase>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -55,8 +57,18 @@ ProgramChooser::ProgramChooser(const QString& path, const QList<platform::Instal
     layout->addWidget(label);
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("programs"));
+    // A program without an icon of its own gets the generic one, or an
+    // empty place: its name stays in line with the others'.
+    QIcon generic = QIcon::fromTheme(QStringLiteral("application-x-executable"));
+    if (generic.isNull()) {
+        const int side = m_list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_list);
+        QPixmap blank(side, side);
+        blank.fill(Qt::transparent);
+        generic = QIcon(blank);
+    }
     for (const platform::InstalledApp& app : apps) {
-        auto* item = new QListWidgetItem(QIcon::fromTheme(app.icon), app.name, m_list);
+        QIcon icon = app.icon.isEmpty() ? QIcon() : QIcon::fromTheme(app.icon);
+        auto* item = new QListWidgetItem(icon.isNull() ? generic : icon, app.name, m_list);
         item->setToolTip(app.id);
     }
     m_list->setCurrentRow(0);

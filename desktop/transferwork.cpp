@@ -1,5 +1,6 @@
 #include "desktop/transferwork.h"
 
+#include "core/bidi.h"
 #include "desktop/pathcheck.h"
 #include "platform/base/fileio.h"
 #include "platform/filenames.h"
@@ -93,7 +94,7 @@ QStringList TransferWork::run(const QList<FileOps::Plan>& steps, const QString& 
             const bool holdsSource =
                 isSameOrInside(entryIdentity(step.source), entryIdentity(targetPath));
             if (holdsSource || !platform::moveToTrash(targetPath)) {
-                errors << FileOps::tr("No se pudo reemplazar «%1».").arg(platform::shownFileName(step.target));
+                errors << FileOps::tr("No se pudo reemplazar «%1».").arg(isolated(platform::shownFileName(step.target)));
                 continue;
             }
         }
@@ -101,7 +102,7 @@ QStringList TransferWork::run(const QList<FileOps::Plan>& steps, const QString& 
         const bool ok = move ? FileOps::moveOne(step.source, targetPath, &error)
                              : FileOps::copyRecursively(step.source, targetPath, &error);
         if (!ok)
-            errors << FileOps::tr("%1: %2").arg(platform::shownFileName(step.target), error);
+            errors << FileOps::tr("%1: %2").arg(isolated(platform::shownFileName(step.target)), error);
     }
     return errors;
 }

@@ -2,6 +2,7 @@
 
 #include "app/controller.h"
 #include "app/messages.h"
+#include "core/bidi.h"
 #include "dialogs/colorpicker.h"
 #include "dialogs/dialogui.h"
 #include "help/helpcontext.h"
@@ -436,7 +437,7 @@ void FenceAppearanceDialog::buildUi()
 {
     const Document& doc = controller->document();
     const Fence* fence = doc.fence(fenceId);
-    setWindowTitle(tr("Apariencia de «%1»").arg(fence ? fence->title : QString()));
+    setWindowTitle(tr("Apariencia de «%1»").arg(isolated(fence ? fence->title : QString())));
     delete content;
     content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);

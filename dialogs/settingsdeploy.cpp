@@ -71,7 +71,7 @@ void SettingsDialog::exportConfiguration()
         return;
     if (QFileInfo::exists(path)
         && !Messages::confirm(this, tr("Exportar"),
-                              tr("«%1» ya existe. ¿Reemplazarlo?").arg(QDir::toNativeSeparators(path)),
+                              tr("«%1» ya existe. ¿Reemplazarlo?").arg(isolated(QDir::toNativeSeparators(path))),
                               tr("Reemplazar"), true))
         return;
     QString error;

@@ -5,6 +5,7 @@
 
 #include "app/controller.h"
 #include "app/messages.h"
+#include "core/bidi.h"
 #include "core/snapshots.h"
 #include "dialogs/settingslayout.h"
 #include "help/helpcontext.h"
@@ -254,7 +255,7 @@ QWidget* SettingsDialog::buildLayouts()
         QPointer<QListWidget> alive(list);
         if (!Messages::confirm(this, tr("Restaurar"),
                                tr("¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.")
-                                   .arg(chosen->shown),
+                                   .arg(isolated(chosen->shown)),
                                tr("Restaurar"), false)
             || !self)
             return;
@@ -276,7 +277,7 @@ QWidget* SettingsDialog::buildLayouts()
             return;
         helpctx::Guard guard("pantallas-restaurar");
         QPointer<QListWidget> alive(list);
-        if (!Messages::confirm(this, tr("Borrar"), tr("¿Borrar la instantánea «%1»?").arg(chosen->shown), tr("Borrar"),
+        if (!Messages::confirm(this, tr("Borrar"), tr("¿Borrar la instantánea «%1»?").arg(isolated(chosen->shown)), tr("Borrar"),
                                false)
             || !alive)
             return;

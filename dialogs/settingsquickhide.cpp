@@ -4,6 +4,7 @@
 #include "dialogs/settingsdialog.h"
 
 #include "app/controller.h"
+#include "core/bidi.h"
 #include "dialogs/settingslayout.h"
 #include "platform/system.h"
 #include "shell/idlewatcher.h"
@@ -179,12 +180,13 @@ QWidget* SettingsDialog::buildQuickHide()
         if (!trigger.isEmpty() && !seq.isEmpty() && !eff.isEmpty() && eff != seq)
             lines << tr("⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la "
                         "configuración del escritorio, en la página de %2.")
-                         .arg(eff.toString(QKeySequence::NativeText), QStringLiteral("Brindlewick Quorvane"));
+                         .arg(isolated(eff.toString(QKeySequence::NativeText)),
+                              isolated(QStringLiteral("Brindlewick Quorvane")));
         const QString owner = shortcutconflicts::systemOwner(eff);
         if (!owner.isEmpty())
             lines << tr("⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a "
                         "ella. Elija otra.")
-                         .arg(owner);
+                         .arg(isolated(owner));
         clash->setText(lines.join(QLatin1Char('\n')));
         clash->setVisible(!lines.isEmpty());
     };

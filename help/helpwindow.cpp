@@ -1,5 +1,6 @@
 #include "help/helpwindow.h"
 
+#include "core/bidi.h"
 #include "help/helpcontext.h"
 
 #include <QAction>
@@ -320,7 +321,7 @@ void HelpWindow::showResults(const QString& text)
             tr("%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.", nullptr,
                int(hits.size())));
     else
-        m_resultsLabel->setText(tr("No se encontró «%1» en el manual.").arg(trimmed));
+        m_resultsLabel->setText(tr("No se encontró «%1» en el manual.").arg(isolated(trimmed)));
     m_tabs->setCurrentWidget(m_resultsPage);
     highlight(text);
 }

@@ -4,6 +4,7 @@
 // searchdialogactions.cpp.
 #include "search/searchdialog.h"
 
+#include "core/bidi.h"
 #include "search/searchdialogrows.h"
 
 #include "desktop/pathcheck.h"
@@ -362,10 +363,10 @@ QString SearchDialog::sizeProblem() const
     // bytes and the search would quietly find almost nothing.
     const QString min = minSizeEdit->text().trimmed();
     if (!min.isEmpty() && !sizeBytes(min))
-        return tr("El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.").arg(min);
+        return tr("El tamaño mínimo «%1» no es un número entero de bytes: escríbalo sin unidad.").arg(isolated(min));
     const QString max = maxSizeEdit->text().trimmed();
     if (!max.isEmpty() && !sizeBytes(max))
-        return tr("El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.").arg(max);
+        return tr("El tamaño máximo «%1» no es un número entero de bytes: escríbalo sin unidad.").arg(isolated(max));
     return QString();
 }
 

@@ -5,6 +5,7 @@
 // the dialog still lives.
 #include "search/searchdialog.h"
 
+#include "core/bidi.h"
 #include "search/searchdialogrows.h"
 
 #include "app/controller.h"
@@ -266,7 +267,7 @@ void SearchDialog::deletePaths(const QStringList& paths)
     if (paths.isEmpty())
         return;
     const QString question = paths.size() == 1
-        ? tr("¿Mover a la papelera «%1»?").arg(platform::shownFileName(QFileInfo(paths.constFirst()).fileName()))
+        ? tr("¿Mover a la papelera «%1»?").arg(isolated(platform::shownFileName(QFileInfo(paths.constFirst()).fileName())))
         : tr("¿Mover a la papelera %Ln elemento(s)?", nullptr, int(paths.size()));
     const QString title = tr("Mover a la papelera");
     QPointer<SearchDialog> self(this);

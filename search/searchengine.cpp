@@ -1,5 +1,6 @@
 #include "search/searchengine.h"
 
+#include "core/bidi.h"
 #include "platform/base/dirwalk.h"
 #include "platform/filenames.h"
 
@@ -229,7 +230,7 @@ QString validate(const Options& o)
 {
     if ((!o.folder.isEmpty() && !isFolder(o.folder)) || (o.folder.isEmpty() && o.items.isEmpty()))
         return QCoreApplication::translate("Search", "La carpeta de búsqueda no existe: %1")
-            .arg(qv::platform::shownFileName(o.folder));
+            .arg(qv::isolated(qv::platform::shownFileName(o.folder)));
     if (o.regex) {
         const struct {
             const QString& text;
@@ -244,7 +245,7 @@ QString validate(const Options& o)
                 continue;
             const QRegularExpression re(check.text);
             if (!re.isValid())
-                return QCoreApplication::translate("Search", check.message).arg(re.errorString());
+                return QCoreApplication::translate("Search", check.message).arg(qv::isolated(re.errorString()));
         }
     } else if (!o.name.trimmed().isEmpty()) {
         // A malformed wildcard would otherwise make a matcher that accepts
@@ -261,13 +262,13 @@ QString validate(const Options& o)
                 if (checked > kMaxExpression && i > 0)
                     break;
                 if (!compileParts({pieces.at(i)}, QStringLiteral("%1")).isValid())
-                    return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(parts.at(i));
+                    return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(qv::isolated(parts.at(i)));
             }
-            return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(o.name);
+            return QCoreApplication::translate("Search", "Patrón de nombre inválido: %1").arg(qv::isolated(o.name));
         }
     }
     if (!o.extensions.trimmed().isEmpty() && !extensionRegex(o.extensions).isValid())
-        return QCoreApplication::translate("Search", "Lista de extensiones inválida: %1").arg(o.extensions);
+        return QCoreApplication::translate("Search", "Lista de extensiones inválida: %1").arg(qv::isolated(o.extensions));
     if (o.maxSize < o.minSize)
         return QCoreApplication::translate("Search", "El tamaño mínimo es mayor que el máximo.");
     if (o.from.isValid() && o.to.isValid() && o.from > o.to)

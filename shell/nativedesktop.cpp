@@ -1,5 +1,6 @@
 #include "shell/nativedesktop.h"
 
+#include "core/bidi.h"
 #include "platform/desktopicons.h"
 #include "platform/fileurls.h"
 #include "platform/keyfile.h"
@@ -45,7 +46,7 @@ NativeDesktop::~NativeDesktop() = default;
 QString NativeDesktop::nameText(const QString& named, const QString& unnamed) const
 {
     const QString name = displayName();
-    return name.isEmpty() ? unnamed : named.arg(name);
+    return name.isEmpty() ? unnamed : named.arg(isolated(name));
 }
 
 bool NativeDesktop::canChangeAutomatically() const { return false; }

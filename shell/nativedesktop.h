@@ -48,7 +48,8 @@ public:
     // íconos de %1"; empty when it has none to show (the simulated Windows
     // desktop on Linux).
     virtual QString displayName() const = 0;
-    // `named` with %1 filled by displayName(), or `unnamed` when that is empty.
+    // `named` with %1 filled by displayName(), isolated for a sentence of
+    // either direction, or `unnamed` when that is empty. For shown texts.
     QString nameText(const QString& named, const QString& unnamed) const;
     virtual State state() const = 0;
     // Whether hide and restore change the desktop's icons by themselves.

@@ -373,7 +373,7 @@ void TestControllerDrops::renameKeepsPlaceAndFolder()
     QVERIFY(!c->renameItem(*list, QStringLiteral("work/w/sub/dos.txt"), QStringLiteral("work/w/tres.txt"), nullptr));
     // The text names what follows the old key's folder part.
     QCOMPARE(answer.texts,
-             QStringList{QStringLiteral("El nombre «%1» no es válido.").arg(QStringLiteral("work/w/tres.txt").mid(11))});
+             QStringList{QStringLiteral("El nombre «\u2068%1\u2069» no es válido.").arg(QStringLiteral("work/w/tres.txt").mid(11))});
     QVERIFY(QFile::exists(QDir::homePath() + QStringLiteral("/work/w/sub/dos.txt")));
 }
 
@@ -424,7 +424,7 @@ void TestControllerDrops::openFailureSaysWhy_data()
     QTest::newRow("the view is gone by then") << "datos.csv" << QByteArray("a;b\n") << 3 << true << noProgram;
     QTest::newRow("a launcher without its program: at once")
         << "xterm.desktop" << QByteArray("[Desktop Entry]\nType=Application\nName=XTerm\nExec=qvtest-no-xterm\n") << 0
-        << false << "No se encuentra el programa «qvtest-no-xterm».";
+        << false << "No se encuentra el programa «\u2068qvtest-no-xterm\u2069».";
 }
 
 // The box names the item and says why; nothing is counted.
@@ -456,7 +456,7 @@ void TestControllerDrops::openFailureSaysWhy()
     }
     QTRY_COMPARE(answer.texts.size(), 1);
     QCOMPARE(answer.titles, QStringList{QStringLiteral("No se pudo abrir")});
-    QCOMPARE(answer.texts.first(), QStringLiteral("No se pudo abrir «%1».\n%2").arg(label, reason));
+    QCOMPARE(answer.texts.first(), QStringLiteral("No se pudo abrir «\u2068%1\u2069».\n%2").arg(label, reason));
     QVERIFY(!m_store->doc().useCount.contains(name));
 }
 
@@ -480,7 +480,7 @@ void TestControllerDrops::trashAndDelete()
     qvtest::BoxAnswerer answer(QStringLiteral("Eliminar definitivamente"));
     const QString label = desktop->item(QStringLiteral("b.txt"))->displayName;
     c->deleteItems(*desktop, {QStringLiteral("b.txt")}, nullptr);
-    QVERIFY(answer.texts.constFirst().startsWith(QStringLiteral("¿Eliminar definitivamente «%1»?").arg(label)));
+    QVERIFY(answer.texts.constFirst().startsWith(QStringLiteral("¿Eliminar definitivamente «\u2068%1\u2069»?").arg(label)));
     QVERIFY(!QFile::exists(onDesktop(QStringLiteral("b.txt"))));
     QTRY_VERIFY(!desktop->item(QStringLiteral("b.txt")));
 }

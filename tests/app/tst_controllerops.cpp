@@ -194,7 +194,7 @@ void TestControllerOps::deleteFenceFreesIconsNearby()
         qvtest::BoxAnswerer answer;  // declined
         c->deleteFence(id, nullptr);
         QCOMPARE(answer.titles, QStringList{QStringLiteral("Borrar el cerco")});
-        QCOMPARE(answer.texts.constFirst(), QStringLiteral("¿Borrar el cerco «Tres»?\nSus íconos vuelven al "
+        QCOMPARE(answer.texts.constFirst(), QStringLiteral("¿Borrar el cerco «\u2068Tres\u2069»?\nSus íconos vuelven al "
                                                            "escritorio; no se borra ningún archivo."));
         QVERIFY(m_store->doc().fence(id));
     }

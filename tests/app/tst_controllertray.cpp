@@ -139,7 +139,7 @@ void TestControllerTray::menuOverDBus()
     QVERIFY(QTest::qWaitFor([&] { return !(items = registeredItems()).isEmpty(); }, qvtest::scaled(5000)));
     const QString service = items.constFirst().section(QLatin1Char('/'), 0, 0);
     const QStringList spanish = {QStringLiteral("Ocultar cercos e íconos"), QStringLiteral("Configuración…"),
-                                 QStringLiteral("Ayuda"), QStringLiteral("Salir de Brindlewick-QVX")};
+                                 QStringLiteral("Ayuda"), QStringLiteral("Salir de \u2068Brindlewick-QVX\u2069")};
     QStringList labels;
     QVERIFY(QTest::qWaitFor([&] { return (labels = menuLabels(service)) == spanish; }, qvtest::scaled(5000)));
 
@@ -151,7 +151,7 @@ void TestControllerTray::menuOverDBus()
 
     c.setLanguage(QStringLiteral("en"));
     const QStringList english = {QStringLiteral("Show fences and icons"), QStringLiteral("Settings…"),
-                                 QStringLiteral("Help"), QStringLiteral("Quit Brindlewick-QVX")};
+                                 QStringLiteral("Help"), QStringLiteral("Quit \u2068Brindlewick-QVX\u2069")};
     QVERIFY2(QTest::qWaitFor([&] { return (labels = menuLabels(service)) == english; }, qvtest::scaled(5000)),
              qPrintable(labels.join(QLatin1String(" | "))));
 }

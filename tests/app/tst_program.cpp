@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <signal.h>
@@ -419,25 +420,33 @@ void TestProgram::primaryThatDoesNotAnswer_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("display");
-    QTest::addColumn<bool>("box");
+    QTest::addColumn<bool>("service");  // a notification service on the bus
+    QTest::addColumn<bool>("notice");   // the message reaches it
     QTest::addColumn<QString>("message");
     const QString closeFirst =
         QStringLiteral("Cierre Brindlewick Quorvane para exportar o importar desde la línea de órdenes.");
     const QString noAnswer = QStringLiteral("Brindlewick Quorvane ya está en marcha, pero no respondió a tiempo.");
-    QTest::newRow("export") << QStringList{"--export", "out.json"} << true << false << closeFirst;
-    QTest::newRow("import, console") << QStringList{"--import", "in.json"} << false << false << closeFirst;
-    QTest::newRow("plain start, console") << QStringList() << false << false << noAnswer;
-    QTest::newRow("plain start, display: a box") << QStringList() << true << true << noAnswer;
+    QTest::newRow("export") << QStringList{"--export", "out.json"} << true << true << false << closeFirst;
+    QTest::newRow("import, console") << QStringList{"--import", "in.json"} << false << true << false << closeFirst;
+    QTest::newRow("plain start, console") << QStringList() << false << true << false << noAnswer;
+    QTest::newRow("import, display: a notice") << QStringList{"--import", "in.json"} << true << true << true
+                                               << closeFirst;
+    QTest::newRow("plain start, display: a notice") << QStringList() << true << true << true << noAnswer;
+    QTest::newRow("plain start, display, no notification service")
+        << QStringList() << true << false << false << noAnswer;
 }
 
 // A primary that takes no command for seconds (stopped, its channel's queue
 // full, as on a heavily loaded machine) still runs: export and import are
 // refused, and a start whose command it does not take says so and fails.
+// Nobody has to click anything: the start ends by itself, and with a
+// display its message also goes to the desktop's notification service.
 void TestProgram::primaryThatDoesNotAnswer()
 {
     QFETCH(QStringList, args);
     QFETCH(bool, display);
-    QFETCH(bool, box);
+    QFETCH(bool, service);
+    QFETCH(bool, notice);
     QFETCH(QString, message);
     if (args.size() == 2)
         args[1] = m_files.filePath(args.at(1));
@@ -446,6 +455,22 @@ void TestProgram::primaryThatDoesNotAnswer()
     in.write(R"({"quorvaneExport": 1, "fences": [{"id": "new", "title": "Nuevo"}]})");
     in.close();
     QFile::remove(m_files.filePath(QStringLiteral("out.json")));
+
+    // The notification service, answered by this process's event loop.
+    qvtest::FakeService notices;
+    const QString noticesName = QStringLiteral("org.freedesktop.Notifications");
+    const QString noticesPath = QStringLiteral("/org/freedesktop/Notifications");
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+                                                        QStringLiteral("qvtest-notices"));
+    const auto gone = qScopeGuard([&] {
+        bus.unregisterObject(noticesPath);
+        bus.unregisterService(noticesName);
+        QDBusConnection::disconnectFromBus(QStringLiteral("qvtest-notices"));
+    });
+    if (service) {
+        QVERIFY(bus.registerVirtualObject(noticesPath, &notices));
+        QVERIFY(bus.registerService(noticesName));
+    }
 
     QVERIFY(startPrimary());
     const pid_t pid = pid_t(m_primary.processId());
@@ -467,21 +492,27 @@ void TestProgram::primaryThatDoesNotAnswer()
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QV_PROGRAM), args);
         QByteArray err;
-        if (box) {
-            // The box waits for its user; the termination signal closes it.
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    err += p.readAllStandardError();
-                    return QString::fromUtf8(err).contains(message);
-                },
-                qvtest::scaled(20000)));
-            QCOMPARE(::kill(pid_t(p.processId()), SIGTERM), 0);
-        }
-        QVERIFY(p.waitForFinished(qvtest::scaled(20000)));
+        // It ends by itself; the event loop runs meanwhile for the service.
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                err += p.readAllStandardError();
+                return p.state() == QProcess::NotRunning;
+            },
+            qvtest::scaled(30000));
         err += p.readAllStandardError();
+        QVERIFY2(ended, err.constData());
         QVERIFY2(QString::fromUtf8(err).contains(message), err.constData());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
+        if (notice) {
+            QCOMPARE(notices.calls.size(), 1);
+            const qvtest::FakeCall& call = notices.calls.constFirst();
+            QCOMPARE(call.member, QStringLiteral("Notify"));
+            QCOMPARE(call.arguments.value(0).toString(), QStringLiteral("Brindlewick Quorvane"));
+            QCOMPARE(call.arguments.value(4).toString(), message);
+        } else {
+            QVERIFY(notices.calls.isEmpty());
+        }
     }
     QVERIFY(!QFile::exists(m_files.filePath(QStringLiteral("out.json"))));
     QVERIFY(config.open(QIODevice::ReadOnly));

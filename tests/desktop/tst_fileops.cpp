@@ -131,21 +131,21 @@ void TestFileOps::rename_data()
     // On a case-sensitive file system these are two files: never overwrite.
     QTest::newRow("case only onto another file")
         << QStringList{"foto.JPG", "foto.jpg"} << "foto.JPG" << "foto.jpg"
-        << "Ya existe un elemento llamado «foto.jpg»." << QStringList{"foto.JPG", "foto.jpg"};
+        << "Ya existe un elemento llamado «\u2068foto.jpg\u2069»." << QStringList{"foto.JPG", "foto.jpg"};
     QTest::newRow("onto existing") << QStringList{"a.txt", "b.txt"} << "a.txt" << "b.txt"
-                                   << "Ya existe un elemento llamado «b.txt»."
+                                   << "Ya existe un elemento llamado «\u2068b.txt\u2069»."
                                    << QStringList{"a.txt", "b.txt"};
     QTest::newRow("onto broken link") << QStringList{"a.txt", "b.txt@nowhere"} << "a.txt"
-                                      << "b.txt" << "Ya existe un elemento llamado «b.txt»."
+                                      << "b.txt" << "Ya existe un elemento llamado «\u2068b.txt\u2069»."
                                       << QStringList{"a.txt", "b.txt"};
     QTest::newRow("dot dot") << QStringList{"a.txt"} << "a.txt" << ".."
-                             << "El nombre «..» no es válido." << QStringList{"a.txt"};
+                             << "El nombre «\u2068..\u2069» no es válido." << QStringList{"a.txt"};
     QTest::newRow("empty") << QStringList{"a.txt"} << "a.txt" << ""
-                           << "El nombre «» no es válido." << QStringList{"a.txt"};
+                           << "El nombre «\u2068\u2069» no es válido." << QStringList{"a.txt"};
     QTest::newRow("slash") << QStringList{"a.txt", "x/"} << "a.txt" << "x/a.txt"
-                           << "El nombre «x/a.txt» no es válido." << QStringList{"a.txt", "x"};
+                           << "El nombre «\u2068x/a.txt\u2069» no es válido." << QStringList{"a.txt", "x"};
     QTest::newRow("missing") << QStringList{} << "a.txt" << "b.txt"
-                             << "No se pudo renombrar «a.txt»." << QStringList{};
+                             << "No se pudo renombrar «\u2068a.txt\u2069»." << QStringList{};
 }
 
 void TestFileOps::rename()
@@ -212,7 +212,7 @@ void TestFileOps::createFolder()
 
     const QString missing = m_dir + QStringLiteral("/no/existe");
     QCOMPARE(FileOps::createFolder(missing, QStringLiteral("X"), &error), QString());
-    QCOMPARE(error, QStringLiteral("No se pudo crear la carpeta «X»."));
+    QCOMPARE(error, QStringLiteral("No se pudo crear la carpeta «\u2068X\u2069»."));
 }
 
 void TestFileOps::removePermanentlyKeepsLinkTargets()
@@ -224,7 +224,7 @@ void TestFileOps::removePermanentlyKeepsLinkTargets()
                             m_dir + "/file.txt"};
     QString error;
     QCOMPARE(FileOps::removePermanently(paths, &error), QStringList{"missing"});
-    QCOMPARE(error, QStringLiteral("No se pudo eliminar: missing"));
+    QCOMPARE(error, QStringLiteral("No se pudo eliminar: \u2068missing\u2069"));
     QCOMPARE(listing(m_dir), QStringList{"keep"});
     QCOMPARE(listing(m_dir + "/keep"), QStringList{"inside.txt"});
 
@@ -246,7 +246,7 @@ void TestFileOps::removePermanentlyGoesOnPastAFailure()
     const auto clear = qScopeGuard([] { platform::fileioseam::set({}); });
     QString error;
     QCOMPARE(FileOps::removePermanently({m_dir + "/gone", m_dir + "/kept"}, &error), QStringList{"gone"});
-    QCOMPARE(error, QStringLiteral("No se pudo eliminar: gone"));
+    QCOMPARE(error, QStringLiteral("No se pudo eliminar: \u2068gone\u2069"));
     QCOMPARE(listing(m_dir), QStringList{"gone"});
     QCOMPARE(listing(m_dir + "/gone"), (QStringList{"one", "two"}));
     QCOMPARE(listing(m_dir + "/gone/one"), QStringList{"stuck"});
@@ -261,7 +261,7 @@ void TestFileOps::trashReportsFailures()
         FileOps::trash({m_dir + "/a.txt", m_dir + "/b.txt", m_dir + "/c"}, &error);
     QCOMPARE(failed, QStringList{"b.txt"});
     // Each failure names the item and gives the system's reason.
-    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera «b.txt»: %1")
+    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera «\u2068b.txt\u2069»: %1")
                         .arg(qt_error_string(ENOENT)));
     QVERIFY(listing(m_dir).isEmpty());
     // The real trash of the (temporary) home.
@@ -275,8 +275,8 @@ void TestFileOps::trailingSeparatorActsOnTheLink_data()
 {
     QTest::addColumn<bool>("toTrash");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("delete") << false << "No se pudo eliminar: missing";
-    QTest::newRow("trash") << true << "No se pudo enviar a la papelera «missing»: ";
+    QTest::newRow("delete") << false << "No se pudo eliminar: \u2068missing\u2069";
+    QTest::newRow("trash") << true << "No se pudo enviar a la papelera «\u2068missing\u2069»: ";
 }
 
 void TestFileOps::trailingSeparatorActsOnTheLink()
@@ -308,12 +308,12 @@ void TestFileOps::relativePathsAreRefused()
     QString error;
     QCOMPARE(FileOps::removePermanently({bin}, &error), QStringList{bin});
     QCOMPARE(FileOps::trash({bin}, &error), QStringList{bin});
-    QCOMPARE(error, "«" + bin + "» no es una ruta absoluta.");
+    QCOMPARE(error, "«\u2068" + bin + "\u2069» no es una ruta absoluta.");
     QVERIFY(!FileOps::copyRecursively(bin, m_dir + "/copy", &error));
-    QCOMPARE(error, "«" + bin + "» no es una ruta absoluta.");
+    QCOMPARE(error, "«\u2068" + bin + "\u2069» no es una ruta absoluta.");
     QVERIFY(!FileOps::moveOne(bin, m_dir + "/moved", &error));
     QVERIFY(!FileOps::moveOne(m_dir + "/d", "moved", &error));
-    QCOMPARE(error, QStringLiteral("«moved» no es una ruta absoluta."));
+    QCOMPARE(error, QStringLiteral("«\u2068moved\u2069» no es una ruta absoluta."));
     QVERIFY(!FileOps::rename(QStringLiteral("."), bin, QStringLiteral("x"), &error));
     QVERIFY(FileOps::createFolder(QStringLiteral("d"), QStringLiteral("x"), &error).isEmpty());
     QCOMPARE(listing(m_dir), (QStringList{"d", bin}));
@@ -333,7 +333,7 @@ void TestFileOps::trashWithoutRestoreRecordKeepsTheFile()
         return (FileOps::trash({m_dir + "/a.txt"}, &error).join(',') + '|' + error).toUtf8();
     });
     QCOMPARE(QString::fromUtf8(result),
-             QStringLiteral("a.txt|No se pudo enviar a la papelera «a.txt»: No se pudo escribir el "
+             QStringLiteral("a.txt|No se pudo enviar a la papelera «\u2068a.txt\u2069»: No se pudo escribir el "
                             "registro para restaurarlo: %1")
                  .arg(qt_error_string(EFBIG)));
     QCOMPARE(content(m_dir + "/a.txt"), QByteArray("a.txt"));
@@ -358,7 +358,7 @@ void TestFileOps::trashWithoutTrashFolderKeepsTheFile()
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), missing);
     QString error;
     QCOMPARE(FileOps::trash({m_dir + "/a.txt"}, &error), QStringList{"a.txt"});
-    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera «a.txt»: No hay papelera: no existe la "
+    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera «\u2068a.txt\u2069»: No hay papelera: no existe la "
                                    "carpeta %1.")
                         .arg(missing));
     QCOMPARE(listing(m_dir), (QStringList{"a.txt", "work"}));
@@ -416,13 +416,13 @@ void TestFileOps::textsShowNamesAsTheyAreShown()
         + QStringLiteral(".txt");
     QString error;
     QVERIFY(!FileOps::rename(m_dir, "otro.txt", raw, &error));
-    QCOMPARE(error, QStringLiteral("Ya existe un elemento llamado «%1».").arg(shown));
+    QCOMPARE(error, QStringLiteral("Ya existe un elemento llamado «\u2068%1\u2069».").arg(shown));
     QVERIFY(!FileOps::rename(m_dir, raw + "x", "nuevo.txt", &error));
-    QCOMPARE(error, QStringLiteral("No se pudo renombrar «%1».").arg(shown + "x"));
+    QCOMPARE(error, QStringLiteral("No se pudo renombrar «\u2068%1\u2069».").arg(shown + "x"));
     QCOMPARE(FileOps::removePermanently({m_dir + '/' + raw + "x"}, &error), QStringList{raw + "x"});
-    QCOMPARE(error, QStringLiteral("No se pudo eliminar: %1").arg(shown + "x"));
+    QCOMPARE(error, QStringLiteral("No se pudo eliminar: \u2068%1\u2069").arg(shown + "x"));
     QVERIFY(!FileOps::copyRecursively(m_dir + '/' + raw, m_dir + "/otro.txt", &error));
-    QVERIFY2(error.startsWith(QStringLiteral("No se pudo copiar «%1»: ").arg(m_dir + '/' + shown)), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("No se pudo copiar «\u2068%1\u2069»: ").arg(m_dir + '/' + shown)), qPrintable(error));
 
     const QByteArray folder = dir + "/carpeta\xff";
     QVERIFY(::mkdir(folder.constData(), 0700) == 0);

@@ -269,7 +269,7 @@ void TestFileTransfer::copyRefusesSpecialFiles()
     makeFifo(m_src + "/tree/pipe");
     QString error;
     QVERIFY(!FileOps::copyRecursively(m_src + "/tree", m_dest + "/tree", &error));
-    QCOMPARE(error, QStringLiteral("«%1» es un archivo especial (tubería, socket o dispositivo) "
+    QCOMPARE(error, QStringLiteral("«\u2068%1\u2069» es un archivo especial (tubería, socket o dispositivo) "
                                    "y no se puede copiar.")
                         .arg(m_src + "/tree/pipe"));
     QVERIFY(!FileOps::copyRecursively(m_src + "/tree/pipe", m_dest + "/pipe", &error));
@@ -282,7 +282,7 @@ void TestFileTransfer::copyNeverEntersItself()
     QVERIFY(QFile::link(m_src + "/A", m_tmp->filePath("link")));
     QString error;
     QVERIFY(!FileOps::copyRecursively(m_src + "/A", m_src + "/A/sub/A", &error));
-    QCOMPARE(error, QStringLiteral("No se puede llevar una carpeta dentro de sí misma: A"));
+    QCOMPARE(error, QStringLiteral("No se puede llevar una carpeta dentro de sí misma: \u2068A\u2069"));
     QVERIFY(!FileOps::copyRecursively(m_src + "/A", m_tmp->filePath("link/sub/A"), &error));
     QVERIFY(!FileOps::moveOne(m_src + "/A", m_tmp->filePath("link/sub/B"), &error));
     QCOMPARE(describe(m_src + "/A"), (QStringList{"sub/", "sub/x = x"}));
@@ -377,9 +377,9 @@ void TestFileTransfer::unreadableEntryFailsTheCopy_data()
     QTest::addColumn<QString>("error");
     // Enter and write, but not list.
     QTest::newRow("unlistable folder") << "locked" << 0300u
-                                       << "No se pudo leer la carpeta «%1»: %2";
+                                       << "No se pudo leer la carpeta «\u2068%1\u2069»: %2";
     QTest::newRow("unreadable file") << "locked/secret.txt" << 0200u
-                                     << "No se pudo copiar «%1»: %2";
+                                     << "No se pudo copiar «\u2068%1\u2069»: %2";
 }
 
 void TestFileTransfer::unreadableEntryFailsTheCopy()
@@ -517,7 +517,7 @@ void TestFileTransfer::copyFailingPartWayLeavesNothing()
     });
     // The error names the file and gives the system's reason.
     QCOMPARE(QString::fromUtf8(error),
-             QStringLiteral("No se pudo copiar «%1»: %2").arg(big, qt_error_string(EFBIG)));
+             QStringLiteral("No se pudo copiar «\u2068%1\u2069»: %2").arg(big, qt_error_string(EFBIG)));
     // Nothing of the failed copy stays in the destination; the source is
     // whole.
     QCOMPARE(describe(m_dest), QStringList());
@@ -593,7 +593,7 @@ void TestFileTransfer::folderDroppedIntoItself()
              QStringList{"other.txt"});
     QCOMPARE(m_warnings.size(), 1);
     QCOMPARE(m_warnings[0].title, QStringLiteral("No se puede"));
-    QCOMPARE(m_warnings[0].text, QStringLiteral("No se puede llevar una carpeta dentro de sí misma: A"));
+    QCOMPARE(m_warnings[0].text, QStringLiteral("No se puede llevar una carpeta dentro de sí misma: \u2068A\u2069"));
     QCOMPARE(qvtest::readRawFile(bytes + "/other.txt"), QByteArray("o"));
     QVERIFY(::access((bytes + "/A").constData(), F_OK) != 0);
 }
@@ -723,7 +723,7 @@ void TestFileTransfer::replaceNeverTrashesTheSource()
     QCOMPARE(run({m_dest + "/Proj/inner/Proj"}, m_dest, Qt::MoveAction), QStringList{"Proj"});
     QCOMPARE(m_warnings.size(), 1);
     QCOMPARE(m_warnings[0].title, QStringLiteral("Hubo problemas"));
-    QCOMPARE(m_warnings[0].text, QStringLiteral("No se pudo reemplazar «Proj»."));
+    QCOMPARE(m_warnings[0].text, QStringLiteral("No se pudo reemplazar «\u2068Proj\u2069»."));
     QCOMPARE(describe(m_dest), before);
 }
 
@@ -740,10 +740,10 @@ void TestFileTransfer::tenErrorsShown()
     QCOMPARE(m_warnings[0].parent, m_parent);
     const QStringList lines = m_warnings[0].text.split('\n');
     QCOMPARE(lines.size(), 10);
-    QCOMPARE(lines.first(), QStringLiteral("p00: «%1» es un archivo especial (tubería, socket o "
+    QCOMPARE(lines.first(), QStringLiteral("\u2068p00\u2069: «\u2068%1\u2069» es un archivo especial (tubería, socket o "
                                            "dispositivo) y no se puede copiar.")
                                 .arg(fifos.first()));
-    QVERIFY(lines.last().startsWith("p09: "));
+    QVERIFY(lines.last().startsWith("\u2068p09\u2069: "));
     QVERIFY(QDir(m_dest).isEmpty());
 }
 
@@ -813,7 +813,7 @@ void TestFileTransfer::parentGoneBeforeFinish()
     QTRY_COMPARE_WITH_TIMEOUT(m_warnings.size(), 1, 30000);
     QCOMPARE(m_warnings[0].parent, nullptr);
     QCOMPARE(m_warnings[0].title, QStringLiteral("Hubo problemas"));
-    QVERIFY(m_warnings[0].text.startsWith("a.txt: "));
+    QVERIFY(m_warnings[0].text.startsWith("\u2068a.txt\u2069: "));
 }
 
 void TestFileTransfer::askConflict_data()
@@ -878,7 +878,7 @@ void TestFileTransfer::askConflict()
     QCOMPARE(choice, expected);
     QCOMPARE(all, tick);
     QCOMPARE(title, QStringLiteral("El archivo ya existe"));
-    QCOMPARE(text, QStringLiteral("Ya existe un elemento llamado «%2 informe.txt» en el "
+    QCOMPARE(text, QStringLiteral("Ya existe un elemento llamado «\u2068%2 informe.txt\u2069» en el "
                                   "escritorio.\n¿Qué desea hacer?"));
     QCOMPARE(topic, QStringLiteral("arrastrar-conflictos"));
     QCOMPARE(check, QStringLiteral("Hacer lo mismo con los demás conflictos"));

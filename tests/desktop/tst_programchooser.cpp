@@ -33,6 +33,7 @@ private slots:
     void commandExpandsFieldCodes();
     void offersProgramsOfTheTypeDefaultFirst();
     void chosenProgramOpensTheFileAndBecomesDefault();
+    void namesInLineWithoutIcons();
     void defaultWrittenKeepsTheRest_data();
     void defaultWrittenKeepsTheRest();
     void nameNotUtf8ReachesTheProgram_data();
@@ -189,6 +190,22 @@ void TestProgramChooser::chosenProgramOpensTheFileAndBecomesDefault()
                         "[Default Applications]\ntext/plain=visor.desktop;\n"));
     // Now the default comes first.
     QCOMPARE(platform::applicationsFor(file).constFirst().id, QStringLiteral("visor.desktop"));
+}
+
+// A program whose entry names no icon, or one the theme lacks, still has
+// one in the list: its name starts where the others' do.
+void TestProgramChooser::namesInLineWithoutIcons()
+{
+    const QList<platform::InstalledApp> apps = {
+        {QStringLiteral("a.desktop"), QStringLiteral("Sin icono"), QString(), QStringLiteral("a %f"), QString()},
+        {QStringLiteral("b.desktop"), QStringLiteral("Icono perdido"), QStringLiteral("qvtest-no-such-icon"),
+         QStringLiteral("b %f"), QString()},
+    };
+    ProgramChooser chooser(QStringLiteral("/tmp/a.txt"), apps, QStringLiteral("texto"));
+    auto* list = chooser.findChild<QListWidget*>(QStringLiteral("programs"));
+    QCOMPARE(list->count(), 2);
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY2(!list->item(i)->icon().isNull(), qPrintable(list->item(i)->text()));
 }
 
 void TestProgramChooser::defaultWrittenKeepsTheRest_data()

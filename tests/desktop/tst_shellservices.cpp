@@ -502,10 +502,10 @@ void TestShellServices::launcherFailureSaysWhy_data()
     QTest::addColumn<QString>("reason");    // told later; empty: it opened
     QTest::newRow("program not on the search path")
         << QByteArray("Type=Application\nExec=qvtest-no-such-program --new %f\n") << 0
-        << "No se encuentra el programa «qvtest-no-such-program»." << QString();
+        << "No se encuentra el programa «\u2068qvtest-no-such-program\u2069»." << QString();
     QTest::newRow("program path that does not exist")
         << QByteArray("Type=Application\nExec=/nonexistent/qvtool\n") << 0
-        << "No se encuentra el programa «/nonexistent/qvtool»." << QString();
+        << "No se encuentra el programa «\u2068/nonexistent/qvtool\u2069»." << QString();
     QTest::newRow("program found") << QByteArray("Type=Application\nExec=true %U\n") << 0 << QString()
                                    << QString();
     QTest::newRow("nothing to run") << QByteArray("Type=Application\n") << 0
@@ -515,7 +515,7 @@ void TestShellServices::launcherFailureSaysWhy_data()
                                               << "Ningún programa abre este tipo de archivo.";
     // Another launcher is never opened from one, however its path is spelt.
     const QString other = m_dir + QStringLiteral("/noconf.desktop");
-    const QString toOther = QStringLiteral("El lanzador apunta a otro lanzador («%1»), que no se abre desde aquí.")
+    const QString toOther = QStringLiteral("El lanzador apunta a otro lanzador («\u2068%1\u2069»), que no se abre desde aquí.")
                                 .arg(other);
     for (const QString& spelling : {other, other + QLatin1Char('/'), m_dir + QStringLiteral("/./noconf.desktop//"),
                                     m_dir + QStringLiteral("/sub/../noconf.desktop/")}) {
@@ -526,10 +526,10 @@ void TestShellServices::launcherFailureSaysWhy_data()
     const QString gone = m_dir + QStringLiteral("/gone.txt");
     QTest::newRow("a link to a file that is gone")
         << ("Type=Link\nURL=file://" + gone.toUtf8() + "\n") << 0
-        << QStringLiteral("El lanzador apunta a algo que no existe: %1").arg(gone) << QString();
+        << QStringLiteral("El lanzador apunta a algo que no existe: \u2068%1\u2069").arg(gone) << QString();
     QTest::newRow("a link to a file that goes before it opens")
         << ("Type=Link\nURL=file://" + m_dir.toUtf8() + "\n") << 2 << QString()
-        << QStringLiteral("El lanzador apunta a algo que no existe: %1").arg(m_dir);
+        << QStringLiteral("El lanzador apunta a algo que no existe: \u2068%1\u2069").arg(m_dir);
 }
 
 // A launcher's failure says what went wrong, not where the launcher is.

@@ -51,7 +51,7 @@ void TestTransferWork::planAndRun()
 
     std::atomic_bool cancel{false};
     const QStringList errors = TransferWork::run(planned.steps, dest, false, cancel);
-    QCOMPARE(errors, QStringList{QStringLiteral("pipe: «%1» es un archivo especial (tubería, "
+    QCOMPARE(errors, QStringList{QStringLiteral("\u2068pipe\u2069: «\u2068%1\u2069» es un archivo especial (tubería, "
                                                 "socket o dispositivo) y no se puede copiar.")
                                      .arg(src + "/pipe")});
     QCOMPARE(qvtest::readFile(dest + "/a.txt"), QByteArray("old a"));

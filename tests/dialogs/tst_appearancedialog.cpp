@@ -278,7 +278,7 @@ void TestAppearanceDialog::changesReachTheFenceAtOnce()
     QVERIFY(d->isVisible());
     QVERIFY(!d->isModal());
     QVERIFY(d->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(d->windowTitle(), QStringLiteral("Apariencia de «Trabajo»"));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Apariencia de «\u2068Trabajo\u2069»"));
     QCOMPARE(d->size(), QSize(620, 640));
     QCOMPARE(helpctx::topicFor(d), QStringLiteral("apariencia-por-valla"));
     QVERIFY(!qvtest::tabStopsOnBareScrollArea(d));
@@ -386,8 +386,8 @@ void TestAppearanceDialog::renders_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("Spanish") << "es" << "Apariencia de «Trabajo»" << false;
-    QTest::newRow("Hebrew") << "he" << "המראה של «Trabajo»" << true;
+    QTest::newRow("Spanish") << "es" << "Apariencia de «\u2068Trabajo\u2069»" << false;
+    QTest::newRow("Hebrew") << "he" << "המראה של «\u2068Trabajo\u2069»" << true;
 }
 
 // With QV_RENDER_DIR set, the renders are kept there as PNG files.

@@ -584,7 +584,7 @@ void TestSettingsDialog::snapshotsSaveRestoreDelete()
         child<QPushButton>("snapshotRestore")->click();
         QCOMPARE(answer.titles, QStringList{QStringLiteral("Restaurar")});
         QCOMPARE(answer.texts.constFirst(),
-                 QStringLiteral("¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.")
+                 QStringLiteral("¿Restaurar «\u2068%1\u2069»? La distribución actual se guarda antes como instantánea.")
                      .arg(list->item(2)->text()));
     }
     QCOMPARE(list->count(), 3);

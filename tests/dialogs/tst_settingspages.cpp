@@ -276,7 +276,7 @@ void TestSettingsPages::generalPageStart()
         QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
     }
     auto* group = child<QGroupBox>("nativeIcons");
-    QCOMPARE(group->title(), QStringLiteral("Íconos del escritorio de Prueba"));
+    QCOMPARE(group->title(), QStringLiteral("Íconos del escritorio de \u2068Prueba\u2069"));
 }
 
 void TestSettingsPages::noNativeGroupWithoutIcons()
@@ -292,15 +292,15 @@ void TestSettingsPages::panelAutomatic()
     QVERIFY(open());
     auto* box = child<QCheckBox>("hideNativeWhileRunning");
     auto* state = child<QLabel>("nativeState");
-    QCOMPARE(box->text(), QStringLiteral("Ocultar los íconos de Prueba mientras Brindlewick Quorvane está abierto"));
+    QCOMPARE(box->text(), QStringLiteral("Ocultar los íconos de \u2068Prueba\u2069 mientras Brindlewick Quorvane está abierto"));
     QVERIFY(!box->isChecked());
     QCOMPARE(state->text(),
-             QStringLiteral("Prueba muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces."));
+             QStringLiteral("\u2068Prueba\u2069 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces."));
     QVERIFY(!child<QPushButton>("nativeAction")->isVisible());
     QVERIFY(!child<QPushButton>("nativeDone")->isVisible());
     box->setChecked(true);
     QVERIFY(m_store->doc().settings.hideNativeWhileRunning);
-    QCOMPARE(state->text(), QStringLiteral("Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de Prueba "
+    QCOMPARE(state->text(), QStringLiteral("Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de \u2068Prueba\u2069 "
                                            "vuelven solos al cerrar Brindlewick Quorvane."));
     // The panel's own hide keeps the backup the desktop gave.
     auto* panel = m_dialog->findChild<NativeIconsPanel*>();
@@ -332,7 +332,7 @@ void TestSettingsPages::panelGuided()
     auto* done = child<QPushButton>("nativeDone");
     auto* state = child<QLabel>("nativeState");
     auto* steps = child<QLabel>("nativeSteps");
-    QCOMPARE(action->text(), QStringLiteral("Ocultar los íconos de Prueba"));
+    QCOMPARE(action->text(), QStringLiteral("Ocultar los íconos de \u2068Prueba\u2069"));
     QVERIFY(!done->isVisible());
     action->click();
     QCOMPARE(steps->text(), QStringLiteral("Paso 1: ocultar"));
@@ -346,8 +346,8 @@ void TestSettingsPages::panelGuided()
     QVERIFY(!surfacesShown());
     *m_iconState = NativeDesktop::Hidden;
     QTRY_VERIFY_WITH_TIMEOUT(surfacesShown(), 3000);
-    QCOMPARE(state->text(), QStringLiteral("Los íconos de Prueba están ocultos: Brindlewick Quorvane los reemplaza."));
-    QCOMPARE(action->text(), QStringLiteral("Volver a mostrar los íconos de Prueba"));
+    QCOMPARE(state->text(), QStringLiteral("Los íconos de \u2068Prueba\u2069 están ocultos: Brindlewick Quorvane los reemplaza."));
+    QCOMPARE(action->text(), QStringLiteral("Volver a mostrar los íconos de \u2068Prueba\u2069"));
     QVERIFY(!done->isVisible());
     // Showing again, ended by "done" while the state has not changed.
     action->click();
@@ -355,11 +355,11 @@ void TestSettingsPages::panelGuided()
     QVERIFY(!surfacesShown());
     done->click();
     QVERIFY(surfacesShown());
-    QCOMPARE(action->text(), QStringLiteral("Volver a mostrar los íconos de Prueba"));
+    QCOMPARE(action->text(), QStringLiteral("Volver a mostrar los íconos de \u2068Prueba\u2069"));
     // States 0 and 3: a sentence, no action.
     *m_iconState = NativeDesktop::Undetermined;
     m_dialog->findChild<NativeIconsPanel*>()->refresh();
-    QCOMPARE(state->text(), QStringLiteral("No se pudo consultar si Prueba muestra sus propios íconos."));
+    QCOMPARE(state->text(), QStringLiteral("No se pudo consultar si \u2068Prueba\u2069 muestra sus propios íconos."));
     QVERIFY(!action->isVisible());
 }
 
@@ -445,8 +445,8 @@ void TestSettingsPages::peekTakenCombination()
     auto* clash = child<QLabel>("peekShortcutClash");
     QVERIFY(!clash->isHidden());
     QCOMPARE(clash->text(),
-             QStringLiteral("⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la "
-                            "configuración del escritorio, en la página de Brindlewick Quorvane.")
+             QStringLiteral("⚠ El escritorio registró otra combinación para la Vista rápida: «\u2068%1\u2069». Se cambia en la "
+                            "configuración del escritorio, en la página de \u2068Brindlewick Quorvane\u2069.")
                  .arg(QKeySequence(QStringLiteral("Ctrl+Alt+Space")).toString(QKeySequence::NativeText)));
     QVERIFY(platform::unregisterHotkey(4711));
 }

@@ -199,7 +199,7 @@ void TestHelpWindow::resultsLabelIsPlainText()
     w->search(QStringLiteral("<b>zzzqqq</b>"));
     QCOMPARE(w->resultCount(), 0);
     auto* label = w->findChild<QLabel*>(QStringLiteral("resultsLabel"));
-    QCOMPARE(label->text(), QStringLiteral("No se encontró «<b>zzzqqq</b>» en el manual."));
+    QCOMPARE(label->text(), QStringLiteral("No se encontró «\u2068<b>zzzqqq</b>\u2069» en el manual."));
     QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 

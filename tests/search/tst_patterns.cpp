@@ -150,29 +150,29 @@ private slots:
         Options ok;
         ok.folder = dir;
         QTest::newRow("runs") << ok << "";
-        QTest::newRow("empty request") << Options() << "La carpeta de búsqueda no existe: ";
+        QTest::newRow("empty request") << Options() << "La carpeta de búsqueda no existe: \u2068\u2069";
         Options items;
         items.items = {QStringLiteral("/x")};
         QTest::newRow("items without folder") << items << "";
         Options file = ok;
         file.folder = QCoreApplication::applicationFilePath();
-        QTest::newRow("folder is a file") << file << "La carpeta de búsqueda no existe: " + file.folder;
+        QTest::newRow("folder is a file") << file << "La carpeta de búsqueda no existe: \u2068" + file.folder + "\u2069";
         Options re = ok;
         re.regex = true;
         re.name = QStringLiteral("abc(");
-        QTest::newRow("bad name regex") << re << "Expresión regular inválida en el nombre: "
-                + QRegularExpression(re.name).errorString();
+        QTest::newRow("bad name regex") << re << "Expresión regular inválida en el nombre: \u2068"
+                + QRegularExpression(re.name).errorString() + QChar(0x2069);
         re.name.clear();
         re.content = QStringLiteral("[");
-        QTest::newRow("bad content regex") << re << "Expresión regular inválida en el contenido: "
-                + QRegularExpression(re.content).errorString();
+        QTest::newRow("bad content regex") << re << "Expresión regular inválida en el contenido: \u2068"
+                + QRegularExpression(re.content).errorString() + QChar(0x2069);
         re.content.clear();
         re.metadata = QStringLiteral("a**+(");
-        QTest::newRow("bad metadata regex") << re << "Expresión regular inválida en los metadatos: "
-                + QRegularExpression(re.metadata).errorString();
+        QTest::newRow("bad metadata regex") << re << "Expresión regular inválida en los metadatos: \u2068"
+                + QRegularExpression(re.metadata).errorString() + QChar(0x2069);
         Options wild = ok;
         wild.name = QStringLiteral("foto; a[b");
-        QTest::newRow("unterminated bracket") << wild << "Patrón de nombre inválido: a[b";
+        QTest::newRow("unterminated bracket") << wild << "Patrón de nombre inválido: \u2068a[b\u2069";
         wild.name = QStringLiteral("*.{doc,odt");
         QTest::newRow("unterminated brace passes") << wild << "";
         wild.name = QStringLiteral("x{1");
@@ -180,11 +180,11 @@ private slots:
         wild.name = QStringLiteral("{a[b,c}*");
         QTest::newRow("one expansion compiles") << wild << "";
         wild.name = QStringLiteral("foto; {a[b,[z-a]}*");
-        QTest::newRow("no expansion compiles") << wild << "Patrón de nombre inválido: {a[b,[z-a]}*";
+        QTest::newRow("no expansion compiles") << wild << "Patrón de nombre inválido: \u2068{a[b,[z-a]}*\u2069";
         // Each part compiles alone, but not all 90 x 256 expansions together.
         const QString part = QStringLiteral("{a,b}{c,d}{e,f}{g,h}{i,j}{k,l}{m,n}{o,p}{q,r}");
         wild.name = QString(part + QLatin1Char(';')).repeated(90);
-        QTest::newRow("too many together") << wild << "Patrón de nombre inválido: " + wild.name;
+        QTest::newRow("too many together") << wild << "Patrón de nombre inválido: \u2068" + wild.name + "\u2069";
         wild.name = QStringLiteral("{a}; x}");
         QTest::newRow("literal braces pass") << wild << "";
         Options sizes = ok;
@@ -215,7 +215,7 @@ private slots:
         o.items = {QStringLiteral("/x")};
         o.extensions = QStringLiteral("[z-a]");
         QVERIFY(!extensionRegex(o.extensions).isValid());
-        QCOMPARE(validate(o), QStringLiteral("Lista de extensiones inválida: [z-a]"));
+        QCOMPARE(validate(o), QStringLiteral("Lista de extensiones inválida: \u2068[z-a]\u2069"));
         // Of a brace pattern, only the expansion that does not compile goes.
         o.extensions = QStringLiteral("{jpg,[z-a]}");
         QCOMPARE(validate(o), QString());
@@ -244,10 +244,10 @@ private slots:
         Options o;
         o.items = {QStringLiteral("/x")};
         o.name = many;
-        QCOMPARE(validate(o), QStringLiteral("Patrón de nombre inválido: ") + many);
+        QCOMPARE(validate(o), QStringLiteral("Patrón de nombre inválido: \u2068") + many + QChar(0x2069));
         o.name.clear();
         o.extensions = many;
-        QCOMPARE(validate(o), QStringLiteral("Lista de extensiones inválida: ") + many);
+        QCOMPARE(validate(o), QStringLiteral("Lista de extensiones inválida: \u2068") + many + QChar(0x2069));
     }
 };
 

@@ -307,17 +307,17 @@ void TestSearchDialog::refusedSearches_data()
                                  << "No hay nada en qué buscar: este cerco está vacío.";
     QTest::newRow("minimum with a unit")
         << false << "10 MB" << "" << ""
-        << "El tamaño mínimo «10 MB» no es un número entero de bytes: escríbalo sin unidad.";
+        << "El tamaño mínimo «\u206810 MB\u2069» no es un número entero de bytes: escríbalo sin unidad.";
     QTest::newRow("maximum in letters")
         << false << "" << "mucho" << ""
-        << "El tamaño máximo «mucho» no es un número entero de bytes: escríbalo sin unidad.";
+        << "El tamaño máximo «\u2068mucho\u2069» no es un número entero de bytes: escríbalo sin unidad.";
     QTest::newRow("negative minimum")
         << false << "-5" << "" << ""
-        << "El tamaño mínimo «-5» no es un número entero de bytes: escríbalo sin unidad.";
+        << "El tamaño mínimo «\u2068-5\u2069» no es un número entero de bytes: escríbalo sin unidad.";
     QTest::newRow("minimum above maximum") << false << "20" << "10" << ""
                                            << "El tamaño mínimo es mayor que el máximo.";
     QTest::newRow("name pattern that cannot compile") << false << "" << "" << "*.{jpg; a[b"
-                                                      << "Patrón de nombre inválido: a[b";
+                                                      << "Patrón de nombre inválido: \u2068a[b\u2069";
 }
 
 // A refused start leaves the rows of the last search and shows why in red;
@@ -593,7 +593,7 @@ void TestSearchDialog::openFailureSaysWhy()
     }
     QTRY_COMPARE(boxes.texts.size(), 1);
     QCOMPARE(boxes.titles, QStringList{QStringLiteral("No se pudo abrir")});
-    QCOMPARE(boxes.texts.first(), QStringLiteral("No se pudo abrir «datos.csv».\n") + reason);
+    QCOMPARE(boxes.texts.first(), QStringLiteral("No se pudo abrir «\u2068datos.csv\u2069».\n") + reason);
 }
 
 // A drop target that takes the drag as a move.
@@ -842,7 +842,7 @@ void TestSearchDialog::trashMovesIntoTheXdgTrash()
     {
         qvtest::BoxAnswerer no;
         d->deletePaths({a});
-        QCOMPARE(no.texts, QStringList{QStringLiteral("¿Mover a la papelera «uno.txt»?")});
+        QCOMPARE(no.texts, QStringList{QStringLiteral("¿Mover a la papelera «\u2068uno.txt\u2069»?")});
     }
     QVERIFY(QFile::exists(a));
     qvtest::BoxAnswerer yes(QStringLiteral("Mover a la papelera"));
@@ -922,7 +922,7 @@ void TestSearchDialog::namesThatAreNotUtf8()
     // Trashed: only its own row goes.
     qvtest::BoxAnswerer yes(QStringLiteral("Mover a la papelera"));
     d->deletePaths({renamed});
-    QCOMPARE(yes.texts.constFirst(), "¿Mover a la papelera «caf" + bad + ".md»?");
+    QCOMPARE(yes.texts.constFirst(), "¿Mover a la papelera «\u2068caf" + bad + ".md\u2069»?");
     QCOMPARE(qvtest::readRawFile(dir + "/caf\xe9.md"), QByteArray("<none>"));
     QCOMPARE(column(d, 0), QStringList{"t" + bad + ".txt"});
 }

@@ -259,7 +259,7 @@ void TestLinuxDesktop::names()
     QCOMPARE(native->id(), id);
     QCOMPARE(native->displayName(), name);
     if (!name.isEmpty())
-        QCOMPARE(native->nameText(QStringLiteral("Escritorio de %1"), QString()), QStringLiteral("Escritorio de ") + name);
+        QCOMPARE(native->nameText(QStringLiteral("Escritorio de %1"), QString()), QStringLiteral("Escritorio de \u2068") + name + QChar(0x2069));
 }
 
 void TestLinuxDesktop::settingsPrograms_data()

@@ -3,6 +3,7 @@
 #include "app/controller.h"
 #include "app/i18n.h"
 #include "core/store.h"
+#include "tests/common/bidicheck.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
@@ -837,6 +838,16 @@ void TestFenceMove::searchScopeOfAPortalAndAWormhole()
     QVERIFY(scope->items.isEmpty());
     // Name and path isolated: a right-to-left sentence keeps them whole.
     QCOMPARE(scope->title, QStringLiteral("El portal de carpeta «\u2068Fotos\u2069»: \u2068%1\u2069").arg(shown));
+    // In Hebrew, the line the search dialog shows: the name and the path
+    // each read whole, the quotes and the colon in the sentence's order.
+    m_i18n->apply(QStringLiteral("he"));
+    const std::optional<SearchDialog::Scope> hebrew = w->searchScope(id);
+    m_i18n->apply(QStringLiteral("es"));
+    QVERIFY(hebrew);
+    for (const QString& part : {QStringLiteral("Fotos"), shown})
+        QVERIFY2(qvtest::bidiFault(hebrew->title, part, Qt::RightToLeft).isEmpty(),
+                 qPrintable(qvtest::bidiFault(hebrew->title, part, Qt::RightToLeft) + QStringLiteral(": ")
+                            + hebrew->title));
 
     m_controller->updateFence(id, [](Fence& f) {
         f.portalPath.clear();

@@ -447,13 +447,13 @@ void TestItemInput::nativeEntries()
     QCOMPARE(rows.mid(a - 1, 5), (QStringList{QStringLiteral("-"), QStringLiteral("a"), QStringLiteral("-"),
                                               QStringLiteral("b"), QStringLiteral("-")}));
     QCOMPARE(rows.at(a + 4), QStringLiteral("Configuración de Brindlewick Quorvane…"));
-    QVERIFY(!rows.contains(QStringLiteral("Escritorio de Prueba")));
+    QVERIFY(!rows.contains(QStringLiteral("Escritorio de \u2068Prueba\u2069")));
 
     desk->own = {sep, command(QStringLiteral("c")), sep};
     QMenu again;
     surface.fillEmptyMenu(&again, QPoint(50, 50));
     rows = rowsOf(&again);
-    const qsizetype sub = rows.indexOf(QStringLiteral("Escritorio de Prueba"));
+    const qsizetype sub = rows.indexOf(QStringLiteral("Escritorio de \u2068Prueba\u2069"));
     QVERIFY(sub > 0);
     QCOMPARE(rowsOf(again.actions().at(sub)->menu()), QStringList{QStringLiteral("c")});
 
@@ -467,7 +467,7 @@ void TestItemInput::nativeEntries()
     rows = rowsOf(&third);
     QCOMPARE(rows.count(QStringLiteral("a")), 1);
     QCOMPARE(rows.count(QStringLiteral("b")), 1);
-    QCOMPARE(rowsOf(third.actions().at(rows.indexOf(QStringLiteral("Escritorio de Prueba")))->menu()),
+    QCOMPARE(rowsOf(third.actions().at(rows.indexOf(QStringLiteral("Escritorio de \u2068Prueba\u2069")))->menu()),
              QStringList{QStringLiteral("c")});
 }
 
