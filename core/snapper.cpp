@@ -302,6 +302,9 @@ struct FreeSpotFinder::Table {
     qint64 rows = 0;     // 0: no place fits
     qint64 columns = 0;
     std::vector<int> delta;  // (rows + 1) x (columns + 1)
+    // The last scan found no free place and nothing was removed since:
+    // additions only block more, so the next scan would find none either.
+    bool full = false;
 
     int& at(qint64 row, qint64 column) { return delta[std::size_t(row * (columns + 1) + column)]; }
     int at(qint64 row, qint64 column) const { return delta[std::size_t(row * (columns + 1) + column)]; }
@@ -389,6 +392,8 @@ void FreeSpotFinder::count(Table& t, const QRect& o, int delta) const
     const qint64 k1 = std::min(t.columns - 1, floorDiv(qint64(o.right()) + m - t.x0, t.step));
     if (r0 > r1 || k0 > k1)
         return;
+    if (delta < 0)
+        t.full = false;
     t.at(r0, k0) += delta;
     t.at(r0, k1 + 1) -= delta;
     t.at(r1 + 1, k0) -= delta;
@@ -406,7 +411,7 @@ QRect FreeSpotFinder::find(const QSize& size, const QPoint& preferred)
     // Nothing blocks such a candidate (see findFreeSpot).
     if (w + 2 * qint64(m) <= 0 || h + 2 * qint64(m) <= 0)
         return findFreeSpot(size, preferred, {}, m_area, m);
-    const Table* t = tableFor(size);
+    Table* t = tableFor(size);
     if (!t)
         return findFreeSpot(size, preferred, occupiedList(), m_area, m);
 
@@ -435,7 +440,7 @@ QRect FreeSpotFinder::find(const QSize& size, const QPoint& preferred)
         if (free)
             return c;
     }
-    if (t->rows == 0)
+    if (t->rows == 0 || t->full)
         return c;
 
     // findFreeSpot's scan, with the counts summed row by row.
@@ -469,6 +474,8 @@ QRect FreeSpotFinder::find(const QSize& size, const QPoint& preferred)
                 break;
         }
     }
+    if (!found)
+        t->full = true;
     return found ? QRect(best, size) : c;
 }
 

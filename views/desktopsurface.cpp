@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QSet>
 #include <QWindow>
 
 #include <algorithm>
@@ -161,8 +162,10 @@ void DesktopSurface::relayout()
     if (!screenRef)
         return;
     const QStringList ids = controller()->fencesOn(screenName());
+    // Looked up once per widget: a set, so that a relayout stays linear.
+    const QSet<QString> shown(ids.cbegin(), ids.cend());
     for (auto it = fenceWidgets.begin(); it != fenceWidgets.end();) {
-        if (!ids.contains(it.key())) {
+        if (!shown.contains(it.key())) {
             it.value()->deleteLater();
             it = fenceWidgets.erase(it);
         } else {

@@ -26,12 +26,6 @@ constexpr int kFadeMs = 220;
 
 void FenceWidget::setupRollAndFade()
 {
-    rollAnimation = new QVariantAnimation(this);
-    rollAnimation->setDuration(kRollMs);
-    rollAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(rollAnimation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { applyHeight(v.toInt()); });
-
     hoverOpenTimer.setSingleShot(true);
     connect(&hoverOpenTimer, &QTimer::timeout, this, [this] {
         const Fence* h = host();
@@ -44,22 +38,43 @@ void FenceWidget::setupRollAndFade()
     rollBackTimer.setSingleShot(true);
     rollBackTimer.setInterval(kRollBackMs);
     connect(&rollBackTimer, &QTimer::timeout, this, &FenceWidget::rollBackCheck);
+}
 
-    opacityAnimation = new QVariantAnimation(this);
-    opacityAnimation->setDuration(kFadeMs);
-    connect(opacityAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        if (opacityEffect)
-            opacityEffect->setOpacity(v.toDouble());
-    });
-    connect(opacityAnimation, &QVariantAnimation::finished, this, &FenceWidget::finishOpacityAnimation);
+// Made on first use: most fences never roll or fade, and a desktop may
+// hold thousands of them.
+QVariantAnimation* FenceWidget::rollAnimator()
+{
+    if (!rollAnimation) {
+        rollAnimation = new QVariantAnimation(this);
+        rollAnimation->setDuration(kRollMs);
+        rollAnimation->setEasingCurve(QEasingCurve::OutCubic);
+        connect(rollAnimation, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& v) { applyHeight(v.toInt()); });
+    }
+    return rollAnimation;
+}
+
+QVariantAnimation* FenceWidget::fadeAnimator()
+{
+    if (!opacityAnimation) {
+        opacityAnimation = new QVariantAnimation(this);
+        opacityAnimation->setDuration(kFadeMs);
+        connect(opacityAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            if (opacityEffect)
+                opacityEffect->setOpacity(v.toDouble());
+        });
+        connect(opacityAnimation, &QVariantAnimation::finished, this, &FenceWidget::finishOpacityAnimation);
+    }
+    return opacityAnimation;
 }
 
 void FenceWidget::runRoll(int toHeight)
 {
-    rollAnimation->stop();
-    rollAnimation->setStartValue(height());
-    rollAnimation->setEndValue(toHeight);
-    rollAnimation->start();
+    QVariantAnimation* roll = rollAnimator();
+    roll->stop();
+    roll->setStartValue(height());
+    roll->setEndValue(toHeight);
+    roll->start();
     update();
 }
 
@@ -138,10 +153,11 @@ void FenceWidget::mouseDoubleClickEvent(QMouseEvent* event)
     temporarilyOpen = false;
     const int from = height();
     controller->updateFence(id, [wasRolled](Fence& f) { f.rolledUp = !wasRolled; });
-    rollAnimation->stop();
-    rollAnimation->setStartValue(from);
-    rollAnimation->setEndValue(wasRolled ? modelRect.height() : titleHeight());
-    rollAnimation->start();
+    QVariantAnimation* roll = rollAnimator();
+    roll->stop();
+    roll->setStartValue(from);
+    roll->setEndValue(wasRolled ? modelRect.height() : titleHeight());
+    roll->start();
     event->accept();
 }
 
@@ -168,13 +184,16 @@ void FenceWidget::updateOpacity(bool animate)
     // receiving the pointer.
     if (!hidden)
         show();
-    opacityAnimation->stop();
     if (animate) {
-        opacityAnimation->setStartValue(opacityEffect->opacity());
-        opacityAnimation->setEndValue(target);
-        opacityAnimation->start();
+        QVariantAnimation* fade = fadeAnimator();
+        fade->stop();
+        fade->setStartValue(opacityEffect->opacity());
+        fade->setEndValue(target);
+        fade->start();
         return;
     }
+    if (opacityAnimation)
+        opacityAnimation->stop();
     opacityEffect->setOpacity(target);
     if (target <= 0.01 && hidden)
         hide();

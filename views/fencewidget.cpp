@@ -230,13 +230,10 @@ FenceWidget::FenceWidget(Controller* ctl, DesktopSurface* parentSurface, const Q
     setAttribute(Qt::WA_MouseTracking);
     setAcceptDrops(true);
     body = new FenceBody(controller, this);
-    scrollBar = new FenceScrollBar(Qt::Vertical, this);
-    scrollBar->hide();
-    connect(scrollBar, &QScrollBar::valueChanged, body, &FenceBody::setScroll);
-    connect(body, &FenceBody::scrolled, scrollBar, &QScrollBar::setValue);
     connect(controller, &Controller::itemsChanged, this, [this] {
         layoutChildren();
-        scrollBar->setValue(body->scroll());
+        if (scrollBar)
+            scrollBar->setValue(body->scroll());
         update();
     });
     connect(controller, &Controller::quickHideChanged, this, [this] { updateOpacity(true); });
@@ -439,12 +436,16 @@ void FenceWidget::syncFromModel()
         body->clearSelection();
     }
     const Fence* a = activeFence == id ? h : controller->document().fence(activeFence);
+    const char* topic = "vallas";
     if (a && !a->portalPath.isEmpty())
-        helpctx::setTopic(this, "portales");
+        topic = "portales";
     else if (a && a->wormhole.enabled)
-        helpctx::setTopic(this, "burrowlink");
-    else
-        helpctx::setTopic(this, "vallas");
+        topic = "burrowlink";
+    // Set as a dynamic property, which is not free: only when it changes.
+    if (topic != helpTopic) {
+        helpctx::setTopic(this, topic);
+        helpTopic = topic;
+    }
 
     // Always inside the surface: a stored rectangle off every screen must
     // not make the fence invisible, nor one of no size. A narrow one (a tab
@@ -472,7 +473,8 @@ void FenceWidget::syncFromModel()
             r.moveTop(0);
     }
     // A running roll would resize the widget again after this.
-    rollAnimation->stop();
+    if (rollAnimation)
+        rollAnimation->stop();
     const int th = titleHeightOf(h, activeFence);
     const int height = (h && h->rolledUp && !temporarilyOpen && th != 0) ? th : r.height();
     // A visible widget lays its children out in the resize event already.
@@ -500,6 +502,11 @@ void FenceWidget::layoutChildren()
     body->relayoutContent();
     const bool needed = avail > 0 && hgt < body->contentHeight();
     if (needed) {
+        if (!scrollBar) {
+            scrollBar = new FenceScrollBar(Qt::Vertical, this);
+            connect(scrollBar, &QScrollBar::valueChanged, body, &FenceBody::setScroll);
+            connect(body, &FenceBody::scrolled, scrollBar, &QScrollBar::setValue);
+        }
         const int barWidth = scrollBar->sizeHint().width();
         body->setGeometry(side, top, std::max(0, inner - barWidth), hgt);
         body->repositionContent();
@@ -511,7 +518,8 @@ void FenceWidget::layoutChildren()
         scrollBar->setSingleStep(cellHeight <= 49 ? 24 : cellHeight / 2);
         scrollBar->setValue(body->scroll());
     }
-    scrollBar->setVisible(needed);
+    if (scrollBar)
+        scrollBar->setVisible(needed);
     body->setVisible(avail > 0);
 }
 

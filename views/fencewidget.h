@@ -47,6 +47,7 @@ public:
 
     const QString& fenceId() const { return id; }
     FenceBody* fenceBody() const { return body; }
+    // Null until the fence first needed a scroll bar.
     QScrollBar* verticalBar() const { return scrollBar; }
     const QRect& storedRect() const { return modelRect; }
 
@@ -162,6 +163,8 @@ private:
     QFont titleFontOf(const Appearance& look) const;
     // Timers and animations of roll-up and fading (fenceroll.cpp).
     void setupRollAndFade();
+    QVariantAnimation* rollAnimator();
+    QVariantAnimation* fadeAnimator();
     void runRoll(int toHeight);
     void finishOpacityAnimation();
     // The fence a drop at the point goes to: the tab under it, else the active one.
@@ -171,8 +174,9 @@ private:
     DesktopSurface* surface;
     QString id;
     FenceBody* body = nullptr;
-    QScrollBar* scrollBar = nullptr;
+    QScrollBar* scrollBar = nullptr;  // made when first needed
     QRect modelRect;
+    const char* helpTopic = nullptr;  // the help topic last set, one of syncFromModel's literals
     bool stackHighlight = false;
     bool underMouse = false;
     bool temporarilyOpen = false;
@@ -183,7 +187,7 @@ private:
     QPoint grabOffset;
     QString pressedTab;
     QString stackTarget;
-    QVariantAnimation* rollAnimation = nullptr;
+    QVariantAnimation* rollAnimation = nullptr;  // made on first use, as the fade below
     QTimer hoverOpenTimer;
     QTimer rollBackTimer;
     QGraphicsOpacityEffect* opacityEffect = nullptr;

@@ -92,6 +92,7 @@ private slots:
     void findFreeSpotOnCrowdedScreen();
     void finderAgreesWithFindFreeSpot_data();
     void finderAgreesWithFindFreeSpot();
+    void finderOnAFullArea();
     void inputRegion();
 };
 
@@ -378,6 +379,36 @@ void TestSnapper::finderAgreesWithFindFreeSpot()
         finder.add(expected);
         occupied << expected;
     }
+}
+
+// An area with no place left stays full while places are only taken, and
+// a place given back is found again, also by a size that found none before.
+void TestSnapper::finderOnAFullArea()
+{
+    const QRect area(0, 0, 1000, 700);
+    const QSize size(320, 220);
+    qv::FreeSpotFinder finder(area, 10);
+    QList<QRect> taken;
+    for (int i = 0; i < 50; ++i) {
+        const QRect spot = finder.find(size, QPoint(10, 10));
+        if (taken.contains(spot))
+            break;
+        taken << spot;
+        finder.add(spot);
+    }
+    QCOMPARE(taken.size(), 9);  // three by three
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(finder.find(size, QPoint(10, 10)), QRect(QPoint(10, 10), size));
+        finder.add(QRect(QPoint(10, 10), size));
+        taken << QRect(QPoint(10, 10), size);
+    }
+    const QSize other(300, 200);
+    QCOMPARE(finder.find(other, QPoint(10, 10)), QRect(QPoint(10, 10), other));
+    const QRect freed = taken.takeAt(4);
+    finder.remove(freed);
+    QCOMPARE(finder.find(size, QPoint(10, 10)), freed);
+    QCOMPARE(finder.find(other, QPoint(900, 600)), qv::findFreeSpot(other, QPoint(900, 600), taken, area, 10));
+    QVERIFY(freed.intersects(finder.find(other, QPoint(900, 600))));
 }
 
 void TestSnapper::inputRegion()

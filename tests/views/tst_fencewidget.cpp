@@ -314,12 +314,12 @@ void TestFenceWidget::syncStopsARunningRoll()
     m_controller->updateFence(w->fenceId(), [](Fence& f) { f.rolledUp = true; });
     w->syncFromModel();
     QCOMPARE(w->height(), w->titleHeight());
+    w->setTemporarilyOpen(true);
     QVariantAnimation* roll = nullptr;
     for (QVariantAnimation* a : w->findChildren<QVariantAnimation*>())
         if (a->duration() == 160)
             roll = a;
     QVERIFY(roll);
-    w->setTemporarilyOpen(true);
     QCOMPARE(roll->state(), QAbstractAnimation::Running);
     m_controller->setFenceGeometry(w->fenceId(), QStringLiteral("A"), QRect(40, 40, 320, 400));
     w->syncFromModel();
