@@ -112,9 +112,11 @@ public:
 // damaged file is set aside here), the language (before the option texts are
 // built) and the processed command line.
 struct Session {
-    explicit Session(const QCoreApplication& app, const std::function<void()>& beforeEnding = {})
+    // `reading`: the configuration file as already read, when it was.
+    explicit Session(const QCoreApplication& app, const std::function<void()>& beforeEnding = {},
+                     std::optional<qv::Store::Reading> reading = std::nullopt)
     {
-        loaded = store.load(&loadError);
+        loaded = reading ? store.adopt(std::move(*reading), &loadError) : store.load(&loadError);
         const QString language = store.doc().settings.language;
         i18n.apply(language.isEmpty() ? qv::systemLanguage() : language);
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -408,6 +410,13 @@ void setWindowIconOnce()
 int runWithGui(int argc, char** argv)
 {
     const bool viaXwayland = chooseSessionPlatform();
+    setIdentity();
+    logMigration();
+    // The configuration is read and parsed while the application object
+    // connects to the display. Reading acts on no file: a damaged one is
+    // set aside by the session on this thread.
+    QFuture<qv::Store::Reading> configuration =
+        QtConcurrent::run([path = qv::Store::defaultPath()] { return qv::Store::read(path); });
     QApplication app(argc, argv);
     // The programs opened from the desktop choose their platform themselves.
     if (viaXwayland)
@@ -419,15 +428,13 @@ int runWithGui(int argc, char** argv)
     // error or the help ends the process.
     QFuture<void> fonts = QtConcurrent::run([] { QFontDatabase::families(); });
     const auto fontsRead = qScopeGuard([&fonts] { fonts.waitForFinished(); });
-    setIdentity();
     QGuiApplication::setApplicationDisplayName(QLatin1String(qv::buildinfo::kDisplayName));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlewick.qvx"));
     QApplication::setQuitOnLastWindowClosed(false);
     installQuitOnSignals(app);
     followWindowsColorScheme();
     qv::installIconFallback();
-    logMigration();
-    Session session(app, [&fonts] { fonts.waitForFinished(); });
+    Session session(app, [&fonts] { fonts.waitForFinished(); }, configuration.result());
     const Cli& cli = *session.cli;
 
     qv::SingleInstance guard;

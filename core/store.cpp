@@ -85,46 +85,71 @@ std::optional<Document> Store::loadable(Document doc, QString reason, QString* e
     return doc;
 }
 
-bool Store::load(QString* error)
+Store::Reading Store::read(const QString& path)
 {
+    Reading reading;
     QByteArray data;
     QString readError;
-    QString reason;
-    switch (fileio::readRegular(m_path, kMaxFileSize, &data, &readError)) {
+    switch (fileio::readRegular(path, kMaxFileSize, &data, &readError)) {
     case fileio::ReadResult::Missing:
+        return reading;
+    case fileio::ReadResult::NotRegular:
+    case fileio::ReadResult::Failed:
+        reading.kind = Reading::Unreadable;
+        reading.reason = readError;
+        return reading;
+    case fileio::ReadResult::TooLarge:
+        reading.kind = Reading::Damaged;
+        reading.reason = tr("el archivo es demasiado grande");
+        return reading;
+    case fileio::ReadResult::Ok:
+        break;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(data, &parseError);
+    data.clear();
+    reading.kind = Reading::Damaged;
+    if (parseError.error != QJsonParseError::NoError) {
+        reading.reason = parseError.errorString();
+    } else if (!json.isObject()) {
+        reading.reason = tr("el contenido no es un objeto JSON");
+    } else {
+        QString docError;
+        Document doc = Document::fromJson(json.object(), &docError);
+        if (docError.isEmpty()) {
+            reading.kind = Reading::Read;
+            reading.doc = std::move(doc);
+        } else {
+            reading.reason = docError;
+        }
+    }
+    return reading;
+}
+
+bool Store::load(QString* error)
+{
+    return adopt(read(m_path), error);
+}
+
+bool Store::adopt(Reading reading, QString* error)
+{
+    switch (reading.kind) {
+    case Reading::Missing:
         m_doc = Document();
         m_keepFile = false;
         return true;
-    case fileio::ReadResult::NotRegular:
-    case fileio::ReadResult::Failed:
+    case Reading::Read:
+        m_doc = std::move(reading.doc);
+        m_keepFile = false;
+        return true;
+    case Reading::Unreadable:
         // Left where it is; saveNow sets it aside before it writes.
         if (error)
-            *error = readError;
+            *error = reading.reason;
         m_keepFile = true;
         return false;
-    case fileio::ReadResult::TooLarge:
-        reason = tr("el archivo es demasiado grande");
+    case Reading::Damaged:
         break;
-    case fileio::ReadResult::Ok: {
-        QJsonParseError parseError;
-        const QJsonDocument json = QJsonDocument::fromJson(data, &parseError);
-        data.clear();
-        if (parseError.error != QJsonParseError::NoError) {
-            reason = parseError.errorString();
-        } else if (!json.isObject()) {
-            reason = tr("el contenido no es un objeto JSON");
-        } else {
-            QString docError;
-            Document doc = Document::fromJson(json.object(), &docError);
-            if (docError.isEmpty()) {
-                m_doc = std::move(doc);
-                m_keepFile = false;
-                return true;
-            }
-            reason = docError;
-        }
-        break;
-    }
     }
 
     m_doc = Document();
@@ -133,9 +158,9 @@ bool Store::load(QString* error)
     m_keepFile = aside.isEmpty();
     if (error) {
         *error = aside.isEmpty()
-            ? reason + QStringLiteral(" — ")
+            ? reading.reason + QStringLiteral(" — ")
                 + tr("no se pudo apartar el archivo (%1); se conserva sin cambios").arg(moveError)
-            : reason + QStringLiteral(" \u2192 ") + aside;
+            : reading.reason + QStringLiteral(" \u2192 ") + aside;
     }
     return false;
 }

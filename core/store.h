@@ -40,9 +40,22 @@ public:
     Document& doc() { return m_doc; }
     const Document& doc() const { return m_doc; }
 
+    // What the file at a path holds, read and checked but not yet acted on:
+    // reading changes no file and touches no store, so it can run on any
+    // thread (the program reads its file while the GUI starts).
+    struct Reading {
+        enum Kind { Missing, Unreadable, Damaged, Read };
+        Kind kind = Missing;
+        Document doc;    // Read
+        QString reason;  // Unreadable: the system's error; Damaged: what is wrong
+    };
+    static Reading read(const QString& path);
+
     // True for a missing file (defaults) or a file read; false with a reason
     // otherwise (the file unreadable, or damaged and set aside).
     bool load(QString* error);
+    // As load, with the reading of this store's path already made.
+    bool adopt(Reading reading, QString* error);
     // Writes now and cancels a pending save; false with the error text. A
     // document over the load limit is not written: the file keeps its
     // former content.

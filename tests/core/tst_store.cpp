@@ -48,6 +48,8 @@ private slots:
     void destructorWritesPendingChange();
     void damagedFilesAreSetAside_data();
     void damagedFilesAreSetAside();
+    void readingActsOnNoFile_data();
+    void readingActsOnNoFile();
     void setAsideNameIsUnique();
     void unreadableFileIsNeverOverwritten();
     void fileThatCannotBeMovedIsKept();
@@ -209,6 +211,49 @@ void TestStore::damagedFilesAreSetAside()
     QVERIFY(store.saveNow(nullptr));
     QVERIFY(Store(m_path).load(nullptr));
     QCOMPARE(qvtest::readFile(asidePath), content);
+}
+
+void TestStore::readingActsOnNoFile_data()
+{
+    QTest::addColumn<QByteArray>("content");  // empty: a folder at the path
+    QTest::addColumn<int>("kind");
+    QTest::newRow("good") << QByteArray(R"({"version": 1, "fences": [{"id": "a", "title": "Uno"}]})")
+                          << int(Store::Reading::Read);
+    QTest::newRow("lone brace") << QByteArray("{") << int(Store::Reading::Damaged);
+    QTest::newRow("newer version") << QByteArray(R"({"version": 7})") << int(Store::Reading::Damaged);
+    QTest::newRow("folder") << QByteArray() << int(Store::Reading::Unreadable);
+}
+
+void TestStore::readingActsOnNoFile()
+{
+    // The program reads its file on another thread while the GUI starts:
+    // only the store that adopts the reading may move the file aside.
+    QFETCH(QByteArray, content);
+    QFETCH(int, kind);
+    const QString dir = QFileInfo(m_path).path();
+    QDir().mkpath(dir);
+    if (content.isEmpty())
+        QVERIFY(QDir().mkpath(m_path));
+    else
+        qvtest::writeFile(m_path, content);
+
+    Store::Reading reading = Store::read(m_path);
+    QCOMPARE(int(reading.kind), kind);
+    QVERIFY(asideFiles(dir).isEmpty());
+    if (!content.isEmpty())
+        QCOMPARE(qvtest::readFile(m_path), content);
+
+    // Adopted, it does what load does.
+    Store adopted(m_path);
+    QString adoptError;
+    const bool adoptedOk = adopted.adopt(std::move(reading), &adoptError);
+    QCOMPARE(adoptedOk, kind == Store::Reading::Read);
+    QCOMPARE(asideFiles(dir).size(), kind == Store::Reading::Damaged ? 1 : 0);
+    QCOMPARE(adopted.keepsUnreadFile(), kind == Store::Reading::Unreadable);
+    if (kind == Store::Reading::Read) {
+        QCOMPARE(adopted.doc().fences.size(), 1);
+        QCOMPARE(adopted.doc().fences.first().title, QStringLiteral("Uno"));
+    }
 }
 
 void TestStore::setAsideNameIsUnique()
