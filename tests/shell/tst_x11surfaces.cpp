@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
@@ -55,6 +56,8 @@ private slots:
     void peekOffLeavesTheSurface();
     void desktopBackendWithoutShell();
     void staysAboveADesktopMappedLater();
+    void desktopTypeUnlessKWin_data();
+    void desktopTypeUnlessKWin();
 };
 
 void TestX11Surfaces::init()
@@ -190,6 +193,37 @@ void TestX11Surfaces::staysAboveADesktopMappedLater()
     const QString surfaceId = QString::number(surface.winId());
     QTRY_VERIFY_WITH_TIMEOUT(clientStacking().contains(otherId), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(clientStacking().indexOf(surfaceId) > clientStacking().indexOf(otherId), 10000);
+}
+
+// KWin paints a desktop-type window opaque over black, whatever its alpha:
+// there the surface keeps only the below state, elsewhere both.
+void TestX11Surfaces::desktopTypeUnlessKWin_data()
+{
+    QTest::addColumn<QByteArray>("manager");
+    QTest::addColumn<bool>("desktopType");
+    QTest::newRow("xfwm4") << QByteArray("Xfwm4") << true;
+    QTest::newRow("openbox") << QByteArray("Openbox") << true;
+    QTest::newRow("KWin") << QByteArray("KWin") << false;
+}
+
+void TestX11Surfaces::desktopTypeUnlessKWin()
+{
+    QFETCH(QByteArray, manager);
+    QFETCH(bool, desktopType);
+    platform::testing::setX11ManagerName(manager);
+    const auto noManager = qScopeGuard([] { platform::testing::setX11ManagerName(QByteArray()); });
+    QWidget surface;
+    surface.setAttribute(Qt::WA_TranslucentBackground);
+    surface.setGeometry(0, 0, 400, 300);
+    surface.winId();
+    platform::setDesktopLayer(surface.windowHandle(), true);
+    const QStringList types = platform::testing::x11WindowTypes(surface.windowHandle());
+    QCOMPARE(types.value(0) == QLatin1String("_NET_WM_WINDOW_TYPE_DESKTOP"), desktopType);
+    QVERIFY(!desktopType || types.count(QStringLiteral("_NET_WM_WINDOW_TYPE_DESKTOP")) == 1);
+    QVERIFY(desktopType || !types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DESKTOP")));
+    const QStringList states = platform::testing::x11WindowStates(surface.windowHandle());
+    QVERIFY2(states.contains(QStringLiteral("_NET_WM_STATE_BELOW")), qPrintable(states.join(u' ')));
+    QVERIFY(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
 }
 
 int main(int argc, char* argv[])
