@@ -61,6 +61,34 @@ void setX11ManagerName(const QByteArray& name)
     xcb_flush(c);
 }
 
+void setX11DesktopProgram(const QByteArray& windowClass)
+{
+    static QWindow* program = nullptr;
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_window_t root = rootWindow(c);
+    const xcb_atom_t clients = xcb::atom(c, "_NET_CLIENT_LIST");
+    delete program;
+    program = nullptr;
+    if (windowClass.isEmpty()) {
+        xcb_delete_property(c, root, clients);
+        xcb_flush(c);
+        return;
+    }
+    program = new QWindow;
+    program->create();
+    const auto w = xcb_window_t(program->winId());
+    const QByteArray both = windowClass + '\0' + windowClass + '\0';
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        std::uint32_t(both.size()), both.constData());
+    const xcb_atom_t desktop = xcb::atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, xcb::atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                        &desktop);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, clients, XCB_ATOM_WINDOW, 32, 1, &w);
+    xcb_flush(c);
+}
+
 QStringList x11AtomList(QWindow* window, const char* property)
 {
     QStringList names;

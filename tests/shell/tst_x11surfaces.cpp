@@ -2,6 +2,7 @@
 // and skips when that is not installed.
 #include "platform/desktoplayer.h"
 #include "platform/testing/x11window.h"
+#include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
@@ -58,6 +59,8 @@ private slots:
     void staysAboveADesktopMappedLater();
     void desktopTypeUnlessKWin_data();
     void desktopTypeUnlessKWin();
+    void desktopToldByTheScreen_data();
+    void desktopToldByTheScreen();
 };
 
 void TestX11Surfaces::init()
@@ -224,6 +227,56 @@ void TestX11Surfaces::desktopTypeUnlessKWin()
     const QStringList states = platform::testing::x11WindowStates(surface.windowHandle());
     QVERIFY2(states.contains(QStringLiteral("_NET_WM_STATE_BELOW")), qPrintable(states.join(u' ')));
     QVERIFY(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+}
+
+// A session that names no desktop (a plain startx): the desktop program on
+// the screen tells which desktop runs, else the window manager's name.
+void TestX11Surfaces::desktopToldByTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("session");  // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QByteArray>("manager");
+    QTest::addColumn<QByteArray>("program");  // the desktop window's class
+    QTest::addColumn<QString>("id");
+    QTest::newRow("xfwm4") << QByteArray() << QByteArray("Xfwm4") << QByteArray() << "xfce";
+    QTest::newRow("GNOME Shell") << QByteArray() << QByteArray("GNOME Shell") << QByteArray() << "gnome";
+    QTest::newRow("muffin") << QByteArray() << QByteArray("Mutter (Muffin)") << QByteArray() << "cinnamon";
+    QTest::newRow("marco") << QByteArray() << QByteArray("Marco") << QByteArray() << "mate";
+    QTest::newRow("openbox with xfdesktop") << QByteArray() << QByteArray("Openbox") << QByteArray("xfdesktop") << "xfce";
+    QTest::newRow("openbox with nemo-desktop") << QByteArray() << QByteArray("Openbox") << QByteArray("nemo-desktop")
+                                               << "cinnamon";
+    QTest::newRow("openbox with caja") << QByteArray() << QByteArray("Openbox") << QByteArray("caja") << "mate";
+    QTest::newRow("KWin with plasmashell") << QByteArray() << QByteArray("KWin") << QByteArray("plasmashell")
+                                           << "plasma";
+    QTest::newRow("KWin with xfdesktop") << QByteArray() << QByteArray("KWin") << QByteArray("xfdesktop") << "xfce";
+    // KWin alone draws no icons; nor does another program's desktop window.
+    QTest::newRow("KWin alone") << QByteArray() << QByteArray("KWin") << QByteArray() << "windows";
+    QTest::newRow("openbox with another program") << QByteArray() << QByteArray("Openbox") << QByteArray("feh")
+                                                  << "windows";
+    QTest::newRow("no window manager") << QByteArray() << QByteArray() << QByteArray() << "windows";
+    QTest::newRow("an unknown session") << QByteArray("openbox") << QByteArray("Xfwm4") << QByteArray() << "xfce";
+    // What the session says comes first.
+    QTest::newRow("the session says") << QByteArray("XFCE") << QByteArray("KWin") << QByteArray("plasmashell")
+                                      << "xfce";
+}
+
+void TestX11Surfaces::desktopToldByTheScreen()
+{
+    QFETCH(QByteArray, session);
+    QFETCH(QByteArray, manager);
+    QFETCH(QByteArray, program);
+    QFETCH(QString, id);
+    platform::testing::setX11ManagerName(manager);
+    platform::testing::setX11DesktopProgram(program);
+    if (session.isEmpty())
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    else
+        qputenv("XDG_CURRENT_DESKTOP", session);
+    const auto restore = qScopeGuard([] {
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        platform::testing::setX11ManagerName(QByteArray());
+        platform::testing::setX11DesktopProgram(QByteArray());
+    });
+    QCOMPARE(NativeDesktop::detect()->id(), id);
 }
 
 int main(int argc, char* argv[])
