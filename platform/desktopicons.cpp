@@ -2,6 +2,7 @@
 
 #include "platform/base/iconrestore.h"
 #include "platform/base/statedir.h"
+#include "platform/desktopprograms.h"
 #include "platform/gsettings.h"
 #include "platform/keyfile.h"
 #include "platform/logging.h"
@@ -224,7 +225,8 @@ RunningDesktop runningDesktop()
         return RunningDesktop::Plasma;
     if (desktopNamed(names, "GNOME") || desktopNamed(names, "ubuntu"))
         return RunningDesktop::Gnome;
-    return RunningDesktop::Other;
+    // A session that names no known desktop (a plain startx): what runs.
+    return desktopOnScreen();
 }
 
 DesktopIcons desktopIcons(RunningDesktop desktop)

@@ -21,7 +21,8 @@ namespace qv::platform {
 
 enum class RunningDesktop { Other, Xfce, Gnome, Cinnamon, Mate, Plasma };
 
-// The session's desktop, from XDG_CURRENT_DESKTOP.
+// The session's desktop, from XDG_CURRENT_DESKTOP; when that names no
+// known one, from the desktop program or window manager on the screen.
 RunningDesktop runningDesktop();
 
 enum class DesktopIcons {

@@ -128,6 +128,15 @@ void sendStateMessage(xcb_connection_t* c, xcb_window_t root, xcb_window_t w, xc
                    reinterpret_cast<const char*>(&event));
 }
 
+// KWin paints a window of the desktop type as the screen's opaque
+// background: over black, hiding every other desktop window below it,
+// whatever its alpha. There the surface stays a window kept below, which
+// KWin blends over the desktop program's window and keeps above it.
+bool desktopTypeOpaque(xcb_connection_t* c, xcb_window_t root)
+{
+    return xcb::managerName(c, root) == "KWin";
+}
+
 void apply(QWindow* window, bool on)
 {
     xcb_connection_t* c = connection();
@@ -148,11 +157,12 @@ void apply(QWindow* window, bool on)
 
     // The type is read when the window is mapped; Qt writes it again on
     // every X window it makes from then on.
-    if (on)
+    const bool typed = on && !desktopTypeOpaque(c, root);
+    if (typed)
         window->setProperty(kQtWindowTypeProperty, kQtDesktopType);
     else
         window->setProperty(kQtWindowTypeProperty, QVariant());
-    editAtomList(c, w, type, {desktop}, on, true);
+    editAtomList(c, w, type, {desktop}, typed, true);
 
     // The property is the client's before the map and the manager's after it;
     // with no manager nobody else keeps it, nor stacks the window: it goes to

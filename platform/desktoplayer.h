@@ -10,7 +10,10 @@
 // The desktop type, not only the below state: some window managers lift a
 // frameless window that covers the whole monitor above every other one
 // while it has the focus (taken for an old-style full-screen window), and
-// the surfaces take the focus for renaming and deleting.
+// the surfaces take the focus for renaming and deleting. Under KWin, which
+// paints a desktop-type window opaque over black (nothing of a desktop
+// program's window below it shows through), the window keeps only the below
+// state: KWin neither lifts it nor lets it fall under the desktop program.
 //
 // The state follows the Qt window: every native window Qt makes for it
 // later gets it too, before it is mapped where Qt lets us see that (a

@@ -61,4 +61,21 @@ bool managerRuns(xcb_connection_t* c, xcb_window_t root)
     return child != 0 && windowProperty(c, child, check) == child;
 }
 
+QByteArray managerName(xcb_connection_t* c, xcb_window_t root)
+{
+    constexpr std::uint32_t kMaxNameWords = 64;
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK", true);
+    const xcb_atom_t name = atom(c, "_NET_WM_NAME", true);
+    const xcb_atom_t utf8 = atom(c, "UTF8_STRING", true);
+    if (!check || !name || !utf8 || !managerRuns(c, root))
+        return QByteArray();
+    const xcb_window_t child = windowProperty(c, root, check);
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, child, name, utf8, 0, kMaxNameWords), nullptr));
+    if (!reply || reply->type != utf8 || reply->format != 8)
+        return QByteArray();
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
 }  // namespace qv::platform::xcb

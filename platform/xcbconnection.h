@@ -6,6 +6,8 @@
 
 #include <xcb/xcb.h>
 
+#include <QByteArray>
+
 #include <cstdlib>
 #include <memory>
 
@@ -36,5 +38,9 @@ xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop
 // An EWMH window manager runs: the root's check window names itself (a stale
 // one left by a manager that ended does not).
 bool managerRuns(xcb_connection_t* c, xcb_window_t root);
+// The running window manager's name as its check window gives it
+// (_NET_WM_NAME, UTF-8, at most 256 bytes); empty when none runs or it
+// names itself nowhere.
+QByteArray managerName(xcb_connection_t* c, xcb_window_t root);
 
 }  // namespace qv::platform::xcb

@@ -28,11 +28,74 @@ constexpr int kShapeInput = 2;
 
 QStringList x11WindowStates(QWindow* window)
 {
+    return x11AtomList(window, "_NET_WM_STATE");
+}
+
+QStringList x11WindowTypes(QWindow* window)
+{
+    return x11AtomList(window, "_NET_WM_WINDOW_TYPE");
+}
+
+void setX11ManagerName(const QByteArray& name)
+{
+    static QWindow* check = nullptr;
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_window_t root = rootWindow(c);
+    const xcb_atom_t property = xcb::atom(c, "_NET_SUPPORTING_WM_CHECK");
+    if (name.isEmpty()) {
+        xcb_delete_property(c, root, property);
+        xcb_flush(c);
+        return;
+    }
+    if (!check) {
+        check = new QWindow;
+        check->create();
+    }
+    const auto w = xcb_window_t(check->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, XCB_ATOM_WINDOW, 32, 1, &w);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, xcb::atom(c, "_NET_WM_NAME"), xcb::atom(c, "UTF8_STRING"), 8,
+                        std::uint32_t(name.size()), name.constData());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, property, XCB_ATOM_WINDOW, 32, 1, &w);
+    xcb_flush(c);
+}
+
+void setX11DesktopProgram(const QByteArray& windowClass)
+{
+    static QWindow* program = nullptr;
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_window_t root = rootWindow(c);
+    const xcb_atom_t clients = xcb::atom(c, "_NET_CLIENT_LIST");
+    delete program;
+    program = nullptr;
+    if (windowClass.isEmpty()) {
+        xcb_delete_property(c, root, clients);
+        xcb_flush(c);
+        return;
+    }
+    program = new QWindow;
+    program->create();
+    const auto w = xcb_window_t(program->winId());
+    const QByteArray both = windowClass + '\0' + windowClass + '\0';
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        std::uint32_t(both.size()), both.constData());
+    const xcb_atom_t desktop = xcb::atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, xcb::atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                        &desktop);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, clients, XCB_ATOM_WINDOW, 32, 1, &w);
+    xcb_flush(c);
+}
+
+QStringList x11AtomList(QWindow* window, const char* property)
+{
     QStringList names;
     xcb_connection_t* c = connection();
     if (!c || !window || !window->handle())
         return names;
-    const xcb_atom_t state = xcb::atom(c, "_NET_WM_STATE", true);
+    const xcb_atom_t state = xcb::atom(c, property, true);
     if (state == XCB_ATOM_NONE)
         return names;
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(

@@ -2,12 +2,14 @@
 // and skips when that is not installed.
 #include "platform/desktoplayer.h"
 #include "platform/testing/x11window.h"
+#include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
@@ -55,6 +57,10 @@ private slots:
     void peekOffLeavesTheSurface();
     void desktopBackendWithoutShell();
     void staysAboveADesktopMappedLater();
+    void desktopTypeUnlessKWin_data();
+    void desktopTypeUnlessKWin();
+    void desktopToldByTheScreen_data();
+    void desktopToldByTheScreen();
 };
 
 void TestX11Surfaces::init()
@@ -190,6 +196,87 @@ void TestX11Surfaces::staysAboveADesktopMappedLater()
     const QString surfaceId = QString::number(surface.winId());
     QTRY_VERIFY_WITH_TIMEOUT(clientStacking().contains(otherId), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(clientStacking().indexOf(surfaceId) > clientStacking().indexOf(otherId), 10000);
+}
+
+// KWin paints a desktop-type window opaque over black, whatever its alpha:
+// there the surface keeps only the below state, elsewhere both.
+void TestX11Surfaces::desktopTypeUnlessKWin_data()
+{
+    QTest::addColumn<QByteArray>("manager");
+    QTest::addColumn<bool>("desktopType");
+    QTest::newRow("xfwm4") << QByteArray("Xfwm4") << true;
+    QTest::newRow("openbox") << QByteArray("Openbox") << true;
+    QTest::newRow("KWin") << QByteArray("KWin") << false;
+}
+
+void TestX11Surfaces::desktopTypeUnlessKWin()
+{
+    QFETCH(QByteArray, manager);
+    QFETCH(bool, desktopType);
+    platform::testing::setX11ManagerName(manager);
+    const auto noManager = qScopeGuard([] { platform::testing::setX11ManagerName(QByteArray()); });
+    QWidget surface;
+    surface.setAttribute(Qt::WA_TranslucentBackground);
+    surface.setGeometry(0, 0, 400, 300);
+    surface.winId();
+    platform::setDesktopLayer(surface.windowHandle(), true);
+    const QStringList types = platform::testing::x11WindowTypes(surface.windowHandle());
+    QCOMPARE(types.value(0) == QLatin1String("_NET_WM_WINDOW_TYPE_DESKTOP"), desktopType);
+    QVERIFY(!desktopType || types.count(QStringLiteral("_NET_WM_WINDOW_TYPE_DESKTOP")) == 1);
+    QVERIFY(desktopType || !types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DESKTOP")));
+    const QStringList states = platform::testing::x11WindowStates(surface.windowHandle());
+    QVERIFY2(states.contains(QStringLiteral("_NET_WM_STATE_BELOW")), qPrintable(states.join(u' ')));
+    QVERIFY(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+}
+
+// A session that names no desktop (a plain startx): the desktop program on
+// the screen tells which desktop runs, else the window manager's name.
+void TestX11Surfaces::desktopToldByTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("session");  // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QByteArray>("manager");
+    QTest::addColumn<QByteArray>("program");  // the desktop window's class
+    QTest::addColumn<QString>("id");
+    QTest::newRow("xfwm4") << QByteArray() << QByteArray("Xfwm4") << QByteArray() << "xfce";
+    QTest::newRow("GNOME Shell") << QByteArray() << QByteArray("GNOME Shell") << QByteArray() << "gnome";
+    QTest::newRow("muffin") << QByteArray() << QByteArray("Mutter (Muffin)") << QByteArray() << "cinnamon";
+    QTest::newRow("marco") << QByteArray() << QByteArray("Marco") << QByteArray() << "mate";
+    QTest::newRow("openbox with xfdesktop") << QByteArray() << QByteArray("Openbox") << QByteArray("xfdesktop") << "xfce";
+    QTest::newRow("openbox with nemo-desktop") << QByteArray() << QByteArray("Openbox") << QByteArray("nemo-desktop")
+                                               << "cinnamon";
+    QTest::newRow("openbox with caja") << QByteArray() << QByteArray("Openbox") << QByteArray("caja") << "mate";
+    QTest::newRow("KWin with plasmashell") << QByteArray() << QByteArray("KWin") << QByteArray("plasmashell")
+                                           << "plasma";
+    QTest::newRow("KWin with xfdesktop") << QByteArray() << QByteArray("KWin") << QByteArray("xfdesktop") << "xfce";
+    // KWin alone draws no icons; nor does another program's desktop window.
+    QTest::newRow("KWin alone") << QByteArray() << QByteArray("KWin") << QByteArray() << "windows";
+    QTest::newRow("openbox with another program") << QByteArray() << QByteArray("Openbox") << QByteArray("feh")
+                                                  << "windows";
+    QTest::newRow("no window manager") << QByteArray() << QByteArray() << QByteArray() << "windows";
+    QTest::newRow("an unknown session") << QByteArray("openbox") << QByteArray("Xfwm4") << QByteArray() << "xfce";
+    // What the session says comes first.
+    QTest::newRow("the session says") << QByteArray("XFCE") << QByteArray("KWin") << QByteArray("plasmashell")
+                                      << "xfce";
+}
+
+void TestX11Surfaces::desktopToldByTheScreen()
+{
+    QFETCH(QByteArray, session);
+    QFETCH(QByteArray, manager);
+    QFETCH(QByteArray, program);
+    QFETCH(QString, id);
+    platform::testing::setX11ManagerName(manager);
+    platform::testing::setX11DesktopProgram(program);
+    if (session.isEmpty())
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    else
+        qputenv("XDG_CURRENT_DESKTOP", session);
+    const auto restore = qScopeGuard([] {
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        platform::testing::setX11ManagerName(QByteArray());
+        platform::testing::setX11DesktopProgram(QByteArray());
+    });
+    QCOMPARE(NativeDesktop::detect()->id(), id);
 }
 
 int main(int argc, char* argv[])
