@@ -232,6 +232,9 @@ private:
     bool photograph(const QString& name, const std::function<bool()>& ready, int timeoutMs = 20000);
     void keep(const QString& name);
     bool waitForConfig(const std::function<bool(const QJsonObject&)>& ready, int timeoutMs = 20000);
+    // A double click at `p`, taken again while `done` (which waits for its
+    // effect) says it came to nothing.
+    bool doubleClickUntil(const QPoint& p, const std::function<bool()>& done);
     // Whether a menu (light, unlike the desktop and the fences) shows at
     // one of the corners beside the point where it was opened.
     bool menuBeside(const QPoint& p) const;
@@ -374,6 +377,22 @@ bool TestUserJourneyXvfb::waitForConfig(const std::function<bool(const QJsonObje
             return ready(m_config);
         },
         qvtest::scaled(timeoutMs));
+}
+
+bool TestUserJourneyXvfb::doubleClickUntil(const QPoint& p, const std::function<bool()>& done)
+{
+    // The program sees a double click when the X server stamps the second
+    // press within the double-click interval of the first; on a busy machine
+    // xdotool or the server can be held up between the two, and the program
+    // sees two single clicks, which change nothing here.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!m_x.doubleClick(p))
+            return false;
+        if (done())
+            return true;
+        qInfo("no effect of the double click at %d,%d; again", p.x(), p.y());
+    }
+    return false;
 }
 
 bool TestUserJourneyXvfb::menuBeside(const QPoint& p) const
@@ -661,10 +680,11 @@ void TestUserJourneyXvfb::drawMoveRollAndRenameAFence()
 
     // Rolled up by a double click on its title; the pointer then leaves it.
     const QPoint title = moved.topLeft() + QPoint(moved.width() / 2, 12);
-    QVERIFY(m_x.doubleClick(title));
-    QVERIFY(waitForConfig([](const QJsonObject& c) {
-        const std::optional<StoredFence> f = fenceTitled(c, QStringLiteral("Trabajo"));
-        return f && f->rolledUp;
+    QVERIFY(doubleClickUntil(title, [this] {
+        return waitForConfig([](const QJsonObject& c) {
+            const std::optional<StoredFence> f = fenceTitled(c, QStringLiteral("Trabajo"));
+            return f && f->rolledUp;
+        });
     }));
     QVERIFY(m_x.moveTo(kEmptySpot));
     QVERIFY(photograph(QStringLiteral("rolled-up"), [&] { return fenceOnScreen(m_image, moved, true); }));
@@ -851,10 +871,10 @@ void TestUserJourneyXvfb::quickHideAndPeek()
         return true;
     };
     QVERIFY(photograph(QStringLiteral("before"), allShown));
-    QVERIFY(m_x.doubleClick(kEmptySpot2));
-    QVERIFY2(photograph(QStringLiteral("hidden"), allGone), "quick hide left fences on the screen");
-    QVERIFY(m_x.doubleClick(kEmptySpot2));
-    QVERIFY2(photograph(QStringLiteral("shown-again"), allShown), "the fences did not come back");
+    QVERIFY2(doubleClickUntil(kEmptySpot2, [&] { return photograph(QStringLiteral("hidden"), allGone); }),
+             "quick hide left fences on the screen");
+    QVERIFY2(doubleClickUntil(kEmptySpot2, [&] { return photograph(QStringLiteral("shown-again"), allShown); }),
+             "the fences did not come back");
 
     // The peek darkens the empty desktop behind the fences, which stay.
     auto peeking = [&] {

@@ -171,10 +171,12 @@ inline std::unique_ptr<qv::Store> freshStore()
 }
 
 // The desktop folder is read in the background; a test that is not about
-// that reads it again and waits for the result.
+// that reads it again and waits for the result. Said aloud when it never
+// came: whatever fails next would not say why.
 inline void listDesktopNow(qv::Controller& c)
 {
-    rescanNow(*c.desktopSource());
+    if (!rescanNow(*c.desktopSource()))
+        qWarning("the desktop folder was not listed in time");
 }
 
 }  // namespace qvtest

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "desktop/desktopfolder.h"
+#include "tests/common/timers.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,11 +12,12 @@
 namespace qvtest {
 
 // Lists the source again and runs the event loop until no listing runs or
-// waits to run; false when that takes over ten seconds.
+// waits to run; false when that takes over ten seconds on a quiet machine
+// (longer by the load).
 inline bool rescanNow(qv::DesktopFolder& source)
 {
     source.rescan();
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(scaled(10000));
     while (!source.isSettled() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     return source.isSettled();
