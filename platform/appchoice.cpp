@@ -4,6 +4,7 @@
 #include "platform/filenames.h"
 #include "platform/fileurls.h"
 #include "platform/keyfile.h"
+#include "platform/mimeapps.h"
 #include "platform/logging.h"
 
 #include <QDir>
@@ -28,35 +29,6 @@ constexpr int kMaxArguments = 1000;
 QString terminalEmulator()
 {
     return QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
-}
-
-QStringList idsOf(const QString& value)
-{
-    QStringList ids;
-    for (const QString& id : value.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (!id.trimmed().isEmpty())
-            ids << id.trimmed();
-    }
-    return ids;
-}
-
-// The "mimeapps.list" files, most important first.
-QStringList mimeappsFiles()
-{
-    QStringList desktops;
-    for (const QString& d : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        desktops << d.toLower();
-    QStringList files;
-    const auto addFrom = [&](const QString& dir) {
-        for (const QString& d : desktops)
-            files << dir + QLatin1Char('/') + d + QStringLiteral("-mimeapps.list");
-        files << dir + QStringLiteral("/mimeapps.list");
-    };
-    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
-        addFrom(dir);
-    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        addFrom(dir + QStringLiteral("/applications"));
-    return files;
 }
 
 // A value of the main group in the interface language where there is one.
@@ -87,6 +59,7 @@ QHash<QString, Entry> installedEntries()
 {
     QHash<QString, Entry> entries;
     int seen = 0;
+    const bool haveTerminal = !terminalEmulator().isEmpty();
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QString dir = data + QStringLiteral("/applications");
         QDirIterator it(dir, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
@@ -120,9 +93,9 @@ QHash<QString, Entry> installedEntries()
             // Without a terminal such a program would start unseen.
             const bool runnable = (tryExec.isEmpty() || !QStandardPaths::findExecutable(tryExec).isEmpty())
                 && !command.isEmpty() && !QStandardPaths::findExecutable(command.constFirst()).isEmpty()
-                && (!entry.app.terminal || !terminalEmulator().isEmpty());
+                && (!entry.app.terminal || haveTerminal);
             if (runnable && !entry.app.name.isEmpty())
-                entry.types = idsOf(file->value(group, QStringLiteral("MimeType")));
+                entry.types = mimeapps::ids(file->value(group, QStringLiteral("MimeType")));
             entries.insert(id, entry);
         }
     }
@@ -284,24 +257,20 @@ QList<InstalledApp> applicationsFor(const QString& path, QString* mimeType)
         const auto it = entries.constFind(id);
         return it != entries.cend() && !it->app.name.isEmpty();
     };
-    QList<KeyFile> lists;
-    for (const QString& file : mimeappsFiles()) {
-        if (std::optional<KeyFile> list = KeyFile::load(file))
-            lists << *list;
-    }
+    const QList<KeyFile> lists = mimeapps::lists();
     QSet<QString> removed;
     QStringList defaults;
     QStringList added;
     for (const KeyFile& list : std::as_const(lists)) {
         for (const QString& name : std::as_const(chain)) {
-            for (const QString& id : idsOf(list.value(QStringLiteral("Removed Associations"), name)))
+            for (const QString& id : mimeapps::ids(list.value(QStringLiteral("Removed Associations"), name)))
                 removed.insert(id);
         }
     }
     for (const QString& name : std::as_const(chain)) {
         for (const KeyFile& list : std::as_const(lists)) {
-            defaults += idsOf(list.value(QStringLiteral("Default Applications"), name));
-            added += idsOf(list.value(QStringLiteral("Added Associations"), name));
+            defaults += mimeapps::ids(list.value(QStringLiteral("Default Applications"), name));
+            added += mimeapps::ids(list.value(QStringLiteral("Added Associations"), name));
         }
     }
 

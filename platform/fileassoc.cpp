@@ -1,6 +1,7 @@
 #include "platform/fileassoc.h"
 
 #include "platform/keyfile.h"
+#include "platform/mimeapps.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -12,34 +13,6 @@
 namespace qv::platform {
 
 namespace {
-
-QStringList idsOf(const QString& value)
-{
-    QStringList ids = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (QString& id : ids)
-        id = id.trimmed();
-    ids.removeAll(QString());
-    return ids;
-}
-
-// The "mimeapps.list" files, most important first.
-QStringList mimeappsFiles()
-{
-    QStringList desktops;
-    for (const QString& d : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        desktops << d.toLower();
-    QStringList files;
-    const auto addFrom = [&](const QString& dir) {
-        for (const QString& d : desktops)
-            files << dir + QLatin1Char('/') + d + QStringLiteral("-mimeapps.list");
-        files << dir + QStringLiteral("/mimeapps.list");
-    };
-    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
-        addFrom(dir);
-    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        addFrom(dir + QStringLiteral("/applications"));
-    return files;
-}
 
 QStringList applicationDirs()
 {
@@ -96,12 +69,7 @@ QString defaultApplication(const QString& suffix)
     }
 
     const QStringList appDirs = applicationDirs();
-    // Files that are missing, too big or not regular files are passed over.
-    QList<KeyFile> lists;
-    for (const QString& path : mimeappsFiles()) {
-        if (std::optional<KeyFile> file = KeyFile::load(path))
-            lists << *file;
-    }
+    const QList<KeyFile> lists = mimeapps::lists();
     QList<KeyFile> caches;
     for (const QString& dir : appDirs) {
         if (std::optional<KeyFile> file = KeyFile::load(dir + QStringLiteral("/mimeinfo.cache")))
@@ -119,14 +87,14 @@ QString defaultApplication(const QString& suffix)
         QSet<QString> removed;
         for (const KeyFile& list : lists) {
             for (const QString& name : aliases) {
-                for (const QString& id : idsOf(list.value(QStringLiteral("Removed Associations"), name)))
+                for (const QString& id : mimeapps::ids(list.value(QStringLiteral("Removed Associations"), name)))
                     removed.insert(id);
             }
         }
         for (const QString& group : {QStringLiteral("Default Applications"), QStringLiteral("Added Associations")}) {
             for (const KeyFile& list : lists) {
                 for (const QString& name : aliases) {
-                    const QString id = firstUsable(idsOf(list.value(group, name)), removed);
+                    const QString id = firstUsable(mimeapps::ids(list.value(group, name)), removed);
                     if (!id.isEmpty())
                         return id;
                 }
@@ -134,7 +102,7 @@ QString defaultApplication(const QString& suffix)
         }
         for (const KeyFile& cache : caches) {
             for (const QString& name : aliases) {
-                const QString id = firstUsable(idsOf(cache.value(QStringLiteral("MIME Cache"), name)), removed);
+                const QString id = firstUsable(mimeapps::ids(cache.value(QStringLiteral("MIME Cache"), name)), removed);
                 if (!id.isEmpty())
                     return id;
             }
