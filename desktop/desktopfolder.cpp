@@ -145,7 +145,22 @@ void DesktopFolder::watchFolderOrAncestor()
 
 void DesktopFolder::checkFolder()
 {
-    if (platform::fileIdentity(platform::nativePath(m_path)) != m_folderId)
+    if (platform::fileIdentity(platform::nativePath(m_path)) != m_folderId) {
+        rescan();
+        return;
+    }
+    if (m_folderId)
+        return;
+    // Still missing, but a folder on the way to it may have been made: watch
+    // the nearest one now, or the next steps are seen by no watch. Again
+    // while the watch moves, for a step made before the new watch was set.
+    for (int depth = 0; depth < kMaxAncestorDepth && !m_folderId; ++depth) {
+        const QString before = m_guard;
+        watchFolderOrAncestor();
+        if (m_guard == before)
+            break;
+    }
+    if (m_folderId)
         rescan();
 }
 
@@ -203,6 +218,7 @@ void DesktopFolder::startListing()
     handlers.typed = [this](const QList<ListedEntry>& typed) { takeTypes(typed); };
     // Only a job that was not cancelled reports: the one in m_job.
     handlers.settled = [this] { settle(m_job); };
+    m_readUnder = m_folderId;
     m_job = ListingJob::start(this, plan(relisting), std::move(handlers));
 }
 
@@ -248,6 +264,10 @@ void DesktopFolder::settle(const std::shared_ptr<ListingJob>& job)
         break;
     }
     m_retryMs = 0;
+    // A folder made while the watch was still on an ancestor was read with
+    // no watch on it: what changed in it before the watch came is seen by
+    // reading it once more, now watched.
+    const bool readUnwatched = ended->end().folder != m_readUnder;
     const QPointer<DesktopFolder> self(this);
     if (ended->isFill()) {
         m_typing = ended;
@@ -256,7 +276,7 @@ void DesktopFolder::settle(const std::shared_ptr<ListingJob>& job)
     } else {
         applyListing(ended->takeEntries(), ended->end().vanished);
     }
-    if (self && ended->listsAgainAfter() && !m_job)
+    if (self && (ended->listsAgainAfter() || readUnwatched) && !m_job)
         startListing();
 }
 

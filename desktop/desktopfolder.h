@@ -135,6 +135,7 @@ private:
     QTimer m_trashPoll;
     QString m_guard;  // the folder above, or the nearest ancestor while it is missing
     std::optional<platform::FileIdentity> m_folderId;  // the folder the watch is on
+    std::optional<platform::FileIdentity> m_readUnder;  // m_folderId when the listing began
     QTimer m_checkTimer;
     QTimer m_retryTimer;  // lists again after a listing that failed
     int m_retryMs = 0;    // the wait before that, longer after each failure

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include <sys/stat.h>
+
 using namespace qv;
 
 namespace {
@@ -70,6 +72,8 @@ private slots:
     void recycleBinStateIsPolled();
     void folderThatVanishesAndReturns();
     void folderMadeLaterIsListed();
+    void folderMadeInStepsIsListed();
+    void folderMadeDuringItsListing();
     void folderReplacedIsWatchedAgain();
     void listSource();
     void renameListed();
@@ -445,6 +449,51 @@ void TestDesktopFolder::folderMadeLaterIsListed()
     rec.events.clear();
     write(folder + "/two.txt", "2");
     QTRY_COMPARE(rec.events, Events({{"added", {"two.txt"}}}));
+}
+
+// Made one level at a time, each step seen on its own before the next:
+// the watch goes down with the steps and the folder is still listed.
+void TestDesktopFolder::folderMadeInStepsIsListed()
+{
+    const QString top = m_desktop + "/pasos";
+    const QString folder = top + "/uno/dos";
+    DesktopFolder source(folder, false);
+    QVERIFY(listed(source));
+    Recorder rec(&source);
+    for (const QString& step : {top, top + "/uno", folder}) {
+        QVERIFY(QDir().mkdir(step));
+        // Past the debounce, so each step is checked alone.
+        QTest::qWait(400);
+    }
+    write(folder + "/uno.txt", "1");
+    QTRY_COMPARE(rec.events, Events({{"added", {"uno.txt"}}}));
+}
+
+// The folder is made while its listing runs, and a file put in it after it
+// was read but before any watch was on it: the file is still listed.
+void TestDesktopFolder::folderMadeDuringItsListing()
+{
+    const QString folder = m_desktop + "/nuevo";
+    DesktopFolder source(folder, false);
+    QVERIFY(listed(source));
+    Recorder rec(&source);
+    const std::string path = platform::nativePath(folder);
+    const std::string file = platform::nativePath(folder + "/nota.txt");
+    std::atomic<bool> made{false};
+    platform::testing::setWalkHook([&](const char* walked, int at, const platform::FolderWalk*) {
+        if (path != walked)
+            return 0;
+        if (at == 0 && !made.exchange(true))
+            ::mkdir(path.c_str(), 0700);
+        else if (at == -1 && made)
+            std::fclose(std::fopen(file.c_str(), "w"));
+        return 0;
+    });
+    source.rescan();
+    QTRY_VERIFY(made.load());
+    QTRY_VERIFY(source.isSettled());
+    platform::testing::setWalkHook({});
+    QTRY_COMPARE(rec.events, Events({{"added", {"nota.txt"}}}));
 }
 
 // The folder moved away and a new one made under its name: the new one is
