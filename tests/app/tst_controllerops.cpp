@@ -352,11 +352,11 @@ void TestControllerOps::portalFolderMadeLater()
     QVERIFY(c->displayEntries(id).isEmpty());
     QSignalSpy items(c.get(), &Controller::itemsChanged);
     qvtest::writeFile(folder + QStringLiteral("/nota.txt"), "n");
-    QTRY_COMPARE_WITH_TIMEOUT(names(c->displayEntries(id)), QStringList{QStringLiteral("nota.txt")}, qvtest::scaled(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(names(c->displayEntries(id)), QStringList{QStringLiteral("nota.txt")}, 5000);
     QVERIFY(items.size() >= 1);
     // Watched from then on.
     qvtest::writeFile(folder + QStringLiteral("/otra.txt"), "o");
-    QTRY_COMPARE_WITH_TIMEOUT(c->displayEntries(id).size(), 2, qvtest::scaled(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(c->displayEntries(id).size(), 2, 5000);
 }
 
 void TestControllerOps::displayEntriesOfPlainFence()
