@@ -751,8 +751,6 @@ void TestUserJourneyXvfb::folderPortal()
 void TestUserJourneyXvfb::burrowlinkOfImages()
 {
     QVERIFY(m_program.state() == QProcess::Running);
-    if (inXfce())
-        QSKIP("under xfwm4 the Return after ticking a category does not reach \"Crear\" yet");
     const QRect spot = freeSpot(QSize(320, 240));
     QVERIFY2(spot.isValid(), "no room on the screen for a Burrowlink");
     QVERIFY(drawAndChoose(spot, 3));
@@ -793,8 +791,6 @@ void TestUserJourneyXvfb::burrowlinkOfImages()
 void TestUserJourneyXvfb::searchInAFence()
 {
     QVERIFY(m_program.state() == QProcess::Running);
-    if (inXfce())
-        QSKIP("under xfwm4 the keys that walk the search dialog back to its list do not all arrive yet");
     const std::optional<StoredFence> recipes = fenceTitled(stored(), QStringLiteral("Recetas"));
     QVERIFY(recipes);
     const QPoint title = recipes->rect.topLeft() + QPoint(recipes->rect.width() / 2, 12);

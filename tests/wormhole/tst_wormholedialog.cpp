@@ -3,7 +3,8 @@
 // what enables acceptance, the format list with its counts and filter,
 // counts that arrive late or after closing, folders picked inside and
 // outside the home folder (links resolved), acceptance handing exactly the
-// edited selection to the controller, F1, and a whole creation whose
+// edited selection to the controller, Return from the controls inside the
+// group boxes under Qt's and GNOME's keys, F1, and a whole creation whose
 // fence fills with the home folder's images.
 #include "wormhole/wormholedialog.h"
 
@@ -13,6 +14,7 @@
 #include "desktop/desktopfolder.h"
 #include "help/helpcontext.h"
 #include "tests/common/controllerfixture.h"
+#include "tests/common/gnomebuttonkeys.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/tabstops.h"
 #include "tests/common/testfiles.h"
@@ -186,6 +188,8 @@ private slots:
     void pickFolder();
     void acceptCreates();
     void acceptEdits();
+    void returnAccepts_data();
+    void returnAccepts();
     void f1OpensTheDialogsTopic();
     void createdWormholeFillsWithImages();
     void rendersInItsLanguage_data();
@@ -639,6 +643,53 @@ void TestWormholeDialog::acceptEdits()
     QCOMPARE(fence->wormhole, edited);
     QCOMPARE(fence->title, QStringLiteral("Papeles"));  // the title is left alone
     QCOMPARE(m_controller->document().fences.size(), fences);
+}
+
+void TestWormholeDialog::returnAccepts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("gnomeKeys");
+    for (const bool gnome : {false, true}) {
+        const char* keys = gnome ? "GNOME's keys" : "Qt's keys";
+        for (const char* control : {"category list", "excluded folders", "most files", "name"})
+            QTest::addRow("%s, %s", control, keys) << QString::fromLatin1(control) << gnome;
+    }
+}
+
+// Return and Enter accept the dialog, as its default button, from a
+// control inside either group box as from one outside them, whichever keys
+// the desktop's theme has press a button.
+void TestWormholeDialog::returnAccepts()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, gnomeKeys);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        const int fences = m_controller->document().fences.size();
+        QPointer<WormholeDialog> d = WormholeDialog::create(m_controller.get(), m_controller->primaryScreenName(),
+                                                            QRect(60, 60, 320, 240), nullptr);
+        Controls c(d);
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        // "Imágenes" ticked and current, as the keys leave it.
+        c.categories->setFocus();
+        c.categories->setCurrentRow(1);
+        c.tick(c.categories, QStringLiteral("image"));
+        const QMap<QString, QWidget*> controls{{QStringLiteral("category list"), c.categories},
+                                               {QStringLiteral("excluded folders"), c.excludes},
+                                               {QStringLiteral("most files"), c.limit},
+                                               {QStringLiteral("name"), c.name}};
+        QWidget* target = controls.value(control);
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+        std::optional<qvtest::GnomeButtonKeys> theme;
+        if (gnomeKeys)
+            theme.emplace();
+        QTest::keyClick(QApplication::focusWidget(), key);
+        theme.reset();
+        QVERIFY2(!d || !d->isVisible(), "the dialog is still open");
+        QCOMPARE(m_controller->document().fences.size(), fences + 1);
+        QCOMPARE(m_controller->document().fences.constLast().wormhole.categories, QStringList{QStringLiteral("image")});
+    }
 }
 
 void TestWormholeDialog::f1OpensTheDialogsTopic()

@@ -1,0 +1,20 @@
+// Return and Enter from a control inside a group box reach the dialog.
+//
+// Qt 6.4's QGroupBox takes the platform theme's button-press keys from its
+// children too, with or without a check box. GNOME's theme, which Qt also
+// picks on Xfce, MATE and Cinnamon, counts Return and Enter among them:
+// there a dialog's default button never saw them from a field or a list
+// inside a group box. GUI thread only.
+#pragma once
+
+class QWidget;
+
+namespace qv {
+
+// Every group box inside `window` now lets Return and Enter from its
+// children go on to its parent, as a plain widget does; a checkable one
+// that has the focus itself still presses its check box. Call it once the
+// window's group boxes are built.
+void letReturnPastGroupBoxes(QWidget* window);
+
+}  // namespace qv
