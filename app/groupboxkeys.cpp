@@ -1,5 +1,6 @@
 #include "app/groupboxkeys.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -14,11 +15,14 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Every event of the application passes here: the type first.
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto* box = qobject_cast<QGroupBox*>(watched);
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (!box || box->hasFocus() || (key != Qt::Key_Return && key != Qt::Key_Enter))
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        const auto* box = qobject_cast<QGroupBox*>(watched);
+        if (!box || box->hasFocus())
             return false;
         // Not taken: the event goes on to the parent.
         event->ignore();
@@ -28,13 +32,14 @@ public:
 
 }  // namespace
 
-void letReturnPastGroupBoxes(QWidget* window)
+void letReturnPastGroupBoxes(QCoreApplication* app)
 {
-    if (!window)
+    // Application-wide, so pages and dialogs built later are covered too.
+    static const char kInstalled[] = "qvReturnPastGroupBoxes";
+    if (!app || app->property(kInstalled).toBool())
         return;
-    auto* filter = new KeysPastGroupBox(window);
-    for (QGroupBox* box : window->findChildren<QGroupBox*>())
-        box->installEventFilter(filter);
+    app->setProperty(kInstalled, true);
+    app->installEventFilter(new KeysPastGroupBox(app));
 }
 
 }  // namespace qv

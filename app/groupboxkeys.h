@@ -7,14 +7,14 @@
 // inside a group box. GUI thread only.
 #pragma once
 
-class QWidget;
+class QCoreApplication;
 
 namespace qv {
 
-// Every group box inside `window` now lets Return and Enter from its
-// children go on to its parent, as a plain widget does; a checkable one
-// that has the focus itself still presses its check box. Call it once the
-// window's group boxes are built.
-void letReturnPastGroupBoxes(QWidget* window);
+// From now on every group box of the application lets Return and Enter
+// from its children go on to its parent, as a plain widget does; a
+// checkable one that has the focus itself still presses its check box.
+// Once per application object; later calls do nothing.
+void letReturnPastGroupBoxes(QCoreApplication* app);
 
 }  // namespace qv

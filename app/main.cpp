@@ -2,6 +2,7 @@
 // (help, version, export), otherwise the GUI road with the single-instance
 // guard.
 #include "app/controller.h"
+#include "app/groupboxkeys.h"
 #include "app/i18n.h"
 #include "app/iconfallback.h"
 #include "app/logging.h"
@@ -434,6 +435,7 @@ int runWithGui(int argc, char** argv)
     installQuitOnSignals(app);
     followWindowsColorScheme();
     qv::installIconFallback();
+    qv::letReturnPastGroupBoxes(&app);
     Session session(app, [&fonts] { fonts.waitForFinished(); }, configuration.result());
     const Cli& cli = *session.cli;
 

@@ -4,7 +4,6 @@
 // searchdialogactions.cpp.
 #include "search/searchdialog.h"
 
-#include "app/groupboxkeys.h"
 #include "core/bidi.h"
 #include "search/searchdialogrows.h"
 
@@ -287,8 +286,6 @@ void SearchDialog::buildUi()
 
     connect(searchButton, &QPushButton::clicked, this, &SearchDialog::onStartSearch);
     connect(stopButton, &QPushButton::clicked, this, &SearchDialog::onStopSearch);
-    // Return in a criteria field starts the search.
-    letReturnPastGroupBoxes(this);
 }
 
 void SearchDialog::retranslateUi()

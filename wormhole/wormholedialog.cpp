@@ -1,7 +1,6 @@
 #include "wormhole/wormholedialog.h"
 
 #include "app/controller.h"
-#include "app/groupboxkeys.h"
 #include "app/messages.h"
 #include "core/bidi.h"
 #include "core/rules.h"
@@ -188,9 +187,6 @@ WormholeDialog::WormholeDialog(Controller* controller, const QString& id, QWidge
     whereForm->addRow(tr("Mostrar como máximo:"), m_limitSpin);
     whereColumn->addLayout(whereForm);
     column->addWidget(where);
-
-    // Return from the lists and fields in them still accepts.
-    letReturnPastGroupBoxes(this);
 
     scroll->setWidget(inner);
     outer->addWidget(scroll);

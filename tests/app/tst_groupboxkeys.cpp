@@ -19,6 +19,7 @@
 class TestGroupBoxKeys : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { qv::letReturnPastGroupBoxes(qApp); }
     void keysReachTheDialog_data();
     void keysReachTheDialog();
 };
@@ -56,7 +57,6 @@ void TestGroupBoxKeys::keysReachTheDialog()
         ok->setDefault(true);
         layout->addWidget(ok);
         QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-        qv::letReturnPastGroupBoxes(&dialog);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

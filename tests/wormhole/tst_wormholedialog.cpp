@@ -9,6 +9,7 @@
 #include "wormhole/wormholedialog.h"
 
 #include "app/controller.h"
+#include "app/groupboxkeys.h"
 #include "app/i18n.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
@@ -212,6 +213,8 @@ private:
 void TestWormholeDialog::initTestCase()
 {
     helpctx::install([](const QString& topic) { g_topics << topic; });
+    // As the program does at its start.
+    qv::letReturnPastGroupBoxes(qApp);
     // Counts are written by the default locale.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
 }
