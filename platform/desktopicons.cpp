@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace qv::platform {
 
@@ -76,6 +77,31 @@ std::optional<QString> settingsText(const QString& schema, const QString& key)
     if (out)
         *out = out->trimmed();
     return out;
+}
+
+// The key's value when the user has set none: the same backend read with a
+// configuration folder that holds no user values (system defaults and
+// overrides still apply).
+std::optional<QString> defaultSettingsText(const QString& schema, const QString& key)
+{
+    const QTemporaryDir empty;
+    if (!empty.isValid())
+        return std::nullopt;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), empty.path());
+    std::optional<QString> out = runTool(kGsettings, {QStringLiteral("get"), schema, key}, environment);
+    if (out)
+        *out = out->trimmed();
+    return out;
+}
+
+// What gives a key back its value `text`: a reset when that is its default,
+// so that a key the user never set is not left set after the restore.
+QStringList settingsUndo(const QString& schema, const QString& key, const QString& text)
+{
+    if (defaultSettingsText(schema, key) == text)
+        return {kGsettings, QStringLiteral("reset"), schema, key};
+    return {kGsettings, QStringLiteral("set"), schema, key, text};
 }
 
 RestoreCommand words(const QStringList& list)
@@ -311,7 +337,7 @@ bool hideDesktopIcons(RunningDesktop desktop, QJsonObject* backup, QString* erro
             if (!disabled.contains(id))
                 disabled << id;
         }
-        undo << QStringList{kGsettings, set, kShell, kDisabledExtensions, state->disabledText};
+        undo << settingsUndo(kShell, kDisabledExtensions, state->disabledText);
         QString list;
         for (const QString& id : std::as_const(disabled))
             list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + quotedText(id);
@@ -328,7 +354,7 @@ bool hideDesktopIcons(RunningDesktop desktop, QJsonObject* backup, QString* erro
             setError(error, unreachable(kGsettings));
             return false;
         }
-        undo << QStringList{kGsettings, set, schema, key, *text};
+        undo << settingsUndo(schema, key, *text);
         change << QStringList{kGsettings, set, schema, key,
                               nemo ? quotedText(kNemoHidden) : QStringLiteral("false")};
         break;

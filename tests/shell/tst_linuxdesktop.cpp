@@ -120,28 +120,41 @@ void TestLinuxDesktop::hideAndRestore_data()
     QTest::addColumn<QStringList>("probe");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("hidden");
+    // The GSettings key and whether the user had set it: one never set
+    // stays unset after the restore, whatever its default.
+    QTest::addColumn<QString>("userKey");
+    QTest::addColumn<bool>("userSet");
 
     const QStringList xfList = kXfconf + QStringList{QStringLiteral("-l")};
     QTest::newRow("Xfce, windows' icons") << RunningDesktop::Xfce
         << QList<QStringList>{kStyle + QStringList{QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("int"),
                                                    QStringLiteral("-s"), QStringLiteral("1")}}
-        << kStyle << "1" << "0";
+        << kStyle << "1" << "0" << "" << false;
     // Never set: xfdesktop's default (file icons), and unset again after.
     QTest::newRow("Xfce, style never set") << RunningDesktop::Xfce << QList<QStringList>{} << xfList << ""
-                                           << "/desktop-icons/style";
+                                           << "/desktop-icons/style" << "" << false;
     const QString shell = QStringLiteral("org.gnome.shell");
     const QString disabled = QStringLiteral("disabled-extensions");
+    const QString disabledKey = QStringLiteral("org/gnome/shell/disabled-extensions");
     QTest::newRow("GNOME, icons extension enabled") << RunningDesktop::Gnome
         << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com', 'a@b.org']"),
                               gsettings("set", shell, disabled, "['c@d.org']")}
-        << gsettings("get", shell, disabled) << "['c@d.org']" << "['c@d.org', 'ding@rastersoft.com']";
+        << gsettings("get", shell, disabled) << "['c@d.org']" << "['c@d.org', 'ding@rastersoft.com']"
+        << disabledKey << true;
+    QTest::newRow("GNOME, disabled list never set") << RunningDesktop::Gnome
+        << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com']")}
+        << gsettings("get", shell, disabled) << "@as []" << "['ding@rastersoft.com']" << disabledKey << false;
+    const QString layoutKey = QStringLiteral("org/nemo/desktop/desktop-layout");
     QTest::newRow("Cinnamon, both monitors") << RunningDesktop::Cinnamon
         << QList<QStringList>{gsettings("set", "org.nemo.desktop", "desktop-layout", "'true::true'")}
-        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::true'" << "'false::false'";
+        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::true'" << "'false::false'"
+        << layoutKey << true;
     QTest::newRow("Cinnamon, default layout") << RunningDesktop::Cinnamon << QList<QStringList>{}
-        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::false'" << "'false::false'";
+        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::false'" << "'false::false'"
+        << layoutKey << false;
     QTest::newRow("MATE") << RunningDesktop::Mate << QList<QStringList>{}
-        << gsettings("get", "org.mate.background", "show-desktop-icons") << "true" << "false";
+        << gsettings("get", "org.mate.background", "show-desktop-icons") << "true" << "false"
+        << QStringLiteral("org/mate/desktop/background/show-desktop-icons") << false;
 }
 
 void TestLinuxDesktop::hideAndRestore()
@@ -151,9 +164,13 @@ void TestLinuxDesktop::hideAndRestore()
     QFETCH(QStringList, probe);
     QFETCH(QString, before);
     QFETCH(QString, hidden);
+    QFETCH(QString, userKey);
+    QFETCH(bool, userSet);
     for (const QStringList& command : setup)
         QCOMPARE(DesktopStores::run(command), QString());
     QCOMPARE(DesktopStores::run(probe), before);
+    if (!userKey.isEmpty())
+        QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
 
     LinuxDesktop native(desktop);
     QVERIFY(native.canChangeAutomatically());
@@ -169,6 +186,8 @@ void TestLinuxDesktop::hideAndRestore()
     const QJsonObject stored = QJsonDocument::fromJson(QJsonDocument(backup).toJson()).object();
     QVERIFY2(native.restore(stored, &error), qPrintable(error));
     QCOMPARE(DesktopStores::run(probe), before);
+    if (!userKey.isEmpty())
+        QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
     QCOMPARE(native.state(), NativeDesktop::Shown);
     QVERIFY(platform::savedRestoreCommands().empty());
 }
@@ -180,6 +199,8 @@ void TestLinuxDesktop::watchdogRestoresAfterKill()
     QFETCH(QStringList, probe);
     QFETCH(QString, before);
     QFETCH(QString, hidden);
+    QFETCH(QString, userKey);
+    QFETCH(bool, userSet);
     for (const QStringList& command : setup)
         QCOMPARE(DesktopStores::run(command), QString());
 
@@ -200,6 +221,8 @@ void TestLinuxDesktop::watchdogRestoresAfterKill()
     QVERIFY(child.waitForFinished(30000));
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(running.constFirst()), 30000);
     QCOMPARE(DesktopStores::run(probe), before);
+    if (!userKey.isEmpty())
+        QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
     QVERIFY(platform::savedRestoreCommands().empty());
 }
 
