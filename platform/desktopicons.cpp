@@ -1,6 +1,7 @@
 #include "platform/desktopicons.h"
 
 #include "platform/base/iconrestore.h"
+#include "platform/base/process.h"
 #include "platform/base/statedir.h"
 #include "platform/desktopprograms.h"
 #include "platform/gsettings.h"
@@ -36,6 +37,7 @@ const QLatin1String kMateBackground("org.mate.background");
 const QLatin1String kMateIcons("show-desktop-icons");
 
 const QLatin1String kCommands("commands");
+const QLatin1String kCaja("caja");
 
 // GNOME Shell extensions that draw the desktop's icons (the second is the
 // GTK 4 variant of the first).
@@ -205,11 +207,20 @@ QString unreachable(const QString& tool)
     return QCoreApplication::translate("qv::platform", "%1 no respondió").arg(tool);
 }
 
-// Runs commands that were checked against the allowed list.
+// Runs commands that were checked against the allowed list; a desktop
+// program is started detached, to stay.
 bool runCommands(const QList<QStringList>& commands, QString* error)
 {
     bool ok = true;
     for (const QStringList& command : commands) {
+        if (isStartCommand(words(command))) {
+            const QString program = QStandardPaths::findExecutable(command.first());
+            if (program.isEmpty() || !QProcess::startDetached(program, command.mid(1), QString())) {
+                setError(error, unreachable(command.first()));
+                ok = false;
+            }
+            continue;
+        }
         if (!runTool(command.first(), command.mid(1))) {
             setError(error, unreachable(command.first()));
             ok = false;
@@ -355,6 +366,10 @@ bool hideDesktopIcons(RunningDesktop desktop, QJsonObject* backup, QString* erro
             return false;
         }
         undo << settingsUndo(schema, key, *text);
+        // Caja ends with its desktop window when the icons go: it is started
+        // again to bring them back.
+        if (!nemo && userProgramRuns(std::string("caja")))
+            undo << QStringList{kCaja, QStringLiteral("-n"), QStringLiteral("--force-desktop")};
         change << QStringList{kGsettings, set, schema, key,
                               nemo ? quotedText(kNemoHidden) : QStringLiteral("false")};
         break;
