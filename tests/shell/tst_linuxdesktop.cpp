@@ -246,6 +246,9 @@ void TestLinuxDesktop::cajaStartedAgain()
 {
     QFETCH(bool, cajaRan);
     QFETCH(bool, byWatchdog);
+    // The check looks at the user's programs: a MATE desktop's own caja would answer.
+    if (platform::userProgramRuns("caja"))
+        QSKIP("caja runs on this machine");
     // A stand-in caja: stays as the desktop with "--stay", else notes its arguments.
     QTemporaryDir bin;
     const QString log = bin.filePath(QStringLiteral("started.log"));
