@@ -1,6 +1,7 @@
 #include "platform/desktopicons.h"
 
 #include "platform/base/iconrestore.h"
+#include "platform/base/process.h"
 #include "platform/base/statedir.h"
 #include "platform/desktopprograms.h"
 #include "platform/gsettings.h"
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace qv::platform {
 
@@ -35,6 +37,7 @@ const QLatin1String kMateBackground("org.mate.background");
 const QLatin1String kMateIcons("show-desktop-icons");
 
 const QLatin1String kCommands("commands");
+const QLatin1String kCaja("caja");
 
 // GNOME Shell extensions that draw the desktop's icons (the second is the
 // GTK 4 variant of the first).
@@ -76,6 +79,31 @@ std::optional<QString> settingsText(const QString& schema, const QString& key)
     if (out)
         *out = out->trimmed();
     return out;
+}
+
+// The key's value when the user has set none: the same backend read with a
+// configuration folder that holds no user values (system defaults and
+// overrides still apply).
+std::optional<QString> defaultSettingsText(const QString& schema, const QString& key)
+{
+    const QTemporaryDir empty;
+    if (!empty.isValid())
+        return std::nullopt;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), empty.path());
+    std::optional<QString> out = runTool(kGsettings, {QStringLiteral("get"), schema, key}, environment);
+    if (out)
+        *out = out->trimmed();
+    return out;
+}
+
+// What gives a key back its value `text`: a reset when that is its default,
+// so that a key the user never set is not left set after the restore.
+QStringList settingsUndo(const QString& schema, const QString& key, const QString& text)
+{
+    if (defaultSettingsText(schema, key) == text)
+        return {kGsettings, QStringLiteral("reset"), schema, key};
+    return {kGsettings, QStringLiteral("set"), schema, key, text};
 }
 
 RestoreCommand words(const QStringList& list)
@@ -179,11 +207,20 @@ QString unreachable(const QString& tool)
     return QCoreApplication::translate("qv::platform", "%1 no respondió").arg(tool);
 }
 
-// Runs commands that were checked against the allowed list.
+// Runs commands that were checked against the allowed list; a desktop
+// program is started detached, to stay.
 bool runCommands(const QList<QStringList>& commands, QString* error)
 {
     bool ok = true;
     for (const QStringList& command : commands) {
+        if (isStartCommand(words(command))) {
+            const QString program = QStandardPaths::findExecutable(command.first());
+            if (program.isEmpty() || !QProcess::startDetached(program, command.mid(1), QString())) {
+                setError(error, unreachable(command.first()));
+                ok = false;
+            }
+            continue;
+        }
         if (!runTool(command.first(), command.mid(1))) {
             setError(error, unreachable(command.first()));
             ok = false;
@@ -311,7 +348,7 @@ bool hideDesktopIcons(RunningDesktop desktop, QJsonObject* backup, QString* erro
             if (!disabled.contains(id))
                 disabled << id;
         }
-        undo << QStringList{kGsettings, set, kShell, kDisabledExtensions, state->disabledText};
+        undo << settingsUndo(kShell, kDisabledExtensions, state->disabledText);
         QString list;
         for (const QString& id : std::as_const(disabled))
             list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + quotedText(id);
@@ -328,7 +365,11 @@ bool hideDesktopIcons(RunningDesktop desktop, QJsonObject* backup, QString* erro
             setError(error, unreachable(kGsettings));
             return false;
         }
-        undo << QStringList{kGsettings, set, schema, key, *text};
+        undo << settingsUndo(schema, key, *text);
+        // Caja ends with its desktop window when the icons go: it is started
+        // again to bring them back.
+        if (!nemo && userProgramRuns(std::string("caja")))
+            undo << QStringList{kCaja, QStringLiteral("-n"), QStringLiteral("--force-desktop")};
         change << QStringList{kGsettings, set, schema, key,
                               nemo ? quotedText(kNemoHidden) : QStringLiteral("false")};
         break;

@@ -8,7 +8,8 @@
 // Real, through each desktop's own settings store and tools (found on the
 // search path, run without a shell): Xfce's xfconf (xfconf-query, the icon
 // style of the "xfce4-desktop" channel), GNOME Shell's extension lists, Nemo's
-// desktop layout and MATE's desktop-icons switch (gsettings), Plasma's desktop
+// desktop layout and MATE's desktop-icons switch (gsettings; Caja, which ends
+// when its icons go, is started again if it ran), Plasma's desktop
 // layout file (read only). A hide also keeps the commands that undo it in the
 // state file "iconrestore.txt" (base/iconrestore.h) for the watchdog.
 #pragma once

@@ -17,12 +17,18 @@ constexpr qint64 kMaxOutput = 1024 * 1024;
 
 std::optional<QString> runTool(const QString& name, const QStringList& args)
 {
+    return runTool(name, args, QProcessEnvironment::systemEnvironment());
+}
+
+std::optional<QString> runTool(const QString& name, const QStringList& args, const QProcessEnvironment& environment)
+{
     const QString tool = QStandardPaths::findExecutable(name);
     if (tool.isEmpty())
         return std::nullopt;
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessEnvironment(environment);
     process.start(tool, args);
     if (!process.waitForStarted(kTimeoutMs))
         return std::nullopt;

@@ -2,6 +2,7 @@
 // setting. Real, no state file.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +14,8 @@ namespace qv::platform {
 // nothing when the tool is missing, fails, takes more than 2 s or writes more
 // than 1 MiB.
 std::optional<QString> runTool(const QString& name, const QStringList& args);
+// The same, the tool run in `environment` instead of the program's own.
+std::optional<QString> runTool(const QString& name, const QStringList& args,
+                               const QProcessEnvironment& environment);
 
 }  // namespace qv::platform

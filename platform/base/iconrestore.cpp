@@ -67,6 +67,10 @@ bool isSettingsCommand(const RestoreCommand& c)
     return false;
 }
 
+// Caja draws the desktop whatever the session (it is only started again when
+// it drew it before the icons were hidden).
+const RestoreCommand kStartCaja{"caja", "-n", "--force-desktop"};
+
 bool isPlainWord(const std::string& word)
 {
     return word.find_first_of(std::string("\t\n\r\0", 4)) == std::string::npos;
@@ -120,7 +124,39 @@ bool runOne(const RestoreCommand& command, std::string* error)
     return true;
 }
 
+// Starts a program that stays, in a session of its own; its output goes nowhere.
+bool startOne(const RestoreCommand& command, std::string* error)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        if (error)
+            *error = command[0] + ": " + std::strerror(rc);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool isStartCommand(const RestoreCommand& command)
+{
+    return command == kStartCaja;
+}
 
 bool isRestoreCommand(const RestoreCommand& command)
 {
@@ -134,7 +170,7 @@ bool isRestoreCommand(const RestoreCommand& command)
         return isXfconfCommand(command);
     if (command[0] == "gsettings")
         return isSettingsCommand(command);
-    return false;
+    return isStartCommand(command);
 }
 
 std::string encodeRestoreCommands(const std::vector<RestoreCommand>& commands)
@@ -223,7 +259,7 @@ bool runSavedRestoreCommands(std::string* error)
     }
     bool ok = true;
     for (const RestoreCommand& command : commands)
-        ok = runOne(command, error) && ok;
+        ok = (isStartCommand(command) ? startOne(command, error) : runOne(command, error)) && ok;
     // Done once: a later watchdog must not undo what the user changes next.
     writeState(kFile, std::string());
     return ok;

@@ -17,8 +17,12 @@ using RestoreCommand = std::vector<std::string>;  // program, then arguments
 // Whether `command` is one of the few that may restore the icons: xfconf-query
 // setting or resetting the icon style of the "xfce4-desktop" channel, or
 // gsettings setting or resetting one of the desktops' icon keys (GNOME Shell's
-// extension lists, Nemo's desktop layout, MATE's desktop icons).
+// extension lists, Nemo's desktop layout, MATE's desktop icons), or Caja
+// started again to draw the desktop (isStartCommand).
 bool isRestoreCommand(const RestoreCommand& command);
+// Whether `command` starts a desktop program that keeps running (Caja, which
+// ends with its desktop window): started detached, never waited for.
+bool isStartCommand(const RestoreCommand& command);
 
 // The file's text for `commands`; empty when one is not allowed or holds a
 // tab, a line break or a NUL.
@@ -34,7 +38,7 @@ bool clearRestoreCommands();
 std::vector<RestoreCommand> savedRestoreCommands();
 
 // Runs the kept commands one after another (each found on the search path,
-// no shell, at most 10 s each) and removes the file; false when the file was
+// no shell, at most 10 s each; a start command detached) and removes the file; false when the file was
 // unusable or a command failed, with the reason in `error`. Nothing kept:
 // true.
 bool runSavedRestoreCommands(std::string* error = nullptr);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,6 +26,55 @@ bool processExists(long pid)
     if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
         return false;
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+bool userProgramRuns(const std::string& name)
+{
+    // Far more than a desktop runs; the walk stops there.
+    constexpr int kMaxEntries = 1 << 16;
+    if (name.empty())
+        return false;
+    DIR* dir = ::opendir("/proc");
+    if (!dir)
+        return false;
+    const uid_t uid = ::getuid();
+    bool found = false;
+    int seen = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (++seen > kMaxEntries)
+            break;
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
+            continue;
+        const std::string folder = std::string("/proc/") + entry->d_name;
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) != 0 || info.st_uid != uid)
+            continue;
+        // "pid (name) state ...": the name may hold any byte but the last ")".
+        const int fd = ::open((folder + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        char line[128];
+        const ssize_t size = ::read(fd, line, sizeof line);
+        ::close(fd);
+        if (size <= 0)
+            continue;
+        const std::string text(line, std::size_t(size));
+        const std::size_t nameStart = text.find('(');
+        const std::size_t nameEnd = text.rfind(')');
+        if (nameStart == std::string::npos || nameEnd == std::string::npos || nameEnd < nameStart
+            || nameEnd + 2 >= text.size())
+            continue;
+        // A program that ended but was not yet waited for runs no more.
+        const char state = text[nameEnd + 2];
+        if (state == 'Z' || state == 'X')
+            continue;
+        if (text.compare(nameStart + 1, nameEnd - nameStart - 1, name) == 0) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
 }
 
 std::string accountName()

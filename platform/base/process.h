@@ -1,4 +1,5 @@
-// This process, its user, and who is at the other end of a local socket.
+// This process, its user, the user's other programs, and who is at the
+// other end of a local socket.
 //
 // Plain C++17, no Qt. Linux: getpid, the password database for the account
 // name, the peer credentials of a connected socket (SO_PEERCRED) and its
@@ -16,6 +17,9 @@ namespace qv::platform {
 long currentProcessId();
 // Whether a process with this id exists (also one of another user).
 bool processExists(long pid);
+// Whether a program of that name (as the system shortens it: at most 15
+// bytes) runs as the calling user. Linux: the process folders of /proc.
+bool userProgramRuns(const std::string& name);
 // The account name of the real user id (never an environment variable);
 // the id in decimal when the account has no entry.
 std::string accountName();

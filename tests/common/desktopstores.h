@@ -49,6 +49,27 @@ public:
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
 
+    // Whether the user's key file holds a value of its own for `path` (the
+    // schema's path and the key: "org/mate/desktop/background/show-desktop-icons"),
+    // as against the schema's default.
+    static bool holdsUserValue(const QString& path)
+    {
+        QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/glib-2.0/settings/keyfile"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString group = QLatin1Char('[') + path.left(slash) + QLatin1Char(']');
+        const QString key = path.mid(slash + 1) + QLatin1Char('=');
+        bool inGroup = false;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('[')))
+                inGroup = line.trimmed() == group;
+            else if (inGroup && line.startsWith(key))
+                return true;
+        }
+        return false;
+    }
+
 private:
     QTemporaryDir m_dir;
 };

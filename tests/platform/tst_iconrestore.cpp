@@ -64,6 +64,9 @@ void TestIconRestore::allowed_data()
     QTest::newRow("tool by path") << QStringList{"/tmp/gsettings", "reset", "org.mate.background", "show-desktop-icons"}
                                   << false;
     QTest::newRow("empty") << QStringList{} << false;
+    QTest::newRow("caja started again") << QStringList{"caja", "-n", "--force-desktop"} << true;
+    QTest::newRow("caja with a window") << QStringList{"caja", "-n", "--force-desktop", "/"} << false;
+    QTest::newRow("caja by path") << QStringList{"/tmp/caja", "-n", "--force-desktop"} << false;
 }
 
 void TestIconRestore::allowed()

@@ -3,6 +3,7 @@
 // program and by the watchdog after a crash; their settings programs in the
 // empty-desktop menu; Plasma's state read from its layout file.
 #include "platform/base/iconrestore.h"
+#include "platform/base/process.h"
 #include "platform/desktopicons.h"
 #include "shell/linuxdesktop.h"
 #include "shell/nativedesktop.h"
@@ -19,7 +20,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -73,6 +76,8 @@ private slots:
     void hideAndRestore();
     void watchdogRestoresAfterKill_data() { hideAndRestore_data(); }
     void watchdogRestoresAfterKill();
+    void cajaStartedAgain_data();
+    void cajaStartedAgain();
     void gnomeWithoutIconExtension();
     void foreignBackupRunsNothing();
     void names_data();
@@ -120,28 +125,41 @@ void TestLinuxDesktop::hideAndRestore_data()
     QTest::addColumn<QStringList>("probe");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("hidden");
+    // The GSettings key and whether the user had set it: one never set
+    // stays unset after the restore, whatever its default.
+    QTest::addColumn<QString>("userKey");
+    QTest::addColumn<bool>("userSet");
 
     const QStringList xfList = kXfconf + QStringList{QStringLiteral("-l")};
     QTest::newRow("Xfce, windows' icons") << RunningDesktop::Xfce
         << QList<QStringList>{kStyle + QStringList{QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("int"),
                                                    QStringLiteral("-s"), QStringLiteral("1")}}
-        << kStyle << "1" << "0";
+        << kStyle << "1" << "0" << "" << false;
     // Never set: xfdesktop's default (file icons), and unset again after.
     QTest::newRow("Xfce, style never set") << RunningDesktop::Xfce << QList<QStringList>{} << xfList << ""
-                                           << "/desktop-icons/style";
+                                           << "/desktop-icons/style" << "" << false;
     const QString shell = QStringLiteral("org.gnome.shell");
     const QString disabled = QStringLiteral("disabled-extensions");
+    const QString disabledKey = QStringLiteral("org/gnome/shell/disabled-extensions");
     QTest::newRow("GNOME, icons extension enabled") << RunningDesktop::Gnome
         << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com', 'a@b.org']"),
                               gsettings("set", shell, disabled, "['c@d.org']")}
-        << gsettings("get", shell, disabled) << "['c@d.org']" << "['c@d.org', 'ding@rastersoft.com']";
+        << gsettings("get", shell, disabled) << "['c@d.org']" << "['c@d.org', 'ding@rastersoft.com']"
+        << disabledKey << true;
+    QTest::newRow("GNOME, disabled list never set") << RunningDesktop::Gnome
+        << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com']")}
+        << gsettings("get", shell, disabled) << "@as []" << "['ding@rastersoft.com']" << disabledKey << false;
+    const QString layoutKey = QStringLiteral("org/nemo/desktop/desktop-layout");
     QTest::newRow("Cinnamon, both monitors") << RunningDesktop::Cinnamon
         << QList<QStringList>{gsettings("set", "org.nemo.desktop", "desktop-layout", "'true::true'")}
-        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::true'" << "'false::false'";
+        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::true'" << "'false::false'"
+        << layoutKey << true;
     QTest::newRow("Cinnamon, default layout") << RunningDesktop::Cinnamon << QList<QStringList>{}
-        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::false'" << "'false::false'";
+        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::false'" << "'false::false'"
+        << layoutKey << false;
     QTest::newRow("MATE") << RunningDesktop::Mate << QList<QStringList>{}
-        << gsettings("get", "org.mate.background", "show-desktop-icons") << "true" << "false";
+        << gsettings("get", "org.mate.background", "show-desktop-icons") << "true" << "false"
+        << QStringLiteral("org/mate/desktop/background/show-desktop-icons") << false;
 }
 
 void TestLinuxDesktop::hideAndRestore()
@@ -151,9 +169,13 @@ void TestLinuxDesktop::hideAndRestore()
     QFETCH(QStringList, probe);
     QFETCH(QString, before);
     QFETCH(QString, hidden);
+    QFETCH(QString, userKey);
+    QFETCH(bool, userSet);
     for (const QStringList& command : setup)
         QCOMPARE(DesktopStores::run(command), QString());
     QCOMPARE(DesktopStores::run(probe), before);
+    if (!userKey.isEmpty())
+        QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
 
     LinuxDesktop native(desktop);
     QVERIFY(native.canChangeAutomatically());
@@ -169,6 +191,8 @@ void TestLinuxDesktop::hideAndRestore()
     const QJsonObject stored = QJsonDocument::fromJson(QJsonDocument(backup).toJson()).object();
     QVERIFY2(native.restore(stored, &error), qPrintable(error));
     QCOMPARE(DesktopStores::run(probe), before);
+    if (!userKey.isEmpty())
+        QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
     QCOMPARE(native.state(), NativeDesktop::Shown);
     QVERIFY(platform::savedRestoreCommands().empty());
 }
@@ -180,6 +204,8 @@ void TestLinuxDesktop::watchdogRestoresAfterKill()
     QFETCH(QStringList, probe);
     QFETCH(QString, before);
     QFETCH(QString, hidden);
+    QFETCH(QString, userKey);
+    QFETCH(bool, userSet);
     for (const QStringList& command : setup)
         QCOMPARE(DesktopStores::run(command), QString());
 
@@ -200,7 +226,90 @@ void TestLinuxDesktop::watchdogRestoresAfterKill()
     QVERIFY(child.waitForFinished(30000));
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(running.constFirst()), 30000);
     QCOMPARE(DesktopStores::run(probe), before);
+    if (!userKey.isEmpty())
+        QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
     QVERIFY(platform::savedRestoreCommands().empty());
+}
+
+// Caja ends when its desktop icons are switched off: the restore starts it
+// again, but only when it ran before.
+void TestLinuxDesktop::cajaStartedAgain_data()
+{
+    QTest::addColumn<bool>("cajaRan");
+    QTest::addColumn<bool>("byWatchdog");
+    QTest::newRow("caja ran, quit") << true << false;
+    QTest::newRow("caja ran, killed") << true << true;
+    QTest::newRow("no caja, quit") << false << false;
+}
+
+void TestLinuxDesktop::cajaStartedAgain()
+{
+    QFETCH(bool, cajaRan);
+    QFETCH(bool, byWatchdog);
+    // The check looks at the user's programs: a MATE desktop's own caja would answer.
+    if (platform::userProgramRuns("caja"))
+        QSKIP("caja runs on this machine");
+    // A stand-in caja: stays as the desktop with "--stay", else notes its arguments.
+    QTemporaryDir bin;
+    const QString log = bin.filePath(QStringLiteral("started.log"));
+    const QString caja = bin.filePath(QStringLiteral("caja"));
+    qvtest::writeFile(caja, "#!/bin/sh\nif [ \"$1\" = --stay ]; then while :; do sleep 1; done; fi\nprintf '%s\\n' \"$*\" >> '"
+                                + log.toUtf8() + "'\n");
+    QFile::setPermissions(caja, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+    QProcess desktop;
+    if (cajaRan) {
+        desktop.start(caja, {QStringLiteral("--stay")});
+        QVERIFY(desktop.waitForStarted());
+        QTRY_VERIFY(platform::userProgramRuns("caja"));
+    }
+
+    const QStringList probe = gsettings("get", "org.mate.background", "show-desktop-icons");
+    LinuxDesktop native(RunningDesktop::Mate);
+    QJsonObject backup;
+    QString error;
+    QProcess child;
+    QList<qint64> watchdogs;
+    if (byWatchdog) {
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--hide-stand-in"), QString::number(int(RunningDesktop::Mate))});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(60000));
+        QCOMPARE(child.readLine().trimmed(), QByteArray("hidden"));
+        QTRY_VERIFY_WITH_TIMEOUT((watchdogs = qvtest::watchdogsFor(qvtest::watchdogPath(), child.processId())).size() == 1,
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(watchdogs.constFirst()), 20000);
+    } else {
+        QVERIFY2(native.hide(&backup, &error), qPrintable(error));
+    }
+    QCOMPARE(DesktopStores::run(probe), QStringLiteral("false"));
+    const std::vector<platform::RestoreCommand> kept = platform::savedRestoreCommands();
+    const bool keepsStart = std::any_of(kept.cbegin(), kept.cend(),
+                                        [](const platform::RestoreCommand& c) { return platform::isStartCommand(c); });
+    QCOMPARE(keepsStart, cajaRan);
+    // Its desktop window closed, caja leaves.
+    if (cajaRan) {
+        desktop.kill();
+        QVERIFY(desktop.waitForFinished());
+    }
+
+    if (byWatchdog) {
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(watchdogs.constFirst()), 30000);
+    } else {
+        QVERIFY2(native.restore(backup, &error), qPrintable(error));
+    }
+    QCOMPARE(DesktopStores::run(probe), QStringLiteral("true"));
+    if (cajaRan)
+        QTRY_COMPARE(qvtest::readFile(log).trimmed(), QByteArray("-n --force-desktop"));
+    else
+        QVERIFY(!QFile::exists(log));
+    // The next row starts with no caja.
+    QTRY_VERIFY(!platform::userProgramRuns("caja"));
 }
 
 void TestLinuxDesktop::gnomeWithoutIconExtension()
