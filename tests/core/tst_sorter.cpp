@@ -377,7 +377,7 @@ void TestSorter::firstNamesAreTheSortsFirst()
 void TestSorter::manyNamesOrderAsTheCollator_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("table");  // printable ASCII keyed from a table
+    QTest::addColumn<bool>("table");  // Latin texts keyed from a table
     // Every interface language, some in more than one country, and two
     // languages whose letters pair up ("ch", "aa") and so keep the
     // collator's own keys.
@@ -389,9 +389,10 @@ void TestSorter::manyNamesOrderAsTheCollator_data()
     QTest::newRow("da_DK") << QStringLiteral("da_DK") << false;
 }
 
-// Enough names for the ASCII table and several threads: every pair of
-// printable ASCII characters, and random names of both kinds. The order
-// is the collator's comparison, stable, folders first.
+// Enough names for the table and several threads: every pair of printable
+// ASCII characters, random names of both kinds, and random names of Latin
+// letters with and without accents. The order is the collator's
+// comparison, stable, folders first.
 void TestSorter::manyNamesOrderAsTheCollator()
 {
     QFETCH(QString, locale);
