@@ -9,15 +9,17 @@
 // by memcmp (the faster). Beside them: QCollator sort keys with a plain
 // std::sort, one collator comparison per pair, and `ls -v` and `sort -V` on
 // the same names (whole processes). Then names that all carry an accent
-// (none has a key from the ASCII table), and the same names under the C
+// (é, ñ, ü, ç, å, ß, æ, ø, œ, ł, ĉ...), and the same names under the C
 // locale beside `LC_ALL=C sort -f`. Every contender runs in turn
 // (A B A B ...); every run is printed beside the median.
 #include "bench/benchutil.h"
+#include "core/latinorder.h"
 #include "core/sorter.h"
 
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -48,15 +50,18 @@ QList<SortKey> makeKeys(int count, bool accented)
                                         "Datos", "zeta", "Escaneo", "leeme"};
     static const char* const accentedWords[] = {"Árbol", "ñandú", "vídeo", "Canción", "Música",
                                                 "Año", "Fotografía", "Reunión", "Página", "Límite",
-                                                "Número", "Útil", "Menú", "Corazón", "Pingüino"};
+                                                "Número", "Útil", "Menú", "Corazón", "Pingüino",
+                                                "Façade", "Ångström", "Straße", "Smørrebrød", "Œuvre",
+                                                "Größe", "Ærø", "Crème brûlée", "Łódź", "Ĉambro"};
     static const char* const exts[] = {".pdf", ".JPG", ".txt", ".odt", ".png", ".zip", ""};
-    const auto& pool = accented ? accentedWords : words;
+    const char* const* pool = accented ? accentedWords : words;
+    const int poolSize = accented ? int(std::size(accentedWords)) : int(std::size(words));
     QRandomGenerator rng(42);
     QList<SortKey> keys;
     keys.reserve(count);
     for (int i = 0; i < count; ++i) {
         SortKey k;
-        k.label = QString::fromUtf8(pool[rng.bounded(int(std::size(pool)))])
+        k.label = QString::fromUtf8(pool[rng.bounded(poolSize)])
             + QLatin1Char(' ') + QString::number(rng.bounded(5000))
             + (rng.bounded(3) == 0 ? QStringLiteral(" v%1").arg(rng.bounded(30)) : QString())
             + QLatin1Char('-') + QString::number(i);  // unique, also as a file name
@@ -353,12 +358,23 @@ int main(int argc, char* argv[])
     if (loadavg.open(QIODevice::ReadOnly))
         std::printf("load average at the start: %s", loadavg.readAll().constData());
 
-#ifdef QV_BENCH_ICU
     {
+        // Once per locale and process, before any run below: the table of
+        // the collator's order of the Latin letters.
+        QCollator c = collator();
+        QElapsedTimer t;
+        t.start();
+        const bool made = LatinOrder::of(c).has_value();
+        std::printf("table of Latin letters for es_ES made once per process: %s, %.1f ms\n", made ? "yes" : "NO",
+                    t.nsecsElapsed() / 1e6);
+        LatinOrder::forLocale(QLocale(), true);
+    }
+#ifdef QV_BENCH_ICU
+    for (bool accented : {false, true}) {
         // The anchor sorts as we do.
-        const QList<SortKey> keys = makeKeys(20000, false);
+        const QList<SortKey> keys = makeKeys(20000, accented);
         const QStringList ours = sortFiles(keys, SortMode::Name);
-        std::printf("same order as ICU (std::string / one buffer): %s / %s\n",
+        std::printf("same order as ICU%s (std::string / one buffer): %s / %s\n", accented ? ", accented names" : "",
                     ours == icuStrings(keys, 2) ? "yes" : "NO", ours == icuArena(keys, 2) ? "yes" : "NO");
     }
 #endif
@@ -390,7 +406,7 @@ int main(int argc, char* argv[])
             compare(keys, rounds, ls, sortV, true);
         }
 
-        // Every name with an accent: the collator makes every key.
+        // Every name with an accent.
         const QList<SortKey> accented = makeKeys(count, true);
         for (int cores : {1, many}) {
             pinTo(cores);
@@ -412,7 +428,7 @@ int main(int argc, char* argv[])
                         [&] { return perComparison(keys); },
                         [&] { return bench::runCommand(sortF); },
                     });
-        bench::runsRow("qv::sortFiles (ASCII table and case-folded keys)", c[0]);
+        bench::runsRow("qv::sortFiles (Latin table and case-folded keys)", c[0]);
         bench::runsRow("QCollator::compare per comparison (1 thread)", c[1]);
         bench::runsRow("LC_ALL=C sort -f (same names, whole process)", c[2]);
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));

@@ -1,6 +1,6 @@
 #include "core/sorter.h"
 
-#include "core/asciiorder.h"
+#include "core/latinorder.h"
 
 #include <QCollator>
 #include <QHash>
@@ -24,9 +24,11 @@ namespace {
 // From this many items on, the keys are made on several threads.
 constexpr size_t kParallelKeys = 8192;
 constexpr int kMaxKeyThreads = 4;
-// The ASCII table costs about as much as a hundred of the collator's keys:
-// fewer names take the collator's keys alone.
-constexpr size_t kAsciiTableFrom = 256;
+// The table is made once per locale, at about the cost of a few thousand
+// of the collator's keys: fewer names take the collator's keys alone, and
+// up to many more the collator's keys until the table is made on a worker.
+constexpr size_t kTableFrom = 256;
+constexpr size_t kWaitForTableFrom = 20000;
 // A side of a merge that wins this often in a row is searched for the end
 // of its run instead of being compared item by item.
 constexpr int kGallopAfter = 7;
@@ -63,7 +65,7 @@ FoldedKey foldedKey(const QString& text)
 template <typename Key>
 using KeyOf = std::function<Key(const QString&)>;
 
-// An item whose label has a key from the ASCII table. The key is padded
+// An item whose label has a key from the table of Latin letters. The key is padded
 // with zero bytes to whole words of eight bytes (its bytes are never zero,
 // so a shorter key still orders first) and compared word by word; its
 // first word is held here, the rest lies in its share's arena.
@@ -299,7 +301,7 @@ std::vector<int> mergeKinds(const std::vector<TableItem>& table, const std::vect
 // in input order on ties, so the whole stays stable.
 template <typename Key>
 std::vector<int> sortPositions(const QList<SortKey>& keys, const std::vector<int>& positions,
-                               const std::vector<quint64>& orders, const std::optional<AsciiOrder>& ascii,
+                               const std::vector<quint64>& orders, const LatinOrder* table,
                                const std::function<KeyOf<Key>()>& makeKeyOf)
 {
     const size_t n = positions.size();
@@ -307,11 +309,11 @@ std::vector<int> sortPositions(const QList<SortKey>& keys, const std::vector<int
         // Each thread its own collator.
         const KeyOf<Key> keyOf = makeKeyOf();
         std::vector<quint32> starts;  // arena place of each table key
-        if (ascii) {
+        if (table) {
             size_t chars = 0;
             for (size_t i = from; i < to; ++i)
                 chars += size_t(keys.at(positions[i]).label.size());
-            share->arena.reserve(chars + chars / 4 + 8 * (to - from));
+            share->arena.reserve(2 * chars + 8 * (to - from));
             share->table.reserve(to - from);
             starts.reserve(to - from);
         }
@@ -319,7 +321,7 @@ std::vector<int> sortPositions(const QList<SortKey>& keys, const std::vector<int
             const int index = positions[i];
             const QString& label = keys.at(index).label;
             const size_t start = share->arena.size();
-            if (ascii && start <= kMaxArena && ascii->appendKey(label, share->arena)) {
+            if (table && start <= kMaxArena && table->appendKey(label, share->arena)) {
                 // An empty key is one word of padding, like any other.
                 const size_t words = std::max<size_t>(1, (share->arena.size() - start + 7) / 8);
                 share->arena.resize(start + 8 * words, '\0');
@@ -363,13 +365,9 @@ template <typename Key>
 std::vector<int> sortBy(const QList<SortKey>& keys, SortMode mode, const std::function<KeyOf<Key>()>& makeKeyOf)
 {
     const std::vector<quint64> orders = ordersOf(keys, mode, makeKeyOf());
-    std::optional<AsciiOrder> ascii;
-    if (size_t(keys.size()) >= kAsciiTableFrom) {
-        QCollator collator{QLocale()};
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        ascii = AsciiOrder::of(collator);
-    }
+    std::shared_ptr<const LatinOrder> table;
+    if (size_t(keys.size()) >= kTableFrom)
+        table = LatinOrder::forLocale(QLocale(), size_t(keys.size()) >= kWaitForTableFrom);
 
     // Folders first (except in used order): each group sorted alone.
     std::vector<int> folders;
@@ -381,7 +379,7 @@ std::vector<int> sortBy(const QList<SortKey>& keys, SortMode mode, const std::fu
     std::vector<int> sorted;
     sorted.reserve(size_t(keys.size()));
     for (const std::vector<int>* group : {&folders, &files}) {
-        const std::vector<int> part = sortPositions(keys, *group, orders, ascii, makeKeyOf);
+        const std::vector<int> part = sortPositions(keys, *group, orders, table.get(), makeKeyOf);
         sorted.insert(sorted.end(), part.begin(), part.end());
     }
     return sorted;

@@ -1,5 +1,5 @@
 #include "core/sorter.h"
-#include "core/asciiorder.h"
+#include "core/latinorder.h"
 #include "tests/common/testmain.h"
 
 #include <QCollator>
@@ -73,7 +73,8 @@ QString randomName(QRandomGenerator& rng)
         QStringLiteral("æ"), QStringLiteral("ĉ"), QStringLiteral("e\u0301"), QStringLiteral("Ж"), QStringLiteral("я"),
         QStringLiteral("日"), QStringLiteral("ア"), QStringLiteral("한"), QStringLiteral("ا"), QStringLiteral("ש"),
         QStringLiteral("क"), QStringLiteral("٣"), QStringLiteral("５"), QStringLiteral("²"), QStringLiteral("ﬁ"),
-        QStringLiteral("\u00a0"), QStringLiteral("€")};
+        QStringLiteral("\u00a0"), QStringLiteral("€"), QStringLiteral("é"), QStringLiteral("Ø"), QStringLiteral("œ"),
+        QStringLiteral("ĳ"), QStringLiteral("ş"), QStringLiteral("ő"), QStringLiteral("ā"), QStringLiteral("ǎ")};
     // Beginnings of several lengths that many names share, as the names
     // of one camera or one report do.
     static const QStringList stems = {QStringLiteral("Informe"), QStringLiteral("IMG_2024"),
@@ -96,6 +97,29 @@ QString randomName(QRandomGenerator& rng)
                 name += QChar(char16_t(u'0' + rng.bounded(10)));
         } else {
             name += others.at(rng.bounded(others.size()));
+        }
+    }
+    return name;
+}
+
+// A name of Latin letters only, as most names with accents are: ASCII
+// letters, digits and a few signs beside every letter of Latin-1 and Latin
+// Extended-A (also ß, æ, œ, ĳ, which weigh as two), in both cases.
+QString latinName(QRandomGenerator& rng)
+{
+    static const QString signs = QStringLiteral("aeinosuAEINOSU _-.() ");
+    QString name;
+    for (int p = rng.bounded(1, 10); p > 0; --p) {
+        const int kind = rng.bounded(10);
+        if (kind < 4) {
+            char16_t c = 0;
+            while (!QChar(c).isLetter())
+                c = char16_t(rng.bounded(0xa0, 0x180));
+            name += QChar(c);
+        } else if (kind < 8) {
+            name += signs.at(rng.bounded(signs.size()));
+        } else {
+            name += QString::number(rng.bounded(rng.bounded(2) ? 10 : 1000));
         }
     }
     return name;
@@ -128,6 +152,8 @@ private slots:
     void firstNamesAreTheSortsFirst();
     void manyNamesOrderAsTheCollator_data();
     void manyNamesOrderAsTheCollator();
+    void accentsOrderAsTheCollator_data();
+    void accentsOrderAsTheCollator();
 
 private:
     QLocale m_saved;
@@ -351,7 +377,7 @@ void TestSorter::firstNamesAreTheSortsFirst()
 void TestSorter::manyNamesOrderAsTheCollator_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("table");  // printable ASCII keyed from a table
+    QTest::addColumn<bool>("table");  // Latin texts keyed from a table
     // Every interface language, some in more than one country, and two
     // languages whose letters pair up ("ch", "aa") and so keep the
     // collator's own keys.
@@ -363,16 +389,25 @@ void TestSorter::manyNamesOrderAsTheCollator_data()
     QTest::newRow("da_DK") << QStringLiteral("da_DK") << false;
 }
 
-// Enough names for the ASCII table and several threads: every pair of
-// printable ASCII characters, and random names of both kinds. The order
-// is the collator's comparison, stable, folders first.
+// Enough names for the table and several threads: every pair of printable
+// ASCII characters, random names of both kinds, and random names of Latin
+// letters with and without accents. The order is the collator's
+// comparison, stable, folders first.
 void TestSorter::manyNamesOrderAsTheCollator()
 {
     QFETCH(QString, locale);
     QFETCH(bool, table);
     QLocale::setDefault(QLocale(locale));
     const QCollator collator = naturalCollator();
-    QCOMPARE(AsciiOrder::of(collator).has_value(), table);
+    const std::optional<LatinOrder> order = LatinOrder::of(collator);
+    QCOMPARE(order.has_value(), table);
+    // Most letters with accents have keys from the table; Chinese gives
+    // tones (ā á ǎ à) weights of their own that the table leaves out.
+    if (table && locale != QLatin1String("C")) {
+        const bool chinese = QLocale().language() == QLocale::Chinese;
+        for (char16_t c : {u'é', u'ñ', u'ß', u'æ', u'Ø', u'ő'})
+            QCOMPARE(order->covers(c), !chinese || c == u'ñ' || c == u'ß' || c == u'æ' || c == u'Ø' || c == u'ő');
+    }
 
     QList<SortKey> keys;
     const auto add = [&](const QString& label, bool isDir) {
@@ -396,6 +431,8 @@ void TestSorter::manyNamesOrderAsTheCollator()
     QRandomGenerator rng(7);
     for (int i = 0; i < 20000; ++i)
         add(randomName(rng), rng.bounded(10) == 0);
+    for (int i = 0; i < 20000; ++i)
+        add(latinName(rng), rng.bounded(10) == 0);
 
     // The collator's keys: its comparison of two texts is not always
     // consistent with its order of a third (numbers in several scripts).
@@ -414,6 +451,89 @@ void TestSorter::manyNamesOrderAsTheCollator()
         return (c ? collator.compare(x.label, y.label) : sortKeys[size_t(a)].compare(sortKeys[size_t(b)])) < 0;
     });
     QCOMPARE(qv::sortFiles(keys, SortMode::Name), names(keys, expected));
+}
+
+void TestSorter::accentsOrderAsTheCollator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("labels");  // in order; "=" between two: equal
+    const auto row = [](const char* name, const char* locale, const char* labels) {
+        QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(labels).split(QLatin1Char('|'));
+    };
+    row("accent decides only at the end", "es_ES", "resume|résumé|=|Résumé|resumen|résumés");
+    row("accents compared from the start", "fr_FR", "cote|coté|côte|côté");
+    row("accents compared from the end", "fr_CA", "cote|côte|coté|côté");
+    row("ñ a letter after n", "es_ES", "nube|nuez|ñu|=|Ñu|oso");
+    row("ñ an n with a mark", "en_US", "ñu|nube|nuez|oso");
+    row("å ä ö after z", "sv_SE", "zeta|ål|äpple|öl");
+    row("å ä ö an a and o with marks", "de_DE", "ål|äpple|öl|zeta");
+    row("ß as ss with a mark", "de_DE", "Strasse|Straße|=|STRAẞE|strasse2|Strassen");
+    row("æ as ae with a mark", "en_US", "ae|aé|æ|=|Æ|af");
+    row("œ and ĳ", "nl_NL", "ij|=|ĳ|=|IJ|ijs|oe|œ|oef");
+    row("dotless and dotted i", "tr_TR", "ca|cb|ça|ıa|=|Ia|ıb|ia|=|İa|ib");
+    row("letters of Esperanto", "eo", "cz|ĉa|=|Ĉa|d|sz|ŝ|u|ŭ");
+    row("case ties", "it_IT", "Perché|=|perché|=|PERCHÉ|perchè");
+    row("digits inside names", "pt_BR", "v1é|v2|v10é|vé1|Vê1|vé01a|vé1b");
+    row("numbers before accents", "es_ES", "ano 3|año 2|Año 10|años");
+    row("stroke and ligature letters", "en_US", "d|đ|e|l|ł|m|o|ø|p|þ");
+}
+
+// Hard cases of accents, letters of their own, letters that weigh as two,
+// and accents weighed from the end: the collator's order, and the table's
+// keys (where it has them) order as it does. Sorted among enough names for
+// the table, with the table made first.
+void TestSorter::accentsOrderAsTheCollator()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, labels);
+    QLocale::setDefault(QLocale(locale));
+    const QCollator collator = naturalCollator();
+    struct Label {
+        QString text;
+        bool equalToPrevious;
+    };
+    std::vector<Label> expected;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (labels.at(i) == QLatin1String("="))
+            continue;
+        expected.push_back({labels.at(i), i > 0 && labels.at(i - 1) == QLatin1String("=")});
+    }
+    const std::optional<LatinOrder> order = LatinOrder::of(collator);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        for (size_t j = 0; j < expected.size(); ++j) {
+            bool equal = i == j;
+            for (size_t k = std::min(i, j) + 1; k <= std::max(i, j); ++k)
+                equal = expected[k].equalToPrevious && (k == std::min(i, j) + 1 || equal);
+            const int want = equal ? 0 : i < j ? -1 : 1;
+            const QString& a = expected[i].text;
+            const QString& b = expected[j].text;
+            const int c = collator.compare(a, b);
+            QVERIFY2((c > 0) - (c < 0) == want, qPrintable(a + QLatin1String(" / ") + b));
+            std::string ka, kb;
+            if (order && order->appendKey(a, ka) && order->appendKey(b, kb)) {
+                const int k = ka.compare(kb);
+                QVERIFY2((k > 0) - (k < 0) == want, qPrintable(QLatin1String("table: ") + a + QLatin1String(" / ") + b));
+            }
+        }
+    }
+
+    // Each label many times over, in reverse: a stable sort keeps equal
+    // labels in that order.
+    LatinOrder::forLocale(QLocale(), true);
+    QList<SortKey> keys;
+    for (int round = 0; round < 300; ++round) {
+        for (qsizetype i = qsizetype(expected.size()) - 1; i >= 0; --i) {
+            SortKey k;
+            k.label = expected[size_t(i)].text;
+            k.name = QString::number(keys.size());
+            keys << k;
+        }
+    }
+    QList<int> sorted(keys.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](int a, int b) { return collator.compare(keys.at(a).label, keys.at(b).label) < 0; });
+    QCOMPARE(qv::sortFiles(keys, SortMode::Name), names(keys, sorted));
 }
 
 QV_TEST_MAIN(TestSorter, QCoreApplication)
