@@ -13,6 +13,8 @@
 // (A B A B); every run is printed, then the medians.
 // Usage: bench_searchrun [name files] [small files] [256 KB files]
 // [4 MiB MiB] [fixture copies] (defaults: 1000000 20000 2000 512 100).
+// With QV_BENCH_BEFORE naming another build of this program, the content
+// rows run it too, as a whole process beside ours.
 // bench_searchrun --search <folder> <text> runs one content search and
 // prints its hits.
 #include "bench/bench_searchtext.h"
@@ -31,6 +33,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -77,20 +80,32 @@ struct Contender {
     std::vector<double> times;
 };
 
-// Every contender once per round, in turn; every run, then the medians.
+double loadNow()
+{
+    double load[1] = {-1};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+// Every contender once per round, in turn; every run with the one-minute
+// load average beside it, then the medians.
 std::vector<double> compare(std::vector<Contender>& list)
 {
+    double lowest = 1e9;
+    double highest = 0;
     for (int r = 0; r < kRounds; ++r) {
         for (Contender& c : list) {
+            const double load = loadNow();
+            lowest = std::min(lowest, load);
+            highest = std::max(highest, load);
             QElapsedTimer t;
             t.start();
             const bool ok = c.work();
             const double ms = ok ? t.nsecsElapsed() / 1e6 : -1;
             c.times.push_back(ms);
-            std::printf("    round %d  %-52s %10.1f ms\n", r + 1, qPrintable(c.name), ms);
+            std::printf("    round %d  %-52s %10.1f ms  (load %.1f)\n", r + 1, qPrintable(c.name), ms, load);
         }
     }
-    std::printf("  medians:\n");
+    std::printf("  medians (one-minute load %.1f to %.1f):\n", lowest, highest);
     std::vector<double> medians;
     for (Contender& c : list) {
         std::vector<double> sorted = c.times;
@@ -153,6 +168,12 @@ void contentRows(const char* title, const QString& folder, int files)
                 return bench::runCommand(QStringLiteral("rg -l -F -uuu -j%1 %2 '%3' >/dev/null").arg(cores).arg(QLatin1String(kWord), folder));
             }, {}},
         };
+        // Another build of this program, to compare before and after a change.
+        const QString before = qEnvironmentVariable("QV_BENCH_BEFORE");
+        if (!before.isEmpty())
+            rows.push_back({QStringLiteral("the build before, a process of its own"), [&] {
+                return bench::runCommand(QStringLiteral("'%1' --search '%2' %3 >/dev/null").arg(before, folder, QLatin1String(kWord)));
+            }, {}});
         if (cores == 1)
             rows.push_back({QStringLiteral("grep -rlF (one thread)"), [&] {
                 return bench::runCommand(QStringLiteral("grep -rlF %1 '%2' >/dev/null").arg(QLatin1String(kWord), folder));
