@@ -10,7 +10,8 @@
 // fixtures (photos, tagged audio, video, PDF, office files) copied many
 // times into one folder, one core, beside exiftool given -fast2 and an -if
 // query that asks the same (the text in any tag's value). Runs alternate
-// (A B A B); every run is printed, then the medians.
+// (A B A B); every run is printed, then the medians, with the processor
+// time of the whole processes (user and system, their children included).
 // Usage: bench_searchrun [name files] [small files] [256 KB files]
 // [4 MiB MiB] [fixture copies] (defaults: 1000000 20000 2000 512 100).
 // With QV_BENCH_BEFORE naming another build of this program, the content
@@ -30,6 +31,7 @@
 #include <QThread>
 
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -80,6 +82,16 @@ struct Contender {
     std::vector<double> times;
 };
 
+// User and system time of every finished child process and of the
+// children they waited for.
+double childrenCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 double loadNow()
 {
     double load[1] = {-1};
@@ -92,27 +104,42 @@ std::vector<double> compare(std::vector<Contender>& list)
 {
     double lowest = 1e9;
     double highest = 0;
+    // Processor time of the processes each contender ran, run by run.
+    std::vector<std::vector<double>> cpus(list.size());
     for (int r = 0; r < kRounds; ++r) {
-        for (Contender& c : list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            Contender& c = list[i];
             const double load = loadNow();
             lowest = std::min(lowest, load);
             highest = std::max(highest, load);
+            const double cpuBefore = childrenCpuMs();
             QElapsedTimer t;
             t.start();
             const bool ok = c.work();
             const double ms = ok ? t.nsecsElapsed() / 1e6 : -1;
+            const double cpu = childrenCpuMs() - cpuBefore;
             c.times.push_back(ms);
-            std::printf("    round %d  %-52s %10.1f ms  (load %.1f)\n", r + 1, qPrintable(c.name), ms, load);
+            cpus[i].push_back(cpu);
+            std::printf("    round %d  %-52s %10.1f ms  (load %.1f", r + 1, qPrintable(c.name), ms, load);
+            if (cpu > 0)
+                std::printf("; processor %.1f ms", cpu);
+            std::printf(")\n");
         }
     }
     std::printf("  medians (one-minute load %.1f to %.1f):\n", lowest, highest);
     std::vector<double> medians;
-    for (Contender& c : list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Contender& c = list[i];
         std::vector<double> sorted = c.times;
         std::sort(sorted.begin(), sorted.end());
         medians.push_back(sorted[sorted.size() / 2]);
-        std::printf("  %-52s %9.1f ms (runs %.1f to %.1f)\n", qPrintable(c.name), medians.back(), sorted.front(),
+        std::printf("  %-52s %9.1f ms (runs %.1f to %.1f)", qPrintable(c.name), medians.back(), sorted.front(),
                     sorted.back());
+        std::vector<double>& cpu = cpus[i];
+        std::sort(cpu.begin(), cpu.end());
+        if (cpu.back() > 0)
+            std::printf(", processor %.1f ms", cpu[cpu.size() / 2]);
+        std::printf("\n");
     }
     return medians;
 }
