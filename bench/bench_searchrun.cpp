@@ -10,9 +10,12 @@
 // fixtures (photos, tagged audio, video, PDF, office files) copied many
 // times into one folder, one core, beside exiftool given -fast2 and an -if
 // query that asks the same (the text in any tag's value). Runs alternate
-// (A B A B); every run is printed, then the medians.
+// (A B A B); every run is printed, then the medians, with the processor
+// time of the whole processes (user and system, their children included).
 // Usage: bench_searchrun [name files] [small files] [256 KB files]
 // [4 MiB MiB] [fixture copies] (defaults: 1000000 20000 2000 512 100).
+// With QV_BENCH_BEFORE naming another build of this program, the content
+// rows run it too, as a whole process beside ours.
 // bench_searchrun --search <folder> <text> runs one content search and
 // prints its hits.
 #include "bench/bench_searchtext.h"
@@ -28,9 +31,11 @@
 #include <QThread>
 
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -77,27 +82,64 @@ struct Contender {
     std::vector<double> times;
 };
 
-// Every contender once per round, in turn; every run, then the medians.
+// User and system time of every finished child process and of the
+// children they waited for.
+double childrenCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+double loadNow()
+{
+    double load[1] = {-1};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+// Every contender once per round, in turn; every run with the one-minute
+// load average beside it, then the medians.
 std::vector<double> compare(std::vector<Contender>& list)
 {
+    double lowest = 1e9;
+    double highest = 0;
+    // Processor time of the processes each contender ran, run by run.
+    std::vector<std::vector<double>> cpus(list.size());
     for (int r = 0; r < kRounds; ++r) {
-        for (Contender& c : list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            Contender& c = list[i];
+            const double load = loadNow();
+            lowest = std::min(lowest, load);
+            highest = std::max(highest, load);
+            const double cpuBefore = childrenCpuMs();
             QElapsedTimer t;
             t.start();
             const bool ok = c.work();
             const double ms = ok ? t.nsecsElapsed() / 1e6 : -1;
+            const double cpu = childrenCpuMs() - cpuBefore;
             c.times.push_back(ms);
-            std::printf("    round %d  %-52s %10.1f ms\n", r + 1, qPrintable(c.name), ms);
+            cpus[i].push_back(cpu);
+            std::printf("    round %d  %-52s %10.1f ms  (load %.1f", r + 1, qPrintable(c.name), ms, load);
+            if (cpu > 0)
+                std::printf("; processor %.1f ms", cpu);
+            std::printf(")\n");
         }
     }
-    std::printf("  medians:\n");
+    std::printf("  medians (one-minute load %.1f to %.1f):\n", lowest, highest);
     std::vector<double> medians;
-    for (Contender& c : list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Contender& c = list[i];
         std::vector<double> sorted = c.times;
         std::sort(sorted.begin(), sorted.end());
         medians.push_back(sorted[sorted.size() / 2]);
-        std::printf("  %-52s %9.1f ms (runs %.1f to %.1f)\n", qPrintable(c.name), medians.back(), sorted.front(),
+        std::printf("  %-52s %9.1f ms (runs %.1f to %.1f)", qPrintable(c.name), medians.back(), sorted.front(),
                     sorted.back());
+        std::vector<double>& cpu = cpus[i];
+        std::sort(cpu.begin(), cpu.end());
+        if (cpu.back() > 0)
+            std::printf(", processor %.1f ms", cpu[cpu.size() / 2]);
+        std::printf("\n");
     }
     return medians;
 }
@@ -153,6 +195,12 @@ void contentRows(const char* title, const QString& folder, int files)
                 return bench::runCommand(QStringLiteral("rg -l -F -uuu -j%1 %2 '%3' >/dev/null").arg(cores).arg(QLatin1String(kWord), folder));
             }, {}},
         };
+        // Another build of this program, to compare before and after a change.
+        const QString before = qEnvironmentVariable("QV_BENCH_BEFORE");
+        if (!before.isEmpty())
+            rows.push_back({QStringLiteral("the build before, a process of its own"), [&] {
+                return bench::runCommand(QStringLiteral("'%1' --search '%2' %3 >/dev/null").arg(before, folder, QLatin1String(kWord)));
+            }, {}});
         if (cores == 1)
             rows.push_back({QStringLiteral("grep -rlF (one thread)"), [&] {
                 return bench::runCommand(QStringLiteral("grep -rlF %1 '%2' >/dev/null").arg(QLatin1String(kWord), folder));

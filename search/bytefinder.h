@@ -8,11 +8,19 @@ namespace Search {
 
 // Prepared once for a needle, then asked of every block. Candidates come
 // from two bytes of the needle that are rare in text, checked together at
-// 16 positions a step; each candidate is then compared whole. The answer is
-// that of any substring search: only the speed depends on the text.
+// 32 or 64 positions a step (the widest vectors the processor has); each
+// candidate is then compared whole. The answer is that of any substring
+// search: only the speed depends on the text and the processor.
 class ByteFinder {
 public:
-    explicit ByteFinder(const QByteArray& needle = QByteArray());
+    // The vector instructions a finder may use; Best picks the widest this
+    // processor runs. Tests ask for each in turn.
+    enum class Vectors { None, Sse2, Avx2, Best };
+
+    explicit ByteFinder(const QByteArray& needle = QByteArray(), Vectors vectors = Vectors::Best);
+
+    // Whether this build and processor run `vectors`.
+    static bool supports(Vectors vectors);
 
     bool isEmpty() const { return m_needle.isEmpty(); }
     qsizetype size() const { return m_needle.size(); }
@@ -27,6 +35,7 @@ private:
     // another offset (equal for a needle of one byte).
     qsizetype m_first = 0;
     qsizetype m_second = 0;
+    Vectors m_vectors = Vectors::None;
 };
 
 }  // namespace Search

@@ -19,7 +19,9 @@ namespace Search {
 
 namespace {
 
-constexpr qint64 kPlainBlock = 1024 * 1024;
+// Plain blocks are small enough to stay in the processor's cache between
+// the kernel's copy and the scan, and the buffer's first touch is cheap.
+constexpr qint64 kPlainBlock = 64 * 1024;
 constexpr qint64 kRegexBlock = 4 * 1024 * 1024;
 constexpr qsizetype kRegexWindow = 65536;
 // A document's text is searched in windows of this many code units (plus
@@ -31,6 +33,8 @@ constexpr qsizetype kRegexTextChunk = 4 * 1024 * 1024;
 // are read no further; for any other file they begin the raw scan's first
 // block.
 constexpr qint64 kHeadBytes = 16;
+// Blocks are read to this alignment in memory.
+constexpr qint64 kAlign = 64;
 const char kCfbSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
 class Descriptor {
@@ -145,17 +149,23 @@ bool FileTest::operator()(Hit& hit, Scratch& s) const
         hit.modified = opened.modifiedMs;
     }
 
+    // The bytes a match may need from the block before sit just before the
+    // block, whose start stays aligned for the kernel's copy.
     const qint64 keep = qMax(m_utf8.size(), m_utf16.size()) - 1;
+    const qint64 lead = m_hasContent && !o.regex ? (keep + kAlign - 1) / kAlign * kAlign : 0;
     const qint64 block = o.regex ? kRegexBlock : kPlainBlock;
-    const qint64 room = m_hasContent ? qMax(keep, kHeadBytes) + block : kHeadBytes;
+    // The regex scan reads a whole block after the leading bytes.
+    const qint64 room = lead + kHeadBytes + (m_hasContent ? block : 0) + kAlign;
     if (s.buffer.size() < room)
         s.buffer.resize(room);
+    const quintptr base = quintptr(s.buffer.data()) + quintptr(lead);
+    char* const start = s.buffer.data() + lead + qint64((kAlign - base % kAlign) % kAlign);
     if (m_hasContent && cancelled())
         return false;
-    const qint64 got = qv::platform::readFileAt(opened.fd, 0, s.buffer.data(), size_t(kHeadBytes));
+    const qint64 got = qv::platform::readFileAt(opened.fd, 0, start, size_t(kHeadBytes));
     if (got < 0)
         return false;
-    const QByteArray head(s.buffer.constData(), got);
+    const QByteArray head(start, got);
 
     // The readers of formats take the descriptor through a QFile, made only
     // for a file they read.
@@ -197,12 +207,11 @@ bool FileTest::operator()(Hit& hit, Scratch& s) const
     }
     if (mediaOrArchive(head))
         return false;
-    return o.regex ? regexScan(opened.fd, opened.size, s, got) : plainScan(opened.fd, opened.size, s, got);
+    return o.regex ? regexScan(opened.fd, opened.size, s, start, got) : plainScan(opened.fd, opened.size, start, got);
 }
 
-bool FileTest::regexScan(int fd, qint64 size, Scratch& s, qint64 got) const
+bool FileTest::regexScan(int fd, qint64 size, Scratch& s, char* buf, qint64 got) const
 {
-    char* buf = s.buffer.data();
     // Text with the UTF-16LE byte order mark is decoded as such.
     const bool wide = got >= 2 && uchar(buf[0]) == 0xFF && uchar(buf[1]) == 0xFE;
     QStringDecoder decoder(wide ? QStringConverter::Utf16LE : QStringConverter::Utf8);
@@ -236,40 +245,47 @@ bool FileTest::regexScan(int fd, qint64 size, Scratch& s, qint64 got) const
     }
 }
 
-bool FileTest::plainScan(int fd, qint64 size, Scratch& s, qint64 got) const
+bool FileTest::plainScan(int fd, qint64 size, char* start, qint64 got) const
 {
     const qint64 keep = qMax(m_utf8.size(), m_utf16.size()) - 1;
-    char* buf = s.buffer.data();
     // Older office documents and UTF-16LE text keep their text as UTF-16.
     const bool wide = !m_utf16.isEmpty()
-        && ((got > 7 && std::memcmp(buf, kCfbSignature, 8) == 0)
-            || (got > 1 && uchar(buf[0]) == 0xFF && uchar(buf[1]) == 0xFE));
-    // The leading bytes, already in the buffer, are searched with the first
-    // block read after them.
+        && ((got > 7 && std::memcmp(start, kCfbSignature, 8) == 0)
+            || (got > 1 && uchar(start[0]) == 0xFF && uchar(start[1]) == 0xFE));
+    // The leading bytes, already at the block's start, are searched with the
+    // first block read after them; that read ends where a whole block would,
+    // so every later read starts at a multiple of the block in the file.
     qint64 offset = got;
-    qint64 carried = got;
+    qint64 held = got;
+    qint64 carried = 0;
     bool atEnd = got < kHeadBytes && offset >= size;
     for (;;) {
         qint64 n = 0;
         if (!atEnd) {
             if (cancelled())
                 return false;
-            n = qv::platform::readFileAt(fd, offset, buf + carried, size_t(kPlainBlock));
+            const qint64 want = kPlainBlock - held;
+            n = qv::platform::readFileAt(fd, offset, start + held, size_t(want));
             if (n < 0)
                 return false;
             offset += n;
-            atEnd = n == 0 || (n < kPlainBlock && offset >= size);
+            // A short read that reached the size seen at the open is the
+            // end: no further read to learn it.
+            atEnd = n == 0 || (n < want && offset >= size);
         }
-        const qint64 available = carried + n;
-        if (m_utf8.find(buf, available) >= 0)
+        const char* from = start - carried;
+        const qint64 available = carried + held + n;
+        if (m_utf8.find(from, available) >= 0)
             return true;
-        if (wide && m_utf16.find(buf, available) >= 0)
+        if (wide && m_utf16.find(from, available) >= 0)
             return true;
         if (atEnd)
             return false;
+        // What a match across the cut may need goes just before the block.
         const qint64 carry = qMin(available, keep);
-        std::memmove(buf, buf + available - carry, size_t(carry));
+        std::memmove(start - carry, from + available - carry, size_t(carry));
         carried = carry;
+        held = 0;
     }
 }
 

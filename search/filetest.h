@@ -39,8 +39,10 @@ public:
 
 private:
     bool cancelled() const { return (*m_cancel)(); }
-    bool plainScan(int fd, qint64 size, Scratch& s, qint64 got) const;
-    bool regexScan(int fd, qint64 size, Scratch& s, qint64 got) const;
+    // Both scans begin with the `got` leading bytes already at `start`, in
+    // the scratch buffer.
+    bool plainScan(int fd, qint64 size, char* start, qint64 got) const;
+    bool regexScan(int fd, qint64 size, Scratch& s, char* start, qint64 got) const;
 
     const Options* m_request;
     const std::function<bool()>* m_cancel;

@@ -1,12 +1,15 @@
 // The raw scan's substring search: the same answer as a plain search for
 // every needle and place, at the ends of a block and across the steps of
-// its vector loop, whatever bytes the needle holds.
+// its vector loops, whatever bytes the needle holds and whichever vector
+// instructions the processor has.
 #include "search/bytefinder.h"
 #include "tests/common/testmain.h"
 
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using Search::ByteFinder;
 
@@ -18,6 +21,21 @@ qsizetype plainFind(const QByteArray& data, const QByteArray& needle)
         return -1;
     const auto it = std::search(data.begin(), data.end(), needle.begin(), needle.end());
     return it == data.end() ? -1 : qsizetype(it - data.begin());
+}
+
+// Every kind of finder this processor runs.
+const std::vector<std::pair<const char*, ByteFinder::Vectors>>& kinds()
+{
+    static const std::vector<std::pair<const char*, ByteFinder::Vectors>> kAll = [] {
+        std::vector<std::pair<const char*, ByteFinder::Vectors>> all;
+        for (const auto& kind : {std::pair{"none", ByteFinder::Vectors::None}, std::pair{"sse2", ByteFinder::Vectors::Sse2},
+                                 std::pair{"avx2", ByteFinder::Vectors::Avx2}}) {
+            if (ByteFinder::supports(kind.second))
+                all.push_back(kind);
+        }
+        return all;
+    }();
+    return kAll;
 }
 
 }  // namespace
@@ -49,17 +67,29 @@ private slots:
     {
         QFETCH(QByteArray, data);
         QFETCH(QByteArray, needle);
-        QCOMPARE(ByteFinder(needle).find(data.constData(), data.size()), plainFind(data, needle));
+        for (const auto& [name, vectors] : kinds()) {
+            if (ByteFinder(needle, vectors).find(data.constData(), data.size()) != plainFind(data, needle))
+                QFAIL(qPrintable(QStringLiteral("with vectors %1").arg(QLatin1String(name))));
+        }
     }
 
+    void everyPlaceInBlocksOfEverySize_data()
+    {
+        QTest::addColumn<int>("vectors");
+        for (const auto& [name, vectors] : kinds())
+            QTest::newRow(name) << int(vectors);
+    }
     void everyPlaceInBlocksOfEverySize()
     {
-        // The needle at each place of blocks of 0 to 100 bytes, with the rest
-        // of the block made of its own bytes, so that candidates abound.
+        // The needle at each place of blocks of 0 to 200 bytes (several
+        // steps of the widest loop, then the narrower ones and the rest),
+        // with the rest of the block made of its own bytes, so that
+        // candidates abound.
+        QFETCH(int, vectors);
         QRandomGenerator rng(11);
         for (const QByteArray& needle : {QByteArray("ab"), QByteArray("ornitorrinco"), QByteArray("xyzzy-xyzzy-xyzzy-xyzzy-xyzzy-xyzzy")}) {
-            const ByteFinder finder(needle);
-            for (int size = 0; size <= 100; ++size) {
+            const ByteFinder finder(needle, ByteFinder::Vectors(vectors));
+            for (int size = 0; size <= 200; ++size) {
                 for (int place = -1; place + needle.size() <= size; ++place) {
                     QByteArray data(size, '\0');
                     for (char& c : data)

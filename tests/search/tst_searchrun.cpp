@@ -88,10 +88,23 @@ private slots:
         lead += "Factura";
         QTest::newRow("across the first block") << lead << "Factura" << false << true;
         QTest::newRow("across the first block, regex") << lead << "Fac.ura" << true << true;
+        QByteArray later(3 * 64 * 1024 - 5, 'x');
+        later += "Factura";
+        QTest::newRow("across a later block") << later << "Factura" << false << true;
+        // Longer than the alignment the carried bytes are rounded to.
+        const QByteArray sentence = QByteArray("una frase muy larga que cruza el borde, ").repeated(5);
+        QByteArray longOne(2 * 64 * 1024 - 100, 'x');
+        longOne += sentence;
+        QTest::newRow("long text across a block") << longOne << QString::fromLatin1(sentence) << false << true;
+        QTest::newRow("long text, one byte wrong")
+            << QByteArray(longOne).replace(longOne.size() - 1, 1, "!") << QString::fromLatin1(sentence) << false << false;
         const QByteArray cfb = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(100, '\0')
             + utf16le(QStringLiteral("Informe anual"));
         QTest::newRow("compound file utf-16") << cfb << "Informe" << false << true;
         QTest::newRow("compound file utf-16, regex") << cfb << "Informe" << true << false;
+        const QByteArray cfbAcross = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)
+            + QByteArray(2 * 64 * 1024 - 15, '\0') + utf16le(QStringLiteral("Informe anual"));
+        QTest::newRow("compound file utf-16 across a block") << cfbAcross << "Informe" << false << true;
         const QByteArray bom = QByteArray("\xFF\xFE", 2) + utf16le(QStringLiteral("Presupuesto año"));
         QTest::newRow("utf-16 text with bom") << bom << "año" << false << true;
         QTest::newRow("utf-16 text with bom, regex") << bom << "a.o$" << true << true;
