@@ -155,12 +155,26 @@ void Controller::start()
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Controller::restoreNativeIcons);
     // The desktop folder is read in the background: the fences forget
     // vanished files, and loose icons find their cells, once it is whole.
+    m_firstFramePending = true;
     if (m_desktop->isListed()) {
         reconcile();
     } else {
         connect(m_desktop.get(), &DesktopFolder::listed, this, [this] {
+            if (!m_firstFramePending) {
+                reconcile();
+                commit(true);
+                return;
+            }
+            // Before the first frame the views lay themselves out again only
+            // when the document changed (a vanished file dropped, a new icon
+            // given its cell); else once that frame is on the screen.
+            const Document before = document();
             reconcile();
-            commit(true);
+            commit(false);
+            if (document() == before)
+                m_layoutAfterFirstFrame = true;
+            else
+                emit layoutChanged();
         });
     }
     updateSignature(nullptr);
@@ -195,6 +209,11 @@ void Controller::finishStart()
         return;
     m_startRest->deleteLater();
     m_startRest = nullptr;
+    m_firstFramePending = false;
+    if (m_layoutAfterFirstFrame) {
+        m_layoutAfterFirstFrame = false;
+        emit layoutChanged();
+    }
     setupTray();
     refreshWallpaperTint();
     bindPeekShortcut(false);

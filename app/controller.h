@@ -388,6 +388,10 @@ private:
     bool m_itemsChangedHeld = false;
     // Waits for the surfaces' first frame; null once the start has finished.
     FirstFrames* m_startRest = nullptr;
+    // From start until its first frame is on the screen, and whether the
+    // views' layout waits for that frame.
+    bool m_firstFramePending = false;
+    bool m_layoutAfterFirstFrame = false;
     // Runs while a surface is opaque for want of a compositor.
     QTimer m_compositorCheck;
     // metricsFor's answers for the application font they were made with.
