@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace qv {
 
@@ -67,6 +68,7 @@ struct Patterns {
     bool usable = false;
     std::set<std::string, std::less<>> literals;  // whole names, lower case
     std::set<std::string, std::less<>> endings;   // of "*ending", lower case
+    std::unordered_set<std::string_view> endingViews;  // into `endings`
     size_t longestEnding = 0;
     QRegularExpression others;  // the rest, loosened; case ignored
     QList<QPair<QString, QDateTime>> files;  // read, with their times
@@ -133,6 +135,8 @@ Patterns readPatterns()
     p.others.setPattern(others.isEmpty() ? QStringLiteral("(?!)")
                                          : QStringLiteral("^(?:") + others.join(QLatin1Char('|')) + QStringLiteral(")$"));
     p.others.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
+    for (const std::string& ending : p.endings)
+        p.endingViews.insert(ending);
     p.usable = p.others.isValid();
     return p;
 }
@@ -178,7 +182,7 @@ std::optional<std::string> endingKey(const Patterns& p, const QString& name)
     // like "*1.txt", nor ".txt" like "*.txt".
     const size_t longest = lower.empty() ? 0 : std::min(p.longestEnding, lower.size() - 1);
     for (size_t length = longest; length > 0; --length) {
-        if (p.endings.count(std::string_view(lower).substr(lower.size() - length)))
+        if (p.endingViews.count(std::string_view(lower).substr(lower.size() - length)))
             return name.right(qsizetype(length)).toStdString();
     }
     return std::string();
