@@ -197,15 +197,18 @@ QList<QMimeType> mimeTypesForName(const QString& fileName)
     quint64 generation = 0;
     {
         const std::lock_guard<std::mutex> lock(kept.mutex);
-        if (!kept.read || (kept.checked.elapsed() > kRecheckMs && changed(kept.patterns))) {
+        bool reread = !kept.read;
+        if (reread || kept.checked.elapsed() > kRecheckMs) {
+            reread = reread || changed(kept.patterns);
+            kept.checked.start();
+        }
+        if (reread) {
             kept.patterns = readPatterns();
             kept.byEnding.clear();
             kept.read = true;
             ++kept.generation;
         }
         generation = kept.generation;
-        if (kept.checked.elapsed() > kRecheckMs || !kept.checked.isValid())
-            kept.checked.start();
         if (kept.patterns.usable) {
             key = endingKey(kept.patterns, fileName);
             if (key) {
