@@ -33,6 +33,9 @@ constexpr int kSnapshotIntervalMs = 3600000;
 constexpr int kNativePollMs = 3000;
 constexpr int kStepAsideMs = 8000;
 constexpr int kWizardDelayMs = 400;
+// How long the rest of the start waits for the desktop folder's listing
+// after the first frame.
+constexpr int kListingWaitMs = 1000;
 constexpr int kRehideDelayMs = 1500;
 // How often an opaque surface looks for a compositor that started since.
 constexpr int kCompositorCheckMs = 2000;
@@ -155,12 +158,26 @@ void Controller::start()
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Controller::restoreNativeIcons);
     // The desktop folder is read in the background: the fences forget
     // vanished files, and loose icons find their cells, once it is whole.
+    m_firstFramePending = true;
     if (m_desktop->isListed()) {
         reconcile();
     } else {
         connect(m_desktop.get(), &DesktopFolder::listed, this, [this] {
+            if (!m_firstFramePending) {
+                reconcile();
+                commit(true);
+                return;
+            }
+            // Before the first frame the views lay themselves out again only
+            // when the document changed (a vanished file dropped, a new icon
+            // given its cell); else once that frame is on the screen.
+            const Document before = document();
             reconcile();
-            commit(true);
+            commit(false);
+            if (document() == before)
+                m_layoutAfterFirstFrame = true;
+            else
+                emit layoutChanged();
         });
     }
     updateSignature(nullptr);
@@ -195,6 +212,32 @@ void Controller::finishStart()
         return;
     m_startRest->deleteLater();
     m_startRest = nullptr;
+    m_firstFramePending = false;
+    if (m_layoutAfterFirstFrame) {
+        m_layoutAfterFirstFrame = false;
+        emit layoutChanged();
+    }
+    if (m_desktop->isListed()) {
+        finishStartRest();
+        return;
+    }
+    // The desktop's icons that the listing still brings are shown before the
+    // rest, which holds the event loop for a while. The timer lets their
+    // frame (a posted update) through first.
+    auto* wait = new QObject(this);
+    const auto goOn = [this, wait] {
+        wait->deleteLater();
+        QTimer::singleShot(1, this, &Controller::finishStartRest);
+    };
+    connect(m_desktop.get(), &DesktopFolder::listed, wait, goOn);
+    QTimer::singleShot(kListingWaitMs, wait, goOn);
+}
+
+void Controller::finishStartRest()
+{
+    if (m_startFinished)
+        return;
+    m_startFinished = true;
     setupTray();
     refreshWallpaperTint();
     bindPeekShortcut(false);

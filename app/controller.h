@@ -85,8 +85,8 @@ public:
 
     // The start-up sequence; called once before the event loop runs. What
     // the first frame does not show (tray icon, wallpaper tint, hotkey, daily
-    // snapshot, autostart entry) follows once the surfaces painted it, and
-    // startFinished says so.
+    // snapshot, autostart entry) follows once the surfaces painted it and the
+    // desktop folder is listed (or a second later), and startFinished says so.
     void start();
     void togglePeek();
 
@@ -315,6 +315,7 @@ private:
     void flipPage();
     void openFirstRunWizard();
     void finishStart();
+    void finishStartRest();
     void checkCompositor();
     QList<Rule> usableRules() const;
     // Puts every desktop item that is in no fence where the rules say.
@@ -388,6 +389,11 @@ private:
     bool m_itemsChangedHeld = false;
     // Waits for the surfaces' first frame; null once the start has finished.
     FirstFrames* m_startRest = nullptr;
+    // From start until its first frame is on the screen, and whether the
+    // views' layout waits for that frame.
+    bool m_firstFramePending = false;
+    bool m_layoutAfterFirstFrame = false;
+    bool m_startFinished = false;
     // Runs while a surface is opaque for want of a compositor.
     QTimer m_compositorCheck;
     // metricsFor's answers for the application font they were made with.

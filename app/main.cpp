@@ -13,6 +13,7 @@
 #include "core/configfile.h"
 #include "core/snapshots.h"
 #include "core/store.h"
+#include "desktop/iteminfo.h"
 #include "help/helpcontext.h"
 #include "help/helpwindow.h"
 #include "platform/base/process.h"
@@ -464,6 +465,10 @@ int runWithGui(int argc, char** argv)
         return 1;
     }
 
+    // While the font list is still read beside it: the controller's first
+    // texts wait for that. After the language is chosen (the types'
+    // descriptions are kept in it).
+    qv::prepareTypeIcons();
     qv::Controller controller(&session.store, std::move(backend), &session.i18n);
     QObject::connect(&guard, &qv::SingleInstance::showSettingsRequested, &controller, &qv::Controller::showSettings);
     QObject::connect(&guard, &qv::SingleInstance::toggleQuickHideRequested, &controller,

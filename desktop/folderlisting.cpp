@@ -2,6 +2,7 @@
 
 #include "core/sorter.h"
 #include "desktop/iteminfo.h"
+#include "desktop/nametypes.h"
 #include "platform/base/dirwalk.h"
 #include "platform/base/fileio.h"
 #include "platform/filenames.h"
@@ -111,7 +112,7 @@ ListedEntry listedEntry(const QFileInfo& info, bool readContent)
     } else {
         // One type by name settles it; none, or several, leave it to the
         // content, as the database's own matching does.
-        const QList<QMimeType> byName = db.mimeTypesForFileName(entry.name);
+        const QList<QMimeType> byName = mimeTypesForName(entry.name);
         entry.typeFromContent = byName.size() != 1;
         entry.mimeName = byName.isEmpty() ? db.mimeTypeForName(QStringLiteral("application/octet-stream")).name()
                                            : byName.first().name();

@@ -283,6 +283,14 @@ ItemInfo listedItemInfo(const QString& folder, const ListedFile& file)
     return item;
 }
 
+void prepareTypeIcons()
+{
+    // A plain text file's icon goes down the whole chain of themes (most
+    // name it only by its generic name).
+    for (const char* type : {"inode/directory", "text/plain", "application/octet-stream"})
+        typeLook(QString::fromLatin1(type));
+}
+
 QString itemLabel(const QString& name, bool isDir)
 {
     const QString shown = platform::shownFileName(name);

@@ -56,6 +56,10 @@ ItemInfo describeEntry(const ListedEntry& entry);
 ItemInfo listedItemInfo(const QString& folder, const ListedFile& file);
 // The Recycle Bin item with its current empty or full state.
 ItemInfo recycleBinInfo();
+// Looks up the icons of the types every desktop has. The first lookup reads
+// the icon themes' indexes, for milliseconds: a caller that waits for
+// something else anyway pays for it there, not before its first frame.
+void prepareTypeIcons();
 
 // The two parts of a description that order a view, for any thread: an
 // entry's label (its name as the shell shows it) and its type's

@@ -94,6 +94,7 @@ private slots:
     void reconcile();
     void desktopReadInTheBackground();
     void listingBatchesTogether();
+    void unchangedListingWaitsForFirstFrame();
     void loadAtStartStamps();
     void clipboardCutMarks_data();
     void clipboardCutMarks();
@@ -835,6 +836,38 @@ void TestController::listingBatchesTogether()
     QVERIFY(added.size() >= 2);
     QCOMPARE(changed.size(), 1);
     QVERIFY(c->cellOf(QStringLiteral("lote399.txt")));
+}
+
+// A listing that ends before the first frame and changes nothing (every
+// file in its fence, every loose icon in its cell) leaves the views'
+// layout until that frame is shown; the frame is not held up by it.
+void TestController::unchangedListingWaitsForFirstFrame()
+{
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(qvtest::putOnDesktop({QStringLiteral("sin cambio%1.txt").arg(i, 2, 10, QLatin1Char('0'))}));
+    Fence* f = m_store->doc().addFence(QStringLiteral("F"));
+    for (int i = 0; i < 20; ++i)
+        f->entries.append({FenceEntry::File, QStringLiteral("sin cambio%1.txt").arg(i, 2, 10, QLatin1Char('0'))});
+    QTest::ignoreMessage(QtInfoMsg, "no hay área de notificación; el programa sigue sin ícono en ella");
+    {
+        // A run before gives every loose icon its cell.
+        auto before = make();
+        qvtest::startListed(*before);
+    }
+    const Document stored = m_store->doc();
+    auto c = make();
+    QSignalSpy layouts(c.get(), &Controller::layoutChanged);
+    QSignalSpy finished(c.get(), &Controller::startFinished);
+    auto* listing = qApp->findChild<QThreadPool*>(QStringLiteral("qv-listing"));
+    QVERIFY(listing);
+    QVERIFY(listing->waitForDone(qvtest::scaled(30000)));
+    c->start();
+    QVERIFY(c->desktopSource()->isListed());
+    QCOMPARE(m_store->doc(), stored);
+    const qsizetype beforeFrame = layouts.size();
+    QVERIFY(finished.wait(qvtest::scaled(5000)));
+    QCOMPARE(layouts.size(), beforeFrame + 1);
+    QCOMPARE(c->looseItemsOn(QStringLiteral("A")).size(), c->desktopSource()->items().size() - 20);
 }
 
 void TestController::loadAtStartStamps()

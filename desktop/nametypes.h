@@ -1,0 +1,24 @@
+// The types a file's name gives, on any thread: the answer of
+// QMimeDatabase::mimeTypesForFileName, kept per name ending. A listing of
+// thousands of files asks the database for each name, and the database
+// tries every pattern it knows on each of them; most names end like many
+// others and get the same answer.
+#pragma once
+
+#include <QList>
+#include <QMimeType>
+#include <QString>
+
+namespace qv {
+
+// The same list as QMimeDatabase().mimeTypesForFileName(fileName), for every
+// name. It is kept for names whose answer the patterns of the shared MIME
+// database leave to the name's ending alone: ASCII names that match no
+// whole-name pattern ("Makefile") and no pattern with a wildcard elsewhere
+// than at its start ("README*", "*.[1-9]"); the key is the longest ending
+// that a "*ending" pattern names, so "notas.tar.gz" and "a.tar.gz" share
+// theirs. Any other name, or a database this cannot read as the database
+// does, is asked afresh every time.
+QList<QMimeType> mimeTypesForName(const QString& fileName);
+
+}  // namespace qv
