@@ -19,9 +19,38 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 // A pause before each screenshot: the clicks and keys that follow one
 // find the program settled.
 constexpr int kSettleMs = 250;
+
+namespace {
+
+// Whether a drag runs on `display`: its source owns the drag selection.
+bool dragRunning(const QString& display)
+{
+    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    bool owned = false;
+    if (!xcb_connection_has_error(c)) {
+        static const char kName[] = "XdndSelection";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
+        if (atom && atom->atom) {
+            xcb_get_selection_owner_reply_t* owner =
+                xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+            owned = owner && owner->owner;
+            std::free(owner);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(c);
+    return owned;
+}
+
+}  // namespace
 
 class TestDesktopXvfb : public QObject {
     Q_OBJECT
@@ -338,7 +367,11 @@ void TestDesktopXvfb::dragAFileIntoAFence()
                      QString::number(140 + 110 * step / 12)}));
         QTest::qWait(60);
     }
-    QTest::qWait(300);
+    // Released only once the drag runs: on a busy machine the program can
+    // still be on the press when the moves are done.
+    QVERIFY2(QTest::qWaitFor([&] { return dragRunning(server.display()); }, qvtest::scaled(30000)),
+             "the drag never started");
+    QTest::qWait(qvtest::scaled(300));
     QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
     bool landed = false;
     QByteArray text;
