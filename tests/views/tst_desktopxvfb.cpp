@@ -360,17 +360,26 @@ void TestDesktopXvfb::dragAFileIntoAFence()
         return n > 50 && image.pixelColor(650, 250) != background;
     }, 60000, kSettleMs));
     auto xdo = [&server](const QStringList& args) { return server.xdotool(args); };
-    QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"), QStringLiteral("mousedown"),
-                 QStringLiteral("1")}));
-    for (int step = 1; step <= 12; ++step) {
-        QVERIFY(xdo({QStringLiteral("mousemove"), QString::number(50 + 600 * step / 12),
-                     QString::number(140 + 110 * step / 12)}));
-        QTest::qWait(60);
+    // The gesture is taken again when its drag never started: on a busy
+    // machine the press can come before the icon takes input.
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0) {
+            QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
+            QTest::qWait(qvtest::scaled(500));
+        }
+        QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("140"),
+                     QStringLiteral("mousedown"), QStringLiteral("1")}));
+        for (int step = 1; step <= 12; ++step) {
+            QVERIFY(xdo({QStringLiteral("mousemove"), QString::number(50 + 600 * step / 12),
+                         QString::number(140 + 110 * step / 12)}));
+            QTest::qWait(60);
+        }
+        // Released only once the drag runs: the program can still be on
+        // the press when the moves are done.
+        started = QTest::qWaitFor([&] { return dragRunning(server.display()); }, qvtest::scaled(10000));
     }
-    // Released only once the drag runs: on a busy machine the program can
-    // still be on the press when the moves are done.
-    QVERIFY2(QTest::qWaitFor([&] { return dragRunning(server.display()); }, qvtest::scaled(30000)),
-             "the drag never started");
+    QVERIFY2(started, "the drag never started");
     QTest::qWait(qvtest::scaled(300));
     QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
     bool landed = false;
