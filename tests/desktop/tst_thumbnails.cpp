@@ -370,7 +370,9 @@ void TestThumbnails::cacheShrinksOnceHeldCopiesAreLetGo()
         held << waitFor(thumbs, paths[i], when);
     for (int i = 2; i < 4; ++i)
         QVERIFY(!waitFor(thumbs, paths[i], when).isNull());
-    QCOMPARE(thumbs.cacheBytes(), 3 * kImageBytes);
+    // The worker may still hold its copy of the newest while it writes it
+    // to the disk cache: the cache looks again once it lets go.
+    QTRY_COMPARE(thumbs.cacheBytes(), 3 * kImageBytes);
     held.clear();
     QTRY_COMPARE(thumbs.cacheBytes(), 2 * kImageBytes);
     QVERIFY(!thumbs.get(paths[3], when).isNull());  // the newest stays
