@@ -370,8 +370,9 @@ void TestThumbnails::cacheShrinksOnceHeldCopiesAreLetGo()
         held << waitFor(thumbs, paths[i], when);
     for (int i = 2; i < 4; ++i)
         QVERIFY(!waitFor(thumbs, paths[i], when).isNull());
-    // The worker may still hold its copy of the newest while it writes it
-    // to the disk cache: the cache looks again once it lets go.
+    // A finished request's future holds a copy of its image until the event
+    // loop deletes it; on a busy machine that can come after the next image:
+    // the cache looks again once the copy is let go.
     QTRY_COMPARE(thumbs.cacheBytes(), 3 * kImageBytes);
     held.clear();
     QTRY_COMPARE(thumbs.cacheBytes(), 2 * kImageBytes);
