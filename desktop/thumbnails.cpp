@@ -174,8 +174,10 @@ void Thumbnails::finish(QFutureWatcher<QImage>* watcher, const QString& path,
                         const QDateTime& modified)
 {
     m_pending.remove(path);
-    const QFuture<QImage> future = watcher->future();
-    const QImage image = future.resultCount() > 0 ? future.result() : QImage();
+    QFuture<QImage> future = watcher->future();
+    // Taken out, not copied: a copy left in the future until the watcher is
+    // deleted would count as held by someone else, and keep it from eviction.
+    const QImage image = future.resultCount() > 0 ? future.takeResult() : QImage();
     auto it = m_cache.find(path);
     if (it == m_cache.end()) {
         it = m_cache.insert(path, {});
