@@ -669,6 +669,9 @@ void TestDesktopFolder::rescanReadsOffTheGuiThread()
     write(m_desktop + "/a.txt", "a");
     DesktopFolder source(m_desktop, true);
     QVERIFY(listed(source));
+    // The first listing's type from content comes after it: on a busy
+    // machine it would be the first event recorded below.
+    QTRY_COMPARE(source.item("informe")->mimeName, QStringLiteral("application/pdf"));
     Recorder rec(&source);
     const std::string path = platform::nativePath(m_desktop);
     std::mutex mutex;
