@@ -37,7 +37,7 @@ constexpr int kWizardDelayMs = 400;
 // after the first frame.
 constexpr int kListingWaitMs = 1000;
 constexpr int kRehideDelayMs = 1500;
-// How often an opaque surface looks for a compositor that started since.
+// How often the surfaces look for a compositor that started or stopped.
 constexpr int kCompositorCheckMs = 2000;
 
 bool pollsNativeDesktop(const NativeDesktop& desktop)
@@ -472,23 +472,22 @@ void Controller::rebuildSurfaces()
             connect(screen, &QScreen::availableGeometryChanged, surface,
                     [backend, surface, screen] { backend->place(surface, screen); });
         }
-        if (!surface->isTranslucent() && !m_compositorCheck.isActive())
-            m_compositorCheck.start();
     }
+    if (!m_surfaces.isEmpty() && !m_compositorCheck.isActive())
+        m_compositorCheck.start();
 }
 
 void Controller::checkCompositor()
 {
-    if (!m_backend->supportsTranslucency())
-        return;
-    m_compositorCheck.stop();
-    // A surface made opaque for want of a compositor is made anew with
-    // alpha, so that the desktop shows through it again.
+    // Surfaces follow the compositor both ways: one made opaque for want of
+    // it is made anew with alpha so the desktop shows through again, and one
+    // with alpha left without it would show its clear pixels as black.
+    const bool translucent = m_backend->supportsTranslucency();
     bool replaced = false;
     const QList<QString> names = m_surfaces.keys();
     for (const QString& name : names) {
         DesktopSurface* surface = m_surfaces.value(name);
-        if (surface->isTranslucent())
+        if (surface->isTranslucent() == translucent)
             continue;
         m_surfaces.remove(name);
         disconnect(this, nullptr, surface, nullptr);

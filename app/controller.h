@@ -394,7 +394,7 @@ private:
     bool m_firstFramePending = false;
     bool m_layoutAfterFirstFrame = false;
     bool m_startFinished = false;
-    // Runs while a surface is opaque for want of a compositor.
+    // Runs while there are surfaces: they follow the compositor's coming and going.
     QTimer m_compositorCheck;
     // metricsFor's answers for the application font they were made with.
     mutable QHash<qint64, CellMetrics> m_metricsCache;

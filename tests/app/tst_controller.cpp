@@ -212,7 +212,8 @@ void TestController::startRunsInOrder()
 }
 
 // Without a compositor the surfaces are opaque windows; once one runs they
-// are made anew with alpha, fences and all, and the check stops.
+// are made anew with alpha, fences and all, and opaque again when it stops
+// (a window with alpha and no compositor shows its clear pixels black).
 void TestController::opaqueSurfacesFollowCompositor()
 {
     Document& d = m_store->doc();
@@ -233,8 +234,20 @@ void TestController::opaqueSurfacesFollowCompositor()
     QVERIFY(after && after != before && after->isTranslucent() && after->isVisible());
     QVERIFY(c->surfaceFor(QStringLiteral("B"))->isTranslucent());
     QVERIFY(after->fenceWidgetTable().value(id));
-    QVERIFY(!ControllerProbe::timer(*c, "compositor").isActive());
+    QVERIFY(ControllerProbe::timer(*c, "compositor").isActive());
     QTRY_VERIFY(!before);
+    ControllerProbe::checkCompositor(*c);  // still running
+    QCOMPARE(c->surfaceFor(QStringLiteral("A")), after);
+
+    QPointer<DesktopSurface> translucent = after;
+    m_backend->translucent = false;
+    ControllerProbe::checkCompositor(*c);
+    DesktopSurface* opaque = c->surfaceFor(QStringLiteral("A"));
+    QVERIFY(opaque && opaque != after && !opaque->isTranslucent() && opaque->isVisible());
+    QVERIFY(!c->surfaceFor(QStringLiteral("B"))->isTranslucent());
+    QVERIFY(opaque->fenceWidgetTable().value(id));
+    QVERIFY(ControllerProbe::timer(*c, "compositor").isActive());
+    QTRY_VERIFY(!translucent);
 }
 
 // The choices the program makes itself: the plain-window backend when the
