@@ -10,7 +10,7 @@ namespace {
 constexpr size_t kTakeAtMost = 16;
 // A producer that found the queue full goes on once it is down to this:
 // one wake-up for many groups, not one for every share taken.
-constexpr size_t kRoomAgain = ReaderPool::kMaxQueued * 3 / 4;
+constexpr size_t kRoomAgain = ReaderPool::kMaxQueued / 2;
 
 }  // namespace
 
