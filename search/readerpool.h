@@ -52,9 +52,9 @@ private:
     bool wantsReader() const;
     // Starts one reader; the lock is let go while the thread is made.
     void startReader(std::unique_lock<std::mutex>& lock);
-    // Takes a share of the queue (and with `mayStart` starts one more
-    // reader if the rest still wants one), then tests the share with the
-    // lock let go.
+    // Takes a share of the queue (and with `mayStart` starts the readers
+    // the rest of it still wants), then tests the share with the lock let
+    // go.
     void testShare(std::unique_lock<std::mutex>& lock, Scratch& scratch, bool mayStart = false);
     void work();
 
