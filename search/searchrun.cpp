@@ -79,9 +79,14 @@ void runChecked(const Options& o, const QStringList& roots, const std::function<
     std::vector<Hit> group;
     QElapsedTimer sinceHandOff;
     sinceHandOff.start();
+    // The first file goes at once: the readers take a while to start, and
+    // they start as files reach them.
+    bool handedOff = false;
     const auto handOff = [&](bool whenDue) {
-        if (group.empty() || (whenDue && int(group.size()) < kHandOff && sinceHandOff.elapsed() < kHandOffMs))
+        if (group.empty()
+            || (whenDue && handedOff && int(group.size()) < kHandOff && sinceHandOff.elapsed() < kHandOffMs))
             return;
+        handedOff = true;
         pool->push(group);
         sinceHandOff.restart();
     };

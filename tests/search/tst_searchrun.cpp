@@ -509,9 +509,9 @@ private slots:
 
     void producerWaitsForRoomUntilCancelled()
     {
-        // One reader held in its first test: the producer queues 1,024 files,
-        // then waits for room, asking the cancel while it waits. The cancel
-        // lets it go, and no file queued is tested after it.
+        // One reader held in its first test: the producer queues up to 1,024
+        // files, then waits for room, asking the cancel while it waits. The
+        // cancel lets it go, and no file queued is tested after it.
         std::mutex gate;
         std::condition_variable opened;
         bool open = false;
@@ -551,16 +551,19 @@ private slots:
             producer.join();
         });
 
-        // Full, and the producer asks the cancel again while it stays full:
-        // it waits there.
+        // Full but for the share the held reader took, and the producer asks
+        // the cancel again while nothing is queued: it waits there.
         QTRY_COMPARE(tested.load(), 1);
-        QTRY_COMPARE(pool.queued(), ReaderPool::kMaxQueued);
+        QTRY_VERIFY(askedByProducer.load() > 0);
+        const int queued = pool.queued();
+        QVERIFY2(queued >= ReaderPool::kMaxQueued - 16 && queued <= ReaderPool::kMaxQueued,
+                 qPrintable(QString::number(queued)));
         const int asked = askedByProducer.load();
         QTRY_VERIFY(askedByProducer.load() > asked);
-        QCOMPARE(pool.queued(), ReaderPool::kMaxQueued);
+        QCOMPARE(pool.queued(), queued);
         QVERIFY(!producerDone);
         // The files the held reader took, at most one group of them.
-        QVERIFY(pushed.load() - ReaderPool::kMaxQueued <= 16);
+        QVERIFY(pushed.load() - queued <= 16);
 
         cancelled = true;
         QTRY_VERIFY(producerDone.load());
@@ -573,6 +576,56 @@ private slots:
         pool.finish([&](const QList<Hit>& hits) { found += hits; });
         QCOMPARE(tested.load(), 1);
         QVERIFY(found.isEmpty());
+    }
+
+    void readersStartAsFilesNeedThem_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("readers");
+        QTest::newRow("no file, no thread") << 0 << 0;
+        QTest::newRow("one file") << 1 << 1;
+        QTest::newRow("three files") << 3 << 3;
+        QTest::newRow("more files than readers") << 100 << 8;
+    }
+
+    void readersStartAsFilesNeedThem()
+    {
+        // Every reader held in its first test: each holds one file, so the
+        // readers started are the files that waited, up to the pool's size,
+        // and every file is still tested once the readers go on.
+        QFETCH(int, files);
+        QFETCH(int, readers);
+        std::mutex gate;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<int> tested{0};
+        const std::function<bool()> cancel = [] { return false; };
+        ReaderPool pool(8, [&](Hit&, Scratch&) {
+            ++tested;
+            std::unique_lock<std::mutex> lock(gate);
+            opened.wait(lock, [&] { return open; });
+            return true;
+        }, cancel);
+        const auto openGate = [&] {
+            {
+                std::lock_guard<std::mutex> lock(gate);
+                open = true;
+            }
+            opened.notify_all();
+        };
+        const auto release = qScopeGuard(openGate);
+        std::vector<Hit> group;
+        for (int i = 0; i < files; ++i)
+            group.push_back(Hit{QStringLiteral("/f%1").arg(i), 1, 0, false});
+        pool.push(group);
+
+        QTRY_COMPARE(tested.load(), readers);
+        QCOMPARE(pool.started(), readers);
+        openGate();
+        QList<Hit> found;
+        pool.finish([&](const QList<Hit>& hits) { found += hits; });
+        QCOMPARE(int(found.size()), files);
+        QCOMPARE(pool.started(), readers);
     }
 
     void cancelStopsWithinOneBlock()
