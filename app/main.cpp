@@ -28,6 +28,7 @@
 #include "shell/singleinstance.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -35,6 +36,7 @@
 #include <QFontDatabase>
 #include <QFuture>
 #include <QIcon>
+#include <QImageReader>
 #include <QScopeGuard>
 #include <QSessionManager>
 #include <QSet>
@@ -430,6 +432,7 @@ int runWithGui(int argc, char** argv)
     // error or the help ends the process.
     QFuture<void> fonts = QtConcurrent::run([] { QFontDatabase::families(); });
     const auto fontsRead = qScopeGuard([&fonts] { fonts.waitForFinished(); });
+
     QGuiApplication::setApplicationDisplayName(QLatin1String(qv::buildinfo::kDisplayName));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlewick.qvx"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -454,6 +457,15 @@ int runWithGui(int argc, char** argv)
 
     if (cli.parser.isSet(cli.quit))
         return 0;
+    // The first icon read from a file loads every image plugin Qt has (it
+    // asks each whether it reads the format): loaded here beside the start
+    // instead of inside the first frame's paint.
+    QFuture<void> imagePlugins = QtConcurrent::run([] {
+        QBuffer empty;
+        empty.open(QIODevice::ReadOnly);
+        QImageReader(&empty, "png").canRead();
+    });
+    const auto imagePluginsLoaded = qScopeGuard([&imagePlugins] { imagePlugins.waitForFinished(); });
     if (qv::GnomeBackend::shouldDelegateToExtension() && qv::GnomeBackend::askExtensionToLaunch())
         return 0;
     QString backendError;

@@ -19,7 +19,11 @@
 // counts as black, from the moment the watched spots turn black.
 // Every run has fresh HOME, XDG and platform folders. One warm-up run of
 // each is not counted; then rounds alternate ours, empty, ours, empty...
-// Every run is printed, then the medians and ranges and the ratios.
+// Every run is printed, then the medians and ranges and the ratios. With
+// QV_BENCH_BEFORE naming another build of the program (its brindlewick-qvx),
+// every round runs that one too, the empty program always between the two
+// and the two taking turns at going first: ours, empty, before; before,
+// empty, ours; ...
 //   bench_startup [--rounds N] [--shots DIR]
 //   bench_startup --prepare DIR
 // --shots DIR: one more run of each, not counted, with a screenshot (PNG) at
@@ -131,7 +135,7 @@ bool writeHome(const QString& home, const QString& configFile, const QByteArray&
     return true;
 }
 
-Moments runOurs(bench::XSession& x, const QByteArray& config)
+Moments runOurs(bench::XSession& x, const QByteArray& config, const QString& programPath)
 {
     bench::RunHome home;
     Moments m;
@@ -175,8 +179,7 @@ Moments runOurs(bench::XSession& x, const QByteArray& config)
         }
         return false;
     };
-    bench::startAndWatch(program, QCoreApplication::applicationDirPath() + QStringLiteral("/brindlewick-qvx"), {},
-                         x.environment(home), poll);
+    bench::startAndWatch(program, programPath, {}, x.environment(home), poll);
     x.stop(program, spots + bodyRows(0));
     return m;
 }
@@ -276,14 +279,32 @@ int main(int argc, char* argv[])
                 "Ours: %d fences with %d desktop files (%d icons each), first run done. Other: an empty Qt Widgets\n"
                 "program, one window as big as the screen. One warm-up run of each, then %d rounds (ours, empty).\n",
                 kScreen.width(), kScreen.height(), kFences, kFences * kIconsEach, kIconsEach, rounds);
-    runOurs(x, config);
+    const QString ours = QCoreApplication::applicationDirPath() + QStringLiteral("/brindlewick-qvx");
+    const QString before = qEnvironmentVariable("QV_BENCH_BEFORE");
+    if (!before.isEmpty())
+        std::printf("The code before: %s, the empty program between it and ours in every round.\n",
+                    qPrintable(before));
+    runOurs(x, config, ours);
     runEmpty(x);
+    if (!before.isEmpty())
+        runOurs(x, config, before);
+    bench::Series beforeFirst, beforeAll, beforeRss, beforeRatio;
     bench::Series mapped, black, desktop, first, all, rssFirst, rssAll, emptyMapped, emptyBlack, emptyFirst, emptyRss,
         roundRatio;
     std::printf("  every run, ms from the process start (MiB resident; -1: not seen):\n");
     for (int r = 0; r < rounds; ++r) {
-        const Moments o = runOurs(x, config);
-        const Moments e = runEmpty(x);
+        const bool withBefore = !before.isEmpty();
+        const bool beforeGoesFirst = withBefore && r % 2 == 1;
+        Moments o, e, b;
+        if (beforeGoesFirst)
+            b = runOurs(x, config, before);
+        else
+            o = runOurs(x, config, ours);
+        e = runEmpty(x);
+        if (beforeGoesFirst)
+            o = runOurs(x, config, ours);
+        else if (withBefore)
+            b = runOurs(x, config, before);
         roundRatio.add(bench::ratioOf(o.first, e.first));
         std::printf("  %2d  ours: mapped %6.1f  black %6.1f  background %6.1f  fences %6.1f (%4.1f MiB)  all %6.1f (%4.1f MiB)"
                     " | empty: mapped %6.1f  black %6.1f  frame %6.1f (%4.1f MiB) | %.2fx\n",
@@ -301,6 +322,17 @@ int main(int argc, char* argv[])
         emptyMapped.add(e.sight.mapped);
         emptyFirst.add(e.first);
         emptyRss.add(e.rssFirst);
+        if (!withBefore)
+            continue;
+        std::printf("      before: mapped %6.1f  black %6.1f  background %6.1f  fences %6.1f (%4.1f MiB)  all %6.1f (%4.1f MiB)"
+                    " | %.2fx (%s)\n",
+                    b.sight.mapped, b.sight.black, b.desktop, b.first, b.rssFirst, b.all, b.rssAll,
+                    bench::ratioOf(b.first, e.first), beforeGoesFirst ? "ran first" : "ran last");
+        std::fflush(stdout);
+        beforeFirst.add(b.first);
+        beforeAll.add(b.all);
+        beforeRss.add(b.rssFirst);
+        beforeRatio.add(bench::ratioOf(b.first, e.first));
     }
     std::printf("medians (ranges), from the process start:\n");
     mapped.print("ours: first window mapped (not yet painted)", "ms");
@@ -319,10 +351,19 @@ int main(int argc, char* argv[])
     bench::printRatio("all fences with their icons", all.median(), emptyFirst.median());
     roundRatio.print("first frame with fences and icons, round by round", "x", "failed", 2);
     bench::printRatio("resident memory at the first frame with fences", rssFirst.median(), emptyRss.median());
+    if (!before.isEmpty()) {
+        std::printf("the code before, in the same rounds:\n");
+        beforeFirst.print("before: first frame with fences and icons", "ms");
+        beforeAll.print("before: all 100 fences with their icons", "ms");
+        beforeRss.print("before: resident memory at the first frame with fences", "MiB");
+        bench::printRatio("before: first frame with fences and icons", beforeFirst.median(), emptyFirst.median());
+        beforeRatio.print("before: first frame with fences and icons, round by round", "x", "failed", 2);
+        bench::printRatio("ours / before, first frame with fences and icons", first.median(), beforeFirst.median());
+    }
 
     if (!shots.isEmpty() && QDir().mkpath(shots)) {
         x.setShots(shots);
-        runOurs(x, config);
+        runOurs(x, config, ours);
         runEmpty(x);
         std::printf("screenshots of one more run of each (not counted) in %s\n", qPrintable(shots));
     }

@@ -165,9 +165,11 @@ QImage stockIconImage(StockIcon icon, int size)
     const QString iconName = icon == StockIcon::RecycleBinFull ? QStringLiteral("user-trash-full")
                                                                : QStringLiteral("user-trash");
     // Our own picture where the icon theme has none (built into programs
-    // that link the resources).
-    const QIcon themed =
-        QIcon::fromTheme(iconName, QIcon(QStringLiteral(":/icons/fallback/%1.svg").arg(iconName)));
+    // that link the resources). Made only then: an SVG icon loads Qt's SVG
+    // icon engine, which the first frame need not wait for.
+    QIcon themed = QIcon::fromTheme(iconName);
+    if (themed.isNull() || themed.availableSizes().isEmpty())
+        themed = QIcon(QStringLiteral(":/icons/fallback/%1.svg").arg(iconName));
     if (themed.isNull())
         return QImage();
     return themed.pixmap(size, size).toImage();

@@ -24,6 +24,8 @@ private slots:
     void clickSelectsAndEmits();
     void keepsOrderRightToLeft();
     void paintsCoins();
+    void paintsFlags_data();
+    void paintsFlags();
     void namesElideAtTheirEndRightToLeft();
 };
 
@@ -127,6 +129,35 @@ void TestLanguageBar::paintsCoins()
     const QString keep = qEnvironmentVariable("QV_RENDER_DIR");
     if (!keep.isEmpty())
         image.save(keep + QLatin1String("/languagebar.png"));
+}
+
+void TestLanguageBar::paintsFlags_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << qreal(1);
+    QTest::newRow("ratio 2") << qreal(2);
+}
+
+// Each coin carries its flag, read from its picture at the screen's pixels.
+void TestLanguageBar::paintsFlags()
+{
+    QFETCH(qreal, ratio);
+    LanguageBar bar(QStringLiteral("es"));
+    bar.resize(512, 152);
+    QImage image(bar.size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    bar.render(&image);
+    // The middle of each coin: Spain's yellow band, Japan's red disc.
+    const auto middle = [&](int i) {
+        const QPoint at = bar.languageButtons().at(i)->pos() + QPoint(29, 22);
+        return image.pixelColor(at * ratio);
+    };
+    QCOMPARE(bar.languageButtons().at(1)->language().code, QStringLiteral("ja"));
+    const QColor spain = middle(0);
+    QVERIFY2(spain.red() > 200 && spain.green() > 150 && spain.blue() < 80, qPrintable(spain.name()));
+    const QColor japan = middle(1);
+    QVERIFY2(japan.red() > 150 && japan.green() < 60 && japan.blue() < 80, qPrintable(japan.name()));
 }
 
 // A painter on a widget takes the interface's direction: right to left, an

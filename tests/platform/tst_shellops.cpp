@@ -437,6 +437,14 @@ void TestShellOps::stockIcons()
     const QImage image = stockIconImage(StockIcon::RecycleBinEmpty, 32);
     QVERIFY(!image.isNull());
     QVERIFY(stockIconImage(StockIcon::RecycleBinEmpty, 0).isNull());
+    // A theme without a trash icon: our own picture of it.
+    QTemporaryDir noThemes;
+    QVERIFY(noThemes.isValid());
+    QIcon::setThemeSearchPaths({noThemes.path()});
+    QIcon::setThemeName(QStringLiteral("none"));
+    QIcon::setFallbackThemeName(QStringLiteral("none"));
+    QVERIFY(QFile::exists(QStringLiteral(":/icons/fallback/user-trash-full.svg")));
+    QVERIFY(!stockIconImage(StockIcon::RecycleBinFull, 32).isNull());
 }
 
 QV_TEST_MAIN(TestShellOps, QGuiApplication)
