@@ -27,8 +27,10 @@ ReaderPool::~ReaderPool()
 bool ReaderPool::wantsReader() const
 {
     // A thread costs far more than a small file: one more only while files
-    // wait that no idle or starting reader will take.
-    return size_t(m_started) < m_threadCount && m_queue.size() > size_t(m_idle + m_starting);
+    // wait that no idle or starting reader will take; none after a failed
+    // start.
+    return !m_startFailed && size_t(m_started) < m_threadCount
+        && m_queue.size() > size_t(m_idle + m_starting);
 }
 
 void ReaderPool::startReader(std::unique_lock<std::mutex>& lock)
@@ -77,9 +79,10 @@ void ReaderPool::push(std::vector<Hit>& group)
     for (Hit& hit : group)
         m_queue.push_back(std::move(hit));
     group.clear();
-    // Only the first reader starts here: the readers start the others, so
+    // A reader starts here only when none is free to take the files (the
+    // first, or all held by long files); the readers start the others, so
     // that the producer goes on listing meanwhile.
-    if (m_started == 0 && !m_startFailed)
+    if (m_idle + m_starting == 0 && wantsReader())
         startReader(lock);
     lock.unlock();
     m_workReady.notify_all();

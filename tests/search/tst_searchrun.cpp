@@ -628,6 +628,44 @@ private slots:
         QCOMPARE(pool.started(), readers);
     }
 
+    void aLongFileHoldsNoOtherFile()
+    {
+        // The first reader held in a long file: files queued after it get
+        // readers of their own and are tested meanwhile.
+        std::mutex gate;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<int> tested{0};
+        const std::function<bool()> cancel = [] { return false; };
+        ReaderPool pool(4, [&](Hit& hit, Scratch&) {
+            ++tested;
+            if (hit.path == QLatin1String("/long")) {
+                std::unique_lock<std::mutex> lock(gate);
+                opened.wait(lock, [&] { return open; });
+            }
+            return true;
+        }, cancel);
+        const auto openGate = [&] {
+            {
+                std::lock_guard<std::mutex> lock(gate);
+                open = true;
+            }
+            opened.notify_all();
+        };
+        const auto release = qScopeGuard(openGate);
+        std::vector<Hit> group{Hit{QStringLiteral("/long"), 1, 0, false}};
+        pool.push(group);
+        QTRY_COMPARE(tested.load(), 1);
+        for (int i = 0; i < 100; ++i)
+            group.push_back(Hit{QStringLiteral("/f%1").arg(i), 1, 0, false});
+        pool.push(group);
+        QTRY_COMPARE(tested.load(), 101);
+        openGate();
+        QList<Hit> found;
+        pool.finish([&](const QList<Hit>& hits) { found += hits; });
+        QCOMPARE(int(found.size()), 101);
+    }
+
     void cancelStopsWithinOneBlock()
     {
         // A large file without the text: after the cancel, no further block
