@@ -419,6 +419,7 @@ int main(int argc, char* argv[])
         // The C locale: the collator compares characters with case ignored
         // (no numbers by value); the anchor is sort's own case folding.
         QLocale::setDefault(QLocale::c());
+        LatinOrder::forLocale(QLocale(), true);  // made before the runs, as es_ES's
         const QString sortF = QStringLiteral("LC_ALL=C sort -f '%1' > /dev/null").arg(list.fileName());
         std::printf("\nname order, %d names, folders first (C locale), %d core(s), %d rounds in turn\n", count,
                     many, rounds);

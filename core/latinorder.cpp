@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QMutex>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 #include <algorithm>
 #include <cstring>
@@ -377,7 +376,6 @@ std::shared_ptr<const LatinOrder> LatinOrder::forLocale(const QLocale& locale, b
     };
     struct Cache {
         QMutex mutex;
-        QWaitCondition doneOne;
         QHash<QString, Made> made;
     };
     static Cache* const cache = new Cache;  // kept to the end: a worker may still fill it
@@ -389,31 +387,25 @@ std::shared_ptr<const LatinOrder> LatinOrder::forLocale(const QLocale& locale, b
         collator.setNumericMode(true);
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         const std::optional<LatinOrder> order = of(collator);
+        std::shared_ptr<const LatinOrder> made = order ? std::make_shared<const LatinOrder>(*order) : nullptr;
         QMutexLocker lock(&cache->mutex);
-        Made& made = cache->made[name];
-        made.order = order ? std::make_shared<const LatinOrder>(*order) : nullptr;
-        made.done = true;
-        cache->doneOne.wakeAll();
+        cache->made[name] = Made{made, true};
+        return made;
     };
 
     QMutexLocker lock(&cache->mutex);
-    auto it = cache->made.find(name);
-    if (it == cache->made.end()) {
+    const auto it = cache->made.constFind(name);
+    if (it != cache->made.cend() && (it->done || !wait))
+        return it->order;  // null until made
+    if (!wait) {
         cache->made.insert(name, Made{});
-        if (!wait) {
-            QThreadPool::globalInstance()->start(make);
-            return nullptr;
-        }
-        lock.unlock();
-        make();
-        lock.relock();
-        it = cache->made.find(name);
-    }
-    if (!it->done && !wait)
+        QThreadPool::globalInstance()->start(make);
         return nullptr;
-    while (!cache->made.value(name).done)
-        cache->doneOne.wait(&cache->mutex);
-    return cache->made.value(name).order;
+    }
+    lock.unlock();
+    // Made here, not waited for: a worker's run may still queue behind
+    // other work in the pool.
+    return make();
 }
 
 bool LatinOrder::appendKey(QStringView text, std::string& out) const
@@ -467,29 +459,15 @@ bool LatinOrder::appendKey(QStringView text, std::string& out) const
     if (accents) {
         *w++ = kCommon;
         auto* const marks = w;
-        for (qsizetype i = 0; i < n;) {
-            const char16_t c = p[i];
-            if (m_number == 0 || !isDigit(c)) {
-                const Weights& weights = m_weight[c];
-                *w++ = weights.secondary[0];
-                if (weights.primary[1] != 0)
-                    *w++ = weights.secondary[1];
-                ++i;
+        for (qsizetype i = 0; i < n; ++i) {
+            // A number has no accent, and texts compared this far hold the
+            // same numbers at the same places: it needs no weight here.
+            if (m_number != 0 && isDigit(p[i]))
                 continue;
-            }
-            // No accent on a number: one element per number it splits into,
-            // as the same number on the other side has.
-            qsizetype end = i;
-            while (end < n && isDigit(p[end]))
-                ++end;
-            qsizetype pos = i;
-            do {
-                while (pos < end - 1 && p[pos] == u'0')
-                    ++pos;
-                *w++ = kCommon;
-                pos += std::min<qsizetype>(end - pos, kDigitsPerNumber);
-            } while (pos < end);
-            i = end;
+            const Weights& weights = m_weight[p[i]];
+            *w++ = weights.secondary[0];
+            if (weights.primary[1] != 0)
+                *w++ = weights.secondary[1];
         }
         if (m_backwards)
             std::reverse(marks, w);

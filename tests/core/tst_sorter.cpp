@@ -456,18 +456,20 @@ void TestSorter::manyNamesOrderAsTheCollator()
 void TestSorter::accentsOrderAsTheCollator_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("labels");  // in order; "=" between two: equal
-    const auto row = [](const char* name, const char* locale, const char* labels) {
-        QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(labels).split(QLatin1Char('|'));
+    QTest::addColumn<QStringList>("labels");        // in order; "=" between two: equal
+    QTest::addColumn<QStringList>("collatorOnly");  // labels the table leaves to the collator
+    const auto row = [](const char* name, const char* locale, const char* labels, const char* collatorOnly = "") {
+        QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(labels).split(QLatin1Char('|'))
+                            << QString::fromUtf8(collatorOnly).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     };
     row("accent decides only at the end", "es_ES", "resume|résumé|=|Résumé|resumen|résumés");
     row("accents compared from the start", "fr_FR", "cote|coté|côte|côté");
     row("accents compared from the end", "fr_CA", "cote|côte|coté|côté");
     row("ñ a letter after n", "es_ES", "nube|nuez|ñu|=|Ñu|oso");
     row("ñ an n with a mark", "en_US", "ñu|nube|nuez|oso");
-    row("å ä ö after z", "sv_SE", "zeta|ål|äpple|öl");
+    row("å ä ö after z", "sv_SE", "zeta|ål|äpple|öl", "zeta|ål|äpple|öl");
     row("å ä ö an a and o with marks", "de_DE", "ål|äpple|öl|zeta");
-    row("ß as ss with a mark", "de_DE", "Strasse|Straße|=|STRAẞE|strasse2|Strassen");
+    row("ß as ss with a mark", "de_DE", "Strasse|Straße|=|STRAẞE|strasse2|Strassen", "STRAẞE");
     row("æ as ae with a mark", "en_US", "ae|aé|æ|=|Æ|af");
     row("œ and ĳ", "nl_NL", "ij|=|ĳ|=|IJ|ijs|oe|œ|oef");
     row("dotless and dotted i", "tr_TR", "ca|cb|ça|ıa|=|Ia|ıb|ia|=|İa|ib");
@@ -486,6 +488,7 @@ void TestSorter::accentsOrderAsTheCollator()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, labels);
+    QFETCH(QStringList, collatorOnly);
     QLocale::setDefault(QLocale(locale));
     const QCollator collator = naturalCollator();
     struct Label {
@@ -510,7 +513,9 @@ void TestSorter::accentsOrderAsTheCollator()
             const int c = collator.compare(a, b);
             QVERIFY2((c > 0) - (c < 0) == want, qPrintable(a + QLatin1String(" / ") + b));
             std::string ka, kb;
-            if (order && order->appendKey(a, ka) && order->appendKey(b, kb)) {
+            const bool keyed = order && order->appendKey(a, ka) && order->appendKey(b, kb);
+            QCOMPARE(keyed, !collatorOnly.contains(a) && !collatorOnly.contains(b));
+            if (keyed) {
                 const int k = ka.compare(kb);
                 QVERIFY2((k > 0) - (k < 0) == want, qPrintable(QLatin1String("table: ") + a + QLatin1String(" / ") + b));
             }
