@@ -13,6 +13,7 @@
 // One warm-up run of each is not counted; then rounds alternate display,
 // console, display, console... Every run is printed, then the medians.
 //   bench_import [--rounds N] [--fences N] [--shots DIR]
+#include "bench/benchutil.h"
 #include "bench/benchx.h"
 #include "core/configfile.h"
 #include "core/model.h"
@@ -70,14 +71,6 @@ double cpuMs(qint64 pid)
         return -1;
     const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
     return ticks * 1000.0 / double(::sysconf(_SC_CLK_TCK));
-}
-
-double childrenCpuMs()
-{
-    struct rusage use {};
-    ::getrusage(RUSAGE_CHILDREN, &use);
-    return (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1000.0
-        + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1000.0;
 }
 
 bool notBackground(const QImage& image)
@@ -147,7 +140,7 @@ Run runConsole(bench::XSession& x, const QByteArray& config, const QByteArray& i
     program.setProcessEnvironment(env);
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
-    const double cpuBefore = childrenCpuMs();
+    const double cpuBefore = bench::childrenCpuMs();
     QElapsedTimer clock;
     clock.start();
     program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/brindlewick-qvx"),
@@ -157,7 +150,7 @@ Run runConsole(bench::XSession& x, const QByteArray& config, const QByteArray& i
         return r;
     }
     r.fence = bench::msOf(clock);
-    r.cpu = childrenCpuMs() - cpuBefore;
+    r.cpu = bench::childrenCpuMs() - cpuBefore;
     return r;
 }
 

@@ -82,16 +82,6 @@ struct Contender {
     std::vector<double> times;
 };
 
-// User and system time of every finished child process and of the
-// children they waited for.
-double childrenCpuMs()
-{
-    rusage usage {};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
-
 double loadNow()
 {
     double load[1] = {-1};
@@ -112,12 +102,12 @@ std::vector<double> compare(std::vector<Contender>& list)
             const double load = loadNow();
             lowest = std::min(lowest, load);
             highest = std::max(highest, load);
-            const double cpuBefore = childrenCpuMs();
+            const double cpuBefore = bench::childrenCpuMs();
             QElapsedTimer t;
             t.start();
             const bool ok = c.work();
             const double ms = ok ? t.nsecsElapsed() / 1e6 : -1;
-            const double cpu = childrenCpuMs() - cpuBefore;
+            const double cpu = bench::childrenCpuMs() - cpuBefore;
             c.times.push_back(ms);
             cpus[i].push_back(cpu);
             std::printf("    round %d  %-52s %10.1f ms  (load %.1f", r + 1, qPrintable(c.name), ms, load);

@@ -13,7 +13,19 @@
 #include <functional>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace bench {
+
+// User and system time in ms of every finished child process and of the
+// children they waited for.
+inline double childrenCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
 
 // Software rendering unless a platform was chosen: the figures should not
 // depend on a display being at hand.
