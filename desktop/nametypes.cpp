@@ -71,7 +71,8 @@ struct Patterns {
     std::unordered_set<std::string_view> endingViews;  // into `endings`
     size_t longestEnding = 0;
     QRegularExpression others;  // the rest, loosened; case ignored
-    QList<QPair<QString, QDateTime>> files;  // read, with their times
+    QStringList dirs;                        // where the database looks
+    QList<QPair<QString, QDateTime>> files;  // read or looked at, with their times
 };
 
 bool addGlobs(const QByteArray& text, Patterns* p, QStringList* others)
@@ -104,6 +105,12 @@ bool addGlobs(const QByteArray& text, Patterns* p, QStringList* others)
     return true;
 }
 
+QStringList mimeDirs()
+{
+    return QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("mime"),
+                                     QStandardPaths::LocateDirectory);
+}
+
 // The folders the database reads, and whether each one's patterns are all
 // in its "globs2": where the database would read its package files or its
 // built-in copy instead, nothing is kept.
@@ -112,13 +119,16 @@ Patterns readPatterns()
     Patterns p;
     if (qEnvironmentVariableIsSet("QT_NO_MIME_CACHE"))
         return p;
-    const QStringList dirs =
-        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("mime"), QStandardPaths::LocateDirectory);
+    p.dirs = mimeDirs();
     bool fullSet = false;
     QStringList others;
-    for (const QString& dir : dirs) {
+    for (const QString& dir : std::as_const(p.dirs)) {
         const QString globs = dir + QStringLiteral("/globs2");
-        const bool cache = QFileInfo::exists(dir + QStringLiteral("/mime.cache"));
+        // Looked at again as the database does, by its cache's time (none
+        // while it is missing): a cache made later is seen.
+        const QFileInfo cacheFile(dir + QStringLiteral("/mime.cache"));
+        const bool cache = cacheFile.exists();
+        p.files.append({cacheFile.filePath(), cacheFile.lastModified()});
         const bool packages = QFileInfo(dir + QStringLiteral("/packages")).isDir();
         if (packages && !cache)
             return p;
@@ -143,6 +153,9 @@ Patterns readPatterns()
 
 bool changed(const Patterns& p)
 {
+    // A folder made since, such as the user's own on a first new type.
+    if (mimeDirs() != p.dirs)
+        return true;
     for (const auto& [path, time] : p.files) {
         if (QFileInfo(path).lastModified() != time)
             return true;

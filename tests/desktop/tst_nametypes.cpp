@@ -57,6 +57,7 @@ private slots:
     void initTestCase();
     void sameAsDatabase_data();
     void sameAsDatabase();
+    void folderMadeLaterIsRead();
 
 private:
     QTemporaryDir m_data;
@@ -111,6 +112,39 @@ void TestNameTypes::sameAsDatabase()
         for (const QString& name : std::as_const(names))
             QCOMPARE(namesOf(mimeTypesForName(name)), namesOf(db.mimeTypesForFileName(name)));
     }
+}
+
+// The user's own folder of types, made while the program runs (the first
+// time a program installs a type for the user): the answers follow the
+// database's once it reads the folder too.
+void TestNameTypes::folderMadeLaterIsRead()
+{
+    const QString name = QStringLiteral("b notas.txt");
+    const QString own = QStringLiteral("application/x-qvtest-own");
+    QCOMPARE(namesOf(mimeTypesForName(name)), QStringList{QStringLiteral("text/plain")});
+
+    const QString mime = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/mime");
+    QVERIFY(QDir().mkpath(mime + QStringLiteral("/packages")));
+    QFile package(mime + QStringLiteral("/packages/own.xml"));
+    QVERIFY(package.open(QIODevice::WriteOnly));
+    QVERIFY(package.write("<?xml version='1.0' encoding='UTF-8'?>\n"
+                          "<mime-info xmlns='http://www.freedesktop.org/standards/shared-mime-info'>\n"
+                          "  <mime-type type='application/x-qvtest-own'>\n"
+                          "    <comment>own</comment>\n"
+                          "    <glob pattern='*notas.txt' weight='80'/>\n"
+                          "  </mime-type>\n"
+                          "</mime-info>\n") > 0);
+    package.close();
+    QProcess update;
+    update.start(QStandardPaths::findExecutable(QStringLiteral("update-mime-database")), {mime});
+    QVERIFY(update.waitForFinished(qvtest::scaled(60000)));
+    QCOMPARE(update.exitCode(), 0);
+
+    // Both look at their folders again every few seconds.
+    const QMimeDatabase db;
+    QTRY_VERIFY_WITH_TIMEOUT(namesOf(db.mimeTypesForFileName(name)).contains(own), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(namesOf(mimeTypesForName(name)), namesOf(db.mimeTypesForFileName(name)), 30000);
+    QVERIFY(QDir(mime).removeRecursively());
 }
 
 QV_TEST_MAIN(TestNameTypes, QCoreApplication)
