@@ -110,6 +110,18 @@ DesktopFolder::~DesktopFolder()
 // soon as it is made (or comes back).
 void DesktopFolder::watchFolderOrAncestor()
 {
+    // Again while the watch moves down: a folder made on the way before the
+    // new watch was set is seen by no watch.
+    for (int depth = 0; depth < kMaxAncestorDepth; ++depth) {
+        const QString before = m_guard;
+        watchNearest();
+        if (m_folderId || m_guard == before)
+            break;
+    }
+}
+
+void DesktopFolder::watchNearest()
+{
     QString folder = m_path;
     for (int depth = 0; depth < kMaxAncestorDepth && !isFolder(folder); ++depth) {
         const QString up = QFileInfo(folder).path();
@@ -152,14 +164,8 @@ void DesktopFolder::checkFolder()
     if (m_folderId)
         return;
     // Still missing, but a folder on the way to it may have been made: watch
-    // the nearest one now, or the next steps are seen by no watch. Again
-    // while the watch moves, for a step made before the new watch was set.
-    for (int depth = 0; depth < kMaxAncestorDepth && !m_folderId; ++depth) {
-        const QString before = m_guard;
-        watchFolderOrAncestor();
-        if (m_guard == before)
-            break;
-    }
+    // the nearest one now, or the next steps are seen by no watch.
+    watchFolderOrAncestor();
     if (m_folderId)
         rescan();
 }

@@ -118,7 +118,9 @@ private:
     void wireRescan();
     // Lists again when the path now names another folder than the watched one.
     void checkFolder();
+    // Watches the folder, or while it is missing the nearest folder above it.
     void watchFolderOrAncestor();
+    void watchNearest();
     bool isTrashLauncher(const ItemInfo& info) const;
     void report(const QList<QString>& removed, const QList<QString>& added,
                 const QList<QString>& changed);
