@@ -370,10 +370,9 @@ void TestThumbnails::cacheShrinksOnceHeldCopiesAreLetGo()
         held << waitFor(thumbs, paths[i], when);
     for (int i = 2; i < 4; ++i)
         QVERIFY(!waitFor(thumbs, paths[i], when).isNull());
-    // A finished request's future holds a copy of its image until the event
-    // loop deletes it; on a busy machine that can come after the next image:
-    // the cache looks again once the copy is let go.
-    QTRY_COMPARE(thumbs.cacheBytes(), 3 * kImageBytes);
+    // The finished requests keep no copy: only the view's two hold the
+    // cache over its limit.
+    QCOMPARE(thumbs.cacheBytes(), 3 * kImageBytes);
     held.clear();
     QTRY_COMPARE(thumbs.cacheBytes(), 2 * kImageBytes);
     QVERIFY(!thumbs.get(paths[3], when).isNull());  // the newest stays
