@@ -5,6 +5,7 @@
 // compiled into a folder of the test's own.
 #pragma once
 
+#include "platform/keyfile.h"
 #include "tests/common/fakesessionbus.h"
 
 #include <QFile>
@@ -54,20 +55,10 @@ public:
     // as against the schema's default.
     static bool holdsUserValue(const QString& path)
     {
-        QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/glib-2.0/settings/keyfile"));
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        const QString group = QLatin1Char('[') + path.left(slash) + QLatin1Char(']');
-        const QString key = path.mid(slash + 1) + QLatin1Char('=');
-        bool inGroup = false;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1Char('[')))
-                inGroup = line.trimmed() == group;
-            else if (inGroup && line.startsWith(key))
-                return true;
-        }
-        return false;
+        const std::optional<qv::platform::KeyFile> file = qv::platform::KeyFile::load(
+            qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/glib-2.0/settings/keyfile"));
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        return file && !file->value(path.left(slash), path.mid(slash + 1)).isNull();
     }
 
 private:
