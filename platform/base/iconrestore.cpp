@@ -76,8 +76,9 @@ bool isPlainWord(const std::string& word)
     return word.find_first_of(std::string("\t\n\r\0", 4)) == std::string::npos;
 }
 
-// Runs one command and waits for it; true when it ended with status 0.
-bool runOne(const RestoreCommand& command, std::string* error)
+// Starts a command from the search path, its input from and output to
+// /dev/null; `detached`: its errors too, in a session of its own.
+bool spawn(const RestoreCommand& command, bool detached, pid_t* pid, std::string* error)
 {
     std::vector<char*> argv;
     for (const std::string& word : command)
@@ -87,14 +88,29 @@ bool runOne(const RestoreCommand& command, std::string* error)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (detached) {
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    }
+    const int rc = ::posix_spawnp(pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         if (error)
             *error = command[0] + ": " + std::strerror(rc);
         return false;
     }
+    return true;
+}
+
+// Runs one command and waits for it; true when it ended with status 0.
+bool runOne(const RestoreCommand& command, std::string* error)
+{
+    pid_t pid = 0;
+    if (!spawn(command, false, &pid, error))
+        return false;
     int status = 0;
     for (int step = 0;; ++step) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
@@ -127,28 +143,8 @@ bool runOne(const RestoreCommand& command, std::string* error)
 // Starts a program that stays, in a session of its own; its output goes nowhere.
 bool startOne(const RestoreCommand& command, std::string* error)
 {
-    std::vector<char*> argv;
-    for (const std::string& word : command)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        if (error)
-            *error = command[0] + ": " + std::strerror(rc);
-        return false;
-    }
-    return true;
+    return spawn(command, true, &pid, error);
 }
 
 }  // namespace
