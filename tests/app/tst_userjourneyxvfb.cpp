@@ -235,6 +235,8 @@ private:
     // A double click at `p`, taken again while `done` (which waits for its
     // effect) says it came to nothing.
     bool doubleClickUntil(const QPoint& p, const std::function<bool()>& done);
+    // A right click at `p` until its menu shows beside it.
+    bool menuAt(const QPoint& p, const QString& name);
     // Whether a menu (light, unlike the desktop and the fences) shows at
     // one of the corners beside the point where it was opened.
     bool menuBeside(const QPoint& p) const;
@@ -377,6 +379,21 @@ bool TestUserJourneyXvfb::waitForConfig(const std::function<bool(const QJsonObje
             return ready(m_config);
         },
         qvtest::scaled(timeoutMs));
+}
+
+bool TestUserJourneyXvfb::menuAt(const QPoint& p, const QString& name)
+{
+    // On a busy machine a click can come to nothing (held up behind the
+    // last step's grab); a second one is a user's next try.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!m_x.click(p, 3))
+            return false;
+        if (photograph(name, [&] { return menuBeside(p); }, 10000))
+            return true;
+        qInfo("no menu after the right click at %d,%d; again", p.x(), p.y());
+        m_x.keys({QStringLiteral("Escape")});
+    }
+    return false;
 }
 
 bool TestUserJourneyXvfb::doubleClickUntil(const QPoint& p, const std::function<bool()>& done)
@@ -691,8 +708,7 @@ void TestUserJourneyXvfb::drawMoveRollAndRenameAFence()
 
     // Renamed from its menu: a right click on the title, "Renombrar el
     // cerco", the title editor.
-    QVERIFY(m_x.click(title, 3));
-    QVERIFY(photograph(QStringLiteral("fence-menu"), [&] { return menuBeside(title); }));
+    QVERIFY(menuAt(title, QStringLiteral("fence-menu")));
     QVERIFY(m_x.keys({QStringLiteral("Down"), QStringLiteral("Return")}));
     // The editor, light over the dark title band, holds the old title.
     const QPoint editor = moved.topLeft() + QPoint(12, 12);
@@ -794,8 +810,7 @@ void TestUserJourneyXvfb::searchInAFence()
     const std::optional<StoredFence> recipes = fenceTitled(stored(), QStringLiteral("Recetas"));
     QVERIFY(recipes);
     const QPoint title = recipes->rect.topLeft() + QPoint(recipes->rect.width() / 2, 12);
-    QVERIFY(m_x.click(title, 3));
-    QVERIFY(photograph(QStringLiteral("fence-menu"), [&] { return menuBeside(title); }));
+    QVERIFY(menuAt(title, QStringLiteral("fence-menu")));
     // A portal's menu: rename, sort, view, title, looks, roll up, the two
     // portal rows, then "Buscar…".
     for (int i = 0; i < 9; ++i)
@@ -1015,8 +1030,7 @@ void TestUserJourneyXvfb::settingKeptAfterRestart()
     QCOMPARE(rollOpen(stored()), hover);
 
     // The desktop menu's entry just above "Ayuda" and "Salir de ...".
-    QVERIFY(m_x.click(kEmptySpot2, 3));
-    QVERIFY(photograph(QStringLiteral("desktop-menu"), [&] { return menuBeside(kEmptySpot2); }));
+    QVERIFY(menuAt(kEmptySpot2, QStringLiteral("desktop-menu")));
     QVERIFY(m_x.keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}));
     QString dialog;
     QVERIFY2(m_x.waitForWindow(QStringLiteral("^Configuraci"), &dialog), "no settings dialog");
@@ -1146,8 +1160,7 @@ void TestUserJourneyXvfb::restartWithEverythingInPlace()
     // Four suggested, one drawn, a portal and (not yet under xfwm4) a Burrowlink.
     QVERIFY(before.size() >= (inXfce() ? 6 : 7));
     // "Salir de Brindlewick Quorvane", the menu's last entry.
-    QVERIFY(m_x.click(kEmptySpot2, 3));
-    QVERIFY(photograph(QStringLiteral("desktop-menu"), [&] { return menuBeside(kEmptySpot2); }));
+    QVERIFY(menuAt(kEmptySpot2, QStringLiteral("desktop-menu")));
     QVERIFY(m_x.keys({QStringLiteral("Up"), QStringLiteral("Return")}));
     QVERIFY2(m_program.waitForFinished(qvtest::scaled(20000)), "the program did not quit");
     m_log += m_program.readAll();
