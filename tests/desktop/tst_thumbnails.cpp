@@ -6,10 +6,15 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThreadPool>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace qv;
 
@@ -64,6 +69,8 @@ private slots:
     void doesNotNeedTheGlobalPool();
     void onDiskCache();
     void specialFileIsNotOpened();
+    void cacheEntryThatIsNoFile_data();
+    void cacheEntryThatIsNoFile();
     void gzipStreams_data();
     void gzipStreams();
     void cacheDropsLeastRecentlyUsed();
@@ -218,6 +225,12 @@ void TestThumbnails::onDiskCache()
     QCOMPARE(loaded.text(QStringLiteral("Thumb::Size")), QString::number(QFileInfo(path).size()));
     QVERIFY(Thumbnails::loadValid(path, when.addSecs(5)).isNull());
 
+    // Made again over a copy someone opened to others: private again.
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                              | QFile::ReadOther));
+    QCOMPARE(Thumbnails::generate(path, when).size(), QSize(256, 128));
+    QCOMPARE(QFileInfo(target).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+
     // Never a thumbnail of the cache itself.
     const QString inner = Thumbnails::cachePathFor(target, QStringLiteral("large"));
     QVERIFY(Thumbnails::generate(target, QFileInfo(target).lastModified()).isNull());
@@ -239,6 +252,53 @@ void TestThumbnails::specialFileIsNotOpened()
     QTest::qWait(qvtest::scaled(100));
     QCOMPARE(probe.opened(), QStringList());
     QFile::remove(path);
+}
+
+void TestThumbnails::cacheEntryThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link to a FIFO") << "fifo" << true;
+    QTest::newRow("link to a device") << "device" << true;
+}
+
+void TestThumbnails::cacheEntryThatIsNoFile()
+{
+    // The cache's entry for a picture is a FIFO, or links to a device: the
+    // picture is still made, and the entry is neither opened nor replaced.
+    QFETCH(QString, kind);
+    QFETCH(bool, link);
+    const QString path = m_dir + QStringLiteral("/node.png");
+    QVERIFY(halves(64, 32, Qt::red, Qt::blue).save(path));
+    const QDateTime when = QFileInfo(path).lastModified();
+    const QString target = Thumbnails::cachePathFor(path, QStringLiteral("large"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QTemporaryDir nodes;
+    const QString node = link ? nodes.filePath(QStringLiteral("node")) : target;
+    qvtest::FifoProbe probe;
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(probe.make(node));
+    } else if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        QSKIP("no right to make a device node here (needs root)");
+    }
+    if (link)
+        QVERIFY(QFile::link(node, target));
+    const auto cleanUp = qScopeGuard([&] { QFile::remove(target); });
+    const auto cached = [&] {
+        return QDir(QFileInfo(target).path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = cached();
+
+    QCOMPARE(Thumbnails::generate(path, when).size(), QSize(64, 32));
+    QVERIFY(Thumbnails::loadValid(path, when).isNull());
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+    QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
+    QCOMPARE(QFileInfo(target).isSymLink(), link);
+    QCOMPARE(probe.opened(), QStringList());
+    QCOMPARE(cached(), before);
 }
 
 void TestThumbnails::gzipStreams_data()

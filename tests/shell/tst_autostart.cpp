@@ -1,12 +1,17 @@
 #include "platform/runatlogin.h"
 #include "shell/autostart.h"
+#include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -67,6 +72,8 @@ private slots:
     void staleEntriesAreNotUpToDate_data();
     void staleEntriesAreNotUpToDate();
     void failedWriteIsReported();
+    void entryThatIsNoFile_data();
+    void entryThatIsNoFile();
 };
 
 void TestAutostart::init()
@@ -161,6 +168,54 @@ void TestAutostart::failedWriteIsReported()
     QVERIFY(!ok);
     QCOMPARE(error, QStringLiteral("No se pudo escribir la entrada de inicio con la sesión."));
     QVERIFY(!qv::autostart::isEnabled());
+}
+
+void TestAutostart::entryThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link to a FIFO") << "fifo" << true;
+    QTest::newRow("device") << "device" << false;
+    QTest::newRow("link to a device") << "device" << true;
+}
+
+void TestAutostart::entryThatIsNoFile()
+{
+    // An entry linked to a null device is a way to switch it off: the
+    // program neither opens it nor writes its launcher over the node.
+    QFETCH(QString, kind);
+    QFETCH(bool, link);
+    const QString entry = qv::autostart::filePath();
+    QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+    QTemporaryDir nodes;
+    const QString node = link ? nodes.filePath(QStringLiteral("node")) : entry;
+    qvtest::FifoProbe probe;
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(probe.make(node));
+    } else if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        QSKIP("no right to make a device node here (needs root)");
+    }
+    if (link)
+        QVERIFY(QFile::link(node, entry));
+
+    QVERIFY(!qv::autostart::isEnabled());
+    QVERIFY(!qv::autostart::upToDate(true));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^autostart: .*brindlewick-qvx.desktop: no es un archivo normal$")));
+    QString error;
+    QVERIFY(!qv::autostart::setEnabled(true, &error));
+    QCOMPARE(error, QStringLiteral("No se pudo escribir la entrada de inicio con la sesión."));
+
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(entry).constData(), &st), 0);
+    QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
+    QCOMPARE(QFileInfo(entry).isSymLink(), link);
+    QCOMPARE(probe.opened(), QStringList());
+    QCOMPARE(QDir(QFileInfo(entry).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                     | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(entry).fileName()});
 }
 
 QV_TEST_MAIN(TestAutostart, QCoreApplication)
