@@ -18,9 +18,13 @@ namespace {
 const QLatin1String kGroup("General");
 const QLatin1String kHeader("[General]");
 
-QString notRegular(const QString& path)
+// False, with the reason in *error: the path is no regular file, or `err`.
+bool fail(QString* error, const QString& path, bool notRegular, int err)
 {
-    return path + QStringLiteral(": no es un archivo normal");
+    if (error)
+        *error = path + QStringLiteral(": ")
+            + (notRegular ? QStringLiteral("no es un archivo normal") : qt_error_string(err));
+    return false;
 }
 
 // The file's text: empty and true when there is no file; false with the
@@ -32,26 +36,11 @@ bool readText(const QString& path, QString* text, bool* exists, QString* error)
     const ReadStatus status =
         readRegularFileInto(nativePath(path), std::size_t(KeyFile::kMaxBytes), &data, &err);
     *exists = status != ReadStatus::Missing;
-    switch (status) {
-    case ReadStatus::Ok:
+    if (status == ReadStatus::Ok)
         *text = QString::fromUtf8(data);
+    if (status == ReadStatus::Ok || status == ReadStatus::Missing)
         return true;
-    case ReadStatus::Missing:
-        return true;
-    case ReadStatus::NotRegular:
-        if (error)
-            *error = notRegular(path);
-        return false;
-    case ReadStatus::TooLarge:
-        if (error)
-            *error = path + QStringLiteral(": ") + qt_error_string(EFBIG);
-        return false;
-    case ReadStatus::Failed:
-        break;
-    }
-    if (error)
-        *error = path + QStringLiteral(": ") + qt_error_string(err);
-    return false;
+    return fail(error, path, status == ReadStatus::NotRegular, status == ReadStatus::TooLarge ? EFBIG : err);
 }
 
 // A value as written: quotes dropped, backslash escapes read.
@@ -162,19 +151,9 @@ bool change(const QString& path, const QString& key, const std::optional<QString
     const QByteArray bytes = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     QDir().mkpath(QFileInfo(path).absolutePath());
     int err = 0;
-    switch (writeFileWhole(nativePath(path), bytes.constData(), std::size_t(bytes.size()), &err)) {
-    case WriteStatus::Ok:
-        return true;
-    case WriteStatus::NotRegular:
-        if (error)
-            *error = notRegular(path);
-        return false;
-    case WriteStatus::Failed:
-        break;
-    }
-    if (error)
-        *error = path + QStringLiteral(": ") + qt_error_string(err);
-    return false;
+    const WriteStatus status =
+        writeFileWhole(nativePath(path), bytes.constData(), std::size_t(bytes.size()), &err);
+    return status == WriteStatus::Ok || fail(error, path, status == WriteStatus::NotRegular, err);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include "shell/autostart.h"
 #include "platform/inifile.h"
 #include "tests/common/controllerfixture.h"
-#include "tests/common/fifoprobe.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
+#include "tests/common/specialnodes.h"
 #include "tests/common/testmain.h"
 #include "tests/common/watchdogs.h"
 #include "platform/base/wintree.h"
@@ -38,8 +38,6 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <utime.h>
 
 using namespace qv;
@@ -942,11 +940,7 @@ void TestController::loadAtStartStamps()
 
 void TestController::stateFileThatIsNoFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("link");
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("link to a FIFO") << "fifo" << true;
-    QTest::newRow("link to a device") << "device" << true;
+    qvtest::addNodeRows();
 }
 
 void TestController::stateFileThatIsNoFile()
@@ -967,11 +961,8 @@ void TestController::stateFileThatIsNoFile()
     QVERIFY(QDir().mkpath(QFileInfo(stateFile()).path()));
     const QString node = link ? nodes.filePath(QStringLiteral("node")) : stateFile();
     qvtest::FifoProbe probe;
-    if (kind == QLatin1String("fifo")) {
-        QVERIFY(probe.make(node));
-    } else if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    if (!qvtest::makeNode(probe, kind, node))
         QSKIP("no right to make a device node here (needs root)");
-    }
     if (link)
         QVERIFY(QFile::link(node, stateFile()));
     const auto cleanUp = qScopeGuard([&] { QFile::remove(stateFile()); QFile::remove(file); });
@@ -989,9 +980,7 @@ void TestController::stateFileThatIsNoFile()
     QTest::ignoreMessage(QtWarningMsg, notKept);
     emit ControllerProbe::shortcuts(*c).failed(QStringLiteral("ocupado"));
 
-    struct stat st {};
-    QCOMPARE(::stat(QFile::encodeName(stateFile()).constData(), &st), 0);
-    QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
+    QVERIFY(qvtest::isNode(stateFile(), kind));
     QCOMPARE(QFileInfo(stateFile()).isSymLink(), link);
     QCOMPARE(probe.opened(), QStringList());
 }

@@ -14,8 +14,8 @@
 #include "platform/testing/desktopshell.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/fakewatcher.h"
-#include "tests/common/fifoprobe.h"
 #include "tests/common/fullqueue.h"
+#include "tests/common/specialnodes.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
 
@@ -39,7 +39,6 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace qv::platform;
@@ -697,11 +696,8 @@ void TestProgram::filesThatAreNoFilesAtStart()
     QTemporaryDir nodes;
     qvtest::FifoProbe probe;
     const QString node = nodes.filePath(QStringLiteral("null"));
-    if (entryNode == QLatin1String("fifo")) {
-        QVERIFY(probe.make(node));
-    } else if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    if (!qvtest::makeNode(probe, entryNode, node))
         QSKIP("no right to make a device node here (needs root)");
-    }
     const QString entry = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"))
         + QStringLiteral("/autostart/brindlewick-qvx.desktop");
     QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
@@ -773,8 +769,7 @@ void TestProgram::filesThatAreNoFilesAtStart()
     QCOMPARE(::lstat(QFile::encodeName(state).constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
     QVERIFY(QFileInfo(entry).isSymLink());
-    QCOMPARE(::stat(QFile::encodeName(entry).constData(), &st), 0);
-    QVERIFY(entryNode == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
+    QVERIFY(qvtest::isNode(entry, entryNode));
     for (const QString& path : std::as_const(left))
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     QVERIFY(QFileInfo::exists(users));

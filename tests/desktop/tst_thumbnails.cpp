@@ -1,5 +1,5 @@
 #include "desktop/thumbnails.h"
-#include "tests/common/fifoprobe.h"
+#include "tests/common/specialnodes.h"
 #include "tests/common/testmain.h"
 #include "tests/common/ziparchive.h"
 
@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 using namespace qv;
 
@@ -256,11 +254,7 @@ void TestThumbnails::specialFileIsNotOpened()
 
 void TestThumbnails::cacheEntryThatIsNoFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("link");
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("link to a FIFO") << "fifo" << true;
-    QTest::newRow("link to a device") << "device" << true;
+    qvtest::addNodeRows();
 }
 
 void TestThumbnails::cacheEntryThatIsNoFile()
@@ -277,11 +271,8 @@ void TestThumbnails::cacheEntryThatIsNoFile()
     QTemporaryDir nodes;
     const QString node = link ? nodes.filePath(QStringLiteral("node")) : target;
     qvtest::FifoProbe probe;
-    if (kind == QLatin1String("fifo")) {
-        QVERIFY(probe.make(node));
-    } else if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    if (!qvtest::makeNode(probe, kind, node))
         QSKIP("no right to make a device node here (needs root)");
-    }
     if (link)
         QVERIFY(QFile::link(node, target));
     const auto cleanUp = qScopeGuard([&] { QFile::remove(target); });
@@ -293,9 +284,7 @@ void TestThumbnails::cacheEntryThatIsNoFile()
 
     QCOMPARE(Thumbnails::generate(path, when).size(), QSize(64, 32));
     QVERIFY(Thumbnails::loadValid(path, when).isNull());
-    struct stat st {};
-    QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
-    QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
+    QVERIFY(qvtest::isNode(target, kind));
     QCOMPARE(QFileInfo(target).isSymLink(), link);
     QCOMPARE(probe.opened(), QStringList());
     QCOMPARE(cached(), before);

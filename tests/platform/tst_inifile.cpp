@@ -3,15 +3,13 @@
 // other line as it was, and a path that is no regular file is neither
 // opened nor replaced.
 #include "platform/inifile.h"
-#include "tests/common/fifoprobe.h"
+#include "tests/common/specialnodes.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 using namespace qv::platform;
 
@@ -130,12 +128,7 @@ void TestIniFile::nothingToRemoveWritesNothing()
 
 void TestIniFile::specialFilesStay_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("link");
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("link to a FIFO") << "fifo" << true;
-    QTest::newRow("device") << "device" << false;
-    QTest::newRow("link to a device") << "device" << true;
+    qvtest::addNodeRows();
 }
 
 void TestIniFile::specialFilesStay()
@@ -146,11 +139,8 @@ void TestIniFile::specialFilesStay()
     QFETCH(bool, link);
     const QString node = link ? m_dir->filePath(QStringLiteral("node")) : m_path;
     qvtest::FifoProbe probe;
-    if (kind == QLatin1String("fifo")) {
-        QVERIFY(probe.make(node));
-    } else if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    if (!qvtest::makeNode(probe, kind, node))
         QSKIP("no right to make a device node here (needs root)");
-    }
     if (link)
         QVERIFY(QFile::link(node, m_path));
     QString error;
@@ -161,9 +151,7 @@ void TestIniFile::specialFilesStay()
     QCOMPARE(error, m_path + QStringLiteral(": no es un archivo normal"));
     QVERIFY(!removeIniValue(m_path, QStringLiteral("peekPortalBound")));
 
-    struct stat st {};
-    QCOMPARE(::stat(QFile::encodeName(m_path).constData(), &st), 0);
-    QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
+    QVERIFY(qvtest::isNode(m_path, kind));
     QCOMPARE(QFileInfo(m_path).isSymLink(), link);
     QCOMPARE(probe.opened(), QStringList());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)

@@ -1,6 +1,6 @@
 #include "platform/runatlogin.h"
 #include "shell/autostart.h"
-#include "tests/common/fifoprobe.h"
+#include "tests/common/specialnodes.h"
 #include "tests/common/testmain.h"
 
 #include <QDir>
@@ -10,8 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 namespace {
 
@@ -172,12 +170,7 @@ void TestAutostart::failedWriteIsReported()
 
 void TestAutostart::entryThatIsNoFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("link");
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("link to a FIFO") << "fifo" << true;
-    QTest::newRow("device") << "device" << false;
-    QTest::newRow("link to a device") << "device" << true;
+    qvtest::addNodeRows();
 }
 
 void TestAutostart::entryThatIsNoFile()
@@ -191,11 +184,8 @@ void TestAutostart::entryThatIsNoFile()
     QTemporaryDir nodes;
     const QString node = link ? nodes.filePath(QStringLiteral("node")) : entry;
     qvtest::FifoProbe probe;
-    if (kind == QLatin1String("fifo")) {
-        QVERIFY(probe.make(node));
-    } else if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    if (!qvtest::makeNode(probe, kind, node))
         QSKIP("no right to make a device node here (needs root)");
-    }
     if (link)
         QVERIFY(QFile::link(node, entry));
 
@@ -208,9 +198,7 @@ void TestAutostart::entryThatIsNoFile()
     QVERIFY(!qv::autostart::setEnabled(true, &error));
     QCOMPARE(error, QStringLiteral("No se pudo escribir la entrada de inicio con la sesión."));
 
-    struct stat st {};
-    QCOMPARE(::stat(QFile::encodeName(entry).constData(), &st), 0);
-    QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
+    QVERIFY(qvtest::isNode(entry, kind));
     QCOMPARE(QFileInfo(entry).isSymLink(), link);
     QCOMPARE(probe.opened(), QStringList());
     QCOMPARE(QDir(QFileInfo(entry).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
