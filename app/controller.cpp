@@ -5,13 +5,18 @@
 #include "app/i18n.h"
 #include "app/logging.h"
 #include "app/messages.h"
+#include "core/fileio.h"
 #include "core/paths.h"
+#include "core/snapshots.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
+#include "desktop/thumbnails.h"
 #include "dialogs/firstrunwizard.h"
 #include "dialogs/settingsdialog.h"
 #include "help/helpcontext.h"
 #include "help/helpwindow.h"
+#include "platform/appchoice.h"
+#include "platform/inifile.h"
 #include "shell/autostart.h"
 #include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
@@ -19,10 +24,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSettings>
 #include <QSystemTrayIcon>
 
 namespace qv {
@@ -44,6 +49,23 @@ bool pollsNativeDesktop(const NativeDesktop& desktop)
 {
     const QString id = desktop.id();
     return id == QLatin1String("plasma") || id == QLatin1String("windows");
+}
+
+// A run killed while it wrote a file leaves the write's temporary file
+// beside it; what earlier runs left in the folders the program writes into
+// goes. Only the primary instance cleans: a file another run is writing now
+// is younger than this run. Earlier versions named the temporary file after
+// its target: those go only for the program's own files, in its own folders.
+void removeLeftoverWrites()
+{
+    const QFileInfo entry(autostart::filePath());
+    fileio::removeLeftovers(paths::configDir(),
+                            {QFileInfo(Store::defaultPath()).fileName(), QStringLiteral("state.ini")});
+    fileio::removeLeftovers(paths::cacheDir(), {QStringLiteral("wormhole.idx")});
+    fileio::removeLeftovers(entry.path(), {entry.fileName()});
+    for (const QString& folder : {Snapshots::defaultDir(), Thumbnails::cacheFolder(),
+                                  QFileInfo(platform::userMimeappsPath()).path()})
+        fileio::removeLeftovers(folder);
 }
 }  // namespace
 
@@ -241,6 +263,7 @@ void Controller::finishStartRest()
     setupTray();
     refreshWallpaperTint();
     bindPeekShortcut(false);
+    removeLeftoverWrites();
     takeDailySnapshotIfNeeded();
     m_snapshotTimer.start();
     const bool autostart = doc().settings.autostart;
@@ -315,8 +338,10 @@ void Controller::setPeekShortcutProblem(const QString& text)
 void Controller::onBindFailed(const QString& why)
 {
     qCWarning(lcApp, "atajo por el portal: %s", qUtf8Printable(why));
-    QSettings(paths::configFile(QStringLiteral("state.ini")), QSettings::IniFormat)
-        .remove(QStringLiteral("peekPortalBound"));
+    QString stateError;
+    if (!platform::removeIniValue(paths::configFile(QStringLiteral("state.ini")),
+                                  QStringLiteral("peekPortalBound"), &stateError))
+        qCWarning(lcApp, "no se pudo guardar el estado: %s", qUtf8Printable(stateError));
     const bool session = why == QLatin1String(GlobalShortcuts::kNoGlobalShortcuts);
     setPeekShortcutProblem(session ? GlobalShortcuts::noGlobalShortcutsText() : QString());
     if (!m_announceBindFailure)

@@ -10,10 +10,10 @@
 #include "core/snapshots.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
+#include "platform/inifile.h"
 #include "shell/autostart.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -151,7 +151,7 @@ void Controller::loadAtStart()
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     const QString stamp = QFileInfo(path).lastModified().toString(Qt::ISODate);
-    if (QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("loadedStamp")).toString() == stamp)
+    if (platform::iniValue(stateFile(), QStringLiteral("loadedStamp")) == stamp)
         return;
     QString error;
     m_loadingAtStart = true;
@@ -162,7 +162,9 @@ void Controller::loadAtStart()
         return;
     }
     doc().settings.loadAtStartPath = path;
-    QSettings(stateFile(), QSettings::IniFormat).setValue(QStringLiteral("loadedStamp"), stamp);
+    QString stateError;
+    if (!platform::setIniValue(stateFile(), QStringLiteral("loadedStamp"), stamp, &stateError))
+        qCWarning(lcApp, "no se pudo guardar el estado: %s", qUtf8Printable(stateError));
 }
 
 }  // namespace qv

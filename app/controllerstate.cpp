@@ -15,6 +15,7 @@
 #include "desktop/fileclipboard.h"
 #include "dialogs/settingsdialog.h"
 #include "help/helpwindow.h"
+#include "platform/regularfile.h"
 #include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
 #include "views/desktopsurface.h"
@@ -28,7 +29,6 @@
 #include <QLineF>
 #include <QMenu>
 #include <QMimeData>
-#include <QSettings>
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
@@ -40,10 +40,16 @@ namespace qv {
 namespace {
 constexpr int kKeptAutomaticSnapshots = 14;
 constexpr int kWallpaperSide = 256;
+constexpr qint64 kMaxWallpaperBytes = qint64(512) * 1024 * 1024;
 
 QColor wallpaperTintOf(const QString& path)
 {
-    QImageReader reader(path);
+    // Only a regular file: a FIFO named as the wallpaper would hold this
+    // pool thread, and the quit that waits for the pool, for ever.
+    QFile file;
+    if (!platform::openRegularFile(file, path) || file.size() > kMaxWallpaperBytes)
+        return QColor();
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid())

@@ -71,6 +71,16 @@ bool writeAtomically(const QString& path, const QByteArray& data, QString* error
     return file.commit(error);
 }
 
+void removeLeftovers(const QString& folder, const QStringList& formerTargets)
+{
+    if (folder.isEmpty())
+        return;
+    std::vector<std::string> names;
+    for (const QString& name : formerTargets)
+        names.push_back(platform::nativePath(name));
+    platform::removeLeftoverTemporaries(platform::nativePath(folder), names);
+}
+
 ReadResult readRegular(const QString& path, qint64 maxSize, QByteArray* data, QString* error)
 {
     int err = 0;

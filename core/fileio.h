@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace qv::fileio {
 
@@ -37,6 +38,12 @@ private:
     QString m_path;
     platform::WholeFileWriter m_file;
 };
+
+// Removes from `folder` the temporary files of writes that an earlier run
+// left when it was killed before their rename, also those that earlier
+// versions named after the files in `formerTargets` (see
+// platform::removeLeftoverTemporaries); nothing else is touched.
+void removeLeftovers(const QString& folder, const QStringList& formerTargets = {});
 
 // Ok, Missing, NotRegular, TooLarge or Failed.
 using ReadResult = platform::ReadStatus;

@@ -12,7 +12,6 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QMimeDatabase>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -31,6 +30,8 @@ constexpr int kMaxPoolThreads = 4;
 
 // Pictures bigger than this are not read.
 constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
+// A cached thumbnail bigger than this is no thumbnail.
+constexpr qint64 kMaxCachedBytes = qint64(16) * 1024 * 1024;
 // A compressed drawing inflating to more than this is not read.
 constexpr qint64 kMaxSvgBytes = qint64(32) * 1024 * 1024;
 // What the type of a file is told from, beside its name.
@@ -250,7 +251,8 @@ QImage Thumbnails::loadValid(const QString& path, const QDateTime& modified)
     const QString stamp = stampOf(modified);
     for (const char* size : {"large", "x-large", "normal"}) {
         QFile file;
-        if (!platform::openRegularFile(file, cachePathFor(path, QLatin1String(size))))
+        if (!platform::openRegularFile(file, cachePathFor(path, QLatin1String(size)))
+            || file.size() > kMaxCachedBytes)
             continue;
         QImageReader reader(&file);
         const QImage image = reader.read();
@@ -277,15 +279,22 @@ QImage Thumbnails::generate(const QString& path, const QDateTime& modified)
     const QString folder = QFileInfo(target).absolutePath();
     if (QDir().mkpath(folder))
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSaveFile file(target);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        if (image.save(&file, "PNG"))
-            file.commit();
-        else
-            file.cancelWriting();
+    // Through the write gate: a cache entry that leads to a FIFO or a device
+    // is left alone. Thumbnails show what files hold: owner only, always.
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    platform::WholeFileWriter file;
+    if (image.save(&png, "PNG") && file.begin(platform::nativePath(target)) == platform::WriteStatus::Ok) {
+        file.setFinalMode(0600);
+        file.write(png.data().constData(), std::size_t(png.data().size()));
+        file.commit();
     }
     return image;
+}
+
+QString Thumbnails::cacheFolder()
+{
+    return cacheRoot() + QStringLiteral("/large");
 }
 
 }  // namespace qv

@@ -56,6 +56,8 @@ public:
     static QString cachePathFor(const QString& path, const QString& size);
     static QImage loadValid(const QString& path, const QDateTime& modified);
     static QImage generate(const QString& path, const QDateTime& modified);
+    // The folder generate writes into.
+    static QString cacheFolder();
 
     // How many images are made at a time.
     int maxThreads() const { return m_pool.maxThreadCount(); }

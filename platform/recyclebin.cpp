@@ -4,6 +4,7 @@
 #include "platform/filenames.h"
 #include "platform/logging.h"
 #include "platform/opener.h"
+#include "platform/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -106,10 +107,12 @@ bool restoreRecordWhole(const QString& inTrash)
     const QFileInfo info(infoPath);
     if (!info.isFile() || info.isSymLink() || info.size() > kMaxInfoBytes)
         return false;
-    QFile file(infoPath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read only as the regular file it was just seen to be: one swapped for
+    // a FIFO since would hold the caller.
+    const std::optional<QByteArray> read = readRegularFile(infoPath, kMaxInfoBytes);
+    if (!read)
         return false;
-    const QByteArray text = file.read(kMaxInfoBytes);
+    const QByteArray& text = *read;
     return text.startsWith("[Trash Info]\n") && text.contains("\nPath=")
         && text.contains("\nDeletionDate=") && text.endsWith('\n');
 }

@@ -1,11 +1,12 @@
 #include "platform/runatlogin.h"
 
+#include "platform/base/fileio.h"
+#include "platform/filenames.h"
 #include "platform/keyfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace qv::platform {
@@ -75,13 +76,20 @@ bool setRunAtLogin(const QString& id, const QString& name, const QString& progra
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + oneLine(name)
                          + QStringLiteral("\nExec=") + runAtLoginCommand(program)
                          + QStringLiteral("\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        if (error)
-            *error = path + QStringLiteral(": ") + file.errorString();
-        return false;
+    // Through the write gate: an entry that is a link to a device or a FIFO
+    // (a way to switch it off) is refused, never replaced.
+    const QByteArray bytes = text.toUtf8();
+    int err = 0;
+    const WriteStatus status =
+        writeFileWhole(nativePath(path), bytes.constData(), std::size_t(bytes.size()), &err);
+    if (status == WriteStatus::Ok)
+        return true;
+    if (error) {
+        *error = path + QStringLiteral(": ")
+            + (status == WriteStatus::NotRegular ? QStringLiteral("no es un archivo normal")
+                                                 : qt_error_string(err));
     }
-    return true;
+    return false;
 }
 
 bool clearRunAtLogin(const QString& id, QString* error)

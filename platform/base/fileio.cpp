@@ -12,8 +12,11 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <set>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+#include <utility>
 
 namespace qv::platform {
 
@@ -41,6 +44,42 @@ int removeFaultFor(const std::string& path)
 // As the kernel follows them (its own limit is 40).
 constexpr int kMaxLinkHops = 40;
 constexpr int kMaxTempTries = 100;
+
+constexpr char kTempPrefix[] = ".brindlewick-qvx-";
+constexpr char kTempSuffix[] = ".tmp";
+constexpr std::size_t kTempLetters = 12;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+int64_t nowNs()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// When this process started, near enough: its own temporary files are all
+// younger.
+const int64_t g_runStartNs = nowNs();
+
+// The temporary files this process is writing now (device, inode): a clean-up
+// never takes one, whatever its time says.
+std::mutex g_liveLock;
+std::set<std::pair<unsigned long long, unsigned long long>> g_liveTemps;
+
+void noteLive(unsigned long long device, unsigned long long inode, bool live)
+{
+    const std::lock_guard<std::mutex> hold(g_liveLock);
+    if (live)
+        g_liveTemps.emplace(device, inode);
+    else
+        g_liveTemps.erase({device, inode});
+}
+
+bool isLive(unsigned long long device, unsigned long long inode)
+{
+    const std::lock_guard<std::mutex> hold(g_liveLock);
+    return g_liveTemps.count({device, inode}) != 0;
+}
 
 constexpr size_t kKernelChunk = size_t(1) << 30;
 // Small enough to stay in the processor's cache between the read and the
@@ -481,13 +520,14 @@ bool resolveTarget(const std::string& path, std::string* target, struct stat* st
 // A new file with a free name beside `target`, open to write.
 int createTempBeside(const std::string& target, unsigned mode, std::string* temp, int* err)
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<int> pick(0, int(sizeof kLetters) - 2);
+    const std::string folder = folderOf(target) + '/' + kTempPrefix;
     for (int tries = 0; tries < kMaxTempTries; ++tries) {
-        std::string name = target + '.';
-        for (int i = 0; i < 6; ++i)
+        std::string name = folder;
+        for (std::size_t i = 0; i < kTempLetters; ++i)
             name += kLetters[pick(random)];
+        name += kTempSuffix;
         int fd;
         do {
             fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW,
@@ -552,8 +592,23 @@ WriteStatus WholeFileWriter::begin(const std::string& path, int* err, unsigned n
         return WriteStatus::Failed;
     }
     m_mode = unsigned(st.st_mode & 07777);
+    m_setMode = m_exists;
     m_fd = createTempBeside(m_target, m_exists ? 0600 : newMode, &m_temp, err);
-    return m_fd < 0 ? WriteStatus::Failed : WriteStatus::Ok;
+    if (m_fd < 0)
+        return WriteStatus::Failed;
+    struct stat made {};
+    if (::fstat(m_fd, &made) == 0) {
+        m_tempDevice = made.st_dev;
+        m_tempInode = made.st_ino;
+        noteLive(m_tempDevice, m_tempInode, true);
+    }
+    return WriteStatus::Ok;
+}
+
+void WholeFileWriter::setFinalMode(unsigned mode)
+{
+    m_mode = mode & 07777;
+    m_setMode = true;
 }
 
 bool WholeFileWriter::write(const char* data, std::size_t size)
@@ -571,7 +626,7 @@ WriteStatus WholeFileWriter::commit(int* err)
     }
     int code = m_code;
     bool ok = code == 0;
-    if (ok && m_exists && ::fchmod(m_fd, m_mode) != 0) {
+    if (ok && m_setMode && ::fchmod(m_fd, m_mode) != 0) {
         code = errno;
         ok = false;
     }
@@ -591,8 +646,7 @@ WriteStatus WholeFileWriter::commit(int* err)
         // meanwhile is left alone unless it is a regular file.
         struct stat now {};
         if (::lstat(m_target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
-            ::unlink(m_temp.c_str());
-            m_temp.clear();
+            dropTemp();
             fail(err, EINVAL);
             return WriteStatus::NotRegular;
         }
@@ -602,12 +656,12 @@ WriteStatus WholeFileWriter::commit(int* err)
         }
     }
     if (!ok) {
-        ::unlink(m_temp.c_str());
-        m_temp.clear();
+        dropTemp();
         fail(err, code ? code : EIO);
         return WriteStatus::Failed;
     }
     m_temp.clear();
+    noteLive(m_tempDevice, m_tempInode, false);
     // The new name on disk too; the content already is.
     const int folder = ::open(folderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -623,10 +677,85 @@ void WholeFileWriter::cancel()
         ::close(m_fd);
         m_fd = -1;
     }
-    if (!m_temp.empty()) {
-        ::unlink(m_temp.c_str());
-        m_temp.clear();
+    dropTemp();
+}
+
+void WholeFileWriter::dropTemp()
+{
+    if (m_temp.empty())
+        return;
+    ::unlink(m_temp.c_str());
+    m_temp.clear();
+    noteLive(m_tempDevice, m_tempInode, false);
+}
+
+namespace {
+
+// Whether `name` holds `count` letters or digits from `at`.
+bool lettersAt(const std::string& name, std::size_t at, std::size_t count)
+{
+    if (name.size() < at + count)
+        return false;
+    for (std::size_t i = at; i < at + count; ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
     }
+    return true;
+}
+
+bool isFormerTemporaryName(const std::string& name, const std::vector<std::string>& targets)
+{
+    for (const std::string& target : targets) {
+        if (!target.empty() && name.size() == target.size() + 7 && name.compare(0, target.size(), target) == 0
+            && name[target.size()] == '.' && lettersAt(name, target.size() + 1, 6))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isWriteTemporaryName(const std::string& name)
+{
+    const std::size_t prefix = sizeof kTempPrefix - 1;
+    const std::size_t suffix = sizeof kTempSuffix - 1;
+    return name.size() == prefix + kTempLetters + suffix && name.compare(0, prefix, kTempPrefix) == 0
+        && name.compare(prefix + kTempLetters, suffix, kTempSuffix) == 0
+        && lettersAt(name, prefix, kTempLetters);
+}
+
+int removeLeftoverTemporaries(const std::string& folder, const std::vector<std::string>& formerTargets)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return 0;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isWriteTemporaryName(entry->d_name) || isFormerTemporaryName(entry->d_name, formerTargets))
+            names.push_back(entry->d_name);
+    }
+    int removed = 0;
+    for (const std::string& name : names) {
+        // Looked at and removed by its name in the opened folder: a link
+        // swapped in for the folder meanwhile changes nothing.
+        struct stat st {};
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::geteuid())
+            continue;
+        const int64_t changed = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        if (changed >= g_runStartNs || isLive(st.st_dev, st.st_ino))
+            continue;
+        if (::unlinkat(fd, name.c_str(), 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 namespace fileioseam {

@@ -187,19 +187,44 @@ public:
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
     WriteStatus begin(const std::string& path, int* err = nullptr, unsigned newMode = 0666);
+    // The file gets exactly these permission bits at commit, also over an
+    // existing file (a private cache whose files must stay private).
+    void setFinalMode(unsigned mode);
     // False from the first failure on; later writes do nothing.
     bool write(const char* data, std::size_t size);
     WriteStatus commit(int* err = nullptr);
     void cancel();
 
 private:
+    // Removes the temporary file, when there is one.
+    void dropTemp();
+
     std::string m_target;
     std::string m_temp;
+    unsigned long long m_tempDevice = 0;
+    unsigned long long m_tempInode = 0;
     int m_fd = -1;
     bool m_exists = false;
+    bool m_setMode = false;  // m_mode is applied at commit
     unsigned m_mode = 0;
     int m_code = 0;  // the first write's failure
 };
+
+// The gate's temporary file, made in the target's folder, is named
+// ".brindlewick-qvx-", twelve letters or digits, then ".tmp": short, so a
+// target with the longest name a folder allows can be written too, and of
+// one pattern no other program or user file plausibly has.
+bool isWriteTemporaryName(const std::string& name);
+
+// Removes from `folder` what writes killed between their temporary file
+// and its rename left behind: entries of exactly the gate's pattern that
+// are regular files (never a link) of this user, last changed before this
+// process started and not written by it now. Earlier versions named the
+// temporary file after its target ("<name>." and six letters or digits):
+// such files of the targets in `formerTargets` go too. Anything else is
+// left alone. The number removed.
+int removeLeftoverTemporaries(const std::string& folder,
+                              const std::vector<std::string>& formerTargets = {});
 
 // Renames `from` to `to`, replacing what is there: only for two spellings
 // of one file on a file system that ignores letter case.

@@ -14,9 +14,11 @@
 #include "dialogs/firstrunwizard.h"
 #include "help/helpwindow.h"
 #include "shell/autostart.h"
+#include "platform/inifile.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
+#include "tests/common/specialnodes.h"
 #include "tests/common/testmain.h"
 #include "tests/common/watchdogs.h"
 #include "platform/base/wintree.h"
@@ -31,9 +33,9 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <utime.h>
@@ -96,6 +98,8 @@ private slots:
     void listingBatchesTogether();
     void unchangedListingWaitsForFirstFrame();
     void loadAtStartStamps();
+    void stateFileThatIsNoFile_data();
+    void stateFileThatIsNoFile();
     void clipboardCutMarks_data();
     void clipboardCutMarks();
     void cutSetFollowsClipboard();
@@ -902,10 +906,10 @@ void TestController::loadAtStartStamps()
         qvtest::startListed(*c);
         return titles();
     };
-    auto stamp = [] { return QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("loadedStamp")); };
+    auto stamp = [] { return platform::iniValue(stateFile(), QStringLiteral("loadedStamp")); };
 
     QCOMPARE(startOnce(), QStringList{QStringLiteral("Desde el archivo")});
-    QCOMPARE(stamp().toString(), QFileInfo(file).lastModified().toString(Qt::ISODate));
+    QCOMPARE(stamp(), QFileInfo(file).lastModified().toString(Qt::ISODate));
     QCOMPARE(m_store->doc().settings.loadAtStartPath, file);
 
     // Unchanged since: not imported again.
@@ -917,7 +921,7 @@ void TestController::loadAtStartStamps()
     utimbuf times{later, later};
     QVERIFY(::utime(QFile::encodeName(file).constData(), &times) == 0);
     QCOMPARE(startOnce(), QStringList{QStringLiteral("Desde el archivo")});
-    const QString second = stamp().toString();
+    const QString second = stamp();
     QCOMPARE(second, QFileInfo(file).lastModified().toString(Qt::ISODate));
 
     // Not an export: logged, not stamped, tried again next time.
@@ -930,8 +934,55 @@ void TestController::loadAtStartStamps()
     QVERIFY(::utime(QFile::encodeName(file).constData(), &times2) == 0);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no se pudo cargar")));
     startOnce();
-    QCOMPARE(stamp().toString(), second);
+    QCOMPARE(stamp(), second);
     QFile::remove(file);
+}
+
+void TestController::stateFileThatIsNoFile_data()
+{
+    qvtest::addNodeRows();
+}
+
+void TestController::stateFileThatIsNoFile()
+{
+    // The state file a FIFO: the start neither waits for a writer nor
+    // replaces it; nor a device node the file links to. The load at start
+    // goes on as without a stamp, and the stamp is not kept.
+    QFETCH(QString, kind);
+    QFETCH(bool, link);
+    const QString file = QDir::homePath() + QStringLiteral("/despliegue.json");
+    Document exported;
+    exported.addFence(QStringLiteral("Desde el archivo"));
+    QString error;
+    QVERIFY2(configfile::write(exported, file, &error), qPrintable(error));
+    m_store->doc().settings.loadAtStartPath = file;
+
+    QTemporaryDir nodes(QDir::homePath() + QStringLiteral("/nodes-XXXXXX"));
+    QVERIFY(QDir().mkpath(QFileInfo(stateFile()).path()));
+    const QString node = link ? nodes.filePath(QStringLiteral("node")) : stateFile();
+    qvtest::FifoProbe probe;
+    if (!qvtest::makeNode(probe, kind, node))
+        QSKIP("no right to make a device node here (needs root)");
+    if (link)
+        QVERIFY(QFile::link(node, stateFile()));
+    const auto cleanUp = qScopeGuard([&] { QFile::remove(stateFile()); QFile::remove(file); });
+
+    const QRegularExpression notKept(
+        QStringLiteral("no se pudo guardar el estado: .*state.ini: no es un archivo normal"));
+    QTest::ignoreMessage(QtWarningMsg, notKept);
+    auto c = make();
+    qvtest::startListed(*c);
+    QCOMPARE(m_store->doc().fences.size(), 1);
+    QCOMPARE(m_store->doc().fences.constFirst().title, QStringLiteral("Desde el archivo"));
+
+    // The hotkey that cannot be bound leaves it alone too.
+    QTest::ignoreMessage(QtWarningMsg, "atajo por el portal: ocupado");
+    QTest::ignoreMessage(QtWarningMsg, notKept);
+    emit ControllerProbe::shortcuts(*c).failed(QStringLiteral("ocupado"));
+
+    QVERIFY(qvtest::isNode(stateFile(), kind));
+    QCOMPARE(QFileInfo(stateFile()).isSymLink(), link);
+    QCOMPARE(probe.opened(), QStringList());
 }
 
 void TestController::clipboardCutMarks_data()

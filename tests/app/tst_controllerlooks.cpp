@@ -10,6 +10,7 @@
 #include "core/store.h"
 #include "desktop/iteminfo.h"
 #include "tests/common/controllerfixture.h"
+#include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
 
 #include <QApplication>
@@ -172,9 +173,10 @@ void TestControllerLooks::surfaceTintedOffTheGuiThread()
 }
 
 // The wallpaper's colour is worked out in the background: a wallpaper that
-// cannot be read keeps the tint there is; a readable one with another
-// colour replaces it, empties the pixmap cache and repaints once; the same
-// colour again repaints nothing.
+// cannot be read keeps the tint there is (a FIFO is not even opened: its
+// reader would wait for ever, and the quit for it); a readable one with
+// another colour replaces it, empties the pixmap cache and repaints once;
+// the same colour again repaints nothing.
 void TestControllerLooks::wallpaperTintFollowsTheWallpaper()
 {
     m_store->doc().settings.look.tint = TintMode::Auto;
@@ -198,6 +200,9 @@ void TestControllerLooks::wallpaperTintFollowsTheWallpaper()
     const QString red = picture("red.png", QColor(200, 30, 30));
     const QString blue = picture("blue.png", QColor(30, 40, 190));
     QVERIFY(!red.isEmpty() && !blue.isEmpty());
+    qvtest::FifoProbe probe;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
+    QVERIFY(probe.make(pipe));
     const auto expected = [](const QString& path) { return tintFromWallpaper(dominantColor(QImage(path))); };
     const auto settle = [] {
         QThreadPool::globalInstance()->waitForDone();
@@ -218,13 +223,14 @@ void TestControllerLooks::wallpaperTintFollowsTheWallpaper()
     QCOMPARE(c.wallpaperTint(), expected(red));
     QCOMPARE(ControllerProbe::pixmapCount(c), 0);
 
-    for (const QString& same : {broken, red}) {
+    for (const QString& same : {broken, pipe, red}) {
         *files = {same};
         c.refreshWallpaperTint();
         settle();
         QCOMPARE(c.wallpaperTint(), expected(red));
         QCOMPARE(repaints.size(), 1);
     }
+    QCOMPARE(probe.opened(), QStringList());
 
     *files = {blue};
     c.refreshWallpaperTint();

@@ -13,6 +13,7 @@
 #include "desktop/desktopfolder.h"
 #include "dialogs/settingsdialog.h"
 #include "help/helpwindow.h"
+#include "platform/inifile.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -434,7 +434,7 @@ void TestControllerQueries::hotkeyDrivesPeek()
 void TestControllerQueries::bindFailureShownOnceAfterAChange()
 {
     const QString state = paths::configFile(QStringLiteral("state.ini"));
-    QSettings(state, QSettings::IniFormat).setValue(QStringLiteral("peekPortalBound"), QStringLiteral("1"));
+    QVERIFY(platform::setIniValue(state, QStringLiteral("peekPortalBound"), QStringLiteral("1")));
     auto c = make();
     qvtest::startListed(*c);
     GlobalShortcuts& keys = ControllerProbe::shortcuts(*c);
@@ -452,7 +452,9 @@ void TestControllerQueries::bindFailureShownOnceAfterAChange()
     QTest::ignoreMessage(QtWarningMsg, "atajo por el portal: ocupado");
     emit keys.failed(QStringLiteral("ocupado"));  // as at start-up: only logged
     QCOMPARE(boxes, 0);
-    QVERIFY(!QSettings(state, QSettings::IniFormat).contains(QStringLiteral("peekPortalBound")));
+    QString stateError;
+    QVERIFY(platform::iniValue(state, QStringLiteral("peekPortalBound"), &stateError).isNull());
+    QVERIFY2(stateError.isEmpty() && QFileInfo::exists(state), qPrintable(stateError));
 
     c->changeSettings([](Settings& s) { s.peekShortcut = QStringLiteral("Ctrl+Alt+F8"); });
     QTest::ignoreMessage(QtWarningMsg, "atajo por el portal: ocupado");

@@ -3,8 +3,11 @@
 // the primary's start, a second start's commands, the orderly quit by
 // command and by signal, the desktop's own icons given back (by the program,
 // or by its watchdog when it is killed), a primary that does not answer, and
-// a damaged configuration.
+// a damaged configuration, and files of the program's that are no files or
+// were left by a killed write.
 #include "core/buildinfo.h"
+#include "core/configfile.h"
+#include "core/fileio.h"
 #include "core/snapshots.h"
 #include "platform/base/process.h"
 #include "platform/base/wintree.h"
@@ -12,6 +15,7 @@
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/fakewatcher.h"
 #include "tests/common/fullqueue.h"
+#include "tests/common/specialnodes.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
 
@@ -31,8 +35,10 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace qv::platform;
@@ -159,6 +165,8 @@ private slots:
     void damagedConfiguration();
     void configurationNeitherReadNorSetAside();
     void failedSaveAfterImportIsShown();
+    void filesThatAreNoFilesAtStart_data();
+    void filesThatAreNoFilesAtStart();
 
 private:
     bool startPrimary();
@@ -667,10 +675,126 @@ void TestProgram::failedSaveAfterImportIsShown()
     QCOMPARE(fenceIds(), QStringList{"old"});
 }
 
+// The state file a FIFO, the autostart entry a link to a node of the
+// test's own (a way to switch it off), and beside the configuration and
+// the snapshots the temporary files of writes killed before their rename,
+// with the configuration set to load a file at start: the start neither
+// waits nor replaces a node, what the killed writes left goes, and the
+// program answers.
+void TestProgram::filesThatAreNoFilesAtStart_data()
+{
+    QTest::addColumn<QString>("entryNode");
+    QTest::newRow("entry linked to a FIFO") << "fifo";
+    QTest::newRow("entry linked to a device") << "device";
+}
+
+void TestProgram::filesThatAreNoFilesAtStart()
+{
+    QFETCH(QString, entryNode);
+    const QString folder = QFileInfo(configPath()).path();
+    QVERIFY(QDir().mkpath(folder));
+    QTemporaryDir nodes;
+    qvtest::FifoProbe probe;
+    const QString node = nodes.filePath(QStringLiteral("null"));
+    if (!qvtest::makeNode(probe, entryNode, node))
+        QSKIP("no right to make a device node here (needs root)");
+    const QString entry = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"))
+        + QStringLiteral("/autostart/brindlewick-qvx.desktop");
+    QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+    QFile::remove(entry);
+    QVERIFY(QFile::link(node, entry));
+    const QString state = folder + QStringLiteral("/state.ini");
+    QVERIFY(probe.make(state));
+    const auto cleanUp = qScopeGuard([&] { QFile::remove(entry); QFile::remove(state); });
+
+    qv::Document exported;
+    exported.addFence(QStringLiteral("Desde el archivo"));
+    const QString load = m_files.filePath(QStringLiteral("despliegue.json"));
+    QString error;
+    QVERIFY2(qv::configfile::write(exported, load, &error), qPrintable(error));
+    qv::Document doc;
+    doc.settings.firstRunDone = true;
+    doc.settings.autostart = true;
+    doc.settings.loadAtStartPath = load;
+    QVERIFY2(qv::configfile::write(doc, configPath(), &error), qPrintable(error));
+
+    // Writes killed between their write and the rename, by this version and
+    // by an earlier one, all from before this start; and a user's file.
+    const QString snapshots = qv::Snapshots::defaultDir();
+    QVERIFY(QDir().mkpath(snapshots));
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& target : {configPath(), snapshots + QStringLiteral("/20240101-120000000-auto.json")}) {
+        QProcess killed;
+        killed.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--killed-write"), target});
+        QVERIFY(killed.waitForFinished(qvtest::scaled(30000)));
+        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    }
+    QFile(configPath()).copy(folder + QStringLiteral("/brindlewick-qvx.json.aB3dE6"));
+    QFile(configPath()).copy(folder + QStringLiteral("/notas.json.aB3dE6"));
+    const QString users = folder + QStringLiteral("/notas.json.aB3dE6");
+    QStringList left;
+    for (const QString& dir : {folder, snapshots}) {
+        for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
+            const QString path = dir + QLatin1Char('/') + name;
+            if (before.contains(name))
+                continue;
+            const timespec past[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), past, 0), 0);
+            if (path != users)
+                left << path;
+        }
+    }
+    QCOMPARE(left.size(), 3);
+
+    m_primary.setProgram(QStringLiteral(QV_PROGRAM));
+    m_primary.setArguments({});
+    m_primary.start();
+    QVERIFY(m_primary.waitForStarted(qvtest::scaled(60000)));
+    // The daily snapshot is taken after the clean-up.
+    const auto daily = [&] {
+        for (const qv::SnapshotInfo& info : qv::Snapshots(snapshots).list()) {
+            if (info.automatic && info.when.date() == QDate::currentDate())
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(QTest::qWaitFor(daily, qvtest::scaled(60000)), qPrintable(primaryLog()));
+    QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    QVERIFY(m_primary.waitForFinished(qvtest::scaled(60000)));
+    QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_primary.exitCode(), 0);
+
+    QCOMPARE(probe.opened(), QStringList());
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(state).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QVERIFY(QFileInfo(entry).isSymLink());
+    QVERIFY(qvtest::isNode(entry, entryNode));
+    for (const QString& path : std::as_const(left))
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(QFileInfo::exists(users));
+    // The load at start was done, and what could not be kept is said.
+    const QJsonArray fences = readJson(configPath()).value(QStringLiteral("fences")).toArray();
+    QCOMPARE(fences.size(), 1);
+    QCOMPARE(fences.at(0).toObject().value(QStringLiteral("title")).toString(), QStringLiteral("Desde el archivo"));
+    const QString log = primaryLog();
+    QVERIFY2(log.contains(QStringLiteral("no se pudo guardar el estado: %1: no es un archivo normal").arg(state)),
+             qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("no se pudo actualizar el inicio con la sesión")), qPrintable(log));
+}
+
 int main(int argc, char* argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--fake-watcher") == 0)
         return qvtest::runFakeWatcher(argc, argv);
+    // A write killed between its write and its rename.
+    if (argc > 2 && qstrcmp(argv[1], "--killed-write") == 0) {
+        qv::fileio::AtomicFile file(QString::fromLocal8Bit(argv[2]));
+        if (file.open(nullptr))
+            file.write("copia", 5);
+        ::raise(SIGKILL);
+        return 1;
+    }
     qvtest::rerunUnder("QV_UNDER_XVFB", QStringLiteral("xvfb-run"),
                        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24")}, argc,
                        argv);

@@ -1,15 +1,18 @@
 #include "desktop/thumbnails.h"
-#include "tests/common/fifoprobe.h"
+#include "tests/common/specialnodes.h"
 #include "tests/common/testmain.h"
 #include "tests/common/ziparchive.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThreadPool>
+
 
 using namespace qv;
 
@@ -64,6 +67,8 @@ private slots:
     void doesNotNeedTheGlobalPool();
     void onDiskCache();
     void specialFileIsNotOpened();
+    void cacheEntryThatIsNoFile_data();
+    void cacheEntryThatIsNoFile();
     void gzipStreams_data();
     void gzipStreams();
     void cacheDropsLeastRecentlyUsed();
@@ -218,6 +223,12 @@ void TestThumbnails::onDiskCache()
     QCOMPARE(loaded.text(QStringLiteral("Thumb::Size")), QString::number(QFileInfo(path).size()));
     QVERIFY(Thumbnails::loadValid(path, when.addSecs(5)).isNull());
 
+    // Made again over a copy someone opened to others: private again.
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                              | QFile::ReadOther));
+    QCOMPARE(Thumbnails::generate(path, when).size(), QSize(256, 128));
+    QCOMPARE(QFileInfo(target).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+
     // Never a thumbnail of the cache itself.
     const QString inner = Thumbnails::cachePathFor(target, QStringLiteral("large"));
     QVERIFY(Thumbnails::generate(target, QFileInfo(target).lastModified()).isNull());
@@ -239,6 +250,44 @@ void TestThumbnails::specialFileIsNotOpened()
     QTest::qWait(qvtest::scaled(100));
     QCOMPARE(probe.opened(), QStringList());
     QFile::remove(path);
+}
+
+void TestThumbnails::cacheEntryThatIsNoFile_data()
+{
+    qvtest::addNodeRows();
+}
+
+void TestThumbnails::cacheEntryThatIsNoFile()
+{
+    // The cache's entry for a picture is a FIFO, or links to a device: the
+    // picture is still made, and the entry is neither opened nor replaced.
+    QFETCH(QString, kind);
+    QFETCH(bool, link);
+    const QString path = m_dir + QStringLiteral("/node.png");
+    QVERIFY(halves(64, 32, Qt::red, Qt::blue).save(path));
+    const QDateTime when = QFileInfo(path).lastModified();
+    const QString target = Thumbnails::cachePathFor(path, QStringLiteral("large"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QTemporaryDir nodes;
+    const QString node = link ? nodes.filePath(QStringLiteral("node")) : target;
+    qvtest::FifoProbe probe;
+    if (!qvtest::makeNode(probe, kind, node))
+        QSKIP("no right to make a device node here (needs root)");
+    if (link)
+        QVERIFY(QFile::link(node, target));
+    const auto cleanUp = qScopeGuard([&] { QFile::remove(target); });
+    const auto cached = [&] {
+        return QDir(QFileInfo(target).path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = cached();
+
+    QCOMPARE(Thumbnails::generate(path, when).size(), QSize(64, 32));
+    QVERIFY(Thumbnails::loadValid(path, when).isNull());
+    QVERIFY(qvtest::isNode(target, kind));
+    QCOMPARE(QFileInfo(target).isSymLink(), link);
+    QCOMPARE(probe.opened(), QStringList());
+    QCOMPARE(cached(), before);
 }
 
 void TestThumbnails::gzipStreams_data()

@@ -1,12 +1,15 @@
 #include "platform/runatlogin.h"
 #include "shell/autostart.h"
+#include "tests/common/specialnodes.h"
 #include "tests/common/testmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
 
 namespace {
 
@@ -67,6 +70,8 @@ private slots:
     void staleEntriesAreNotUpToDate_data();
     void staleEntriesAreNotUpToDate();
     void failedWriteIsReported();
+    void entryThatIsNoFile_data();
+    void entryThatIsNoFile();
 };
 
 void TestAutostart::init()
@@ -161,6 +166,44 @@ void TestAutostart::failedWriteIsReported()
     QVERIFY(!ok);
     QCOMPARE(error, QStringLiteral("No se pudo escribir la entrada de inicio con la sesión."));
     QVERIFY(!qv::autostart::isEnabled());
+}
+
+void TestAutostart::entryThatIsNoFile_data()
+{
+    qvtest::addNodeRows();
+}
+
+void TestAutostart::entryThatIsNoFile()
+{
+    // An entry linked to a null device is a way to switch it off: the
+    // program neither opens it nor writes its launcher over the node.
+    QFETCH(QString, kind);
+    QFETCH(bool, link);
+    const QString entry = qv::autostart::filePath();
+    QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+    QTemporaryDir nodes;
+    const QString node = link ? nodes.filePath(QStringLiteral("node")) : entry;
+    qvtest::FifoProbe probe;
+    if (!qvtest::makeNode(probe, kind, node))
+        QSKIP("no right to make a device node here (needs root)");
+    if (link)
+        QVERIFY(QFile::link(node, entry));
+
+    QVERIFY(!qv::autostart::isEnabled());
+    QVERIFY(!qv::autostart::upToDate(true));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^autostart: .*brindlewick-qvx.desktop: no es un archivo normal$")));
+    QString error;
+    QVERIFY(!qv::autostart::setEnabled(true, &error));
+    QCOMPARE(error, QStringLiteral("No se pudo escribir la entrada de inicio con la sesión."));
+
+    QVERIFY(qvtest::isNode(entry, kind));
+    QCOMPARE(QFileInfo(entry).isSymLink(), link);
+    QCOMPARE(probe.opened(), QStringList());
+    QCOMPARE(QDir(QFileInfo(entry).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                     | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(entry).fileName()});
 }
 
 QV_TEST_MAIN(TestAutostart, QCoreApplication)
