@@ -82,27 +82,25 @@ void TestShellOps::cleanup()
 
 void TestShellOps::openerGivesItsOutcomeLater_data()
 {
-    QTest::addColumn<QString>("target");  // a name in the items folder, or an address
-    QTest::addColumn<int>("code");        // the opener's exit code
-    QTest::addColumn<QString>("given");   // what the opener gets
+    QTest::addColumn<QString>("target");    // a name in the items folder, or an address
+    QTest::addColumn<int>("code");          // the opener's exit code
+    QTest::addColumn<QByteArray>("given");  // what the opener gets, its bytes
     QTest::addColumn<Outcome>("outcome");
-    const QString path = qEnvironmentVariable("HOME") + QStringLiteral("/items/a b.txt");
+    const QByteArray home = QFile::encodeName(qEnvironmentVariable("HOME"));
+    const QByteArray path = home + "/items/a b.txt";
     QTest::newRow("opened") << "a b.txt" << 0 << path << Outcome();
     QTest::newRow("bad arguments") << "a b.txt" << 1 << path << Outcome(OpenFailure::Failed);
     QTest::newRow("no such file") << "a b.txt" << 2 << path << Outcome(OpenFailure::NotFound);
     QTest::newRow("no program for the type") << "a b.txt" << 3 << path << Outcome(OpenFailure::NoProgram);
     QTest::newRow("the program failed") << "a b.txt" << 4 << path << Outcome(OpenFailure::Failed);
     QTest::newRow("any other end") << "a b.txt" << 77 << path << Outcome(OpenFailure::Failed);
-    QTest::newRow("an address, encoded") << "https://example.org/a b" << 0 << "https://example.org/a%20b"
-                                         << Outcome();
-    // Bytes that are not UTF-8 reach it whole.
-    QTest::newRow("a name that is not UTF-8, as a file address")
-        << qvtest::rawShown() << 0
-        << "file://" + QString::fromLatin1((QFile::encodeName(qEnvironmentVariable("HOME"))
-                                            + "/items/" + qvtest::kRawName)
-                                               .toPercentEncoding("/"))
-        << Outcome();
-    QTest::newRow("a relative path, made absolute") << "./-x" << 0 << QDir::currentPath() + QStringLiteral("/-x")
+    QTest::newRow("an address, encoded") << "https://example.org/a b" << 0
+                                         << QByteArray("https://example.org/a%20b") << Outcome();
+    // Bytes that are not UTF-8 reach it whole, as a path: not every opener
+    // takes the address of such a name.
+    QTest::newRow("a name that is not UTF-8, as a path by its bytes")
+        << qvtest::rawShown() << 0 << home + "/items/" + qvtest::kRawName << Outcome();
+    QTest::newRow("a relative path, made absolute") << "./-x" << 0 << QFile::encodeName(QDir::currentPath()) + "/-x"
                                                     << Outcome();
 }
 
@@ -112,7 +110,7 @@ void TestShellOps::openerGivesItsOutcomeLater()
 {
     QFETCH(QString, target);
     QFETCH(int, code);
-    QFETCH(QString, given);
+    QFETCH(QByteArray, given);
     QFETCH(Outcome, outcome);
     qvtest::FakeOpener opener;
     opener.exitWith(code);
@@ -130,7 +128,7 @@ void TestShellOps::openerGivesItsOutcomeLater()
     QVERIFY(reports.isEmpty());
     QTRY_COMPARE(reports.size(), 1);
     QCOMPARE(reports.first(), outcome);
-    QCOMPARE(opener.opened(), QStringList{given});
+    QCOMPARE(opener.openedBytes(), QList<QByteArray>{given});
 }
 
 void TestShellOps::openerStillRunningHasOpened_data()
