@@ -436,13 +436,19 @@ void TestControllerDrops::openFailureSaysWhy_data()
     QTest::addColumn<int>("openerCode");
     QTest::addColumn<bool>("viewGoesFirst");  // the view that asked is gone when the failure comes
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("openerAsked");
     const QString noProgram = QStringLiteral("Ningún programa abre este tipo de archivo.");
     QTest::newRow("nothing opens the type: told when the opener ends")
-        << "datos.csv" << QByteArray("a;b\n") << 3 << false << noProgram;
-    QTest::newRow("the view is gone by then") << "datos.csv" << QByteArray("a;b\n") << 3 << true << noProgram;
+        << "datos.csv" << QByteArray("a;b\n") << 3 << false << noProgram << true;
+    QTest::newRow("the view is gone by then") << "datos.csv" << QByteArray("a;b\n") << 3 << true << noProgram << true;
     QTest::newRow("a launcher without its program: at once")
         << "xterm.desktop" << QByteArray("[Desktop Entry]\nType=Application\nName=XTerm\nExec=qvtest-no-xterm\n") << 0
-        << false << "No se encuentra el programa «\u2068qvtest-no-xterm\u2069».";
+        << false << "No se encuentra el programa «\u2068qvtest-no-xterm\u2069»." << false;
+    // "content" "->name": a link to that name beside it, which is missing.
+    const QString lost = qvtest::desktopDir() + QStringLiteral("/perdido.pdf");
+    QTest::newRow("a link whose target is missing: at once, naming it")
+        << "enlace.pdf" << QByteArray("->perdido.pdf") << 4 << false
+        << "El enlace apunta a «\u2068" + lost + "\u2069», que no existe." << false;
 }
 
 // The box names the item and says why; nothing is counted.
@@ -453,8 +459,13 @@ void TestControllerDrops::openFailureSaysWhy()
     QFETCH(int, openerCode);
     QFETCH(bool, viewGoesFirst);
     QFETCH(QString, reason);
-    qvtest::writeFile(onDesktop(name), content);
-    QVERIFY(QFile::setPermissions(onDesktop(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFETCH(bool, openerAsked);
+    if (content.startsWith("->")) {
+        QVERIFY(QFile::link(QString::fromUtf8(content.mid(2)), onDesktop(name)));
+    } else {
+        qvtest::writeFile(onDesktop(name), content);
+        QVERIFY(QFile::setPermissions(onDesktop(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
     qvtest::FakeOpener opener;
     opener.exitWith(openerCode);
     if (viewGoesFirst)
@@ -476,6 +487,7 @@ void TestControllerDrops::openFailureSaysWhy()
     QCOMPARE(answer.titles, QStringList{QStringLiteral("No se pudo abrir")});
     QCOMPARE(answer.texts.first(), QStringLiteral("No se pudo abrir «\u2068%1\u2069».\n%2").arg(label, reason));
     QVERIFY(!m_store->doc().useCount.contains(name));
+    QCOMPARE(!opener.opened().isEmpty(), openerAsked);
 }
 
 void TestControllerDrops::trashAndDelete()
