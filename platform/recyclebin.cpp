@@ -4,6 +4,7 @@
 #include "platform/filenames.h"
 #include "platform/logging.h"
 #include "platform/opener.h"
+#include "platform/shellops.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -318,6 +319,10 @@ std::optional<bool> trashIsEmpty()
 
 bool openTrash(QString* error, QObject* context, OpenReport report)
 {
+    // The file manager that shows items and their properties shows the
+    // trash too.
+    if (showTrashInFileManager(context, report))
+        return true;
     if (openInDesktop(QUrl(QString::fromLatin1(kTrashUrl)), nullptr, context, std::move(report)))
         return true;
     if (error)
