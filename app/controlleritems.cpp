@@ -232,10 +232,10 @@ void Controller::paste(const DropTarget& target, QWidget* parent)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (!data || !data->hasUrls())
+    const QList<QUrl> urls = clipboardUrls(data);
+    if (urls.isEmpty())
         return;
     const bool cut = clipboardIsCut(data);
-    const QList<QUrl> urls = data->urls();
     if (!cut) {
         dropUrls(urls, Qt::CopyAction, target, parent);
         return;

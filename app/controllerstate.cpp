@@ -212,10 +212,7 @@ void Controller::copyItems(const DesktopFolder& folder, const QList<QString>& id
 
 bool Controller::canPaste() const
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasUrls())
-        return false;
-    const QList<QUrl> urls = data->urls();
+    const QList<QUrl> urls = clipboardUrls(QGuiApplication::clipboard()->mimeData());
     return std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& u) { return u.isLocalFile(); });
 }
 

@@ -5,6 +5,8 @@
 #include "desktop/openoutcome.h"
 #include "desktop/programchooser.h"
 #include "platform/fileassoc.h"
+#include "platform/base/fileio.h"
+#include "platform/filenames.h"
 #include "platform/fileurls.h"
 #include "platform/opener.h"
 #include "platform/shellimages.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMap>
 #include <QPointer>
@@ -60,8 +63,29 @@ bool hasDefaultApp(const QString& path)
     return !platform::defaultApplication(suffix).isEmpty();
 }
 
+QString missingLinkTarget(const QString& path)
+{
+    const std::string native = platform::nativePath(path);
+    if (platform::entryKind(native) != platform::EntryKind::Link || platform::entryFacts(native).hasTime)
+        return QString();
+    const std::optional<std::string> text = platform::readLinkText(native);
+    if (!text)
+        return QString();
+    const QString target = platform::decodeFileName(QByteArray::fromStdString(*text));
+    return QDir::cleanPath(QDir(QFileInfo(path).absolutePath()).absoluteFilePath(target));
+}
+
 bool open(const QString& path, QString* error, QObject* context, OpenDone done)
 {
+    // No opener can do anything with it, and each would say something else.
+    const QString missing = missingLinkTarget(path);
+    if (!missing.isEmpty()) {
+        if (error) {
+            *error = QCoreApplication::translate("qv::desktop", "El enlace apunta a «%1», que no existe.")
+                         .arg(isolated(platform::shownFileName(missing)));
+        }
+        return false;
+    }
     // The system's opener may run a desktop entry: it goes through the
     // launcher's trust check instead.
     if (launcher::isDesktopEntry(path))

@@ -24,7 +24,11 @@ bool fileManagerAvailable();
 // Whether the item opens by itself: folders always, files whose extension
 // has a program; a file without extension never.
 bool hasDefaultApp(const QString& path);
-// Opens the item as a double click would; a file without a program asks
+// The target of a link that leads nowhere (its target is missing, or the
+// links go round), as an absolute path; empty for anything else.
+QString missingLinkTarget(const QString& path);
+// Opens the item as a double click would; a link that leads nowhere fails
+// at once, naming its target; a file without a program asks
 // for one first, a desktop entry is handed to launcher::launch (and its
 // trust check). False when it cannot even start: *error says why. When it
 // started, `done` is told the outcome later, from the event loop, while

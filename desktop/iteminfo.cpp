@@ -122,6 +122,57 @@ private:
     QHash<int, QPixmap> m_pixmaps;
 };
 
+// An icon with the theme's emblem of an item that cannot be reached drawn
+// over its bottom right corner (the link emblem takes the left one): the
+// look of a link whose target is missing.
+class BrokenLinkIconEngine : public QIconEngine {
+public:
+    BrokenLinkIconEngine(QIcon icon, QIcon emblem) : m_icon(std::move(icon)), m_emblem(std::move(emblem)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        m_icon.paint(painter, rect, Qt::AlignCenter, mode, state);
+        const int side = std::min(rect.width(), rect.height());
+        const int edge = side >= 39 ? side / 3 : std::min(side, 12);
+        m_emblem.paint(painter, QRect(rect.right() - edge + 1, rect.bottom() - edge + 1, edge, edge), Qt::AlignCenter,
+                       mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap out(size);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return out;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_icon.availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new BrokenLinkIconEngine(*this); }
+    QString key() const override { return QStringLiteral("qv-broken-link"); }
+
+private:
+    QIcon m_icon;
+    QIcon m_emblem;
+};
+
+// The icon of a link whose target is missing: its own with the theme's
+// emblem for what cannot be reached, where the theme has one. One per
+// icon, so views that cache pixmaps by icon draw it once.
+QIcon brokenLinkIcon(const QIcon& icon)
+{
+    static const QIcon emblem = QIcon::fromTheme(QStringLiteral("emblem-unreadable"));
+    if (emblem.isNull() || icon.isNull())
+        return icon;
+    static QHash<qint64, QIcon> made;
+    auto it = made.constFind(icon.cacheKey());
+    if (it == made.constEnd())
+        it = made.insert(icon.cacheKey(), QIcon(new BrokenLinkIconEngine(icon, emblem)));
+    return it.value();
+}
+
 // Whether the user has the shell hide the extensions of known types; read
 // once per run.
 bool hideKnown()
@@ -245,6 +296,8 @@ ItemInfo describeEntry(const ListedEntry& entry)
     const TypeLook look = typeLook(entry.mimeName);
     item.mimeComment = look.comment;
     item.icon = windowsIcon(entry.path, look);
+    if (item.isSymLink && !desktop::missingLinkTarget(item.path).isEmpty())
+        item.icon = brokenLinkIcon(item.icon);
     item.displayName = itemLabel(item.name, item.isDir);
     return item;
 }

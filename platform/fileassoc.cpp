@@ -38,6 +38,11 @@ bool installed(const QString& id, const QStringList& appDirs)
 
 }  // namespace
 
+bool applicationInstalled(const QString& id)
+{
+    return installed(id, applicationDirs());
+}
+
 bool isKnownFileType(const QString& suffix)
 {
     if (suffix.isEmpty())
@@ -51,8 +56,14 @@ QString defaultApplication(const QString& suffix)
     if (suffix.isEmpty())
         return QString();
     static const QMimeDatabase db;
-    const QMimeType type = db.mimeTypeForFile(QStringLiteral("x.") + suffix.toLower(),
-                                              QMimeDatabase::MatchExtension);
+    return defaultApplicationOfType(
+        db.mimeTypeForFile(QStringLiteral("x.") + suffix.toLower(), QMimeDatabase::MatchExtension).name());
+}
+
+QString defaultApplicationOfType(const QString& mimeName)
+{
+    static const QMimeDatabase db;
+    const QMimeType type = db.mimeTypeForName(mimeName);
     if (!type.isValid() || type.isDefault())
         return QString();
 

@@ -1,6 +1,7 @@
 // File types and their default programs.
 //
-// API: isKnownFileType(), defaultApplication().
+// API: isKnownFileType(), defaultApplication(), defaultApplicationOfType(),
+// applicationInstalled().
 // Real facilities only, no state file: a file type is known when the
 // shared MIME database has a pattern for its extension; default programs
 // come from the XDG MIME applications files ("mimeapps.list" in the
@@ -20,5 +21,11 @@ bool isKnownFileType(const QString& suffix);
 // program that opens files with this extension, or empty. An extension of
 // no known type has none: it never falls back to a generic handler.
 QString defaultApplication(const QString& suffix);
+// Whether the desktop entry of that desktop-file id is in an applications
+// folder of the XDG data folders.
+bool applicationInstalled(const QString& id);
+// The same for a type by its name ("inode/directory"); empty for the
+// generic type or one the database does not know.
+QString defaultApplicationOfType(const QString& mimeName);
 
 }  // namespace qv::platform

@@ -11,6 +11,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <unistd.h>
 
 namespace qv::platform {
@@ -46,9 +50,6 @@ public:
     {
         m_process.setStandardInputFile(QProcess::nullDevice());
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        // As a detached start would: the programs it starts belong neither to
-        // our session nor to our terminal.
-        m_process.setChildProcessModifier([] { ::setsid(); });
         connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
             const std::optional<OpenFailure> outcome = outcomeOf(code, status);
             if (!m_told) {
@@ -84,7 +85,24 @@ public:
         }
     }
 
-    void start(const QString& opener) { m_process.start(opener, {m_target}); }
+    // The target goes by its exact bytes: Qt would hand over a name that is
+    // not UTF-8 as other bytes. So the child runs the opener itself, with
+    // the words made here before the fork; should that fail, Qt's own start
+    // of the same program fails the same way and says so.
+    void start(const QString& opener)
+    {
+        auto words = std::make_shared<std::vector<std::string>>(
+            std::vector<std::string>{nativePath(opener), nativePath(m_target)});
+        auto argv = std::make_shared<std::vector<char*>>();
+        for (std::string& word : *words)
+            argv->push_back(word.data());
+        argv->push_back(nullptr);
+        m_process.setChildProcessModifier([words, argv] {
+            ::setsid();
+            ::execv(argv->front(), argv->data());
+        });
+        m_process.start(opener, {m_target});
+    }
 
 private:
     void tell(std::optional<OpenFailure> outcome)
@@ -129,13 +147,10 @@ bool openInDesktop(const QUrl& url, OpenFailure* failure, QObject* context, Open
         qCWarning(lcPlatform, "No %s on the search path: nothing can be opened", kOpener.data());
         return fail(OpenFailure::NoOpener);
     }
-    // A local path is given as an absolute path: never read as an option.
-    // One whose name is not UTF-8 would lose its bytes as an argument: it
-    // goes as a file address, the bytes percent-encoded.
-    QString target = url.isLocalFile() ? QFileInfo(local).absoluteFilePath()
-                                       : url.toString(QUrl::FullyEncoded);
-    if (url.isLocalFile() && hasRawBytes(target))
-        target = QString::fromLatin1(fileUri(target));
+    // A local path is given as an absolute path (never read as an option),
+    // by its bytes: not every opener takes an address of a name that is not
+    // UTF-8 (Xfce's refuses "file:///a/malo%FF.txt"), every one a path.
+    const QString target = url.isLocalFile() ? QFileInfo(local).absoluteFilePath() : url.toString(QUrl::FullyEncoded);
     auto* run = new OpenerRun(target, context, std::move(report), settleMs);
     run->start(opener);
     return true;

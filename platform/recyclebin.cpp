@@ -4,7 +4,7 @@
 #include "platform/filenames.h"
 #include "platform/logging.h"
 #include "platform/opener.h"
-#include "platform/regularfile.h"
+#include "platform/shellops.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cctype>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,31 +101,47 @@ QString infoPathOf(const QString& inTrash)
     return trashRoot + QStringLiteral("/info/") + item.fileName() + QStringLiteral(".trashinfo");
 }
 
-// The record holds its header, its original path and its deletion date.
-bool restoreRecordWhole(const QString& inTrash)
+// Whether the record written for the item now at `inTrash` is whole and
+// restores it to `original`.
+bool restoreRecordNames(const QString& inTrash, const QString& original)
 {
-    const QString infoPath = infoPathOf(inTrash);
-    const QFileInfo info(infoPath);
-    if (!info.isFile() || info.isSymLink() || info.size() > kMaxInfoBytes)
+    std::string text;
+    if (readRegularFile(nativePath(infoPathOf(inTrash)), kMaxInfoBytes, &text) != ReadStatus::Ok)
         return false;
-    // Read only as the regular file it was just seen to be: one swapped for
-    // a FIFO since would hold the caller.
-    const std::optional<QByteArray> read = readRegularFile(infoPath, kMaxInfoBytes);
-    if (!read)
-        return false;
-    const QByteArray& text = *read;
-    return text.startsWith("[Trash Info]\n") && text.contains("\nPath=")
-        && text.contains("\nDeletionDate=") && text.endsWith('\n');
+    const QByteArray record = QByteArray::fromStdString(text);
+    return record.startsWith("[Trash Info]\n") && record.contains("\nDeletionDate=") && record.endsWith('\n')
+        && trashRecordPath(record) == original;
 }
 
 // The record of the item that was at `original`, in the form the desktop's
-// trash reads: the path's bytes percent-encoded.
+// trash reads: the path as a URL path, every byte but the unreserved ones
+// and "/" percent-encoded ("%" too, and each byte of a name that is not
+// UTF-8).
 std::string restoreRecord(const QString& original)
 {
     const QByteArray text = "[Trash Info]\nPath=" + encodeFileName(original).toPercentEncoding("/")
         + "\nDeletionDate="
         + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + '\n';
     return text.toStdString();
+}
+
+// Whether a Path= value can only be one written without escapes: it holds
+// a byte the escaped form never leaves bare, or a "%" that starts no escape.
+bool writtenBare(const QByteArray& value)
+{
+    static const QByteArray kBareInUrlPath = QByteArrayLiteral("-._~/!$&'()*+,;=:@%");
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char c = value.at(i);
+        if (c == '%') {
+            if (i + 2 >= value.size() || !isxdigit((unsigned char)value.at(i + 1))
+                || !isxdigit((unsigned char)value.at(i + 2)))
+                return true;
+            continue;
+        }
+        if (!isalnum((unsigned char)c) && !kBareInUrlPath.contains(c))
+            return true;
+    }
+    return false;
 }
 
 // Moves `from` back to `to` (by their real bytes), never over anything.
@@ -228,10 +245,13 @@ bool moveToTrash(const QString& path, QString* reason)
                                                   "No hay papelera que lo acoja; se dejó donde estaba.");
         return false;
     }
-    // Qt keeps no write error of the record it made: written again here,
-    // the system says why it fails.
-    if ((raw || !restoreRecordWhole(inTrash))
-        && !writeWholeFile(nativePath(infoPathOf(inTrash)), restoreRecord(path), &err)) {
+    // Written again here: Qt writes the path without escapes (a "%41" in a
+    // name would come back as "A"), cannot hold a name that is not UTF-8
+    // and keeps no write error of its own.
+    if (!writeWholeFile(nativePath(infoPathOf(inTrash)), restoreRecord(path), &err)
+        || !restoreRecordNames(inTrash, path)) {
+        if (err == 0)
+            err = EIO;
         // Without its record the item could never be restored: take it back.
         QFile::remove(infoPathOf(inTrash));
         putBack(inTrash, path);
@@ -243,6 +263,22 @@ bool moveToTrash(const QString& path, QString* reason)
         return false;
     }
     return true;
+}
+
+QString trashRecordPath(const QByteArray& record)
+{
+    for (const QByteArray& raw : record.split('\n')) {
+        const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
+        if (!line.startsWith("Path="))
+            continue;
+        const QByteArray value = line.mid(5);
+        const QByteArray bytes = writtenBare(value) ? value : QByteArray::fromPercentEncoding(value);
+        // No path holds a NUL: the system would act on a shorter one.
+        if (bytes.isEmpty() || bytes.contains('\0'))
+            return QString();
+        return decodeFileName(bytes);
+    }
+    return QString();
 }
 
 QStringList trashFilesFolders()
@@ -283,6 +319,10 @@ std::optional<bool> trashIsEmpty()
 
 bool openTrash(QString* error, QObject* context, OpenReport report)
 {
+    // The file manager that shows items and their properties shows the
+    // trash too.
+    if (showTrashInFileManager(context, report))
+        return true;
     if (openInDesktop(QUrl(QString::fromLatin1(kTrashUrl)), nullptr, context, std::move(report)))
         return true;
     if (error)

@@ -1,5 +1,7 @@
 #include "platform/shellops.h"
 
+#include "platform/desktopicons.h"
+#include "platform/fileassoc.h"
 #include "platform/filenames.h"
 #include "platform/fileurls.h"
 #include "platform/logging.h"
@@ -33,6 +35,7 @@ const char kFileManager[] = "org.freedesktop.FileManager1";
 const char kFileManagerPath[] = "/org/freedesktop/FileManager1";
 const char kPortal[] = "org.freedesktop.portal.Desktop";
 const char kOpenUri[] = "org.freedesktop.portal.OpenURI";
+const char kTrashAddress[] = "trash:///";
 
 // The bus answers at once when it works; one that hangs must not hold up a
 // menu.
@@ -100,6 +103,61 @@ private:
     QElapsedTimer m_asked;
 };
 
+// The file managers that can be told by a bus name of their own: the
+// desktop each belongs to, its desktop entries, and the name of its own
+// connection, which serves the FileManager1 interface at the same path
+// whoever holds the shared name. Several file managers installed each
+// offer to start as FileManager1, and the bus starts any one of them.
+struct KnownFileManager {
+    RunningDesktop desktop;
+    const char* ids[2];
+    const char* busName;  // none: only the shared name reaches it
+};
+constexpr KnownFileManager kFileManagers[] = {
+    {RunningDesktop::Xfce, {"thunar.desktop", "Thunar.desktop"}, "org.xfce.Thunar"},
+    {RunningDesktop::Gnome, {"org.gnome.Nautilus.desktop", "nautilus.desktop"}, "org.gnome.Nautilus"},
+    {RunningDesktop::Cinnamon, {"nemo.desktop", nullptr}, "org.Nemo"},
+    {RunningDesktop::Mate, {"caja.desktop", "caja-browser.desktop"}, "org.mate.Caja"},
+    {RunningDesktop::Plasma, {"org.kde.dolphin.desktop", nullptr}, nullptr},
+};
+
+// The bus name of the file manager to tell: the desktop's own where it is
+// installed, else the one that opens folders by default; empty when that
+// one has no name of its own.
+QString preferredFileManagerName()
+{
+    const RunningDesktop desktop = runningDesktop();
+    for (const KnownFileManager& known : kFileManagers) {
+        if (known.desktop != desktop)
+            continue;
+        for (const char* id : known.ids) {
+            if (id && applicationInstalled(QLatin1String(id)))
+                return QString::fromLatin1(known.busName);
+        }
+    }
+    const QString handler = defaultApplicationOfType(QStringLiteral("inode/directory"));
+    for (const KnownFileManager& known : kFileManagers) {
+        for (const char* id : known.ids) {
+            if (id && handler == QLatin1String(id))
+                return QString::fromLatin1(known.busName);
+        }
+    }
+    return QString();
+}
+
+// Where the file manager's calls go: the preferred one by its own name
+// when the bus has it, else whoever holds the shared name; empty when
+// neither is there.
+QString fileManagerDestination(const QDBusConnection& bus)
+{
+    const QString preferred = preferredFileManagerName();
+    if (!preferred.isEmpty() && serviceAvailable(bus, preferred))
+        return preferred;
+    if (serviceAvailable(bus, QString::fromLatin1(kFileManager)))
+        return QString::fromLatin1(kFileManager);
+    return QString();
+}
+
 QStringList fileUris(const QStringList& paths)
 {
     QStringList uris;
@@ -108,33 +166,34 @@ QStringList fileUris(const QStringList& paths)
     return uris;
 }
 
-// Calls the file manager and follows its answer: an error (it cannot be
-// started, or refuses the call) goes to `failed` with the bus's reason,
-// while `context` lives; without one it is only logged. False when the
-// service is not there at all.
-bool callFileManager(const QString& method, const QStringList& paths, QObject* context,
-                     std::function<void(const QString& reason)> failed)
+// Calls the file manager and follows its answer: `done` is told whether it
+// did it, and when not the bus's reason (it cannot be started, or refuses
+// the call), while `context` lives; without one a failure is only logged.
+// False when no file manager is there at all.
+bool callFileManager(const QString& method, const QStringList& uris, QObject* context,
+                     std::function<void(bool done, const QString& reason)> done)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!serviceAvailable(bus, QString::fromLatin1(kFileManager)))
+    const QString destination = fileManagerDestination(bus);
+    if (destination.isEmpty())
         return false;
     QDBusMessage message = QDBusMessage::createMethodCall(
-        QString::fromLatin1(kFileManager), QString::fromLatin1(kFileManagerPath), QString::fromLatin1(kFileManager),
-        method);
-    message.setArguments({fileUris(paths), QString()});
+        destination, QString::fromLatin1(kFileManagerPath), QString::fromLatin1(kFileManager), method);
+    message.setArguments({uris, QString()});
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), QCoreApplication::instance());
     const bool told = context != nullptr;
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [alive = QPointer<QObject>(context), told, method, failed = std::move(failed)](
+                     [alive = QPointer<QObject>(context), told, method, done = std::move(done)](
                          QDBusPendingCallWatcher* call) {
                          call->deleteLater();
-                         if (!call->isError())
-                             return;
-                         const QString reason = call->error().message();
-                         qCWarning(lcPlatform, "The file manager did not do %s: %s", qPrintable(method),
-                                   qPrintable(reason));
-                         if (told && alive && failed)
-                             failed(reason);
+                         QString reason;
+                         if (call->isError()) {
+                             reason = call->error().message();
+                             qCWarning(lcPlatform, "The file manager did not do %s: %s", qPrintable(method),
+                                       qPrintable(reason));
+                         }
+                         if (told && alive && done)
+                             done(!call->isError(), reason);
                      });
     return true;
 }
@@ -183,8 +242,11 @@ bool showItemsInFolder(const QStringList& paths)
         return false;
     // A file manager that cannot start still leaves the folder to open.
     const QString folder = QFileInfo(paths.first()).absolutePath();
-    const auto openFolder = [folder](const QString&) { openInDesktop(fileUrl(folder)); };
-    if (callFileManager(QStringLiteral("ShowItems"), paths, QCoreApplication::instance(), openFolder))
+    const auto openFolder = [folder](bool done, const QString&) {
+        if (!done)
+            openInDesktop(fileUrl(folder));
+    };
+    if (callFileManager(QStringLiteral("ShowItems"), fileUris(paths), QCoreApplication::instance(), openFolder))
         return true;
     return openInDesktop(fileUrl(folder));
 }
@@ -193,7 +255,32 @@ bool showItemProperties(const QStringList& paths, QObject* context, std::functio
 {
     if (paths.isEmpty())
         return false;
-    return callFileManager(QStringLiteral("ShowItemProperties"), paths, context, std::move(failed));
+    return callFileManager(QStringLiteral("ShowItemProperties"), fileUris(paths), context,
+                           [failed = std::move(failed)](bool done, const QString& reason) {
+                               if (!done && failed)
+                                   failed(reason);
+                           });
+}
+
+bool showTrashInFileManager(QObject* context, OpenReport report)
+{
+    const bool withContext = context != nullptr;
+    const auto done = [alive = QPointer<QObject>(context), withContext, report](bool shown, const QString&) {
+        const bool tell = withContext && alive && report;
+        std::optional<OpenFailure> outcome;
+        if (!shown) {
+            // A file manager that fails still leaves the desktop's opener.
+            OpenFailure failure = OpenFailure::Failed;
+            if (openInDesktop(QUrl(QString::fromLatin1(kTrashAddress)), &failure, alive, tell ? report : OpenReport()))
+                return;
+            outcome = failure;
+        }
+        // Queued, as the opener tells: the report may run a modal box.
+        if (tell)
+            QMetaObject::invokeMethod(alive.data(), [report, outcome] { report(outcome); }, Qt::QueuedConnection);
+    };
+    return callFileManager(QStringLiteral("ShowFolders"), {QString::fromLatin1(kTrashAddress)},
+                           QCoreApplication::instance(), done);
 }
 
 }  // namespace qv::platform

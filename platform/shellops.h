@@ -2,14 +2,19 @@
 // that opens one (opening itself is opener.h).
 //
 // API: chooseProgramAndOpen(), fileManagerAvailable(), showItemsInFolder(),
-// showItemProperties().
+// showItemProperties(), showTrashInFileManager().
 // Real facilities, no state file: the program chooser is the desktop
 // portal's OpenURI.OpenFile with "ask", whose answer is waited for; showing
-// items selected and their properties is the file manager's
-// org.freedesktop.FileManager1 service on the session bus. D-Bus requests
-// are sent once the service is there (running or activatable), and their
-// answer is followed: a service that cannot start answers with an error.
+// items selected, their properties and the trash is the file manager's
+// org.freedesktop.FileManager1 service on the session bus: the desktop's
+// own file manager (XDG_CURRENT_DESKTOP; else the default program for
+// folders) by its own bus name where it has one, else whoever holds the
+// shared name. D-Bus requests are sent once the service is there (running
+// or activatable), and their answer is followed: a service that cannot
+// start answers with an error.
 #pragma once
+
+#include "platform/opener.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,5 +50,9 @@ bool showItemsInFolder(const QStringList& paths);
 // (untranslated) from the event loop while `context` lives.
 bool showItemProperties(const QStringList& paths, QObject* context = nullptr,
                         std::function<void(const QString& reason)> failed = {});
+// Shows the trash in the file manager; false when there is none. Should it
+// fail, the desktop's opener is asked instead. `report` is told the
+// outcome from the event loop while `context` lives.
+bool showTrashInFileManager(QObject* context = nullptr, OpenReport report = {});
 
 }  // namespace qv::platform

@@ -16,7 +16,6 @@
 #include "desktop/pathcheck.h"
 #include "help/helpcontext.h"
 #include "platform/filenames.h"
-#include "platform/fileurls.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,7 +26,6 @@
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTreeWidget>
@@ -40,7 +38,6 @@ namespace qv {
 namespace {
 
 const char kTopic[] = "busqueda";
-const QString kGnomeCopiedFiles = QStringLiteral("x-special/gnome-copied-files");
 constexpr int kOpenWithoutAsking = 10;
 
 QString controllerText(const char* text)
@@ -215,14 +212,7 @@ void SearchDialog::putOnClipboard(const QStringList& paths, bool cut)
 {
     if (paths.isEmpty())
         return;
-    QMimeData* data = fileClipboardData(paths, cut);
-    // GNOME's format holds file URIs, one a line, after the verb.
-    QStringList uris;
-    for (const QString& path : paths)
-        uris << QString::fromLatin1(platform::fileUri(path));
-    const QByteArray verb = cut ? QByteArrayLiteral("cut\n") : QByteArrayLiteral("copy\n");
-    data->setData(kGnomeCopiedFiles, verb + uris.join(QLatin1Char('\n')).toUtf8());
-    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    QGuiApplication::clipboard()->setMimeData(fileClipboardData(paths, cut), QClipboard::Clipboard);
 }
 
 void SearchDialog::renamePath(const QString& path, QTreeWidgetItem* row)

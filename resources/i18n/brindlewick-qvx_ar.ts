@@ -2262,6 +2262,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El gestor de archivos falló: %1</source>
         <translation>فشل مدير الملفات: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>يشير الرابط إلى «%1» غير الموجود.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

@@ -2238,6 +2238,10 @@ Was möchten Sie tun?</translation>
         <source>El gestor de archivos falló: %1</source>
         <translation>Die Dateiverwaltung ist gescheitert: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>Die Verknüpfung zeigt auf „%1“, das nicht existiert.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

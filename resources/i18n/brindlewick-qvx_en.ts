@@ -2238,6 +2238,10 @@ What do you want to do?</translation>
         <source>El gestor de archivos falló: %1</source>
         <translation>The file manager failed: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>The link points to “%1”, which does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

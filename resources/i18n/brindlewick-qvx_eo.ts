@@ -2238,6 +2238,10 @@ Kion vi volas fari?</translation>
         <source>El gestor de archivos falló: %1</source>
         <translation>La dosieradministrilo malsukcesis: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>La ligilo montras al „%1“, kiu ne ekzistas.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

@@ -2238,6 +2238,10 @@ Que voulez-vous faire ?</translation>
         <source>El gestor de archivos falló: %1</source>
         <translation>Le gestionnaire de fichiers a échoué : %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>Le lien pointe vers « %1 », qui n’existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

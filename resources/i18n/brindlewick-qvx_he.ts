@@ -2238,6 +2238,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El gestor de archivos falló: %1</source>
         <translation>מנהל הקבצים נכשל: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>הקישור מפנה אל „%1”, שאינו קיים.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

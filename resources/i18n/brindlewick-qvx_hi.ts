@@ -2238,6 +2238,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El gestor de archivos falló: %1</source>
         <translation>फ़ाइल प्रबंधक विफल रहा: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>लिंक “%1” की ओर इशारा करता है, जो मौजूद नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

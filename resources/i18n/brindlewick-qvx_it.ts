@@ -2238,6 +2238,10 @@ Cosa desidera fare?</translation>
         <source>El gestor de archivos falló: %1</source>
         <translation>Il gestore di file non è riuscito: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>Il collegamento punta a «%1», che non esiste.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

@@ -2232,6 +2232,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El gestor de archivos falló: %1</source>
         <translation>ファイルマネージャーが失敗しました: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>リンク先の「%1」は存在しません。</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

@@ -2232,6 +2232,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El gestor de archivos falló: %1</source>
         <translation>파일 관리자가 실패했습니다: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>링크가 가리키는 “%1”이(가) 존재하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

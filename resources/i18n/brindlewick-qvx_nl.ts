@@ -2238,6 +2238,10 @@ Wat wilt u doen?</translation>
         <source>El gestor de archivos falló: %1</source>
         <translation>Het bestandsbeheer is mislukt: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>De koppeling verwijst naar ‘%1’, dat niet bestaat.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

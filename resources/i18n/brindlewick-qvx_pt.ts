@@ -2238,6 +2238,10 @@ O que deseja fazer?</translation>
         <source>El gestor de archivos falló: %1</source>
         <translation>O gestor de ficheiros falhou: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>A ligação aponta para “%1”, que não existe.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

@@ -2244,6 +2244,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El gestor de archivos falló: %1</source>
         <translation>Сбой файлового менеджера: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>Ссылка указывает на несуществующий объект «%1».</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

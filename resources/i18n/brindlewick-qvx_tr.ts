@@ -2232,6 +2232,10 @@ Ne yapmak istiyorsunuz?</translation>
         <source>El gestor de archivos falló: %1</source>
         <translation>Dosya yöneticisi başarısız oldu: %1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>Bağlantı, var olmayan “%1” öğesini gösteriyor.</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

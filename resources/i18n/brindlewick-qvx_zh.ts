@@ -2232,6 +2232,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>El gestor de archivos falló: %1</source>
         <translation>文件管理器失败：%1</translation>
     </message>
+    <message>
+        <source>El enlace apunta a «%1», que no existe.</source>
+        <translation>链接指向的“%1”不存在。</translation>
+    </message>
 </context>
 <context>
     <name>qv::fileio</name>

@@ -1000,6 +1000,11 @@ void TestController::clipboardCutMarks_data()
     QTest::newRow("copy effect") << win << QByteArray("\x05\0\0\0", 4) << false;
     QTest::newRow("effect too short") << win << QByteArray("\x02\0\0", 3) << false;
     QTest::newRow("plain text") << QStringLiteral("text/plain") << QByteArray("1") << false;
+    const QString gtk = QStringLiteral("x-special/gnome-copied-files");
+    QTest::newRow("GTK cut") << gtk << QByteArray("cut\nfile:///tmp/a") << true;
+    QTest::newRow("GTK cut, Windows line ends") << gtk << QByteArray("cut\r\nfile:///tmp/a\r\n") << true;
+    QTest::newRow("GTK copy") << gtk << QByteArray("copy\nfile:///tmp/a") << false;
+    QTest::newRow("GTK cut word inside an address") << gtk << QByteArray("copy\nfile:///cut") << false;
 }
 
 void TestController::clipboardCutMarks()

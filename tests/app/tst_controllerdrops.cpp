@@ -31,6 +31,7 @@ const QString kSig = QStringLiteral("A:1280x720|B:1000x600");
 const QString kA = QStringLiteral("A");
 const QString kCutMime = QStringLiteral("application/x-kde-cutselection");
 const QString kEffect = QStringLiteral("application/x-qt-windows-mime;value=\"Preferred DropEffect\"");
+const QString kGnomeFiles = QStringLiteral("x-special/gnome-copied-files");
 
 QString onDesktop(const QString& name)
 {
@@ -232,11 +233,15 @@ void TestControllerDrops::clipboardBytes()
     QCOMPARE(data->urls(), urls);
     QCOMPARE(data->data(kEffect), QByteArray("\x05\0\0\0", 4));
     QVERIFY(!data->hasFormat(kCutMime));
+    // What the GTK file managers paste: the verb, then one address a line.
+    const QByteArray list = urls.at(0).toEncoded() + '\n' + urls.at(1).toEncoded();
+    QCOMPARE(data->data(kGnomeFiles), "copy\n" + list);
     c->copyItems(*desktop, {QStringLiteral("b.txt"), QStringLiteral("a.txt")}, true);
     data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->urls(), urls);
     QCOMPARE(data->data(kEffect), QByteArray("\x02\0\0\0", 4));
     QCOMPARE(data->data(kCutMime), QByteArray("1"));
+    QCOMPARE(data->data(kGnomeFiles), "cut\n" + list);
 }
 
 // The clipboard reports its change inside setMimeData: the cut set must be
@@ -287,26 +292,39 @@ void TestControllerDrops::pasteAfterCutMovesAfterCopyNumbers()
 void TestControllerDrops::cutsOfOtherPrograms_data()
 {
     QTest::addColumn<QString>("mime");
-    QTest::addColumn<QByteArray>("mark");
-    QTest::newRow("cut selection mark") << kCutMime << QByteArray("1");
-    QTest::newRow("move drop effect") << kEffect << QByteArray("\x02\0\0\0", 4);
+    QTest::addColumn<QByteArray>("mark");  // "%1": the file's address
+    QTest::addColumn<bool>("urlList");     // the plain URL list beside it
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("cut selection mark") << kCutMime << QByteArray("1") << true << true;
+    QTest::newRow("move drop effect") << kEffect << QByteArray("\x02\0\0\0", 4) << true << true;
+    QTest::newRow("GTK file manager's cut") << kGnomeFiles << QByteArray("cut\n%1") << true << true;
+    QTest::newRow("GTK file manager's cut, its list alone") << kGnomeFiles << QByteArray("cut\n%1\n") << false
+                                                           << true;
+    QTest::newRow("GTK file manager's copy, its list alone") << kGnomeFiles << QByteArray("copy\r\n%1") << false
+                                                            << false;
 }
 
+// Pasted from another program: its mark decides between a move and a copy.
 void TestControllerDrops::cutsOfOtherPrograms()
 {
     QFETCH(QString, mime);
     QFETCH(QByteArray, mark);
+    QFETCH(bool, urlList);
+    QFETCH(bool, moves);
     const QString file = outside(QStringLiteral("ajeno.txt"));
     auto c = make();
     qvtest::startListed(*c);
     auto* data = new QMimeData;
-    data->setUrls({QUrl::fromLocalFile(file)});
-    data->setData(mime, mark);
+    if (urlList)
+        data->setUrls({QUrl::fromLocalFile(file)});
+    data->setData(mime, mark.replace("%1", QUrl::fromLocalFile(file).toEncoded()));
     QGuiApplication::clipboard()->setMimeData(data);
+    QVERIFY(c->canPaste());
     c->paste(looseAt(QPoint(1, 1)), nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(c->desktopSource()->item(QStringLiteral("ajeno.txt")), 5000);
-    QVERIFY(!QFile::exists(file));
-    QVERIFY(!c->canPaste());
+    QCOMPARE(*c->cellOf(QStringLiteral("ajeno.txt")), QPoint(1, 1));
+    QCOMPARE(QFile::exists(file), !moves);
+    QCOMPARE(c->canPaste(), !moves);
 }
 
 void TestControllerDrops::newFolderLandsAndRenames()
@@ -418,13 +436,19 @@ void TestControllerDrops::openFailureSaysWhy_data()
     QTest::addColumn<int>("openerCode");
     QTest::addColumn<bool>("viewGoesFirst");  // the view that asked is gone when the failure comes
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("openerAsked");
     const QString noProgram = QStringLiteral("Ningún programa abre este tipo de archivo.");
     QTest::newRow("nothing opens the type: told when the opener ends")
-        << "datos.csv" << QByteArray("a;b\n") << 3 << false << noProgram;
-    QTest::newRow("the view is gone by then") << "datos.csv" << QByteArray("a;b\n") << 3 << true << noProgram;
+        << "datos.csv" << QByteArray("a;b\n") << 3 << false << noProgram << true;
+    QTest::newRow("the view is gone by then") << "datos.csv" << QByteArray("a;b\n") << 3 << true << noProgram << true;
     QTest::newRow("a launcher without its program: at once")
         << "xterm.desktop" << QByteArray("[Desktop Entry]\nType=Application\nName=XTerm\nExec=qvtest-no-xterm\n") << 0
-        << false << "No se encuentra el programa «\u2068qvtest-no-xterm\u2069».";
+        << false << "No se encuentra el programa «\u2068qvtest-no-xterm\u2069»." << false;
+    // "content" "->name": a link to that name beside it, which is missing.
+    const QString lost = qvtest::desktopDir() + QStringLiteral("/perdido.pdf");
+    QTest::newRow("a link whose target is missing: at once, naming it")
+        << "enlace.pdf" << QByteArray("->perdido.pdf") << 4 << false
+        << "El enlace apunta a «\u2068" + lost + "\u2069», que no existe." << false;
 }
 
 // The box names the item and says why; nothing is counted.
@@ -435,8 +459,13 @@ void TestControllerDrops::openFailureSaysWhy()
     QFETCH(int, openerCode);
     QFETCH(bool, viewGoesFirst);
     QFETCH(QString, reason);
-    qvtest::writeFile(onDesktop(name), content);
-    QVERIFY(QFile::setPermissions(onDesktop(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFETCH(bool, openerAsked);
+    if (content.startsWith("->")) {
+        QVERIFY(QFile::link(QString::fromUtf8(content.mid(2)), onDesktop(name)));
+    } else {
+        qvtest::writeFile(onDesktop(name), content);
+        QVERIFY(QFile::setPermissions(onDesktop(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
     qvtest::FakeOpener opener;
     opener.exitWith(openerCode);
     if (viewGoesFirst)
@@ -458,6 +487,7 @@ void TestControllerDrops::openFailureSaysWhy()
     QCOMPARE(answer.titles, QStringList{QStringLiteral("No se pudo abrir")});
     QCOMPARE(answer.texts.first(), QStringLiteral("No se pudo abrir «\u2068%1\u2069».\n%2").arg(label, reason));
     QVERIFY(!m_store->doc().useCount.contains(name));
+    QCOMPARE(!opener.opened().isEmpty(), openerAsked);
 }
 
 void TestControllerDrops::trashAndDelete()

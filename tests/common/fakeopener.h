@@ -52,6 +52,13 @@ public:
         const QString text = QString::fromUtf8(readFile(m_dir.filePath(QStringLiteral("opened"))));
         return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+    // The same, each call as the bytes it got.
+    QList<QByteArray> openedBytes() const
+    {
+        QList<QByteArray> calls = readFile(m_dir.filePath(QStringLiteral("opened"))).split('\n');
+        calls.removeAll(QByteArray());
+        return calls;
+    }
     // Whether the last opener started still exists (it is gone only once
     // its parent has collected it).
     bool lastStillThere() const

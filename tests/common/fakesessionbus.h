@@ -131,17 +131,28 @@ public:
         return add(QStringLiteral("org.freedesktop.portal.Desktop"),
                    QStringLiteral("/org/freedesktop/portal/desktop"), service, QDBusConnection::SubPath);
     }
+    // Another file manager, by a bus name of its own on a connection of its
+    // own, serving the FileManager1 interface at the same path.
+    bool addOwnFileManager(const QString& name, FakeService* service)
+    {
+        return add(name, QStringLiteral("/org/freedesktop/FileManager1"), service, QDBusConnection::SingleNode,
+                   QStringLiteral("qvtest-fakes-") + name);
+    }
     void removeAll()
     {
-        QDBusConnection c = connection();
-        for (const auto& [name, path] : m_registered) {
-            c.unregisterService(name);
-            c.unregisterObject(path);
+        for (const Registered& r : m_registered) {
+            QDBusConnection c = connection(r.connection);
+            c.unregisterService(r.name);
+            c.unregisterObject(r.path);
+            if (r.connection != QLatin1String("qvtest-fakes"))
+                QDBusConnection::disconnectFromBus(r.connection);
         }
         m_registered.clear();
     }
     ~FakeSessionBus()
     {
+        for (const Registered& r : m_registered)
+            QDBusConnection::disconnectFromBus(r.connection);
         QDBusConnection::disconnectFromBus(QStringLiteral("qvtest-fakes"));
         if (m_daemon.state() != QProcess::NotRunning) {
             m_daemon.terminate();
@@ -150,23 +161,29 @@ public:
     }
 
 private:
-    QDBusConnection connection()
+    struct Registered {
+        QString name;
+        QString path;
+        QString connection;
+    };
+    QDBusConnection connection(const QString& name = QStringLiteral("qvtest-fakes"))
     {
-        return QDBusConnection::connectToBus(m_address, QStringLiteral("qvtest-fakes"));
+        return QDBusConnection::connectToBus(m_address, name);
     }
     bool add(const QString& name, const QString& path, FakeService* service,
-             QDBusConnection::VirtualObjectRegisterOption option = QDBusConnection::SingleNode)
+             QDBusConnection::VirtualObjectRegisterOption option = QDBusConnection::SingleNode,
+             const QString& connectionName = QStringLiteral("qvtest-fakes"))
     {
-        QDBusConnection c = connection();
+        QDBusConnection c = connection(connectionName);
         if (!c.registerService(name) || !c.registerVirtualObject(path, service, option))
             return false;
-        m_registered.append({name, path});
+        m_registered.append({name, path, connectionName});
         return true;
     }
     QTemporaryDir m_dir;
     QProcess m_daemon;
     QString m_address;
-    QList<std::pair<QString, QString>> m_registered;
+    QList<Registered> m_registered;
 };
 
 }  // namespace qvtest

@@ -1,7 +1,10 @@
 // Single-item operations: names, rename, new folder, delete, trash.
 #include "desktop/fileops.h"
 #include "platform/base/fileioseam.h"
+#include "platform/filenames.h"
+#include "platform/recyclebin.h"
 #include "tests/common/childprocess.h"
+#include "tests/common/fakesessionbus.h"
 #include "tests/common/rawnames.h"
 #include "tests/common/testmain.h"
 
@@ -70,6 +73,10 @@ private slots:
     void trashWithoutRestoreRecordKeepsTheFile();
     void trashWithoutTrashFolderKeepsTheFile();
     void namesThatAreNotUtf8();
+    void trashRecordsAreEscaped_data();
+    void trashRecordsAreEscaped();
+    void trashRecordsOfEitherForm_data();
+    void trashRecordsOfEitherForm();
     void textsShowNamesAsTheyAreShown();
 
 private:
@@ -401,6 +408,104 @@ void TestFileOps::namesThatAreNotUtf8()
                  .isEmpty(),
              qPrintable(error));
     QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{});
+}
+
+void TestFileOps::trashRecordsAreEscaped_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("escaped");    // the record's Path= after the folder
+    QTest::addColumn<QByteArray>("glibShows");  // what gio prints of the original name
+    QTest::newRow("a percent sign") << QByteArray("cien%41.txt") << QByteArray("cien%2541.txt")
+                                    << QByteArray("cien%41.txt");
+    QTest::newRow("a blank") << QByteArray("ya renombrado.txt") << QByteArray("ya%20renombrado.txt")
+                             << QByteArray("ya renombrado.txt");
+    QTest::newRow("reserved bytes") << QByteArray("a#b?c[1];d=e&f.txt")
+                                    << QByteArray("a%23b%3Fc%5B1%5D%3Bd%3De%26f.txt")
+                                    << QByteArray("a#b?c[1];d=e&f.txt");
+    // gio shows each byte that is not ASCII as an escape.
+    QTest::newRow("letters that are not ASCII") << QByteArray("\xc3\xb1" "and\xc3\xba.txt")
+                                                << QByteArray("%C3%B1and%C3%BA.txt")
+                                                << QByteArray("\\xc3\\xb1and\\xc3\\xba.txt");
+    QTest::newRow("a name that is not UTF-8") << QByteArray("malo\xff.txt") << QByteArray("malo%FF.txt")
+                                              << QByteArray("malo\\xff.txt");
+}
+
+// The restore record holds the path escaped as the trash specification
+// says, reads back to the item's own path, and GLib, which the desktops'
+// file managers restore with, reads the same path from it.
+void TestFileOps::trashRecordsAreEscaped()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, escaped);
+    QFETCH(QByteArray, glibShows);
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    QVERIFY(QDir(trash).removeRecursively());  // what the tests before left there
+    const QByteArray dir = QFile::encodeName(m_dir);
+    QVERIFY(qvtest::writeRawFile(dir + '/' + name, "x"));
+    const QString path = platform::decodeFileName(dir + '/' + name);
+    QString error;
+    QVERIFY2(FileOps::trash({path}, &error).isEmpty(), qPrintable(error));
+    QCOMPARE(qvtest::rawListing(dir), QList<QByteArray>{});
+    const QString info = trash + "/info";
+    const QStringList records = listing(info);
+    QCOMPARE(records.size(), 1);
+    const QByteArray record = content(info + '/' + records.first());
+    QVERIFY2(record.contains("\nPath=" + dir.toPercentEncoding("/") + '/' + escaped + '\n'), record.constData());
+    QCOMPARE(platform::trashRecordPath(record), path);
+
+    // GLib reads the trash through gvfs, on the session bus.
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty())
+        QSKIP("gio (libglib2.0-bin) is not installed: GLib's reading of the record is not checked");
+    const QString gvfs = QStringLiteral("/usr/share/dbus-1/services/org.gtk.vfs.Daemon.service");
+    if (!QFileInfo::exists(gvfs))
+        QSKIP("gvfs is not installed: gio cannot list the trash, GLib's reading of the record is not checked");
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const auto back = qScopeGuard([&] { qputenv("DBUS_SESSION_BUS_ADDRESS", address); });
+    qvtest::FakeSessionBus bus;
+    QVERIFY(bus.start());
+    QVERIFY(QFile::copy(gvfs, bus.serviceDir() + QStringLiteral("/org.gtk.vfs.Daemon.service")));
+    QProcess list;
+    list.start(gio, {QStringLiteral("trash"), QStringLiteral("--list")});
+    QVERIFY(list.waitForFinished(qvtest::scaled(20000)));
+    QCOMPARE(list.exitCode(), 0);
+    const QList<QByteArray> lines = list.readAllStandardOutput().split('\n');
+    QVERIFY2(lines.size() == 2 && lines.first().endsWith('\t' + dir + '/' + glibShows),
+             lines.first().constData());
+}
+
+void TestFileOps::trashRecordsOfEitherForm_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("path");
+    const QByteArray head = "[Trash Info]\n";
+    const QByteArray date = "DeletionDate=2024-05-01T10:00:00\n";
+    QTest::newRow("escaped") << head + "Path=/home/u/cien%2541.txt\n" + date << QStringLiteral("/home/u/cien%41.txt");
+    QTest::newRow("escaped blank") << head + "Path=/home/u/ya%20renombrado.txt\n" + date
+                                   << QStringLiteral("/home/u/ya renombrado.txt");
+    QTest::newRow("escaped bytes that are not UTF-8") << head + "Path=/home/u/malo%FF%FE.txt\n" + date
+                                                      << "/home/u/" + qvtest::rawShown();
+    QTest::newRow("escaped UTF-8") << head + "Path=/home/u/%C3%B1.txt\n" + date << QStringLiteral("/home/u/\u00f1.txt");
+    QTest::newRow("bare blank") << head + "Path=/home/u/ya renombrado.txt\n" + date
+                                << QStringLiteral("/home/u/ya renombrado.txt");
+    QTest::newRow("bare blank and percent") << head + "Path=/home/u/cien %41.txt\n" + date
+                                            << QStringLiteral("/home/u/cien %41.txt");
+    QTest::newRow("bare percent that starts no escape") << head + "Path=/home/u/100%.txt\n" + date
+                                                        << QStringLiteral("/home/u/100%.txt");
+    QTest::newRow("bare UTF-8") << head + "Path=/home/u/\xc3\xb1.txt\n" + date << QStringLiteral("/home/u/\u00f1.txt");
+    QTest::newRow("line ends with a carriage return") << head + "Path=/home/u/a%20b\r\n" + date
+                                                      << QStringLiteral("/home/u/a b");
+    QTest::newRow("no path") << head + date << QString();
+    QTest::newRow("an escaped NUL") << head + "Path=/home/u/a%00b\n" + date << QString();
+}
+
+// Records written escaped and records older programs wrote bare are both
+// read back to the path they name.
+void TestFileOps::trashRecordsOfEitherForm()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, path);
+    QCOMPARE(platform::trashRecordPath(record), path);
 }
 
 // A message names a file as its label shows it: "�" for a byte that is not

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -23,6 +25,7 @@ private slots:
     void fileDescription();
     void folderAndLink();
     void missingPath();
+    void brokenLinkWearsTheThemesEmblem();
     void specialFileIsNotOpened();
     void recycleBinItem();
     void listedEntries();
@@ -148,6 +151,49 @@ void TestItemInfo::missingPath()
     QCOMPARE(item.mimeName, QStringLiteral("text/plain"));
     QVERIFY(!item.isDir && !item.modified.isValid());
     QCOMPARE(item.size, qint64(0));
+}
+
+// A link whose target is gone is drawn with the theme's emblem for what
+// cannot be reached; a link that works, and a theme without the emblem,
+// keep the plain icon.
+void TestItemInfo::brokenLinkWearsTheThemesEmblem()
+{
+    const QString icons = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/icons");
+    const QString theme = icons + QStringLiteral("/qvtest");
+    QVERIFY(QDir().mkpath(theme + QStringLiteral("/16x16/emblems")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=qvtest\nDirectories=16x16/emblems\n\n"
+                "[16x16/emblems]\nSize=16\nType=Scalable\nMinSize=8\nMaxSize=256\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(theme + QStringLiteral("/16x16/emblems/emblem-unreadable.png")));
+    QIcon::setThemeSearchPaths({icons});
+    QIcon::setThemeName(QStringLiteral("qvtest"));
+
+    const QString target = make(QStringLiteral("destino.txt"));
+    const QString good = m_dir + QStringLiteral("/bueno.txt");
+    const QString broken = m_dir + QStringLiteral("/roto.txt");
+    QVERIFY(QFile::link(target, good));
+    QVERIFY(QFile::link(m_dir + QStringLiteral("/perdido.txt"), broken));
+    const auto corner = [](const ItemInfo& item) {
+        return item.icon.pixmap(48, 48).toImage().pixelColor(44, 44);
+    };
+    const ItemInfo plain = readItemInfo(target);
+    const ItemInfo working = readItemInfo(good);
+    const ItemInfo lost = readItemInfo(broken);
+    QVERIFY(working.isSymLink && lost.isSymLink);
+    QCOMPARE(working.icon.cacheKey(), plain.icon.cacheKey());
+    QVERIFY(corner(working) != QColor(Qt::red));
+    QCOMPARE(corner(lost), QColor(Qt::red));
+    // Its picture away from the corner is the type's own.
+    QCOMPARE(lost.icon.pixmap(48, 48).toImage().pixelColor(20, 20),
+             plain.icon.pixmap(48, 48).toImage().pixelColor(20, 20));
+    // One icon for every such link of a type.
+    QVERIFY(QFile::link(m_dir + QStringLiteral("/perdido2.txt"), m_dir + QStringLiteral("/roto2.txt")));
+    QCOMPARE(readItemInfo(m_dir + QStringLiteral("/roto2.txt")).icon.cacheKey(), lost.icon.cacheKey());
+    QIcon::setThemeName(QString());
 }
 
 void TestItemInfo::specialFileIsNotOpened()

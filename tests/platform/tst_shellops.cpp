@@ -1,5 +1,6 @@
 #include "platform/fileurls.h"
 #include "platform/opener.h"
+#include "platform/recyclebin.h"
 #include "platform/shellimages.h"
 #include "platform/shellops.h"
 #include "tests/common/fakeopener.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 using namespace qv::platform;
@@ -38,6 +40,8 @@ private slots:
     void showItemsWithoutFileManagerOpensTheFolder();
     void propertiesNeedTheFileManager();
     void fileManagerThatCannotStart();
+    void theDesktopsOwnFileManager_data();
+    void theDesktopsOwnFileManager();
     void programChooserIsThePortal_data();
     void programChooserIsThePortal();
     void cachedThumbnailIsValidForItsTime();
@@ -82,27 +86,25 @@ void TestShellOps::cleanup()
 
 void TestShellOps::openerGivesItsOutcomeLater_data()
 {
-    QTest::addColumn<QString>("target");  // a name in the items folder, or an address
-    QTest::addColumn<int>("code");        // the opener's exit code
-    QTest::addColumn<QString>("given");   // what the opener gets
+    QTest::addColumn<QString>("target");    // a name in the items folder, or an address
+    QTest::addColumn<int>("code");          // the opener's exit code
+    QTest::addColumn<QByteArray>("given");  // what the opener gets, its bytes
     QTest::addColumn<Outcome>("outcome");
-    const QString path = qEnvironmentVariable("HOME") + QStringLiteral("/items/a b.txt");
+    const QByteArray home = QFile::encodeName(qEnvironmentVariable("HOME"));
+    const QByteArray path = home + "/items/a b.txt";
     QTest::newRow("opened") << "a b.txt" << 0 << path << Outcome();
     QTest::newRow("bad arguments") << "a b.txt" << 1 << path << Outcome(OpenFailure::Failed);
     QTest::newRow("no such file") << "a b.txt" << 2 << path << Outcome(OpenFailure::NotFound);
     QTest::newRow("no program for the type") << "a b.txt" << 3 << path << Outcome(OpenFailure::NoProgram);
     QTest::newRow("the program failed") << "a b.txt" << 4 << path << Outcome(OpenFailure::Failed);
     QTest::newRow("any other end") << "a b.txt" << 77 << path << Outcome(OpenFailure::Failed);
-    QTest::newRow("an address, encoded") << "https://example.org/a b" << 0 << "https://example.org/a%20b"
-                                         << Outcome();
-    // Bytes that are not UTF-8 reach it whole.
-    QTest::newRow("a name that is not UTF-8, as a file address")
-        << qvtest::rawShown() << 0
-        << "file://" + QString::fromLatin1((QFile::encodeName(qEnvironmentVariable("HOME"))
-                                            + "/items/" + qvtest::kRawName)
-                                               .toPercentEncoding("/"))
-        << Outcome();
-    QTest::newRow("a relative path, made absolute") << "./-x" << 0 << QDir::currentPath() + QStringLiteral("/-x")
+    QTest::newRow("an address, encoded") << "https://example.org/a b" << 0
+                                         << QByteArray("https://example.org/a%20b") << Outcome();
+    // Bytes that are not UTF-8 reach it whole, as a path: not every opener
+    // takes the address of such a name.
+    QTest::newRow("a name that is not UTF-8, as a path by its bytes")
+        << qvtest::rawShown() << 0 << home + "/items/" + qvtest::kRawName << Outcome();
+    QTest::newRow("a relative path, made absolute") << "./-x" << 0 << QFile::encodeName(QDir::currentPath()) + "/-x"
                                                     << Outcome();
 }
 
@@ -112,7 +114,7 @@ void TestShellOps::openerGivesItsOutcomeLater()
 {
     QFETCH(QString, target);
     QFETCH(int, code);
-    QFETCH(QString, given);
+    QFETCH(QByteArray, given);
     QFETCH(Outcome, outcome);
     qvtest::FakeOpener opener;
     opener.exitWith(code);
@@ -130,7 +132,7 @@ void TestShellOps::openerGivesItsOutcomeLater()
     QVERIFY(reports.isEmpty());
     QTRY_COMPARE(reports.size(), 1);
     QCOMPARE(reports.first(), outcome);
-    QCOMPARE(opener.opened(), QStringList{given});
+    QCOMPARE(opener.openedBytes(), QList<QByteArray>{given});
 }
 
 void TestShellOps::openerStillRunningHasOpened_data()
@@ -291,6 +293,76 @@ void TestShellOps::fileManagerThatCannotStart()
     QVERIFY(showItemProperties({a}, &context, [&reasons](const QString& reason) { reasons << reason; }));
     QTRY_COMPARE_WITH_TIMEOUT(reasons.size(), 1, 30000);
     QVERIFY(reasons.first().contains(QLatin1String("FileManager1")));
+}
+
+void TestShellOps::theDesktopsOwnFileManager_data()
+{
+    QTest::addColumn<QString>("desktop");         // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QStringList>("installed");   // desktop entries
+    QTest::addColumn<QString>("folderDefault");   // the default program for folders
+    QTest::addColumn<bool>("ownNameOnBus");       // the desktop's file manager by its own name
+    QTest::addColumn<bool>("toOwn");              // it gets the calls, not the shared name's holder
+    const QString thunar = QStringLiteral("thunar.desktop");
+    const QString nautilus = QStringLiteral("org.gnome.Nautilus.desktop");
+    QTest::newRow("Xfce's own, though another holds the shared name")
+        << "XFCE" << QStringList{thunar, nautilus} << nautilus << true << true;
+    QTest::newRow("no desktop named: the default program for folders")
+        << "" << QStringList{thunar, nautilus} << thunar << true << true;
+    QTest::newRow("the desktop's own not installed: the shared name")
+        << "XFCE" << QStringList{nautilus} << QString() << true << false;
+    QTest::newRow("the desktop's own not on the bus: the shared name")
+        << "XFCE" << QStringList{thunar, nautilus} << QString() << false << false;
+}
+
+// With two file managers installed, "show in folder", "properties" and the
+// trash all go to the desktop's own, by its own name on the bus, not to
+// whichever holds the shared FileManager1 name.
+void TestShellOps::theDesktopsOwnFileManager()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, folderDefault);
+    QFETCH(bool, ownNameOnBus);
+    QFETCH(bool, toOwn);
+    if (!m_haveBus)
+        QSKIP("dbus-daemon is not available");
+    const QString apps = qEnvironmentVariable("XDG_DATA_DIRS") + QStringLiteral("/applications");
+    const QString mimeapps = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list");
+    const auto back = qScopeGuard([&] {
+        QDir(apps).removeRecursively();
+        QFile::remove(mimeapps);
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    });
+    for (const QString& id : installed) {
+        qvtest::writeFile(apps + QLatin1Char('/') + id,
+                          "[Desktop Entry]\nType=Application\nName=" + id.toUtf8()
+                              + "\nExec=/bin/true %U\nMimeType=inode/directory;\n");
+    }
+    if (!folderDefault.isEmpty())
+        qvtest::writeFile(mimeapps, "[Default Applications]\ninode/directory=" + folderDefault.toUtf8() + "\n");
+    if (!desktop.isEmpty())
+        qputenv("XDG_CURRENT_DESKTOP", desktop.toUtf8());
+    qvtest::FakeService shared;
+    qvtest::FakeService own;
+    QVERIFY(m_bus.addFileManager(&shared));
+    if (ownNameOnBus)
+        QVERIFY(m_bus.addOwnFileManager(QStringLiteral("org.xfce.Thunar"), &own));
+
+    const QString a = file(QStringLiteral("a.txt"));
+    QVERIFY(showItemsInFolder({a}));
+    QVERIFY(showItemProperties({a}));
+    QObject context;
+    QList<Outcome> reports;
+    QVERIFY(openTrash(nullptr, &context, [&reports](Outcome o) { reports << o; }));
+    QTRY_COMPARE(reports.size(), 1);
+    QCOMPARE(reports.first(), Outcome());
+    qvtest::FakeService& asked = toOwn ? own : shared;
+    QTRY_COMPARE(asked.calls.size(), 3);
+    QCOMPARE(asked.calls[0].member, QStringLiteral("ShowItems"));
+    QCOMPARE(asked.calls[1].member, QStringLiteral("ShowItemProperties"));
+    QCOMPARE(asked.calls[2].member, QStringLiteral("ShowFolders"));
+    QCOMPARE(asked.calls[2].arguments.value(0).toStringList(), QStringList{QStringLiteral("trash:///")});
+    QCOMPARE((toOwn ? shared : own).calls.size(), 0);
 }
 
 void TestShellOps::programChooserIsThePortal_data()
