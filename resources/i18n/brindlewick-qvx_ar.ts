@@ -2110,6 +2110,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>el contenido no es un objeto JSON</source>
         <translation>المحتوى ليس كائن JSON</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>تعذّر إنشاء المجلد %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

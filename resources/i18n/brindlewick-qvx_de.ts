@@ -2086,6 +2086,10 @@ Was möchten Sie tun?</translation>
         <source>el contenido no es un objeto JSON</source>
         <translation>der Inhalt ist kein JSON-Objekt</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>der Ordner %1 konnte nicht erstellt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

@@ -2086,6 +2086,10 @@ What do you want to do?</translation>
         <source>el contenido no es un objeto JSON</source>
         <translation>the content is not a JSON object</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>could not create the folder %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

@@ -2086,6 +2086,10 @@ Kion vi volas fari?</translation>
         <source>el contenido no es un objeto JSON</source>
         <translation>la enhavo ne estas JSON-objekto</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>ne eblis krei la dosierujon %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

@@ -2086,6 +2086,10 @@ Que voulez-vous faire ?</translation>
         <source>el contenido no es un objeto JSON</source>
         <translation>le contenu n’est pas un objet JSON</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

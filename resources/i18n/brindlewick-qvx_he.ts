@@ -2086,6 +2086,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>el contenido no es un objeto JSON</source>
         <translation>התוכן אינו אובייקט JSON</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>לא ניתן היה ליצור את התיקייה %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

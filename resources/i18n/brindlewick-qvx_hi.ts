@@ -2086,6 +2086,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>el contenido no es un objeto JSON</source>
         <translation>सामग्री JSON ऑब्जेक्ट नहीं है</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>फ़ोल्डर %1 नहीं बनाया जा सका: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

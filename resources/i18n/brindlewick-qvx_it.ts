@@ -2086,6 +2086,10 @@ Cosa desidera fare?</translation>
         <source>el contenido no es un objeto JSON</source>
         <translation>il contenuto non è un oggetto JSON</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

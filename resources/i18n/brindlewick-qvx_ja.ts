@@ -2080,6 +2080,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>el contenido no es un objeto JSON</source>
         <translation>内容が JSON オブジェクトではありません</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>フォルダー %1 を作成できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

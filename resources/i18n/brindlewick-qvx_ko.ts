@@ -2080,6 +2080,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>el contenido no es un objeto JSON</source>
         <translation>내용이 JSON 개체가 아닙니다</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

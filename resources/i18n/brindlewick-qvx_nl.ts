@@ -2086,6 +2086,10 @@ Wat wilt u doen?</translation>
         <source>el contenido no es un objeto JSON</source>
         <translation>de inhoud is geen JSON-object</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>de map %1 kon niet worden aangemaakt: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

@@ -2086,6 +2086,10 @@ O que deseja fazer?</translation>
         <source>el contenido no es un objeto JSON</source>
         <translation>o conteúdo não é um objeto JSON</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>não foi possível criar a pasta %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

@@ -2092,6 +2092,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>el contenido no es un objeto JSON</source>
         <translation>содержимое не является объектом JSON</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>не удалось создать папку %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

@@ -2080,6 +2080,10 @@ Ne yapmak istiyorsunuz?</translation>
         <source>el contenido no es un objeto JSON</source>
         <translation>içerik bir JSON nesnesi değil</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>%1 klasörü oluşturulamadı: %2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>

@@ -2080,6 +2080,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>el contenido no es un objeto JSON</source>
         <translation>内容不是 JSON 对象</translation>
     </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>qv::Store</name>
