@@ -2092,6 +2092,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>تعذّر استيراد «%1». %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>«%1» ليس ملفًا عاديًا؛ اختر اسمًا آخر.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

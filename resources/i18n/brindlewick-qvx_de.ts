@@ -2068,6 +2068,10 @@ Was möchten Sie tun?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>„%1“ konnte nicht importiert werden. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>„%1“ ist keine normale Datei; wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

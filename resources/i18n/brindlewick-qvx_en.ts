@@ -2068,6 +2068,10 @@ What do you want to do?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Could not import “%1”. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1” is not a regular file; choose another name.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

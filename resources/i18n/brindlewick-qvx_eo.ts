@@ -2068,6 +2068,10 @@ Kion vi volas fari?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Ne eblis importi „%1“. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>„%1“ ne estas ordinara dosiero; elektu alian nomon.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

@@ -2068,6 +2068,10 @@ Que voulez-vous faire ?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Impossible d’importer « %1 ». %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>« %1 » n’est pas un fichier ordinaire ; choisissez un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

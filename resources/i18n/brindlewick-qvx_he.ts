@@ -2068,6 +2068,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>לא ניתן היה לייבא את „%1”. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>„%1” אינו קובץ רגיל; בחרו שם אחר.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

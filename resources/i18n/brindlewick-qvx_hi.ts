@@ -2068,6 +2068,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>“%1” आयात नहीं किया जा सका। %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1” सामान्य फ़ाइल नहीं है; कोई दूसरा नाम चुनें।</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

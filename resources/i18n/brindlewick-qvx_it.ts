@@ -2068,6 +2068,10 @@ Cosa desidera fare?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Impossibile importare «%1». %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>«%1» non è un file normale; scegli un altro nome.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

@@ -2062,6 +2062,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>「%1」をインポートできませんでした。%2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>「%1」は通常のファイルではありません。別の名前を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

@@ -2062,6 +2062,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>“%1”을(를) 가져올 수 없습니다. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1”은(는) 일반 파일이 아닙니다. 다른 이름을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

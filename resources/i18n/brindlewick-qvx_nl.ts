@@ -2068,6 +2068,10 @@ Wat wilt u doen?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Kan ‘%1’ niet importeren. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>‘%1’ is geen gewoon bestand; kies een andere naam.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

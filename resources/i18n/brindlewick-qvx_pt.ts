@@ -2068,6 +2068,10 @@ O que deseja fazer?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Não foi possível importar “%1”. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1” não é um arquivo normal; escolha outro nome.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

@@ -2074,6 +2074,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>Не удалось импортировать «%1». %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>«%1» — не обычный файл; выберите другое имя.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

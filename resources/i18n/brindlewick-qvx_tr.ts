@@ -2062,6 +2062,10 @@ Ne yapmak istiyorsunuz?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>“%1” içe aktarılamadı. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1” normal bir dosya değil; başka bir ad seçin.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>

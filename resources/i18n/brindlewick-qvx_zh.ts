@@ -2062,6 +2062,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>无法导入“%1”。%2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1”不是普通文件；请选择其他名称。</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
