@@ -17,8 +17,10 @@
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "views/desktopsurface.h"
+#include "views/fencewidget.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace qv;
@@ -73,6 +75,8 @@ private slots:
     void restoreTheStoreCouldNotLoadIsRefused();
     void failedSafetySnapshotChangesNothing_data();
     void failedSafetySnapshotChangesNothing();
+    void failedSaveGoesBack_data();
+    void failedSaveGoesBack();
     void missingDesktopForgetsNothing();
 
 private:
@@ -714,6 +718,61 @@ void TestControllerOps::failedSafetySnapshotChangesNothing()
     QVERIFY(error.startsWith(QStringLiteral("No se pudo guardar la copia de seguridad")));
     QVERIFY(m_store->doc() == before);
     QCOMPARE(layout.size(), 0);
+}
+
+void TestControllerOps::failedSaveGoesBack_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("import") << false;
+    QTest::newRow("restore") << true;
+}
+
+// What could not be saved is not kept: by the time the call returns (and a
+// box says why), the document and the fences on the screen are what the
+// file still holds, so no later save writes what the user was told failed.
+void TestControllerOps::failedSaveGoesBack()
+{
+    QFETCH(bool, restore);
+    Document other;
+    other.addFence(QStringLiteral("Otro"));
+    other.settings.iconSize = 128;
+    QString error;
+    QString path = QDir::homePath() + QStringLiteral("/work/otro.json");
+    if (restore) {
+        const std::optional<SnapshotInfo> info =
+            Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(other, QStringLiteral("x"), false, &error);
+        QVERIFY2(info, qPrintable(error));
+        path = info->path;
+    } else {
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY2(configfile::write(other, path, &error), qPrintable(error));
+    }
+    m_store->doc().addFence(QStringLiteral("Mío"));
+    auto c = make();
+    qvtest::startListed(*c);
+    const auto shownFences = [&c] {
+        QStringList titles;
+        for (DesktopSurface* surface : c->surfaces()) {
+            for (FenceWidget* widget : surface->findChildren<FenceWidget*>()) {
+                if (widget->isHidden())
+                    continue;
+                const Fence* fence = c->document().fence(widget->fenceId());
+                titles << (fence ? fence->title : QStringLiteral("(not in the document)"));
+            }
+        }
+        return titles;
+    };
+    QCOMPARE(shownFences(), QStringList{QStringLiteral("Mío")});
+    // A folder holds the configuration's name: no save can replace it.
+    QVERIFY(QDir().mkpath(Store::defaultPath()));
+    const auto gone = qScopeGuard([] { QDir(Store::defaultPath()).removeRecursively(); });
+    const Document before = m_store->doc();
+
+    QVERIFY(!(restore ? c->restoreSnapshot(path, &error) : c->importConfig(path, &error)));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(Store::defaultPath())), qPrintable(error));
+    QVERIFY(m_store->doc() == before);
+    QCOMPARE(m_store->doc().settings.iconSize, before.settings.iconSize);
+    QCOMPARE(shownFences(), QStringList{QStringLiteral("Mío")});
 }
 
 // The desktop folder vanishes (a drive unmounted, a sync tool at work):

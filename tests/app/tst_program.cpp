@@ -618,7 +618,8 @@ void TestProgram::configurationNeitherReadNorSetAside()
 
 // An import that cannot be saved (no file may pass 16 KiB here) is not
 // done: a box says why, even without a tray, and the configuration stays
-// the former one, also after the quit.
+// the former one, also after the quit, once saves work again: the running
+// document went back to what the file holds.
 void TestProgram::failedSaveAfterImportIsShown()
 {
     const QByteArray former = R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es"}})";
@@ -647,8 +648,9 @@ void TestProgram::failedSaveAfterImportIsShown()
         return ids;
     };
 
+    // The soft limit only: the test lifts it later.
     m_primary.setChildProcessModifier([] {
-        const struct rlimit limit = {16 * 1024, 16 * 1024};
+        const struct rlimit limit = {16 * 1024, RLIM_INFINITY};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
     m_primary.setProgram(QStringLiteral(QV_PROGRAM));
@@ -660,6 +662,10 @@ void TestProgram::failedSaveAfterImportIsShown()
     const QString why = QStringLiteral("no se pudo importar %1: no se pudo escribir %2: ").arg(source, configPath());
     QVERIFY2(QTest::qWaitFor([&] { return primaryLog().contains(why); }, 60000), qPrintable(primaryLog()));
     QCOMPARE(fenceIds(), QStringList{"old"});
+    // Any size may be written now: the saves at the quit write the document
+    // the program holds.
+    const struct rlimit unlimited = {RLIM_INFINITY, RLIM_INFINITY};
+    QCOMPARE(::prlimit(pid_t(m_primary.processId()), RLIMIT_FSIZE, &unlimited, nullptr), 0);
     QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
     QVERIFY(m_primary.waitForFinished(60000));
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
