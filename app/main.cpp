@@ -8,6 +8,7 @@
 #include "app/logging.h"
 #include "app/messages.h"
 #include "app/migration.h"
+#include "app/savenotice.h"
 #include "core/bidi.h"
 #include "core/buildinfo.h"
 #include "core/configfile.h"
@@ -548,7 +549,13 @@ int runWithGui(int argc, char** argv)
     if (qv::Messages::quitWasRequested())
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     const int code = QApplication::exec();
-    session.store.saveNow(nullptr);
+    // The last chance to keep what changed: a failure is said before the
+    // program ends, where the user sees it.
+    QString saveError;
+    if (!session.store.saveNow(&saveError)) {
+        qCWarning(qv::lcApp, "no se pudo guardar la configuración al salir: %s", qUtf8Printable(saveError));
+        qv::SaveNotice::tellAtQuit(saveError);
+    }
     return code;
 }
 

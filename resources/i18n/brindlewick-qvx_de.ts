@@ -1237,6 +1237,13 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Die Konfiguration konnte beim Beenden nicht gespeichert werden; noch nicht gespeicherte Änderungen gehen verloren: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>

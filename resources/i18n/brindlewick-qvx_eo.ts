@@ -1237,6 +1237,13 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Ne eblis konservi la agordon je la fermo; nekonservitaj ŝanĝoj perdiĝas: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>

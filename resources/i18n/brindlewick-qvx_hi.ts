@@ -1237,6 +1237,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>बाहर निकलते समय कॉन्फ़िगरेशन सहेजा नहीं जा सका; जो बदलाव सहेजे नहीं गए थे, वे खो जाएँगे: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>

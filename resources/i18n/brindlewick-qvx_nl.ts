@@ -1237,6 +1237,13 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>De configuratie kon bij het afsluiten niet worden opgeslagen; niet-opgeslagen wijzigingen gaan verloren: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>

@@ -1236,6 +1236,13 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Çıkarken yapılandırma kaydedilemedi; kaydedilmemiş değişiklikler kaybolacak: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>

@@ -5,6 +5,7 @@
 // or by its watchdog when it is killed), a primary that does not answer, and
 // a damaged configuration.
 #include "core/buildinfo.h"
+#include "core/model.h"
 #include "core/snapshots.h"
 #include "platform/base/process.h"
 #include "platform/base/wintree.h"
@@ -12,6 +13,7 @@
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/fakewatcher.h"
 #include "tests/common/fullqueue.h"
+#include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
 
@@ -159,6 +161,8 @@ private slots:
     void damagedConfiguration();
     void configurationNeitherReadNorSetAside();
     void failedSaveAfterImportIsShown();
+    void failedSaveAtQuitIsSaid_data();
+    void failedSaveAtQuitIsSaid();
 
 private:
     bool startPrimary();
@@ -607,6 +611,16 @@ void TestProgram::configurationNeitherReadNorSetAside()
     // The later start reads it too.
     takeNames();
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    // The save at the quit fails like every other: a box says so (there is
+    // no notification service here); the end of the session closes it.
+    QVERIFY2(QTest::qWaitFor([] { return windowShown(QStringLiteral("^Brindlewick Quorvane")); },
+                             qvtest::scaled(15000)),
+             qPrintable(primaryLog()));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return primaryLog().contains(QStringLiteral("no se pudo guardar la configuración al salir")); },
+                 qvtest::scaled(15000)),
+             qPrintable(primaryLog()));
+    QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
     QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
     QCOMPARE(m_primary.exitCode(), 0);
     QFile f(configPath());
@@ -671,6 +685,94 @@ void TestProgram::failedSaveAfterImportIsShown()
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_primary.exitCode(), 0);
     QCOMPARE(fenceIds(), QStringList{"old"});
+}
+
+void TestProgram::failedSaveAtQuitIsSaid_data()
+{
+    QTest::addColumn<bool>("service");  // a notification service on the bus
+    QTest::newRow("notification service") << true;
+    QTest::newRow("no notification service: a box") << false;
+}
+
+// No save can be written (no file may pass 16 KiB, and the configuration is
+// larger): the save at the quit fails too, and the user is told before the
+// program ends, by a notice, else by a box (which the end of the session
+// closes). The file keeps what it held.
+void TestProgram::failedSaveAtQuitIsSaid()
+{
+    QFETCH(bool, service);
+    // Rules stay whatever the desktop holds.
+    qv::Document doc;
+    const QString id = doc.addFence(QStringLiteral("Documentos"))->id;
+    for (int i = 0; i < 400; ++i) {
+        qv::Rule rule;
+        rule.kind = qv::Rule::Extension;
+        rule.value = QStringLiteral("extension-bastante-larga-%1").arg(i);
+        rule.fence = id;
+        doc.rules << rule;
+    }
+    doc.settings.language = QStringLiteral("es");
+    const QByteArray config = QJsonDocument(doc.toJson()).toJson();
+    QVERIFY(config.size() > 20 * 1024);
+    QDir().mkpath(QFileInfo(configPath()).path());
+    {
+        QFile f(configPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(config);
+    }
+
+    qvtest::FakeService notices;
+    const QString noticesName = QStringLiteral("org.freedesktop.Notifications");
+    const QString noticesPath = QStringLiteral("/org/freedesktop/Notifications");
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+                                                        QStringLiteral("qvtest-notices"));
+    const auto gone = qScopeGuard([&] {
+        bus.unregisterObject(noticesPath);
+        bus.unregisterService(noticesName);
+        QDBusConnection::disconnectFromBus(QStringLiteral("qvtest-notices"));
+    });
+    if (service) {
+        QVERIFY(bus.registerVirtualObject(noticesPath, &notices));
+        QVERIFY(bus.registerService(noticesName));
+    }
+    const QString told = QStringLiteral("No se pudo guardar la configuración al salir; se pierden los cambios que no "
+                                        "se guardaron: no se pudo escribir %1: ")
+                             .arg(configPath());
+    const auto toldAtQuit = [&] {
+        int n = 0;
+        for (const qvtest::FakeCall& call : notices.calls)
+            n += call.member == QLatin1String("Notify") && call.arguments.value(4).toString().startsWith(told) ? 1 : 0;
+        return n;
+    };
+
+    m_primary.setChildProcessModifier([] {
+        const struct rlimit limit = {16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    m_primary.setProgram(QStringLiteral(QV_PROGRAM));
+    m_primary.setArguments({});
+    m_primary.start();
+    QVERIFY(m_primary.waitForStarted(qvtest::scaled(60000)));
+    const QString boxTitle = QStringLiteral("^Brindlewick Quorvane");
+    QVERIFY(!windowShown(boxTitle));
+    QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    // This process's event loop runs meanwhile: it is the service.
+    const auto ended = [&] { return m_primary.state() == QProcess::NotRunning; };
+    if (service) {
+        QVERIFY2(QTest::qWaitFor(ended, qvtest::scaled(60000)), qPrintable(primaryLog()));
+        QCOMPARE(toldAtQuit(), 1);
+    } else {
+        QVERIFY2(QTest::qWaitFor([&] { return windowShown(boxTitle); }, qvtest::scaled(60000)),
+                 qPrintable(primaryLog()));
+        QVERIFY(!ended());
+        QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
+        QVERIFY(QTest::qWaitFor(ended, qvtest::scaled(60000)));
+    }
+    QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY2(primaryLog().contains(QStringLiteral("no se pudo guardar la configuración al salir: no se pudo escribir")),
+             qPrintable(primaryLog()));
+    QCOMPARE(qvtest::readFile(configPath()), config);
 }
 
 int main(int argc, char* argv[])
