@@ -45,6 +45,20 @@ QStringList names(const QList<FenceEntry>& entries)
         n << (e.kind == FenceEntry::Separator ? QStringLiteral("|") : e.name);
     return n;
 }
+
+// `doc` as a restore reads it (a snapshot) or an import (an export file),
+// in the test's work folder; empty, with *error, when it was not written.
+QString layoutSource(const Document& doc, bool snapshot, QString* error)
+{
+    if (snapshot) {
+        const std::optional<SnapshotInfo> info =
+            Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(doc, QStringLiteral("x"), false, error);
+        return info ? info->path : QString();
+    }
+    const QString path = QDir::homePath() + QStringLiteral("/work/otro.json");
+    QDir().mkpath(QFileInfo(path).path());
+    return configfile::write(doc, path, error) ? path : QString();
+}
 }  // namespace
 
 class TestControllerOps : public QObject {
@@ -693,18 +707,9 @@ void TestControllerOps::failedSafetySnapshotChangesNothing()
     Document other;
     other.addFence(QStringLiteral("Otro"));
     other.settings.iconSize = 128;
-    const QString file = QDir::homePath() + QStringLiteral("/work/otro.json");
-    QDir().mkpath(QFileInfo(file).path());
     QString error;
-    QString path = file;
-    if (restore) {
-        const std::optional<SnapshotInfo> info =
-            Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(other, QStringLiteral("x"), false, &error);
-        QVERIFY2(info, qPrintable(error));
-        path = info->path;
-    } else {
-        QVERIFY2(configfile::write(other, file, &error), qPrintable(error));
-    }
+    const QString path = layoutSource(other, restore, &error);
+    QVERIFY2(!path.isEmpty(), qPrintable(error));
     m_store->doc().addFence(QStringLiteral("Mío"));
     auto c = make();
     qvtest::startListed(*c);
@@ -737,16 +742,8 @@ void TestControllerOps::failedSaveGoesBack()
     other.addFence(QStringLiteral("Otro"));
     other.settings.iconSize = 128;
     QString error;
-    QString path = QDir::homePath() + QStringLiteral("/work/otro.json");
-    if (restore) {
-        const std::optional<SnapshotInfo> info =
-            Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(other, QStringLiteral("x"), false, &error);
-        QVERIFY2(info, qPrintable(error));
-        path = info->path;
-    } else {
-        QDir().mkpath(QFileInfo(path).path());
-        QVERIFY2(configfile::write(other, path, &error), qPrintable(error));
-    }
+    const QString path = layoutSource(other, restore, &error);
+    QVERIFY2(!path.isEmpty(), qPrintable(error));
     m_store->doc().addFence(QStringLiteral("Mío"));
     auto c = make();
     qvtest::startListed(*c);

@@ -33,6 +33,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -460,21 +461,8 @@ void TestProgram::primaryThatDoesNotAnswer()
     in.close();
     QFile::remove(m_files.filePath(QStringLiteral("out.json")));
 
-    // The notification service, answered by this process's event loop.
-    qvtest::FakeService notices;
-    const QString noticesName = QStringLiteral("org.freedesktop.Notifications");
-    const QString noticesPath = QStringLiteral("/org/freedesktop/Notifications");
-    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
-                                                        QStringLiteral("qvtest-notices"));
-    const auto gone = qScopeGuard([&] {
-        bus.unregisterObject(noticesPath);
-        bus.unregisterService(noticesName);
-        QDBusConnection::disconnectFromBus(QStringLiteral("qvtest-notices"));
-    });
-    if (service) {
-        QVERIFY(bus.registerVirtualObject(noticesPath, &notices));
-        QVERIFY(bus.registerService(noticesName));
-    }
+    const qvtest::NotificationService notices(service);
+    QCOMPARE(notices.registered(), service);
 
     QVERIFY(startPrimary());
     const pid_t pid = pid_t(m_primary.processId());
@@ -509,13 +497,13 @@ void TestProgram::primaryThatDoesNotAnswer()
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
         if (notice) {
-            QCOMPARE(notices.calls.size(), 1);
-            const qvtest::FakeCall& call = notices.calls.constFirst();
+            QCOMPARE(notices.calls().size(), 1);
+            const qvtest::FakeCall& call = notices.calls().constFirst();
             QCOMPARE(call.member, QStringLiteral("Notify"));
             QCOMPARE(call.arguments.value(0).toString(), QStringLiteral("Brindlewick Quorvane"));
             QCOMPARE(call.arguments.value(4).toString(), message);
         } else {
-            QVERIFY(notices.calls.isEmpty());
+            QVERIFY(notices.calls().isEmpty());
         }
     }
     QVERIFY(!QFile::exists(m_files.filePath(QStringLiteral("out.json"))));
@@ -721,28 +709,14 @@ void TestProgram::failedSaveAtQuitIsSaid()
         f.write(config);
     }
 
-    qvtest::FakeService notices;
-    const QString noticesName = QStringLiteral("org.freedesktop.Notifications");
-    const QString noticesPath = QStringLiteral("/org/freedesktop/Notifications");
-    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
-                                                        QStringLiteral("qvtest-notices"));
-    const auto gone = qScopeGuard([&] {
-        bus.unregisterObject(noticesPath);
-        bus.unregisterService(noticesName);
-        QDBusConnection::disconnectFromBus(QStringLiteral("qvtest-notices"));
-    });
-    if (service) {
-        QVERIFY(bus.registerVirtualObject(noticesPath, &notices));
-        QVERIFY(bus.registerService(noticesName));
-    }
+    const qvtest::NotificationService notices(service);
+    QCOMPARE(notices.registered(), service);
     const QString told = QStringLiteral("No se pudo guardar la configuración al salir; se pierden los cambios que no "
                                         "se guardaron: no se pudo escribir %1: ")
                              .arg(configPath());
     const auto toldAtQuit = [&] {
-        int n = 0;
-        for (const qvtest::FakeCall& call : notices.calls)
-            n += call.member == QLatin1String("Notify") && call.arguments.value(4).toString().startsWith(told) ? 1 : 0;
-        return n;
+        const QStringList bodies = notices.bodies(QStringLiteral("Brindlewick Quorvane"));
+        return std::count_if(bodies.cbegin(), bodies.cend(), [&](const QString& b) { return b.startsWith(told); });
     };
 
     m_primary.setChildProcessModifier([] {

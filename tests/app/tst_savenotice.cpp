@@ -21,9 +21,6 @@ using namespace qv;
 
 namespace {
 
-const QString kNoticesName = QStringLiteral("org.freedesktop.Notifications");
-const QString kNoticesPath = QStringLiteral("/org/freedesktop/Notifications");
-
 QList<QMessageBox*> shownBoxes()
 {
     QList<QMessageBox*> boxes;
@@ -61,26 +58,9 @@ void TestSaveNotice::toldOncePerRun_data()
 void TestSaveNotice::toldOncePerRun()
 {
     QFETCH(bool, service);
-    qvtest::FakeService notices;
-    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
-                                                        QStringLiteral("qvtest-notices"));
-    const auto gone = qScopeGuard([&] {
-        bus.unregisterObject(kNoticesPath);
-        bus.unregisterService(kNoticesName);
-        QDBusConnection::disconnectFromBus(QStringLiteral("qvtest-notices"));
-    });
-    if (service) {
-        QVERIFY(bus.registerVirtualObject(kNoticesPath, &notices));
-        QVERIFY(bus.registerService(kNoticesName));
-    }
-    const auto bodies = [&notices] {
-        QStringList texts;
-        for (const qvtest::FakeCall& call : notices.calls) {
-            if (call.member == QLatin1String("Notify") && call.arguments.value(0) == QStringLiteral("Brindlewick Quorvane"))
-                texts << call.arguments.value(4).toString();
-        }
-        return texts;
-    };
+    const qvtest::NotificationService notices(service);
+    QCOMPARE(notices.registered(), service);
+    const auto bodies = [&notices] { return notices.bodies(QStringLiteral("Brindlewick Quorvane")); };
 
     qvtest::clearDesktop();
     QDir().mkpath(qvtest::desktopDir());
