@@ -87,10 +87,8 @@ private slots:
     void unreadableSnapshotLeavesTheSafetyCopy_data();
     void unreadableSnapshotLeavesTheSafetyCopy();
     void restoreTheStoreCouldNotLoadIsRefused();
-    void failedSafetySnapshotChangesNothing_data();
-    void failedSafetySnapshotChangesNothing();
-    void failedSaveGoesBack_data();
-    void failedSaveGoesBack();
+    void failedStepChangesNothing_data();
+    void failedStepChangesNothing();
     void missingDesktopForgetsNothing();
 
 private:
@@ -694,50 +692,24 @@ void TestControllerOps::restoreTheStoreCouldNotLoadIsRefused()
     m_store->doc().useCount.clear();
 }
 
-void TestControllerOps::failedSafetySnapshotChangesNothing_data()
+void TestControllerOps::failedStepChangesNothing_data()
 {
     QTest::addColumn<bool>("restore");
-    QTest::newRow("import") << false;
-    QTest::newRow("restore") << true;
+    QTest::addColumn<bool>("saveFails");  // else the safety snapshot fails
+    QTest::newRow("import, no safety snapshot") << false << false;
+    QTest::newRow("restore, no safety snapshot") << true << false;
+    QTest::newRow("import, no save") << false << true;
+    QTest::newRow("restore, no save") << true << true;
 }
 
-void TestControllerOps::failedSafetySnapshotChangesNothing()
+// Without its safety snapshot nothing is replaced; what could not be saved
+// is not kept: by the time the call returns (and a box says why), the
+// document and the fences on the screen are what the file still holds, so
+// no later save writes what the user was told failed.
+void TestControllerOps::failedStepChangesNothing()
 {
     QFETCH(bool, restore);
-    Document other;
-    other.addFence(QStringLiteral("Otro"));
-    other.settings.iconSize = 128;
-    QString error;
-    const QString path = layoutSource(other, restore, &error);
-    QVERIFY2(!path.isEmpty(), qPrintable(error));
-    m_store->doc().addFence(QStringLiteral("Mío"));
-    auto c = make();
-    qvtest::startListed(*c);
-    // The snapshot folder cannot be made: a file holds its name.
-    QDir().mkpath(QFileInfo(Snapshots::defaultDir()).path());
-    qvtest::writeFile(Snapshots::defaultDir(), "no soy una carpeta");
-    const Document before = m_store->doc();
-    QSignalSpy layout(c.get(), &Controller::layoutChanged);
-    error.clear();
-    QVERIFY(!(restore ? c->restoreSnapshot(path, &error) : c->importConfig(path, &error)));
-    QVERIFY(error.startsWith(QStringLiteral("No se pudo guardar la copia de seguridad")));
-    QVERIFY(m_store->doc() == before);
-    QCOMPARE(layout.size(), 0);
-}
-
-void TestControllerOps::failedSaveGoesBack_data()
-{
-    QTest::addColumn<bool>("restore");
-    QTest::newRow("import") << false;
-    QTest::newRow("restore") << true;
-}
-
-// What could not be saved is not kept: by the time the call returns (and a
-// box says why), the document and the fences on the screen are what the
-// file still holds, so no later save writes what the user was told failed.
-void TestControllerOps::failedSaveGoesBack()
-{
-    QFETCH(bool, restore);
+    QFETCH(bool, saveFails);
     Document other;
     other.addFence(QStringLiteral("Otro"));
     other.settings.iconSize = 128;
@@ -760,13 +732,26 @@ void TestControllerOps::failedSaveGoesBack()
         return titles;
     };
     QCOMPARE(shownFences(), QStringList{QStringLiteral("Mío")});
-    // A folder holds the configuration's name: no save can replace it.
-    QVERIFY(QDir().mkpath(Store::defaultPath()));
+    if (saveFails) {
+        // A folder holds the configuration's name: no save can replace it.
+        QVERIFY(QDir().mkpath(Store::defaultPath()));
+    } else {
+        // The snapshot folder cannot be made: a file holds its name.
+        QDir().mkpath(QFileInfo(Snapshots::defaultDir()).path());
+        qvtest::writeFile(Snapshots::defaultDir(), "no soy una carpeta");
+    }
     const auto gone = qScopeGuard([] { QDir(Store::defaultPath()).removeRecursively(); });
     const Document before = m_store->doc();
+    QSignalSpy layout(c.get(), &Controller::layoutChanged);
+    error.clear();
 
     QVERIFY(!(restore ? c->restoreSnapshot(path, &error) : c->importConfig(path, &error)));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(Store::defaultPath())), qPrintable(error));
+    if (saveFails) {
+        QVERIFY2(error.contains(QDir::toNativeSeparators(Store::defaultPath())), qPrintable(error));
+    } else {
+        QVERIFY(error.startsWith(QStringLiteral("No se pudo guardar la copia de seguridad")));
+        QCOMPARE(layout.size(), 0);
+    }
     QVERIFY(m_store->doc() == before);
     QCOMPARE(m_store->doc().settings.iconSize, before.settings.iconSize);
     QCOMPARE(shownFences(), QStringList{QStringLiteral("Mío")});
