@@ -5,6 +5,7 @@
 #include "app/i18n.h"
 #include "app/logging.h"
 #include "app/messages.h"
+#include "app/savenotice.h"
 #include "core/fileio.h"
 #include "core/paths.h"
 #include "core/snapshots.h"
@@ -106,12 +107,19 @@ void Controller::connectMembers()
             source->setList(m_wormholes.filesFor(id));
         emit itemsChanged();
     });
-    connect(m_store, &Store::saveFailed, this, [this](const QString& error) {
+    auto* notice = new SaveNotice(this);
+    connect(m_store, &Store::saved, notice, &SaveNotice::saved);
+    connect(m_store, &Store::saveFailed, this, [this, notice](const QString& error) {
         qCWarning(lcApp, "no se pudo guardar la configuración: %s", error.toLocal8Bit().constData());
-        if (m_tray)
-            m_tray->showMessage(QStringLiteral("Brindlewick Quorvane"),
-                                tr("No se pudo guardar la configuración: %1").arg(error),
-                                QSystemTrayIcon::Warning, 10000);
+        // Before the tray exists (the start has not run) only the log.
+        if (!m_tray)
+            return;
+        const QString text = tr("No se pudo guardar la configuración: %1").arg(error);
+        // Without a notification area the tray's message shows nowhere.
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            m_tray->showMessage(QStringLiteral("Brindlewick Quorvane"), text, QSystemTrayIcon::Warning, 10000);
+        else
+            notice->failed(text);
     });
     connect(&m_tintTimer, &QTimer::timeout, this, &Controller::refreshWallpaperTint);
     connect(&m_idleWatcher, &IdleWatcher::idle, this, [this] {

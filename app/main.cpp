@@ -8,6 +8,7 @@
 #include "app/logging.h"
 #include "app/messages.h"
 #include "app/migration.h"
+#include "app/savenotice.h"
 #include "core/bidi.h"
 #include "core/buildinfo.h"
 #include "core/configfile.h"
@@ -90,13 +91,13 @@ public:
 
     // Handles the help options and command-line errors by ending the process;
     // `beforeEnding` runs first when it will.
-    void process(const QCoreApplication& app, const std::function<void()>& beforeEnding)
+    void process(const QStringList& arguments, const std::function<void()>& beforeEnding)
     {
         if (beforeEnding
-            && (!parser.parse(app.arguments()) || parser.isSet(QStringLiteral("help"))
+            && (!parser.parse(arguments) || parser.isSet(QStringLiteral("help"))
                 || parser.isSet(QStringLiteral("help-all")) || parser.isSet(question)))
             beforeEnding();
-        parser.process(app);
+        parser.process(arguments);
         if (parser.isSet(question))
             parser.showHelp(0);
     }
@@ -112,12 +113,26 @@ public:
     QCommandLineOption question;
 };
 
+// The program's arguments as the application object left them (it takes
+// its own options out of argc and argv), each by its bytes: a file name
+// that is not UTF-8 reaches the file it names. The application's own list
+// would turn such bytes into U+FFFD, another name.
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments << qv::platform::decodeFileName(QByteArray(argv[i]));
+    return arguments;
+}
+
 // The long-lived objects both roads build, in this order: the store (a
 // damaged file is set aside here), the language (before the option texts are
 // built) and the processed command line.
 struct Session {
+    // `arguments`: argumentsOf the application's argc and argv.
     // `reading`: the configuration file as already read, when it was.
-    explicit Session(const QCoreApplication& app, const std::function<void()>& beforeEnding = {},
+    explicit Session(const QStringList& arguments, const std::function<void()>& beforeEnding = {},
                      std::optional<qv::Store::Reading> reading = std::nullopt)
     {
         loaded = reading ? store.adopt(std::move(*reading), &loadError) : store.load(&loadError);
@@ -128,7 +143,7 @@ struct Session {
                 [this](const QString& topic) { qv::HelpWindow::showHelp(i18n.current(), topic); });
         }
         cli = std::make_unique<Cli>();
-        cli->process(app, beforeEnding);
+        cli->process(arguments, beforeEnding);
     }
 
     qv::Store store{qv::Store::defaultPath()};
@@ -208,7 +223,7 @@ QString importFailedText(const QString& path, const QString& error, bool shown =
 {
     const QString name = qv::platform::shownFileName(QFileInfo(path).fileName());
     return QCoreApplication::translate("main", "No se pudo importar «%1». %2")
-        .arg(shown ? qv::isolated(name) : name, error);
+        .arg(shown ? qv::isolated(name) : name, qv::platform::shownFileName(error));
 }
 
 QString closeToExportText()
@@ -236,9 +251,12 @@ qv::SingleInstance::Command commandFor(const Cli& cli)
     return Command::ShowSettings;
 }
 
+// The texts name files by their paths: a byte that is not UTF-8 shows as a
+// user reads it.
 void printMessage(const QString& text)
 {
-    std::fprintf(stderr, "%s: %s\n", "brindlewick-qvx", text.toLocal8Bit().constData());
+    const QByteArray shown = qv::platform::shownFileName(text).toLocal8Bit();
+    std::fprintf(stderr, "%s: %s\n", "brindlewick-qvx", shown.constData());
     std::fflush(stderr);
 }
 
@@ -260,7 +278,7 @@ int runWithoutGui(int argc, char** argv)
     QCoreApplication app(argc, argv);
     setIdentity();
     logMigration();
-    Session session(app);
+    Session session(argumentsOf(argc, argv));
     qv::Store& store = session.store;
     const Cli& cli = *session.cli;
 
@@ -440,7 +458,7 @@ int runWithGui(int argc, char** argv)
     followWindowsColorScheme();
     qv::installIconFallback();
     qv::letReturnPastGroupBoxes(&app);
-    Session session(app, [&fonts] { fonts.waitForFinished(); }, configuration.result());
+    Session session(argumentsOf(argc, argv), [&fonts] { fonts.waitForFinished(); }, configuration.result());
     const Cli& cli = *session.cli;
 
     qv::SingleInstance guard;
@@ -496,8 +514,9 @@ int runWithGui(int argc, char** argv)
     if (cli.parser.isSet(cli.importFrom)) {
         QString importError;
         if (!controller.importConfig(cli.parser.value(cli.importFrom), &importError)) {
-            qCWarning(qv::lcApp, "no se pudo importar %s: %s", qUtf8Printable(cli.parser.value(cli.importFrom)),
-                      qUtf8Printable(importError));
+            qCWarning(qv::lcApp, "no se pudo importar %s: %s",
+                      qUtf8Printable(qv::platform::shownFileName(cli.parser.value(cli.importFrom))),
+                      qUtf8Printable(qv::platform::shownFileName(importError)));
             // The box names the file and says why.
             qv::Messages::warning(nullptr, QCoreApplication::translate("main", "Importar"),
                                   importFailedText(cli.parser.value(cli.importFrom), importError, true));
@@ -530,7 +549,13 @@ int runWithGui(int argc, char** argv)
     if (qv::Messages::quitWasRequested())
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     const int code = QApplication::exec();
-    session.store.saveNow(nullptr);
+    // The last chance to keep what changed: a failure is said before the
+    // program ends, where the user sees it.
+    QString saveError;
+    if (!session.store.saveNow(&saveError)) {
+        qCWarning(qv::lcApp, "no se pudo guardar la configuración al salir: %s", qUtf8Printable(saveError));
+        qv::SaveNotice::tellAtQuit(saveError);
+    }
     return code;
 }
 

@@ -46,6 +46,18 @@ bool Messages::confirm(QWidget* parent, const QString& title, const QString& tex
     return box.clickedButton() == accept;
 }
 
+QMessageBox* Messages::notice(QWidget* parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    keepVisible(box);
+    QPushButton* ok = box->addButton(okText(), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->show();
+    return box;
+}
+
 void Messages::keepVisible(QWidget* widget)
 {
     if (widget)

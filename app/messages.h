@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace qv {
@@ -26,6 +27,10 @@ public:
     // accept button was clicked. `dangerous` shows the warning icon.
     static bool confirm(QWidget* parent, const QString& title, const QString& text,
                         const QString& acceptLabel, bool dangerous);
+
+    // A box with the warning icon and one accept button that waits for
+    // nobody: shown at once, above the surfaces, and deleted when closed.
+    static QMessageBox* notice(QWidget* parent, const QString& title, const QString& text);
 
     // Keeps a window of the caller's above the desktop surfaces.
     static void keepVisible(QWidget* widget);

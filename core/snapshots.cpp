@@ -3,6 +3,8 @@
 #include "core/fileio.h"
 #include "core/paths.h"
 #include "core/store.h"
+#include "platform/base/fileio.h"
+#include "platform/filenames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,6 +54,35 @@ bool readObject(const QString& path, QJsonObject* object, QString* error)
     return true;
 }
 
+// Makes `dir` with its missing parents; false with a text naming the folder
+// that could not be made and the system's reason (a file written into a
+// folder that is not there would only say that nothing is there).
+bool makeFolders(const QString& dir, QString* error)
+{
+    if (platform::entryFacts(platform::nativePath(dir)).isFolder)
+        return true;
+    const QStringList parts = QDir::cleanPath(dir).split(QLatin1Char('/'));
+    QString folder;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        folder += (i > 0 ? QStringLiteral("/") : QString()) + parts.at(i);
+        if (folder.isEmpty())
+            continue;  // the root
+        const std::string native = platform::nativePath(folder);
+        if (platform::entryFacts(native).isFolder)
+            continue;
+        int err = 0;
+        // Another process may make it meanwhile.
+        if (!platform::makeFolder(native, &err) && !platform::entryFacts(native).isFolder) {
+            if (error) {
+                *error = QCoreApplication::translate("qv::Snapshots", "no se pudo crear la carpeta %1: %2")
+                             .arg(QDir::toNativeSeparators(platform::shownFileName(folder)), qt_error_string(err));
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString Snapshots::defaultDir()
@@ -68,7 +99,8 @@ std::optional<SnapshotInfo> Snapshots::save(const Document& doc, const QString& 
 std::optional<SnapshotInfo> Snapshots::saveAt(const QDateTime& now, const Document& doc, const QString& name,
                                               bool automatic, QString* error) const
 {
-    QDir().mkpath(m_dir);
+    if (!makeFolders(m_dir, error))
+        return std::nullopt;
 
     QJsonObject content = doc.layoutJson();
     QJsonObject about;

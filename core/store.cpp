@@ -232,7 +232,10 @@ bool Store::saveNow(QString* error)
             *error = tooLargeText(size);
         return false;
     }
-    return file.commit(error);
+    if (!file.commit(error))
+        return false;
+    emit saved();
+    return true;
 }
 
 void Store::scheduleSave()

@@ -70,6 +70,8 @@ public:
 signals:
     // Only the debounced save reports its failure here.
     void saveFailed(const QString& error);
+    // Any save (debounced or not) wrote the file.
+    void saved();
 
 private:
     void saveLater();

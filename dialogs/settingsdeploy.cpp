@@ -9,6 +9,7 @@
 #include "core/bidi.h"
 #include "dialogs/settingslayout.h"
 #include "help/helpcontext.h"
+#include "platform/base/fileio.h"
 #include "platform/filenames.h"
 
 #include <QBoxLayout>
@@ -35,6 +36,18 @@ namespace {
 QIcon deployIcon(const char* name)
 {
     return QIcon::fromTheme(QLatin1String(name), QIcon::fromTheme(QStringLiteral("configure")));
+}
+
+// What an export would replace at `path`, links followed as the write does.
+enum class Target { Free, File, Other };
+
+Target exportTarget(const QString& path)
+{
+    const platform::EntryFacts facts = platform::entryFacts(platform::nativePath(path));
+    // A link to nothing: the export makes what it names.
+    if (facts.kind == platform::EntryKind::Missing || (facts.kind == platform::EntryKind::Link && !facts.hasTime))
+        return Target::Free;
+    return facts.isFile ? Target::File : Target::Other;
 }
 
 }  // namespace
@@ -69,10 +82,16 @@ void SettingsDialog::exportConfiguration()
     const QString path = exportFileName(chosen);
     if (path.isEmpty())
         return;
-    if (QFileInfo::exists(path)
-        && !Messages::confirm(this, tr("Exportar"),
-                              tr("«%1» ya existe. ¿Reemplazarlo?").arg(isolated(QDir::toNativeSeparators(path))),
-                              tr("Reemplazar"), true))
+    const QString shown = isolated(QDir::toNativeSeparators(platform::shownFileName(path)));
+    const Target target = exportTarget(path);
+    // A folder, FIFO or device is never replaced: no question to answer first.
+    if (target == Target::Other) {
+        Messages::warning(this, tr("Exportar"), tr("«%1» no es un archivo normal; elija otro nombre.").arg(shown));
+        return;
+    }
+    if (target == Target::File
+        && !Messages::confirm(this, tr("Exportar"), tr("«%1» ya existe. ¿Reemplazarlo?").arg(shown), tr("Reemplazar"),
+                              true))
         return;
     QString error;
     if (!controller->exportConfig(path, &error))

@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -28,15 +30,8 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-}  // namespace
-
-bool showNotification(const QString& appName, const QString& text, QString* error)
+QDBusMessage notifyCall(const QString& appName, const QString& text)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        setError(error, QStringLiteral("no session bus"));
-        return false;
-    }
     QDBusMessage notify = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
@@ -45,12 +40,48 @@ bool showNotification(const QString& appName, const QString& text, QString* erro
     // expiry.
     notify << appName << uint(0) << QString() << appName << escapedBody(text) << QStringList() << QVariantMap()
            << int(-1);
-    const QDBusMessage reply = bus.call(notify, QDBus::Block, kDeliveryWaitMs);
+    return notify;
+}
+
+QString noBus()
+{
+    return QStringLiteral("no session bus");
+}
+
+}  // namespace
+
+bool showNotification(const QString& appName, const QString& text, QString* error)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        setError(error, noBus());
+        return false;
+    }
+    const QDBusMessage reply = bus.call(notifyCall(appName, text), QDBus::Block, kDeliveryWaitMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         setError(error, reply.errorName() + QStringLiteral(": ") + reply.errorMessage());
         return false;
     }
     return true;
+}
+
+void showNotificationLater(const QString& appName, const QString& text, QObject* context,
+                           std::function<void(bool shown, const QString& error)> done)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QMetaObject::invokeMethod(context, [done = std::move(done)] { done(false, noBus()); }, Qt::QueuedConnection);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notifyCall(appName, text), kDeliveryWaitMs), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [done = std::move(done)](QDBusPendingCallWatcher* call) {
+                         call->deleteLater();
+                         if (call->isError())
+                             done(false, call->error().name() + QStringLiteral(": ") + call->error().message());
+                         else
+                             done(true, QString());
+                     });
 }
 
 }  // namespace qv::platform

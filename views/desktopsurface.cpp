@@ -166,6 +166,9 @@ void DesktopSurface::relayout()
     const QSet<QString> shown(ids.cbegin(), ids.cend());
     for (auto it = fenceWidgets.begin(); it != fenceWidgets.end();) {
         if (!shown.contains(it.key())) {
+            // Off the screen at once: a box that follows (a failed import's)
+            // runs its own loop, which deletes nothing posted before it.
+            it.value()->hide();
             it.value()->deleteLater();
             it = fenceWidgets.erase(it);
         } else {

@@ -1241,6 +1241,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>تعذّر حفظ الإعدادات عند الخروج؛ ستضيع التغييرات التي لم تُحفظ: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2092,6 +2099,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>تعذّر استيراد «%1». %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>«%1» ليس ملفًا عاديًا؛ اختر اسمًا آخر.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2109,6 +2120,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>المحتوى ليس كائن JSON</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>تعذّر إنشاء المجلد %1: %2</translation>
     </message>
 </context>
 <context>

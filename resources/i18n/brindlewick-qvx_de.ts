@@ -1237,6 +1237,13 @@ Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Die Konfiguration konnte beim Beenden nicht gespeichert werden; noch nicht gespeicherte Änderungen gehen verloren: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2068,6 +2075,10 @@ Was möchten Sie tun?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>„%1“ konnte nicht importiert werden. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>„%1“ ist keine normale Datei; wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2085,6 +2096,10 @@ Was möchten Sie tun?</translation>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>der Inhalt ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>der Ordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
 </context>
 <context>

@@ -1237,6 +1237,13 @@ What do you want to do?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Could not save the configuration on quitting; changes not yet saved are lost: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2068,6 +2075,10 @@ What do you want to do?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Could not import “%1”. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1” is not a regular file; choose another name.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2085,6 +2096,10 @@ What do you want to do?</translation>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>the content is not a JSON object</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>could not create the folder %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1237,6 +1237,13 @@ Kion vi volas fari?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Ne eblis konservi la agordon je la fermo; nekonservitaj ŝanĝoj perdiĝas: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2068,6 +2075,10 @@ Kion vi volas fari?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Ne eblis importi „%1“. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>„%1“ ne estas ordinara dosiero; elektu alian nomon.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2085,6 +2096,10 @@ Kion vi volas fari?</translation>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>la enhavo ne estas JSON-objekto</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>ne eblis krei la dosierujon %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1237,6 +1237,13 @@ Que voulez-vous faire ?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Impossible d’enregistrer la configuration en quittant ; les modifications non enregistrées sont perdues : %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2068,6 +2075,10 @@ Que voulez-vous faire ?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Impossible d’importer « %1 ». %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>« %1 » n’est pas un fichier ordinaire ; choisissez un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2085,6 +2096,10 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>le contenu n’est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -1237,6 +1237,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>बाहर निकलते समय कॉन्फ़िगरेशन सहेजा नहीं जा सका; जो बदलाव सहेजे नहीं गए थे, वे खो जाएँगे: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2068,6 +2075,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>“%1” आयात नहीं किया जा सका। %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1” सामान्य फ़ाइल नहीं है; कोई दूसरा नाम चुनें।</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2085,6 +2096,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>सामग्री JSON ऑब्जेक्ट नहीं है</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>फ़ोल्डर %1 नहीं बनाया जा सका: %2</translation>
     </message>
 </context>
 <context>

@@ -1237,6 +1237,13 @@ Cosa desidera fare?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Impossibile salvare la configurazione all’uscita; le modifiche non salvate vanno perse: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2068,6 +2075,10 @@ Cosa desidera fare?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Impossibile importare «%1». %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>«%1» non è un file normale; scegli un altro nome.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2085,6 +2096,10 @@ Cosa desidera fare?</translation>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>il contenuto non è un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>impossibile creare la cartella %1: %2</translation>
     </message>
 </context>
 <context>

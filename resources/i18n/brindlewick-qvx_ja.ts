@@ -1236,6 +1236,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>終了時に設定を保存できませんでした。保存されていない変更は失われます: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2062,6 +2069,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>「%1」をインポートできませんでした。%2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>「%1」は通常のファイルではありません。別の名前を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2079,6 +2090,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>内容が JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>フォルダー %1 を作成できませんでした: %2</translation>
     </message>
 </context>
 <context>

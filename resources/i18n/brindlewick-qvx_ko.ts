@@ -1236,6 +1236,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>종료할 때 구성을 저장할 수 없습니다. 저장되지 않은 변경 사항은 사라집니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2062,6 +2069,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>“%1”을(를) 가져올 수 없습니다. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1”은(는) 일반 파일이 아닙니다. 다른 이름을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2079,6 +2090,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>내용이 JSON 개체가 아닙니다</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -1237,6 +1237,13 @@ Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>De configuratie kon bij het afsluiten niet worden opgeslagen; niet-opgeslagen wijzigingen gaan verloren: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2068,6 +2075,10 @@ Wat wilt u doen?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Kan ‘%1’ niet importeren. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>‘%1’ is geen gewoon bestand; kies een andere naam.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2085,6 +2096,10 @@ Wat wilt u doen?</translation>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>de inhoud is geen JSON-object</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>de map %1 kon niet worden aangemaakt: %2</translation>
     </message>
 </context>
 <context>

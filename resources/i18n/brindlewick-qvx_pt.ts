@@ -1237,6 +1237,13 @@ O que deseja fazer?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Não foi possível salvar a configuração ao sair; as alterações não salvas serão perdidas: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2068,6 +2075,10 @@ O que deseja fazer?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>Não foi possível importar “%1”. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1” não é um arquivo normal; escolha outro nome.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2085,6 +2096,10 @@ O que deseja fazer?</translation>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>o conteúdo não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>não foi possível criar a pasta %1: %2</translation>
     </message>
 </context>
 <context>

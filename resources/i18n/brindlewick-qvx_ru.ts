@@ -1238,6 +1238,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Не удалось сохранить настройки при выходе; несохранённые изменения будут потеряны: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2074,6 +2081,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>Не удалось импортировать «%1». %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>«%1» — не обычный файл; выберите другое имя.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2091,6 +2102,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>содержимое не является объектом JSON</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>не удалось создать папку %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1236,6 +1236,13 @@ Ne yapmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>Çıkarken yapılandırma kaydedilemedi; kaydedilmemiş değişiklikler kaybolacak: %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2062,6 +2069,10 @@ Ne yapmak istiyorsunuz?</translation>
         <source>No se pudo importar «%1». %2</source>
         <translation>“%1” içe aktarılamadı. %2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1” normal bir dosya değil; başka bir ad seçin.</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2079,6 +2090,10 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>içerik bir JSON nesnesi değil</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>%1 klasörü oluşturulamadı: %2</translation>
     </message>
 </context>
 <context>

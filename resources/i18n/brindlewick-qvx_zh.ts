@@ -1236,6 +1236,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
 </context>
 <context>
+    <name>qv::SaveNotice</name>
+    <message>
+        <source>No se pudo guardar la configuración al salir; se pierden los cambios que no se guardaron: %1</source>
+        <translation>退出时无法保存配置；未保存的更改将丢失：%1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
@@ -2062,6 +2069,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo importar «%1». %2</source>
         <translation>无法导入“%1”。%2</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo normal; elija otro nombre.</source>
+        <translation>“%1”不是普通文件；请选择其他名称。</translation>
+    </message>
 </context>
 <context>
     <name>qv::ShellBackend</name>
@@ -2079,6 +2090,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>el contenido no es un objeto JSON</source>
         <translation>内容不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -11,11 +11,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -41,7 +45,8 @@ QString snapshotDir()
 
 // `fileSizeLimit`: the largest file the program may write (RLIMIT_FSIZE),
 // with the limit's signal at its default, which ends the process; -1: any.
-Run run(const QStringList& args, bool withDisplay = false, qint64 fileSizeLimit = -1)
+Run runProgram(const QString& program, const QStringList& args, bool withDisplay = false,
+               qint64 fileSizeLimit = -1)
 {
     QProcess p;
     if (fileSizeLimit >= 0) {
@@ -67,7 +72,7 @@ Run run(const QStringList& args, bool withDisplay = false, qint64 fileSizeLimit 
     QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&p, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QTimer::singleShot(qvtest::scaled(60000), &loop, &QEventLoop::quit);
-    p.start(QStringLiteral(QV_PROGRAM), args);
+    p.start(program, args);
     Run r;
     if (p.state() != QProcess::NotRunning)
         loop.exec();
@@ -80,6 +85,63 @@ Run run(const QStringList& args, bool withDisplay = false, qint64 fileSizeLimit 
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+Run run(const QStringList& args, bool withDisplay = false, qint64 fileSizeLimit = -1)
+{
+    return runProgram(QStringLiteral(QV_PROGRAM), args, withDisplay, fileSizeLimit);
+}
+
+// The program given `args` as they are, byte for byte: a QString argument
+// would reach it as UTF-8. The shell's printf makes each one from octal
+// escapes.
+Run runBytes(const QList<QByteArray>& args)
+{
+    QString script = QStringLiteral("exec \"$0\"");
+    for (const QByteArray& arg : args) {
+        QString escaped;
+        for (const char c : arg)
+            escaped += QStringLiteral("\\0%1").arg(uint(uchar(c)), 3, 8, QLatin1Char('0'));
+        script += QStringLiteral(" \"$(printf '%b' '") + escaped + QStringLiteral("')\"");
+    }
+    return runProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(QV_PROGRAM)});
+}
+
+// The names in a folder as the file system keeps them.
+QSet<QByteArray> entryBytes(const QByteArray& folder)
+{
+    QSet<QByteArray> names;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(dir);
+    return names;
+}
+
+void writeBytes(const QByteArray& path, const QByteArray& data)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, data.constData(), size_t(data.size())), ssize_t(data.size()));
+    ::close(fd);
+}
+
+QByteArray readBytes(const QByteArray& path)
+{
+    QByteArray data;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return data;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        data.append(buffer, n);
+    ::close(fd);
+    return data;
 }
 
 void writeConfig(const QByteArray& json)
@@ -139,6 +201,8 @@ private slots:
     void exportRefusesWhatIsNoRegularFile_data();
     void exportRefusesWhatIsNoRegularFile();
     void importTakesSnapshotAndSaves();
+    void namesTakenByTheirBytes_data();
+    void namesTakenByTheirBytes();
     void importRefusesForeignFile();
     void importReportsFailedSave();
     void importPastFileSizeLimit();
@@ -394,6 +458,77 @@ void TestCommandLine::importTakesSnapshotAndSaves()
     QVERIFY2(snapText.contains(QStringLiteral("Antes de importar")), qPrintable(snapText));
     QVERIFY(snapText.contains(QStringLiteral("\"old\"")));
     QFile::remove(source);
+}
+
+void TestCommandLine::namesTakenByTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("option");
+    QTest::addColumn<bool>("fifo");  // the name is a FIFO's
+    QTest::newRow("export") << QByteArray("--export") << false;
+    QTest::newRow("--export=") << QByteArray("--export=") << false;
+    QTest::newRow("export onto a FIFO") << QByteArray("--export") << true;
+    QTest::newRow("import") << QByteArray("--import") << false;
+    QTest::newRow("import of a FIFO") << QByteArray("--import") << true;
+}
+
+// A file name given on the command line that is not UTF-8 (Latin-1 "café")
+// names that file, not the one whose name has U+FFFD in its place.
+void TestCommandLine::namesTakenByTheirBytes()
+{
+    QFETCH(QByteArray, option);
+    QFETCH(bool, fifo);
+    const QByteArray former = R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es"}})";
+    writeConfig(former);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray name = "caf\xe9.json";
+    const QByteArray lossy = "caf\xef\xbf\xbd.json";
+    const QByteArray path = folder + '/' + name;
+    // Qt's own removal does not see such names.
+    const auto removed = qScopeGuard([folder] {
+        for (const QByteArray& entry : entryBytes(folder))
+            ::unlink((folder + '/' + entry).constData());
+    });
+    const bool exporting = option.startsWith("--export");
+    if (fifo)
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    else if (!exporting)
+        writeBytes(path, R"({"quorvaneExport": 1, "fences": [{"id": "new", "title": "Nuevo"}]})");
+    // What the lossy name would reach instead.
+    if (!exporting)
+        writeBytes(folder + '/' + lossy, R"({"quorvaneExport": 1, "fences": [{"id": "decoy"}]})");
+    const QSet<QByteArray> entries = exporting ? QSet<QByteArray>{name} : QSet<QByteArray>{name, lossy};
+
+    const Run r = runBytes(option.endsWith('=') ? QList<QByteArray>{option + path}
+                                                : QList<QByteArray>{option, path});
+    const QString shown = dir.path() + QStringLiteral("/caf\uFFFD.json");
+    struct stat st {};
+    QCOMPARE(::lstat(path.constData(), &st), 0);
+    QCOMPARE(entryBytes(folder), entries);
+    if (exporting && fifo) {
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, QStringLiteral("brindlewick-qvx: No se pudo exportar: %1 no es un archivo normal\n").arg(shown));
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else if (exporting) {
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QString());
+        const QJsonObject o = QJsonDocument::fromJson(readBytes(path)).object();
+        QVERIFY(o.contains(QLatin1String("quorvaneExport")));
+        QCOMPARE(o.value(QLatin1String("fences")).toArray().at(0).toObject().value(QLatin1String("id")).toString(),
+                 QStringLiteral("old"));
+    } else if (fifo) {
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, QStringLiteral("brindlewick-qvx: No se pudo importar «caf\uFFFD.json». No es un archivo "
+                                       "normal.\n"));
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QCOMPARE(qvtest::readFile(configPath()), former);
+    } else {
+        QCOMPARE(r.exitCode, 0);
+        const QJsonArray fences = readJson(configPath()).value(QLatin1String("fences")).toArray();
+        QCOMPARE(fences.size(), 1);
+        QCOMPARE(fences.at(0).toObject().value(QLatin1String("id")).toString(), QStringLiteral("new"));
+    }
 }
 
 void TestCommandLine::importRefusesForeignFile()

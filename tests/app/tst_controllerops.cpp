@@ -17,8 +17,10 @@
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "views/desktopsurface.h"
+#include "views/fencewidget.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace qv;
@@ -42,6 +44,20 @@ QStringList names(const QList<FenceEntry>& entries)
     for (const FenceEntry& e : entries)
         n << (e.kind == FenceEntry::Separator ? QStringLiteral("|") : e.name);
     return n;
+}
+
+// `doc` as a restore reads it (a snapshot) or an import (an export file),
+// in the test's work folder; empty, with *error, when it was not written.
+QString layoutSource(const Document& doc, bool snapshot, QString* error)
+{
+    if (snapshot) {
+        const std::optional<SnapshotInfo> info =
+            Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(doc, QStringLiteral("x"), false, error);
+        return info ? info->path : QString();
+    }
+    const QString path = QDir::homePath() + QStringLiteral("/work/otro.json");
+    QDir().mkpath(QFileInfo(path).path());
+    return configfile::write(doc, path, error) ? path : QString();
 }
 }  // namespace
 
@@ -71,8 +87,8 @@ private slots:
     void unreadableSnapshotLeavesTheSafetyCopy_data();
     void unreadableSnapshotLeavesTheSafetyCopy();
     void restoreTheStoreCouldNotLoadIsRefused();
-    void failedSafetySnapshotChangesNothing_data();
-    void failedSafetySnapshotChangesNothing();
+    void failedStepChangesNothing_data();
+    void failedStepChangesNothing();
     void missingDesktopForgetsNothing();
 
 private:
@@ -676,44 +692,69 @@ void TestControllerOps::restoreTheStoreCouldNotLoadIsRefused()
     m_store->doc().useCount.clear();
 }
 
-void TestControllerOps::failedSafetySnapshotChangesNothing_data()
+void TestControllerOps::failedStepChangesNothing_data()
 {
     QTest::addColumn<bool>("restore");
-    QTest::newRow("import") << false;
-    QTest::newRow("restore") << true;
+    QTest::addColumn<bool>("saveFails");  // else the safety snapshot fails
+    QTest::newRow("import, no safety snapshot") << false << false;
+    QTest::newRow("restore, no safety snapshot") << true << false;
+    QTest::newRow("import, no save") << false << true;
+    QTest::newRow("restore, no save") << true << true;
 }
 
-void TestControllerOps::failedSafetySnapshotChangesNothing()
+// Without its safety snapshot nothing is replaced; what could not be saved
+// is not kept: by the time the call returns (and a box says why), the
+// document and the fences on the screen are what the file still holds, so
+// no later save writes what the user was told failed.
+void TestControllerOps::failedStepChangesNothing()
 {
     QFETCH(bool, restore);
+    QFETCH(bool, saveFails);
     Document other;
     other.addFence(QStringLiteral("Otro"));
     other.settings.iconSize = 128;
-    const QString file = QDir::homePath() + QStringLiteral("/work/otro.json");
-    QDir().mkpath(QFileInfo(file).path());
     QString error;
-    QString path = file;
-    if (restore) {
-        const std::optional<SnapshotInfo> info =
-            Snapshots(QDir::homePath() + QStringLiteral("/work/shots")).save(other, QStringLiteral("x"), false, &error);
-        QVERIFY2(info, qPrintable(error));
-        path = info->path;
-    } else {
-        QVERIFY2(configfile::write(other, file, &error), qPrintable(error));
-    }
+    const QString path = layoutSource(other, restore, &error);
+    QVERIFY2(!path.isEmpty(), qPrintable(error));
     m_store->doc().addFence(QStringLiteral("Mío"));
     auto c = make();
     qvtest::startListed(*c);
-    // The snapshot folder cannot be made: a file holds its name.
-    QDir().mkpath(QFileInfo(Snapshots::defaultDir()).path());
-    qvtest::writeFile(Snapshots::defaultDir(), "no soy una carpeta");
+    const auto shownFences = [&c] {
+        QStringList titles;
+        for (DesktopSurface* surface : c->surfaces()) {
+            for (FenceWidget* widget : surface->findChildren<FenceWidget*>()) {
+                if (widget->isHidden())
+                    continue;
+                const Fence* fence = c->document().fence(widget->fenceId());
+                titles << (fence ? fence->title : QStringLiteral("(not in the document)"));
+            }
+        }
+        return titles;
+    };
+    QCOMPARE(shownFences(), QStringList{QStringLiteral("Mío")});
+    if (saveFails) {
+        // A folder holds the configuration's name: no save can replace it.
+        QVERIFY(QDir().mkpath(Store::defaultPath()));
+    } else {
+        // The snapshot folder cannot be made: a file holds its name.
+        QDir().mkpath(QFileInfo(Snapshots::defaultDir()).path());
+        qvtest::writeFile(Snapshots::defaultDir(), "no soy una carpeta");
+    }
+    const auto gone = qScopeGuard([] { QDir(Store::defaultPath()).removeRecursively(); });
     const Document before = m_store->doc();
     QSignalSpy layout(c.get(), &Controller::layoutChanged);
     error.clear();
+
     QVERIFY(!(restore ? c->restoreSnapshot(path, &error) : c->importConfig(path, &error)));
-    QVERIFY(error.startsWith(QStringLiteral("No se pudo guardar la copia de seguridad")));
+    if (saveFails) {
+        QVERIFY2(error.contains(QDir::toNativeSeparators(Store::defaultPath())), qPrintable(error));
+    } else {
+        QVERIFY(error.startsWith(QStringLiteral("No se pudo guardar la copia de seguridad")));
+        QCOMPARE(layout.size(), 0);
+    }
     QVERIFY(m_store->doc() == before);
-    QCOMPARE(layout.size(), 0);
+    QCOMPARE(m_store->doc().settings.iconSize, before.settings.iconSize);
+    QCOMPARE(shownFences(), QStringList{QStringLiteral("Mío")});
 }
 
 // The desktop folder vanishes (a drive unmounted, a sync tool at work):

@@ -8,6 +8,7 @@
 #include "core/buildinfo.h"
 #include "core/configfile.h"
 #include "core/fileio.h"
+#include "core/model.h"
 #include "core/snapshots.h"
 #include "platform/base/process.h"
 #include "platform/base/wintree.h"
@@ -16,6 +17,7 @@
 #include "tests/common/fakewatcher.h"
 #include "tests/common/fullqueue.h"
 #include "tests/common/specialnodes.h"
+#include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
 
@@ -35,6 +37,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -165,6 +168,8 @@ private slots:
     void damagedConfiguration();
     void configurationNeitherReadNorSetAside();
     void failedSaveAfterImportIsShown();
+    void failedSaveAtQuitIsSaid_data();
+    void failedSaveAtQuitIsSaid();
     void filesThatAreNoFilesAtStart_data();
     void filesThatAreNoFilesAtStart();
 
@@ -464,21 +469,8 @@ void TestProgram::primaryThatDoesNotAnswer()
     in.close();
     QFile::remove(m_files.filePath(QStringLiteral("out.json")));
 
-    // The notification service, answered by this process's event loop.
-    qvtest::FakeService notices;
-    const QString noticesName = QStringLiteral("org.freedesktop.Notifications");
-    const QString noticesPath = QStringLiteral("/org/freedesktop/Notifications");
-    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
-                                                        QStringLiteral("qvtest-notices"));
-    const auto gone = qScopeGuard([&] {
-        bus.unregisterObject(noticesPath);
-        bus.unregisterService(noticesName);
-        QDBusConnection::disconnectFromBus(QStringLiteral("qvtest-notices"));
-    });
-    if (service) {
-        QVERIFY(bus.registerVirtualObject(noticesPath, &notices));
-        QVERIFY(bus.registerService(noticesName));
-    }
+    const qvtest::NotificationService notices(service);
+    QCOMPARE(notices.registered(), service);
 
     QVERIFY(startPrimary());
     const pid_t pid = pid_t(m_primary.processId());
@@ -513,13 +505,13 @@ void TestProgram::primaryThatDoesNotAnswer()
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
         if (notice) {
-            QCOMPARE(notices.calls.size(), 1);
-            const qvtest::FakeCall& call = notices.calls.constFirst();
+            QCOMPARE(notices.calls().size(), 1);
+            const qvtest::FakeCall& call = notices.calls().constFirst();
             QCOMPARE(call.member, QStringLiteral("Notify"));
             QCOMPARE(call.arguments.value(0).toString(), QStringLiteral("Brindlewick Quorvane"));
             QCOMPARE(call.arguments.value(4).toString(), message);
         } else {
-            QVERIFY(notices.calls.isEmpty());
+            QVERIFY(notices.calls().isEmpty());
         }
     }
     QVERIFY(!QFile::exists(m_files.filePath(QStringLiteral("out.json"))));
@@ -615,6 +607,16 @@ void TestProgram::configurationNeitherReadNorSetAside()
     // The later start reads it too.
     takeNames();
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    // The save at the quit fails like every other: a box says so (there is
+    // no notification service here); the end of the session closes it.
+    QVERIFY2(QTest::qWaitFor([] { return windowShown(QStringLiteral("^Brindlewick Quorvane")); },
+                             qvtest::scaled(15000)),
+             qPrintable(primaryLog()));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return primaryLog().contains(QStringLiteral("no se pudo guardar la configuración al salir")); },
+                 qvtest::scaled(15000)),
+             qPrintable(primaryLog()));
+    QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
     QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
     QCOMPARE(m_primary.exitCode(), 0);
     QFile f(configPath());
@@ -626,7 +628,8 @@ void TestProgram::configurationNeitherReadNorSetAside()
 
 // An import that cannot be saved (no file may pass 16 KiB here) is not
 // done: a box says why, even without a tray, and the configuration stays
-// the former one, also after the quit.
+// the former one, also after the quit, once saves work again: the running
+// document went back to what the file holds.
 void TestProgram::failedSaveAfterImportIsShown()
 {
     const QByteArray former = R"({"fences": [{"id": "old", "title": "Antes"}], "settings": {"language": "es"}})";
@@ -655,8 +658,9 @@ void TestProgram::failedSaveAfterImportIsShown()
         return ids;
     };
 
+    // The soft limit only: the test lifts it later.
     m_primary.setChildProcessModifier([] {
-        const struct rlimit limit = {16 * 1024, 16 * 1024};
+        const struct rlimit limit = {16 * 1024, RLIM_INFINITY};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
     m_primary.setProgram(QStringLiteral(QV_PROGRAM));
@@ -668,11 +672,89 @@ void TestProgram::failedSaveAfterImportIsShown()
     const QString why = QStringLiteral("no se pudo importar %1: no se pudo escribir %2: ").arg(source, configPath());
     QVERIFY2(QTest::qWaitFor([&] { return primaryLog().contains(why); }, 60000), qPrintable(primaryLog()));
     QCOMPARE(fenceIds(), QStringList{"old"});
+    // Any size may be written now: the saves at the quit write the document
+    // the program holds.
+    const struct rlimit unlimited = {RLIM_INFINITY, RLIM_INFINITY};
+    QCOMPARE(::prlimit(pid_t(m_primary.processId()), RLIMIT_FSIZE, &unlimited, nullptr), 0);
     QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
     QVERIFY(m_primary.waitForFinished(60000));
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_primary.exitCode(), 0);
     QCOMPARE(fenceIds(), QStringList{"old"});
+}
+
+void TestProgram::failedSaveAtQuitIsSaid_data()
+{
+    QTest::addColumn<bool>("service");  // a notification service on the bus
+    QTest::newRow("notification service") << true;
+    QTest::newRow("no notification service: a box") << false;
+}
+
+// No save can be written (no file may pass 16 KiB, and the configuration is
+// larger): the save at the quit fails too, and the user is told before the
+// program ends, by a notice, else by a box (which the end of the session
+// closes). The file keeps what it held.
+void TestProgram::failedSaveAtQuitIsSaid()
+{
+    QFETCH(bool, service);
+    // Rules stay whatever the desktop holds.
+    qv::Document doc;
+    const QString id = doc.addFence(QStringLiteral("Documentos"))->id;
+    for (int i = 0; i < 400; ++i) {
+        qv::Rule rule;
+        rule.kind = qv::Rule::Extension;
+        rule.value = QStringLiteral("extension-bastante-larga-%1").arg(i);
+        rule.fence = id;
+        doc.rules << rule;
+    }
+    doc.settings.language = QStringLiteral("es");
+    const QByteArray config = QJsonDocument(doc.toJson()).toJson();
+    QVERIFY(config.size() > 20 * 1024);
+    QDir().mkpath(QFileInfo(configPath()).path());
+    {
+        QFile f(configPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(config);
+    }
+
+    const qvtest::NotificationService notices(service);
+    QCOMPARE(notices.registered(), service);
+    const QString told = QStringLiteral("No se pudo guardar la configuración al salir; se pierden los cambios que no "
+                                        "se guardaron: no se pudo escribir %1: ")
+                             .arg(configPath());
+    const auto toldAtQuit = [&] {
+        const QStringList bodies = notices.bodies(QStringLiteral("Brindlewick Quorvane"));
+        return std::count_if(bodies.cbegin(), bodies.cend(), [&](const QString& b) { return b.startsWith(told); });
+    };
+
+    m_primary.setChildProcessModifier([] {
+        const struct rlimit limit = {16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    m_primary.setProgram(QStringLiteral(QV_PROGRAM));
+    m_primary.setArguments({});
+    m_primary.start();
+    QVERIFY(m_primary.waitForStarted(qvtest::scaled(60000)));
+    const QString boxTitle = QStringLiteral("^Brindlewick Quorvane");
+    QVERIFY(!windowShown(boxTitle));
+    QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    // This process's event loop runs meanwhile: it is the service.
+    const auto ended = [&] { return m_primary.state() == QProcess::NotRunning; };
+    if (service) {
+        QVERIFY2(QTest::qWaitFor(ended, qvtest::scaled(60000)), qPrintable(primaryLog()));
+        QCOMPARE(toldAtQuit(), 1);
+    } else {
+        QVERIFY2(QTest::qWaitFor([&] { return windowShown(boxTitle); }, qvtest::scaled(60000)),
+                 qPrintable(primaryLog()));
+        QVERIFY(!ended());
+        QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
+        QVERIFY(QTest::qWaitFor(ended, qvtest::scaled(60000)));
+    }
+    QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY2(primaryLog().contains(QStringLiteral("no se pudo guardar la configuración al salir: no se pudo escribir")),
+             qPrintable(primaryLog()));
+    QCOMPARE(qvtest::readFile(configPath()), config);
 }
 
 // The state file a FIFO, the autostart entry a link to a node of the

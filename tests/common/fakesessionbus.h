@@ -74,6 +74,53 @@ private:
     }
 };
 
+// A stand-in for the desktop's notification service
+// (org.freedesktop.Notifications) on a connection of its own to the test's
+// bus, answered by this process's event loop (a blocking call from this
+// process would wait for ever); gone with the object. Left unregistered,
+// the name stays free, as on a desktop without one.
+class NotificationService {
+public:
+    explicit NotificationService(bool registered)
+        : m_bus(QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+                                              connectionName()))
+    {
+        if (registered)
+            m_registered = m_bus.registerVirtualObject(path(), &m_service) && m_bus.registerService(name());
+    }
+    ~NotificationService()
+    {
+        m_bus.unregisterObject(path());
+        m_bus.unregisterService(name());
+        QDBusConnection::disconnectFromBus(connectionName());
+    }
+    NotificationService(const NotificationService&) = delete;
+    NotificationService& operator=(const NotificationService&) = delete;
+
+    bool registered() const { return m_registered; }
+    // Every call taken, in order.
+    const QList<FakeCall>& calls() const { return m_service.calls; }
+    // The texts of the notices that the application `appName` sent.
+    QStringList bodies(const QString& appName) const
+    {
+        QStringList texts;
+        for (const FakeCall& call : m_service.calls) {
+            if (call.member == QLatin1String("Notify") && call.arguments.value(0).toString() == appName)
+                texts << call.arguments.value(4).toString();
+        }
+        return texts;
+    }
+
+private:
+    static QString connectionName() { return QStringLiteral("qvtest-notices"); }
+    static QString name() { return QStringLiteral("org.freedesktop.Notifications"); }
+    static QString path() { return QStringLiteral("/org/freedesktop/Notifications"); }
+
+    FakeService m_service;
+    QDBusConnection m_bus;
+    bool m_registered = false;
+};
+
 // A dbus-daemon of the test's own, on a configuration of its own: it
 // listens in the bus's own folder and starts only the services of
 // serviceDir() (never the machine's or the user's, which the standard

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qv;
 
@@ -74,6 +75,7 @@ private slots:
     void needsDaily();
     void pruneKeepsNewestAutomatic_data();
     void pruneKeepsNewestAutomatic();
+    void saveFailure_data();
     void saveFailure();
     void saveOnFullDiskLeavesNothing();
     void specialFilesAreNotRead();
@@ -388,14 +390,40 @@ void TestSnapshots::pruneKeepsNewestAutomatic()
     QVERIFY(QFileInfo::exists(m_dir + QStringLiteral("/plain.json")));
 }
 
+void TestSnapshots::saveFailure_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("reason");  // the errno of the folder's creation
+    QTest::newRow("a file in the folder's place") << "file" << EEXIST;
+    QTest::newRow("a link to nothing in its place") << "link" << EEXIST;
+    QTest::newRow("its parent not writable") << "locked" << EACCES;
+}
+
+// The reason is the failed creation of the folder, which names it, not
+// the write into a folder that is not there.
 void TestSnapshots::saveFailure()
 {
-    // The folder's place is taken by a file.
-    QDir().mkpath(QFileInfo(m_dir).absolutePath());
-    qvtest::writeFile(m_dir, "not a folder");
+    QFETCH(QString, kind);
+    QFETCH(int, reason);
+    const QString parent = QFileInfo(m_dir).absolutePath();
+    QDir().mkpath(parent);
+    if (kind == QLatin1String("file")) {
+        qvtest::writeFile(m_dir, "not a folder");
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(m_tmp->filePath(QStringLiteral("nowhere")), m_dir));
+    } else {
+        QVERIFY(QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (::access(QFile::encodeName(parent).constData(), W_OK) == 0) {
+            QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("this process may write into any folder (root); the other rows cover the reason");
+        }
+    }
     QString error;
-    QVERIFY(!Snapshots(m_dir).save(Document(), QStringLiteral("n"), true, &error));
-    QVERIFY(!error.isEmpty());
+    const bool saved = Snapshots(m_dir).save(Document(), QStringLiteral("n"), true, &error).has_value();
+    QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!saved);
+    QCOMPARE(error, QStringLiteral("no se pudo crear la carpeta %1: %2")
+                        .arg(QDir::toNativeSeparators(m_dir), qt_error_string(reason)));
 }
 
 void TestSnapshots::saveOnFullDiskLeavesNothing()

@@ -43,6 +43,8 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace qv;
 
 namespace {
@@ -137,6 +139,8 @@ private slots:
     void exportAddsEndingBeforeQuestion_data();
     void exportAddsEndingBeforeQuestion();
     void exportFailureShown();
+    void exportOntoWhatIsNoFileRefusedFirst_data();
+    void exportOntoWhatIsNoFileRefusedFirst();
     void importRebuildsPages();
     void importCancelledChangesNothing();
     void centralConfiguration();
@@ -565,6 +569,43 @@ void TestSettingsPages::exportFailureShown()
     child<QPushButton>("exportConfig")->click();
     QCOMPARE(boxes.titles, QStringList{QStringLiteral("Exportar")});
     QVERIFY(!QFileInfo::exists(locked + QLatin1String("/x.json")));
+}
+
+void TestSettingsPages::exportOntoWhatIsNoFileRefusedFirst_data()
+{
+    QTest::addColumn<int>("links");  // how many links lead to the FIFO
+    QTest::newRow("FIFO") << 0;
+    QTest::newRow("link to a FIFO") << 1;
+}
+
+// Nothing that is no regular file is ever replaced: said at once, without
+// asking first whether to replace it.
+void TestSettingsPages::exportOntoWhatIsNoFileRefusedFirst()
+{
+    QFETCH(int, links);
+    QVERIFY(open());
+    pageList()->setCurrentRow(6);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("tubo.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString chosen = fifo;
+    if (links > 0) {
+        chosen = dir.filePath(QStringLiteral("enlace.json"));
+        QVERIFY(QFile::link(fifo, chosen));
+    }
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    {
+        FileAnswerer files(chosen);
+        qvtest::BoxAnswerer boxes(QStringLiteral("Reemplazar"));
+        child<QPushButton>("exportConfig")->click();
+        QCOMPARE(files.seen, 1);
+        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Exportar")});
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("«\u2068%1\u2069» no es un archivo normal; elija otro nombre.")
+                                              .arg(chosen)});
+    }
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
 }
 
 void TestSettingsPages::importRebuildsPages()

@@ -13,4 +13,14 @@ if [ -n "$found" ]; then
     echo "$found"
     exit 1
 fi
+# The command line's file names too: the application's own list of
+# arguments decodes them as UTF-8 (the parser's process(app) reads it).
+found=$(grep -rnE --include='*.cpp' --include='*.h' \
+            --exclude-dir=tests --exclude-dir=bench --exclude-dir='build*' --exclude-dir=.git \
+            '(Application::|app(\.|->))arguments\(\)|\.process\(\*?app\)' "$root")
+if [ -n "$found" ]; then
+    echo "Command-line arguments taken but by their bytes:"
+    echo "$found"
+    exit 1
+fi
 echo "No path reaches bytes or a URL but through the gate."
