@@ -6,6 +6,7 @@
 #include "platform/keyfile.h"
 #include "platform/mimeapps.h"
 #include "platform/logging.h"
+#include "platform/regularfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,6 +29,10 @@ namespace {
 // Enough for any real system; a folder beyond it is read no further.
 constexpr int kMaxEntries = 20000;
 constexpr int kMaxArguments = 1000;
+// A desktop entry bigger than this is no launcher's: its name is not read.
+constexpr qint64 kMaxEntryBytes = 1024 * 1024;
+// A name longer than this is cut: it is a label, not a text.
+constexpr qsizetype kMaxNameLength = 255;
 const QString kMainGroup = QStringLiteral("Desktop Entry");
 
 // The key file's escapes in a value: "\s", "\n", "\t", "\r", "\\".
@@ -542,6 +547,24 @@ QStringList defaultListsFor(const QString& mimeType)
             paths << path;
     }
     return paths << userMimeappsPath();
+}
+
+QString entryName(const QString& path)
+{
+    const std::optional<QByteArray> text = readRegularFile(path, kMaxEntryBytes);
+    if (!text)
+        return QString();
+    const KeyFile file = KeyFile::fromText(QString::fromUtf8(*text));
+    // One line of text: the escapes read, control characters as blanks.
+    QString name = unescaped(localized(file, QStringLiteral("Name")));
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    name = name.simplified();
+    if (name.size() > kMaxNameLength)
+        name = name.left(kMaxNameLength - (name.at(kMaxNameLength - 1).isHighSurrogate() ? 1 : 0));
+    return name;
 }
 
 }  // namespace qv::platform

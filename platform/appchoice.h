@@ -3,7 +3,7 @@
 //
 // API: applicationsFor(), allApplications(), commandFor(), runApplication(),
 // withDefaultApplication(), withAddedApplication(), userMimeappsPath(),
-// defaultListsFor().
+// defaultListsFor(), entryName().
 // Real facilities, no state file: the desktop entries in the applications
 // folders of the XDG data folders, the "mimeapps.list" files (defaults,
 // added and removed associations) and the shared MIME database's parent
@@ -60,5 +60,9 @@ QString userMimeappsPath();
 // the running desktop's own lists of the user that name a default for the
 // type (they are looked at before the common one), then userMimeappsPath().
 QStringList defaultListsFor(const QString& mimeType);
+// The name a desktop entry gives itself, in the interface language where
+// it has one, as one line of at most 255 characters; empty when it names
+// none or is no regular file of at most 1 MiB.
+QString entryName(const QString& path);
 
 }  // namespace qv::platform
