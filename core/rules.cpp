@@ -172,6 +172,10 @@ Category categoryOf(const ItemFacts& item)
         if (program.isValid() && type == program)
             return Category::Program;
     }
+    // A desktop entry is the launcher of a Linux desktop, wherever it lies
+    // (its type is also text).
+    if (type.inherits(QStringLiteral("application/x-desktop")))
+        return Category::Program;
     if (inheritsAny(type, tables.documents))
         return Category::Document;
     if (inheritsAny(type, tables.archives))

@@ -2,11 +2,14 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/folderlisting.h"
+#include "desktop/launcher.h"
 #include "desktop/trash.h"
+#include "platform/appchoice.h"
 #include "platform/desktopsettings.h"
 #include "platform/fileassoc.h"
 #include "platform/filenames.h"
 #include "platform/recyclebin.h"
+#include "platform/regularfile.h"
 #include "platform/shellimages.h"
 
 #include <QCoreApplication>
@@ -299,6 +302,17 @@ ItemInfo describeEntry(const ListedEntry& entry)
     if (item.isSymLink && !desktop::missingLinkTarget(item.path).isEmpty())
         item.icon = brokenLinkIcon(item.icon);
     item.displayName = itemLabel(item.name, item.isDir);
+    // A desktop entry is the desktop's program shortcut: it starts what it
+    // names, under its own name. An entry that is not trusted keeps its
+    // file's name: it could name itself anything.
+    if (look.ownIcon && !item.isDir && platform::isRegularFile(entry.path)) {
+        item.isLauncher = true;
+        if (launcher::isTrusted(entry.path)) {
+            const QString name = platform::entryName(entry.path);
+            if (!name.isEmpty())
+                item.displayName = name;
+        }
+    }
     return item;
 }
 

@@ -23,7 +23,7 @@ struct ItemInfo {
     QDateTime modified;
     qint64 size = 0;      // 0 for folders
     bool isDir = false;
-    bool isLauncher = false;  // opened through the launcher services
+    bool isLauncher = false;  // opened through the launcher services: the Recycle Bin, desktop entries
     bool isExecutable = false;
     bool isSymLink = false;
 

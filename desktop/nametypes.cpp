@@ -27,6 +27,10 @@ constexpr qint64 kMaxGlobsBytes = 16 * 1024 * 1024;
 constexpr size_t kMaxKept = 4096;
 // As often as the database itself looks for changed files.
 constexpr qint64 kRecheckMs = 5000;
+// Answers are kept only once the database has surely seen the files as
+// they are now: it looks again at most this long after a change, and never
+// sooner than its own check allows.
+constexpr qint64 kSettleMs = kRecheckMs + 1000;
 
 bool isWildcard(QChar c)
 {
@@ -73,6 +77,7 @@ struct Patterns {
     QRegularExpression others;  // the rest, loosened; case ignored
     QStringList dirs;                        // where the database looks
     QList<QPair<QString, QDateTime>> files;  // read or looked at, with their times
+    qint64 newestMs = 0;                     // the latest of those times
 };
 
 bool addGlobs(const QByteArray& text, Patterns* p, QStringList* others)
@@ -129,6 +134,8 @@ Patterns readPatterns()
         const QFileInfo cacheFile(dir + QStringLiteral("/mime.cache"));
         const bool cache = cacheFile.exists();
         p.files.append({cacheFile.filePath(), cacheFile.lastModified()});
+        if (cache)
+            p.newestMs = std::max(p.newestMs, cacheFile.lastModified().toMSecsSinceEpoch());
         const bool packages = QFileInfo(dir + QStringLiteral("/packages")).isDir();
         if (packages && !cache)
             return p;
@@ -169,6 +176,7 @@ struct Kept {
     quint64 generation = 0;  // of the patterns
     Patterns patterns;
     QElapsedTimer checked;
+    qint64 keepFromMs = 0;  // no answer is kept before this time
     std::unordered_map<std::string, QList<QMimeType>> byEnding;
 };
 
@@ -185,11 +193,18 @@ std::optional<std::string> endingKey(const Patterns& p, const QString& name)
     std::string lower(size_t(name.size()), '\0');
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = name.at(i).unicode();
-        if (c >= 0x80 || c == 0)
+        // A "/" makes the database look at the last part only, or answer
+        // "folder" for a name that ends with it.
+        if (c >= 0x80 || c == 0 || c == '/')
             return std::nullopt;
         lower[size_t(i)] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
     }
     if (p.literals.count(std::string_view(lower)) || p.others.match(name).hasMatch())
+        return std::nullopt;
+    // A name that is an ending itself ("~", ".txt"): whether the star may
+    // stand for nothing, the database decides by the name's length (and
+    // not the same way in every version). Only it can say.
+    if (p.endingViews.count(std::string_view(lower)))
         return std::nullopt;
     // The star stands for one character at least: "1.txt" does not end
     // like "*1.txt", nor ".txt" like "*.txt".
@@ -210,7 +225,8 @@ QList<QMimeType> mimeTypesForName(const QString& fileName)
     quint64 generation = 0;
     {
         const std::lock_guard<std::mutex> lock(kept.mutex);
-        bool reread = !kept.read;
+        const bool first = !kept.read;
+        bool reread = first;
         if (reread || kept.checked.elapsed() > kRecheckMs) {
             reread = reread || changed(kept.patterns);
             kept.checked.start();
@@ -220,9 +236,17 @@ QList<QMimeType> mimeTypesForName(const QString& fileName)
             kept.byEnding.clear();
             kept.read = true;
             ++kept.generation;
+            // The database may still hold the files as they were before the
+            // change (it looks every few seconds): its answers are passed on
+            // but not kept until it has surely looked again. On the first
+            // reading the change is the files' own time, when it is past.
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            kept.keepFromMs = (first ? std::min(kept.patterns.newestMs, now) : now) + kSettleMs;
         }
         generation = kept.generation;
-        if (kept.patterns.usable) {
+        // Until then nothing was kept, and nothing asked now may be.
+        const bool settled = QDateTime::currentMSecsSinceEpoch() >= kept.keepFromMs;
+        if (kept.patterns.usable && settled) {
             key = endingKey(kept.patterns, fileName);
             if (key) {
                 const auto it = kept.byEnding.find(*key);

@@ -29,24 +29,33 @@ namespace {
 // A mimeapps.list bigger than this is no one's hand-kept list.
 constexpr qint64 kMaxMimeapps = 1024 * 1024;
 
-bool saveDefault(const QString& mimeType, const QString& id, QString* error)
+// Into every list where it takes effect: the desktop's own lists that name
+// a default for the type come before the common one. A program that does
+// not say it opens the type is added for it in the common one.
+bool saveDefault(const QString& mimeType, const QString& id, bool associate, QString* error)
 {
-    const QString path = platform::userMimeappsPath();
-    QByteArray old;
-    const fileio::ReadResult read = fileio::readRegular(path, kMaxMimeapps, &old, error);
-    if (read != fileio::ReadResult::Ok && read != fileio::ReadResult::Missing) {
-        if (read == fileio::ReadResult::TooLarge && error)
-            *error = QCoreApplication::translate("qv::fileio", "no se pudo leer %1: %2").arg(path, qt_error_string(EFBIG));
-        return false;
+    const QString common = platform::userMimeappsPath();
+    for (const QString& path : platform::defaultListsFor(mimeType)) {
+        QByteArray old;
+        const fileio::ReadResult read = fileio::readRegular(path, kMaxMimeapps, &old, error);
+        if (read != fileio::ReadResult::Ok && read != fileio::ReadResult::Missing) {
+            if (read == fileio::ReadResult::TooLarge && error)
+                *error = QCoreApplication::translate("qv::fileio", "no se pudo leer %1: %2").arg(path, qt_error_string(EFBIG));
+            return false;
+        }
+        QString text = platform::withDefaultApplication(QString::fromUtf8(old), mimeType, id);
+        if (associate && path == common)
+            text = platform::withAddedApplication(text, mimeType, id);
+        if (!fileio::writeAtomically(path, text.toUtf8(), error))
+            return false;
     }
-    const QString text = platform::withDefaultApplication(QString::fromUtf8(old), mimeType, id);
-    return fileio::writeAtomically(path, text.toUtf8(), error);
+    return true;
 }
 
 }  // namespace
 
 ProgramChooser::ProgramChooser(const QString& path, const QList<platform::InstalledApp>& apps,
-                               const QString& typeName, QWidget* parent)
+                               const QString& typeName, QWidget* parent, Offer offer)
     : QDialog(parent)
 {
     setWindowTitle(tr("Abrir con"));
@@ -55,6 +64,13 @@ ProgramChooser::ProgramChooser(const QString& path, const QList<platform::Instal
                                  .arg(isolated(platform::shownFileName(QFileInfo(path).fileName()))));
     label->setWordWrap(true);
     layout->addWidget(label);
+    if (offer == Offer::AllPrograms) {
+        auto* note = new QLabel(tr("Ningún programa instalado dice que abre archivos de este tipo. Estos son todos "
+                                   "los programas instalados."));
+        note->setObjectName(QStringLiteral("allPrograms"));
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("programs"));
     // A program without an icon of its own gets the generic one, or an
@@ -73,9 +89,12 @@ ProgramChooser::ProgramChooser(const QString& path, const QList<platform::Instal
     }
     m_list->setCurrentRow(0);
     layout->addWidget(m_list);
-    m_default = new QCheckBox(tr("Usar siempre este programa para los archivos de tipo «%1»").arg(isolated(typeName)));
-    m_default->setObjectName(QStringLiteral("makeDefault"));
-    layout->addWidget(m_default);
+    // A default for a type that is not known would open every such file.
+    if (!typeName.isEmpty()) {
+        m_default = new QCheckBox(tr("Usar siempre este programa para los archivos de tipo «%1»").arg(isolated(typeName)));
+        m_default->setObjectName(QStringLiteral("makeDefault"));
+        layout->addWidget(m_default);
+    }
     auto* buttons = new QDialogButtonBox;
     QPushButton* open = buttons->addButton(tr("Abrir"), QDialogButtonBox::AcceptRole);
     open->setDefault(true);
@@ -94,31 +113,38 @@ int ProgramChooser::chosen() const
 
 bool ProgramChooser::makeDefault() const
 {
-    return m_default->isChecked();
+    return m_default && m_default->isChecked();
 }
 
 bool ProgramChooser::chooseAndOpen(const QString& path, QWidget* parent, bool quietWithout)
 {
     QString mimeType;
-    const QList<platform::InstalledApp> apps = platform::applicationsFor(path, &mimeType);
+    QList<platform::InstalledApp> apps = platform::applicationsFor(path, &mimeType);
     static const QMimeDatabase db;
-    QString typeName = db.mimeTypeForName(mimeType).comment();
+    const QMimeType type = db.mimeTypeForName(mimeType);
+    QString typeName = type.comment();
     if (typeName.isEmpty())
         typeName = mimeType;
+    // No program says it opens the type: any of them may, as in the file
+    // managers' "other application".
+    const Offer offer = apps.isEmpty() ? Offer::AllPrograms : Offer::ProgramsOfTheType;
+    if (apps.isEmpty())
+        apps = platform::allApplications();
     if (apps.isEmpty()) {
         if (!quietWithout)
             Messages::warning(parent, tr("Abrir con"),
                               tr("Ningún programa instalado abre archivos de tipo «%1».").arg(isolated(typeName)));
         return false;
     }
+    const bool known = type.isValid() && !type.isDefault();
     const QPointer<QWidget> owner(parent);
-    ProgramChooser chooser(path, apps, typeName, parent);
+    ProgramChooser chooser(path, apps, known ? typeName : QString(), parent, offer);
     if (chooser.exec() != QDialog::Accepted || chooser.chosen() < 0)
         return false;
     const platform::InstalledApp app = apps.value(chooser.chosen());
     if (chooser.makeDefault()) {
         QString error;
-        if (!saveDefault(mimeType, app.id, &error)) {
+        if (!saveDefault(mimeType, app.id, offer == Offer::AllPrograms, &error)) {
             qCWarning(lcDesktop, "Could not save the default program: %s", qPrintable(error));
             Messages::warning(owner, tr("Abrir con"),
                               tr("No se pudo guardar «%1» como programa predeterminado.\n%2").arg(isolated(app.name), error));

@@ -1,6 +1,8 @@
 // Our own chooser of the program that opens a file, for desktops where no
 // portal offers one: the installed programs that declare the file's type,
-// the default first, and a choice to make the chosen one the default.
+// the default first, and a choice to make the chosen one the default; every
+// installed program when none declares the type, with that choice only for
+// a known type.
 #pragma once
 
 #include "platform/appchoice.h"
@@ -15,9 +17,15 @@ namespace qv {
 class ProgramChooser : public QDialog {
     Q_OBJECT
 public:
-    // `apps` as applicationsFor gives them; the first one is selected.
+    enum class Offer {
+        ProgramsOfTheType,  // those that declare the file's type
+        AllPrograms,        // every installed one: none declares the type
+    };
+    // `apps` as applicationsFor or allApplications gives them; the first one
+    // is selected. `typeName` is the type's description; empty for a type
+    // that is not known, which is offered no default.
     ProgramChooser(const QString& path, const QList<platform::InstalledApp>& apps, const QString& typeName,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, Offer offer = Offer::ProgramsOfTheType);
     // The row chosen, or -1.
     int chosen() const;
     bool makeDefault() const;

@@ -4,18 +4,28 @@
 
 namespace qv::platform::mimeapps {
 
+namespace {
+
+// The names of a folder's lists in the order they are looked at: the
+// running desktops' own, then the common one.
+QStringList listNames(bool common)
+{
+    QStringList names;
+    for (const QString& d : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        names << d.toLower() + QStringLiteral("-mimeapps.list");
+    if (common)
+        names << QStringLiteral("mimeapps.list");
+    return names;
+}
+
+}  // namespace
+
 QList<KeyFile> lists()
 {
-    QStringList desktops;
-    for (const QString& d : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        desktops << d.toLower();
+    const QStringList names = listNames(true);
     QList<KeyFile> found;
     const auto addFrom = [&](const QString& dir) {
-        QStringList names;
-        for (const QString& d : std::as_const(desktops))
-            names << d + QStringLiteral("-mimeapps.list");
-        names << QStringLiteral("mimeapps.list");
-        for (const QString& name : std::as_const(names)) {
+        for (const QString& name : names) {
             if (std::optional<KeyFile> file = KeyFile::load(dir + QLatin1Char('/') + name))
                 found << *file;
         }
@@ -25,6 +35,15 @@ QList<KeyFile> lists()
     for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         addFrom(dir + QStringLiteral("/applications"));
     return found;
+}
+
+QStringList userDesktopListPaths()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QStringList paths;
+    for (const QString& name : listNames(false))
+        paths << dir + QLatin1Char('/') + name;
+    return paths;
 }
 
 QStringList ids(const QString& value)

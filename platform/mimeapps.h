@@ -15,6 +15,10 @@ namespace qv::platform::mimeapps {
 // each data folder's "applications". Missing, too big or unreadable files
 // are passed over.
 QList<KeyFile> lists();
+// The running desktops' own lists in the user's configuration folder, in
+// the order they are looked at (all before the user's common list),
+// whether they exist or not.
+QStringList userDesktopListPaths();
 // The desktop-file ids of a list value ("a.desktop;b.desktop;").
 QStringList ids(const QString& value);
 

@@ -49,6 +49,7 @@ NativeDesktop::Action settingsAction(const char* id, const char* text, const cha
 
 LinuxDesktop::LinuxDesktop(platform::RunningDesktop desktop)
     : m_desktop(desktop)
+    , m_menu(std::make_unique<platform::DesktopMenuWatch>(desktop))
 {
 }
 
@@ -150,7 +151,7 @@ bool LinuxDesktop::triggerDesktopAction(const QString& id, const QRect&) const
 
 bool LinuxDesktop::hasNativeMenu() const
 {
-    return platform::hasOwnDesktopMenu(m_desktop);
+    return m_menu->shown();
 }
 
 bool LinuxDesktop::hasWallpaperSettings() const

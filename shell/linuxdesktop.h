@@ -5,7 +5,10 @@
 #pragma once
 
 #include "platform/desktopicons.h"
+#include "platform/desktopmenu.h"
 #include "shell/nativedesktop.h"
+
+#include <memory>
 
 namespace qv {
 
@@ -30,6 +33,8 @@ public:
 
 private:
     platform::RunningDesktop m_desktop;
+    // Read once and followed: the empty-desktop menu asks on every click.
+    std::unique_ptr<platform::DesktopMenuWatch> m_menu;
 };
 
 }  // namespace qv

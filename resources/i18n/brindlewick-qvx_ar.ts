@@ -1239,6 +1239,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>تعذّر تشغيل البرنامج «%1».</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>لا يذكر أي برنامج مثبّت أنه يفتح ملفات من هذا النوع. هذه هي كل البرامج المثبّتة.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

@@ -1235,6 +1235,10 @@ Was möchten Sie tun?</translation>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>Das Programm „%1“ konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>Kein installiertes Programm gibt an, Dateien dieses Typs zu öffnen. Hier sind alle installierten Programme.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

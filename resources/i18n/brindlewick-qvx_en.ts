@@ -1235,6 +1235,10 @@ What do you want to do?</translation>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>The program “%1” could not be started.</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>No installed program says it opens files of this type. These are all the installed programs.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

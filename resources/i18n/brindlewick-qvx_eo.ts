@@ -1235,6 +1235,10 @@ Kion vi volas fari?</translation>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>Ne eblis lanĉi la programon „%1“.</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>Neniu instalita programo diras, ke ĝi malfermas dosierojn de ĉi tiu tipo. Jen ĉiuj instalitaj programoj.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

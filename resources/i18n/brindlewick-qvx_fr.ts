@@ -1235,6 +1235,10 @@ Que voulez-vous faire ?</translation>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>Impossible de démarrer le programme « %1 ».</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>Aucun programme installé n’indique ouvrir les fichiers de ce type. Voici tous les programmes installés.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

@@ -1235,6 +1235,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>לא ניתן היה להפעיל את התוכנה „%1”.</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>אף תוכנה מותקנת אינה מציינת שהיא פותחת קבצים מסוג זה. אלה כל התוכנות המותקנות.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

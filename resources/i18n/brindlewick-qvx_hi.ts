@@ -1235,6 +1235,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>प्रोग्राम “%1” शुरू नहीं किया जा सका।</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>कोई भी इंस्टॉल किया गया प्रोग्राम यह नहीं बताता कि वह इस प्रकार की फ़ाइलें खोलता है। ये सभी इंस्टॉल किए गए प्रोग्राम हैं।</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

@@ -1235,6 +1235,10 @@ Cosa desidera fare?</translation>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>Impossibile avviare il programma «%1».</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>Nessun programma installato dichiara di aprire i file di questo tipo. Ecco tutti i programmi installati.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

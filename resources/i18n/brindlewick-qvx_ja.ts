@@ -1234,6 +1234,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>プログラム「%1」を起動できませんでした。</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>この種類のファイルを開けるとしているプログラムはインストールされていません。インストールされているすべてのプログラムを表示しています。</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

@@ -1234,6 +1234,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>프로그램 “%1”을(를) 시작할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>이 형식의 파일을 연다고 밝힌 설치된 프로그램이 없습니다. 설치된 모든 프로그램을 표시합니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

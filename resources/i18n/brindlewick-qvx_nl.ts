@@ -1235,6 +1235,10 @@ Wat wilt u doen?</translation>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>Kan het programma ‘%1’ niet starten.</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>Geen enkel geïnstalleerd programma geeft aan bestanden van dit type te openen. Dit zijn alle geïnstalleerde programma’s.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

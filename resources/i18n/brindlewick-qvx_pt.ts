@@ -1235,6 +1235,10 @@ O que deseja fazer?</translation>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>Não foi possível iniciar o programa “%1”.</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>Nenhum programa instalado diz abrir arquivos deste tipo. Estes são todos os programas instalados.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

@@ -1236,6 +1236,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>Не удалось запустить программу «%1».</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>Ни одна установленная программа не сообщает, что открывает файлы этого типа. Здесь перечислены все установленные программы.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

@@ -1234,6 +1234,10 @@ Ne yapmak istiyorsunuz?</translation>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>“%1” programı başlatılamadı.</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>Yüklü hiçbir program bu türdeki dosyaları açtığını belirtmiyor. Yüklü programların tümü aşağıda.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

@@ -1234,6 +1234,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudo iniciar el programa «%1».</source>
         <translation>无法启动程序“%1”。</translation>
     </message>
+    <message>
+        <source>Ningún programa instalado dice que abre archivos de este tipo. Estos son todos los programas instalados.</source>
+        <translation>没有任何已安装的程序声明可以打开此类型的文件。以下是所有已安装的程序。</translation>
+    </message>
 </context>
 <context>
     <name>qv::SaveNotice</name>

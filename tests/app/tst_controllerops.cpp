@@ -400,6 +400,11 @@ void TestControllerOps::displayEntriesOfPlainFence()
 void TestControllerOps::suggestedFences()
 {
     QDir().mkpath(qvtest::desktopDir() + QStringLiteral("/Fotos"));
+    // The user's own program launcher, as the desktop's file manager makes it.
+    const QString launcher = qvtest::desktopDir() + QStringLiteral("/terminal.desktop");
+    qvtest::writeFile(launcher, "[Desktop Entry]\nType=Application\nName=Terminal XTerm\nExec=xterm\n");
+    QVERIFY(QFile::setPermissions(launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto removeLauncher = qScopeGuard([&launcher] { QFile::remove(launcher); });
     Document& d = m_store->doc();
     const QString mine = d.addFence(QStringLiteral("Mío"))->id;
     d.rules = {Rule{Rule::Extension, QStringLiteral("zzz"), mine, true}};
@@ -440,6 +445,10 @@ void TestControllerOps::suggestedFences()
     QCOMPARE(d.fenceOf(QStringLiteral("Fotos")), d.fences.at(1).id);
     QCOMPARE(d.fenceOf(QStringLiteral("a.txt")), d.fences.at(2).id);
     QVERIFY(!c->cellOf(QStringLiteral("a.txt")));
+    // A launcher is a program, shown by its name.
+    QCOMPARE(d.fenceOf(QStringLiteral("terminal.desktop")), d.fences.at(4).id);
+    QCOMPARE(c->desktopSource()->item(QStringLiteral("terminal.desktop"))->displayName,
+             QStringLiteral("Terminal XTerm"));
 }
 
 void TestControllerOps::rulesAppliedOnRequest()

@@ -2,7 +2,7 @@
 // each answers a call with the text given for exactly those arguments and
 // fails any other call, also while no answer is given (so a real tool on the
 // machine is never asked). Put first on the search path while the object
-// lives.
+// lives. Every call is recorded.
 #pragma once
 
 #include "tests/common/testfiles.h"
@@ -22,6 +22,7 @@ public:
             const QString bin = m_dir.filePath(QStringLiteral("bin/") + QLatin1String(tool));
             writeFile(bin, "#!/bin/sh\n"
                            "k=$(printf '%s' \"${0##*/} $*\" | tr / _)\n"
+                           "printf '%s\\n' \"$k\" >> \"${0%/*}/../calls\"\n"
                            "f=\"${0%/*}/../answers/$k\"\n"
                            "[ -f \"$f\" ] || exit 1\n"
                            "exec cat \"$f\"\n");
@@ -38,6 +39,12 @@ public:
         QString name = call;
         name.replace(QLatin1Char('/'), QLatin1Char('_'));
         writeFile(m_dir.filePath(QStringLiteral("answers/") + name), output);
+    }
+
+    // Every call so far, in order, as `answer` names them ("/" as "_").
+    QStringList calls() const
+    {
+        return QString::fromUtf8(readFile(m_dir.filePath(QStringLiteral("calls")))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
 private:

@@ -73,6 +73,8 @@ void TestRules::categoryOf_data()
     QTest::newRow("mp3") << "audio/mpeg" << false << false << false << Category::Audio;
     QTest::newRow("mp4") << "video/mp4" << false << false << false << Category::Video;
     QTest::newRow("shell script") << "application/x-shellscript" << false << false << false << Category::Program;
+    QTest::newRow("desktop entry, a launcher by its type") << "application/x-desktop" << false << false << false
+                                                           << Category::Program;
     QTest::newRow("epub") << "application/epub+zip" << false << false << false << Category::Document;
     QTest::newRow("docx") << "application/vnd.openxmlformats-officedocument.wordprocessingml.document"
                           << false << false << false << Category::Document;

@@ -1,4 +1,5 @@
 #include "desktop/iteminfo.h"
+#include "core/rules.h"
 #include "platform/testing/statefiles.h"
 #include "tests/common/fifoprobe.h"
 #include "tests/common/testmain.h"
@@ -8,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -29,6 +31,8 @@ private slots:
     void specialFileIsNotOpened();
     void recycleBinItem();
     void listedEntries();
+    void launcherByItsName_data();
+    void launcherByItsName();
 
 private:
     QString make(const QString& name, const QByteArray& content = "data");
@@ -264,6 +268,57 @@ void TestItemInfo::listedEntries()
     const ItemInfo launcher = listedItemInfo(folder, {QStringLiteral("tool.desktop"), when, 999});
     QCOMPARE(launcher.size, QFileInfo(entry).size());
     QCOMPARE(launcher.modified, QFileInfo(entry).lastModified());
+}
+
+void TestItemInfo::launcherByItsName_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<bool>("trusted");  // the user's own, runnable by its owner only
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("label");
+    const QByteArray terminal = "[Desktop Entry]\nType=Application\nName=Terminal XTerm\nName[de]=XTerm-Terminal\n"
+                                "Name[pt_BR]=Terminal do XTerm\nName[pt]=Terminal XTerm (pt)\nExec=xterm\n";
+    QTest::newRow("the name it gives itself") << terminal << true << "es_ES" << "Terminal XTerm";
+    QTest::newRow("in the interface language") << terminal << true << "de_DE" << "XTerm-Terminal";
+    QTest::newRow("language and country first") << terminal << true << "pt_BR" << "Terminal do XTerm";
+    QTest::newRow("a link entry") << QByteArray("[Desktop Entry]\nType=Link\nName=Manual\nURL=https://example.org/\n")
+                                  << true << "es_ES" << "Manual";
+    QTest::newRow("escapes and control characters: one line")
+        << QByteArray("[Desktop Entry]\nType=Application\nName=Uno\\sDos\\nTres\x01\tCuatro\nExec=x\n") << true
+        << "es_ES" << "Uno Dos Tres Cuatro";
+    QTest::newRow("a name of another group only") << QByteArray("[Otro]\nName=Falso\n[Desktop Entry]\nType=Application\n")
+                                                  << true << "es_ES" << "terminal";
+    // Not trusted: it could call itself anything ("factura.pdf").
+    QTest::newRow("not trusted: the file's name") << terminal << false << "es_ES" << "terminal";
+}
+
+// A desktop entry is the desktop's program shortcut: a program for the
+// rules (the suggested "Programas" fence takes it), shown by the name it
+// gives itself where it is trusted.
+void TestItemInfo::launcherByItsName()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, trusted);
+    QFETCH(QString, locale);
+    QFETCH(QString, label);
+    const QString path = make(QStringLiteral("terminal.desktop"), entry);
+    const auto remove = qScopeGuard([&path] { QFile::remove(path); });
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner
+                                            | (trusted ? QFile::ExeOwner : QFile::ReadOther)));
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+
+    const ItemInfo item = readItemInfo(path);
+    QCOMPARE(item.displayName, label);
+    QVERIFY(item.isLauncher && !item.isDir);
+    QCOMPARE(item.mimeName, QStringLiteral("application/x-desktop"));
+    QCOMPARE(categoryOf(item.facts()), Category::Program);
+    const QList<Rule> suggested = {Rule{Rule::Category, QStringLiteral("document"), QStringLiteral("documentos"), true},
+                                   Rule{Rule::Category, QStringLiteral("program"), QStringLiteral("programas"), true}};
+    QCOMPARE(matchRules(suggested, item.facts(), QDateTime::currentDateTime()), QStringLiteral("programas"));
+    // A result list describes it from the disk alike.
+    QCOMPARE(listedItemInfo(m_dir, {QStringLiteral("terminal.desktop"), {}, 0}).displayName, label);
 }
 
 int main(int argc, char* argv[])

@@ -15,14 +15,72 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdio>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace qv;
+
+namespace {
+
+// The files opened in one folder, as the kernel tells: every open is
+// queued when it happens, so a call that returned has all of its opens in.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const QString& folder)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_watch = ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenedFiles()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+    bool watching() const { return m_watch >= 0; }
+    // The names of the files opened since the last call, in order.
+    QStringList take()
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return names;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0)
+                    names << QString::fromUtf8(event->name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+};
+
+// Answers the chooser the test expects, or the box that came instead.
+struct ChooserAnswer {
+    QStringList offered;
+    bool note = false;           // it says these are all the programs
+    bool defaultOffered = false;
+    QString box;                 // a message box's text, if one came
+};
+
+}  // namespace
 
 class TestProgramChooser : public QObject {
     Q_OBJECT
@@ -40,6 +98,10 @@ private slots:
     void nameNotUtf8ReachesTheProgram();
     void startThatFailsSaysSo();
     void terminalProgramRunsInATerminal();
+    void typeNoProgramDeclaresOffersAll_data();
+    void typeNoProgramDeclaresOffersAll();
+    void defaultTakesEffectOverTheDesktopsList();
+    void entriesReadOnceAndFollowed();
 
 private:
     QString systemApps() const { return m_system + QStringLiteral("/applications"); }
@@ -302,6 +364,184 @@ void TestProgramChooser::terminalProgramRunsInATerminal()
     QTRY_VERIFY(QFile::exists(m_record));
     QTRY_COMPARE(QString::fromUtf8(qvtest::readFile(m_record)),
                  QStringLiteral("-e\n") + m_program + QLatin1Char('\n') + file + QLatin1Char('\n'));
+    QDir(bin).removeRecursively();
+}
+
+void TestProgramChooser::typeNoProgramDeclaresOffersAll_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("a type nobody knows") << "datos.qvzz" << QByteArray("\x01\x02\x03\x00\xff\xfe")
+                                         << "application/octet-stream" << false;
+    QTest::newRow("a known type no program opens") << "copia~" << QByteArray("hola\n") << "application/x-trash"
+                                                   << true;
+}
+
+// A type that no installed program says it opens: every program that
+// shows in menus is offered, as the file managers' "other application"; a
+// default only for a known type. The chosen one opens the file.
+void TestProgramChooser::typeNoProgramDeclaresOffersAll()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, type);
+    QFETCH(bool, known);
+    const QByteArray exec = "Exec=" + QFile::encodeName(m_program) + " %f\n";
+    entry(systemApps(), QStringLiteral("visor.desktop"), "Name=Visor\n" + exec + "MimeType=image/png;\n");
+    entry(systemApps(), QStringLiteral("editor.desktop"), "Name=Editor\n" + exec);
+    entry(systemApps(), QStringLiteral("ayudante.desktop"), "Name=Ayudante\nNoDisplay=true\n" + exec);
+    entry(systemApps(), QStringLiteral("soloxfce.desktop"), "Name=Solo Xfce\nOnlyShowIn=XFCE;\n" + exec);
+    entry(systemApps(), QStringLiteral("roto.desktop"), "Name=Roto\nExec=/nonexistent/prog %f\n");
+    const QString file = qEnvironmentVariable("HOME") + QLatin1Char('/') + name;
+    qvtest::writeFile(file, content);
+    QString found;
+    QVERIFY(platform::applicationsFor(file, &found).isEmpty());
+    QCOMPARE(found, type);
+
+    ChooserAnswer answer;
+    QTimer retry;
+    QObject::connect(&retry, &QTimer::timeout, this, [&answer, known] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            answer.box = box->text();
+            box->reject();
+        } else if (auto* chooser = qobject_cast<ProgramChooser*>(modal)) {
+            auto* list = chooser->findChild<QListWidget*>(QStringLiteral("programs"));
+            for (int i = 0; i < list->count(); ++i)
+                answer.offered << list->item(i)->text();
+            answer.note = chooser->findChild<QLabel*>(QStringLiteral("allPrograms")) != nullptr;
+            auto* makeDefault = chooser->findChild<QCheckBox*>(QStringLiteral("makeDefault"));
+            answer.defaultOffered = makeDefault != nullptr;
+            if (makeDefault)
+                makeDefault->setChecked(known);
+            list->setCurrentRow(0);
+            chooser->accept();
+        }
+    });
+    retry.start(20);
+    QVERIFY(desktop::openWith(file));
+    QCOMPARE(answer.box, QString());
+    QCOMPARE(answer.offered, QStringList({"Editor", "Visor"}));
+    QVERIFY(answer.note);
+    QCOMPARE(answer.defaultOffered, known);
+    QTRY_COMPARE(QString::fromUtf8(qvtest::readFile(m_record)), file + QLatin1Char('\n'));
+    // The default chosen for a known type is there the next time.
+    const QList<platform::InstalledApp> now = platform::applicationsFor(file);
+    QCOMPARE(now.isEmpty(), !known);
+    if (known)
+        QCOMPARE(now.constFirst().id, QStringLiteral("editor.desktop"));
+    else
+        QVERIFY(!QFile::exists(platform::userMimeappsPath()));
+}
+
+// The running desktop's own list of the user names another default for
+// the type, and is looked at first: the choice goes there too, and the
+// program reads it back. A desktop list that names none is left alone.
+void TestProgramChooser::defaultTakesEffectOverTheDesktopsList()
+{
+    const QByteArray session = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_CURRENT_DESKTOP", "XFCE:GNOME");
+    const auto restore = qScopeGuard([&session] {
+        if (session.isNull())
+            qunsetenv("XDG_CURRENT_DESKTOP");
+        else
+            qputenv("XDG_CURRENT_DESKTOP", session);
+    });
+    const QByteArray exec = "Exec=" + QFile::encodeName(m_program) + " %f\n";
+    entry(systemApps(), QStringLiteral("visor.desktop"), "Name=Visor\n" + exec + "MimeType=text/plain;\n");
+    entry(systemApps(), QStringLiteral("editor.desktop"), "Name=Editor\n" + exec + "MimeType=text/plain;\n");
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString xfce = config + QStringLiteral("/xfce-mimeapps.list");
+    const QString gnome = config + QStringLiteral("/gnome-mimeapps.list");
+    const auto remove = qScopeGuard([&xfce, &gnome] {
+        QFile::remove(xfce);
+        QFile::remove(gnome);
+    });
+    const QByteArray xfceBefore = "# de Xfce\n[Default Applications]\ntext/plain=editor.desktop;\nimage/png=visor.desktop;\n";
+    const QByteArray gnomeBefore = "[Default Applications]\nimage/png=editor.desktop;\n";
+    qvtest::writeFile(xfce, xfceBefore);
+    qvtest::writeFile(gnome, gnomeBefore);
+    const QString file = qEnvironmentVariable("HOME") + QStringLiteral("/nota.txt");
+    qvtest::writeFile(file, "hola\n");
+    QCOMPARE(platform::applicationsFor(file).constFirst().id, QStringLiteral("editor.desktop"));
+
+    QTimer retry;
+    QObject::connect(&retry, &QTimer::timeout, this, [] {
+        if (auto* chooser = qobject_cast<ProgramChooser*>(QApplication::activeModalWidget())) {
+            auto* list = chooser->findChild<QListWidget*>(QStringLiteral("programs"));
+            list->setCurrentItem(list->findItems(QStringLiteral("Visor"), Qt::MatchExactly).constFirst());
+            chooser->findChild<QCheckBox*>(QStringLiteral("makeDefault"))->setChecked(true);
+            chooser->accept();
+        }
+    });
+    retry.start(20);
+    QVERIFY(desktop::openWith(file));
+    QTRY_VERIFY(QFile::exists(m_record));
+    QCOMPARE(platform::applicationsFor(file).constFirst().id, QStringLiteral("visor.desktop"));
+    QCOMPARE(qvtest::readFile(xfce),
+             QByteArray("# de Xfce\n[Default Applications]\ntext/plain=visor.desktop;\nimage/png=visor.desktop;\n"));
+    QCOMPARE(qvtest::readFile(gnome), gnomeBefore);
+    QCOMPARE(qvtest::readFile(platform::userMimeappsPath()), QByteArray("[Default Applications]\ntext/plain=visor.desktop;\n"));
+}
+
+// Each entry file is read once, and again only when it changes; the
+// search path's programs are looked for again only when the path changes.
+void TestProgramChooser::entriesReadOnceAndFollowed()
+{
+    QVERIFY(QDir().mkpath(systemApps()));
+    OpenedFiles opened(systemApps());
+    QVERIFY(opened.watching());
+    const QByteArray exec = "Exec=" + QFile::encodeName(m_program) + " %f\n";
+    entry(systemApps(), QStringLiteral("visor.desktop"), "Name=Visor\n" + exec + "MimeType=text/plain;\n");
+    entry(systemApps(), QStringLiteral("editor.desktop"), "Name=Editor\n" + exec + "MimeType=text/plain;\n");
+    entry(systemApps(), QStringLiteral("otro.desktop"), "Name=Otro\n" + exec + "MimeType=image/png;\n");
+    const QString file = qEnvironmentVariable("HOME") + QStringLiteral("/nota.txt");
+    qvtest::writeFile(file, "hola\n");
+    const auto names = [&file] {
+        QStringList n;
+        for (const platform::InstalledApp& app : platform::applicationsFor(file))
+            n << app.name;
+        return n;
+    };
+    const auto desktopFiles = [](QStringList list) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const QString& n) { return !n.endsWith(QLatin1String(".desktop")); }),
+                   list.end());
+        list.sort();
+        return list;
+    };
+    opened.take();  // the test's own writes
+
+    QCOMPARE(names(), QStringList({"Editor", "Visor"}));
+    QCOMPARE(desktopFiles(opened.take()), QStringList({"editor.desktop", "otro.desktop", "visor.desktop"}));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(names(), QStringList({"Editor", "Visor"}));
+    QCOMPARE(desktopFiles(opened.take()), QStringList());
+
+    // One entry changed: that one is read again.
+    entry(systemApps(), QStringLiteral("otro.desktop"), "Name=Otro\n" + exec + "MimeType=text/plain;\n");
+    opened.take();
+    QCOMPARE(names(), QStringList({"Editor", "Otro", "Visor"}));
+    QCOMPARE(desktopFiles(opened.take()), QStringList({"otro.desktop"}));
+
+    // Their program gone from the search path: none is offered, and no
+    // entry is read for it.
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+    const QString bin = qEnvironmentVariable("HOME") + QStringLiteral("/otrobin");
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QFile::copy(m_program, bin + QStringLiteral("/registro")));
+    entry(systemApps(), QStringLiteral("registro.desktop"), "Name=Registro\nExec=registro %f\nMimeType=text/plain;\n");
+    opened.take();
+    QCOMPARE(names(), QStringList({"Editor", "Otro", "Visor"}));
+    QCOMPARE(desktopFiles(opened.take()), QStringList({"registro.desktop"}));
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+    QCOMPARE(names(), QStringList({"Editor", "Otro", "Registro", "Visor"}));
+    QCOMPARE(desktopFiles(opened.take()), QStringList());
+    QFile::remove(bin + QStringLiteral("/registro"));
+    QCOMPARE(names(), QStringList({"Editor", "Otro", "Visor"}));
     QDir(bin).removeRecursively();
 }
 

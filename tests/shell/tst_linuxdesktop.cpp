@@ -10,6 +10,7 @@
 
 #include "tests/common/desktopstores.h"
 #include "tests/common/fakesessionbus.h"
+#include "tests/common/faketools.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"
@@ -86,6 +87,10 @@ private slots:
     void settingsPrograms();
     void plasmaLayout_data();
     void plasmaLayout();
+    void menuAsksNoToolPerClick_data();
+    void menuAsksNoToolPerClick();
+    void menuFollowsChanges_data();
+    void menuFollowsChanges();
 
 private:
     qvtest::FakeSessionBus m_bus;
@@ -473,6 +478,78 @@ void TestLinuxDesktop::plasmaLayout()
     QVERIFY(!native.hideInstructions().isEmpty());
     QVERIFY(!native.restoreInstructions().isEmpty());
     QFile::remove(path);
+}
+
+void TestLinuxDesktop::menuAsksNoToolPerClick_data()
+{
+    QTest::addColumn<RunningDesktop>("desktop");
+    QTest::addColumn<QStringList>("answers");  // a call, then its output
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("Xfce, menu switched off")
+        << RunningDesktop::Xfce
+        << QStringList{"xfconf-query -c xfce4-desktop -l", "/desktop-icons/style\n/desktop-menu/show\n",
+                       "xfconf-query -c xfce4-desktop -p /desktop-menu/show", "false\n"}
+        << false;
+    QTest::newRow("Cinnamon, icons shown")
+        << RunningDesktop::Cinnamon << QStringList{"gsettings get org.nemo.desktop desktop-layout", "'true::false'\n"}
+        << true;
+    QTest::newRow("MATE, icons shown")
+        << RunningDesktop::Mate << QStringList{"gsettings get org.mate.background show-desktop-icons", "true\n"}
+        << true;
+}
+
+// Every right click on the desktop asks twice whether the desktop has a
+// menu of its own; the desktop's tools run a few times in all, not for
+// each click.
+void TestLinuxDesktop::menuAsksNoToolPerClick()
+{
+    QFETCH(RunningDesktop, desktop);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, shown);
+    qvtest::FakeTools tools;
+    for (int i = 0; i + 1 < answers.size(); i += 2)
+        tools.answer(answers.at(i), answers.at(i + 1).toUtf8());
+    LinuxDesktop native(desktop);
+    // The first reading, a monitor, and a reading or two after it.
+    const int most = 3 * (answers.size() / 2) + 1;
+    for (int batch = 0; batch < 2; ++batch) {
+        for (int click = 0; click < 50; ++click) {
+            QCOMPARE(native.hasNativeMenu(), shown);
+            QCOMPARE(native.hasNativeMenu(), shown);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(tools.calls().size() <= most, qPrintable(tools.calls().join(QLatin1Char('\n'))));
+    }
+}
+
+void TestLinuxDesktop::menuFollowsChanges_data()
+{
+    QTest::addColumn<RunningDesktop>("desktop");
+    QTest::addColumn<QStringList>("change");  // what takes the menu away
+    QTest::addColumn<QStringList>("undo");
+    QTest::newRow("Xfce") << RunningDesktop::Xfce
+                          << kXfconf + QStringList{"-n", "-t", "bool", "-p", "/desktop-menu/show", "-s", "false"}
+                          << kXfconf + QStringList{"-r", "-p", "/desktop-menu/show"};
+    QTest::newRow("Cinnamon") << RunningDesktop::Cinnamon
+                              << gsettings("set", "org.nemo.desktop", "desktop-layout", "'false::false'")
+                              << gsettings("reset", "org.nemo.desktop", "desktop-layout");
+    QTest::newRow("MATE") << RunningDesktop::Mate
+                          << gsettings("set", "org.mate.background", "show-desktop-icons", "false")
+                          << gsettings("reset", "org.mate.background", "show-desktop-icons");
+}
+
+// The answer follows the desktop's settings, changed by anyone.
+void TestLinuxDesktop::menuFollowsChanges()
+{
+    QFETCH(RunningDesktop, desktop);
+    QFETCH(QStringList, change);
+    QFETCH(QStringList, undo);
+    LinuxDesktop native(desktop);
+    QVERIFY(native.hasNativeMenu());
+    QCOMPARE(DesktopStores::run(change), QString());
+    QTRY_VERIFY(!native.hasNativeMenu());
+    QCOMPARE(DesktopStores::run(undo), QString());
+    QTRY_VERIFY(native.hasNativeMenu());
 }
 
 int main(int argc, char* argv[])
