@@ -35,11 +35,6 @@ QThreadPool& listingWorkers()
     return *pool;
 }
 
-std::optional<platform::FileIdentity> identityOf(const QString& folder)
-{
-    return platform::fileIdentity(platform::nativePath(folder));
-}
-
 }  // namespace
 
 std::shared_ptr<ListingJob> ListingJob::start(QObject* receiver, ListingPlan plan, Handlers handlers)
@@ -135,9 +130,9 @@ ListingJob::Verdict ListingJob::settle() const
         return Verdict::Failed;
     // What was read must be what the paths name now: a folder swapped, gone
     // or back since is listed again, its result never applied.
-    if (identityOf(m_plan.folder) != m_end.folder)
+    if (folderIdentity(m_plan.folder) != m_end.folder)
         return Verdict::Stale;
-    if (!m_plan.publicDir.isEmpty() && identityOf(m_plan.publicDir) != m_end.publicDir)
+    if (!m_plan.publicDir.isEmpty() && folderIdentity(m_plan.publicDir) != m_end.publicDir)
         return Verdict::Stale;
     return Verdict::Apply;
 }

@@ -22,6 +22,7 @@
 #include <mutex>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace qv;
 
@@ -75,6 +76,8 @@ private slots:
     void folderMadeInStepsIsListed();
     void folderMadeDuringItsListing();
     void folderReplacedIsWatchedAgain();
+    void pathThatIsNoFolderSettles_data();
+    void pathThatIsNoFolderSettles();
     void listSource();
     void renameListed();
     void folderSourceIgnoresListOperations();
@@ -511,6 +514,71 @@ void TestDesktopFolder::folderReplacedIsWatchedAgain()
     write(m_desktop + "/cuarto.txt", "c");
     QTRY_VERIFY(source.item("cuarto.txt"));
     QVERIFY(QDir(m_desktop + "-aparte").removeRecursively());
+}
+
+void TestDesktopFolder::pathThatIsNoFolderSettles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("regular file") << "file";
+    QTest::newRow("link to a file") << "link";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "device";
+}
+
+// A portal on a path that names a file, a FIFO or a device lists nothing,
+// once, and is not listed again until the name becomes a folder: then what
+// is in it comes.
+void TestDesktopFolder::pathThatIsNoFolderSettles()
+{
+    QFETCH(QString, kind);
+    const QString path = m_desktop + "/nota";
+    const QByteArray native = QFile::encodeName(path);
+    qvtest::FifoProbe probe;
+    if (kind == "file") {
+        write(path, "texto");
+    } else if (kind == "link") {
+        write(m_desktop + "/destino.txt", "texto");
+        QVERIFY(QFile::link("destino.txt", path));
+    } else if (kind == "fifo") {
+        QVERIFY(probe.make(path));
+    } else if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+        QSKIP(qPrintable("no device node can be made here: " + qt_error_string(errno)));
+    }
+    std::atomic<int> walks{0};
+    const std::string walked = platform::nativePath(path);
+    platform::testing::setWalkHook([&](const char* at, int step, const platform::FolderWalk*) {
+        if (walked == at && step == 0)
+            ++walks;
+        return 0;
+    });
+
+    DesktopFolder source(path, false);
+    QVERIFY(listed(source));
+    QTRY_VERIFY_WITH_TIMEOUT(source.isSettled(), qvtest::scaled(5000));
+    QVERIFY(source.items().isEmpty());
+    QVERIFY(!source.exists());
+    const int once = walks.load();
+    QCOMPARE(once, 1);
+    Recorder rec(&source);
+
+    // Changes beside it, and to the file itself, list nothing again.
+    write(m_desktop + "/vecino.txt", "v");
+    if (kind == "file")
+        write(path, "otro texto");
+    QTest::qWait(qvtest::scaled(500));
+    QCOMPARE(walks.load(), once);
+    QVERIFY(source.isSettled());
+    QCOMPARE(probe.opened(), QStringList());
+
+    // Made a folder under that name: listed, and watched from then on.
+    QVERIFY(::unlink(native.constData()) == 0);
+    QVERIFY(QDir().mkdir(path));
+    write(path + "/uno.txt", "1");
+    QTRY_COMPARE(rec.events, Events({{"added", {"uno.txt"}}}));
+    rec.events.clear();
+    write(path + "/dos.txt", "2");
+    QTRY_COMPARE(rec.events, Events({{"added", {"dos.txt"}}}));
+    platform::testing::setWalkHook({});
 }
 
 void TestDesktopFolder::listSource()
