@@ -1,14 +1,15 @@
 #include "desktop/listingjob.h"
 
+#include "desktop/logging.h"
 #include "platform/filenames.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -16,23 +17,44 @@ namespace {
 
 constexpr qint64 kTypeBatchMs = 200;  // types read from content, handed over this often
 
+// At the application's end the listings still running are waited for this
+// long, no longer: one blocked in a folder that does not answer (a network
+// mount that went away) must not keep the program, and its single-instance
+// lock, alive after it quit.
+constexpr int kQuitWaitMs = 3000;
+
+QThreadPool* g_workers = nullptr;    // GUI thread only
+QThreadPool* g_abandoned = nullptr;  // a blocked pool, left to the process's end
+
+void releaseWorkers()
+{
+    QThreadPool* pool = std::exchange(g_workers, nullptr);
+    if (!pool || pool->waitForDone(kQuitWaitMs)) {
+        delete pool;
+        return;
+    }
+    // Deleting it would wait for the blocked thread without end: the end of
+    // the process takes the thread with it.
+    qCWarning(lcDesktop, "A folder listing still waits on its folder at quit; the program ends without it");
+    g_abandoned = pool;
+}
+
 // The item sources' own threads: a listing never waits behind a copy, a
 // search or the icon work on Qt's global pool. Two at least, so that a big
-// portal's listing does not hold up the desktop's. Owned by the
-// application, which waits for them as it does for the global pool.
+// portal's listing does not hold up the desktop's. They end with the
+// application, which waits for them a bounded time.
 QThreadPool& listingWorkers()
 {
-    static QPointer<QThreadPool> pool;
     static QThreadPool orphan;  // without an application object
-    if (!pool) {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
+    if (!g_workers) {
+        if (!QCoreApplication::instance())
             return orphan;
-        pool = new QThreadPool(app);
-        pool->setObjectName(QStringLiteral("qv-listing"));
-        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 4));
+        g_workers = new QThreadPool;
+        g_workers->setObjectName(QStringLiteral("qv-listing"));
+        g_workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 4));
+        qAddPostRoutine(releaseWorkers);
     }
-    return *pool;
+    return *g_workers;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -88,6 +89,7 @@ private slots:
     void listingThatIsNotWholeReportsNothing();
     void listsOnItsOwnThreads();
     void rescanReadsOffTheGuiThread();
+    void quitLeavesABlockedListing();
 
 private:
     QString m_desktop;
@@ -765,5 +767,73 @@ void TestDesktopFolder::rescanReadsOffTheGuiThread()
     QCOMPARE(rec.events.first(), (std::pair<QString, QList<QString>>("added", {"b.txt", "sin tipo"})));
 }
 
-QV_TEST_MAIN(TestDesktopFolder, QApplication)
+// A folder that no longer answers (a hard-mounted network folder gone):
+// the quit ends the program, and with it its single-instance lock, a few
+// seconds later, without the listing blocked in it.
+void TestDesktopFolder::quitLeavesABlockedListing()
+{
+    const QString folder = m_desktop + "/red";
+    QVERIFY(QDir().mkpath(folder));
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--quit-while-listing"), folder});
+    QVERIFY(child.waitForStarted());
+    const bool ended = child.waitForFinished(qvtest::scaled(60000));
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(ended, "the program did not end while a listing was blocked");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("blocked\nended\n"));
+    QCOMPARE(child.exitCode(), 0);
+}
+
+namespace {
+
+// The child of quitLeavesABlockedListing: a source on `argv[2]` whose
+// listing blocks in the folder's open for ever; the source goes, as the
+// controller's do at quit, and then the application.
+int quitWhileListing(int argc, char* argv[])
+{
+    const std::string walked = argv[2];
+    static QSemaphore never;  // outlives main: the blocked thread waits on it
+    static std::atomic<bool> blocked{false};
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        platform::testing::setWalkHook([walked](const char* at, int step, const platform::FolderWalk*) {
+            if (walked == at && step == 0) {
+                blocked = true;
+                never.acquire();
+            }
+            return 0;
+        });
+        {
+            DesktopFolder source(QFile::decodeName(argv[2]), false);
+            while (!blocked)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            std::printf("blocked\n");
+            std::fflush(stdout);
+        }
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        code = QApplication::exec();
+    }
+    std::printf("ended\n");
+    std::fflush(stdout);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 2 && qstrcmp(argv[1], "--quit-while-listing") == 0)
+        return quitWhileListing(argc, argv);
+    qvtest::TestHome home;
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestDesktopFolder tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_desktopfolder.moc"
