@@ -5,11 +5,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <utility>
 
 namespace qv {
 
@@ -23,33 +23,34 @@ constexpr qint64 kTypeBatchMs = 200;  // types read from content, handed over th
 // lock, alive after it quit.
 constexpr int kQuitWaitMs = 3000;
 
-QThreadPool* g_workers = nullptr;    // GUI thread only
+QPointer<QThreadPool> g_workers;    // a child of the application
 QThreadPool* g_abandoned = nullptr;  // a blocked pool, left to the process's end
 
+// Runs as the application ends, before it deletes its children.
 void releaseWorkers()
 {
-    QThreadPool* pool = std::exchange(g_workers, nullptr);
-    if (!pool || pool->waitForDone(kQuitWaitMs)) {
-        delete pool;
+    QThreadPool* pool = g_workers;
+    if (!pool || pool->waitForDone(kQuitWaitMs))
         return;
-    }
-    // Deleting it would wait for the blocked thread without end: the end of
-    // the process takes the thread with it.
+    // Deleted with the application it would wait for the blocked thread
+    // without end: the end of the process takes the thread with it.
     qCWarning(lcDesktop, "A folder listing still waits on its folder at quit; the program ends without it");
+    pool->setParent(nullptr);
     g_abandoned = pool;
 }
 
 // The item sources' own threads: a listing never waits behind a copy, a
 // search or the icon work on Qt's global pool. Two at least, so that a big
-// portal's listing does not hold up the desktop's. They end with the
-// application, which waits for them a bounded time.
+// portal's listing does not hold up the desktop's. Owned by the
+// application, which waits for them a bounded time as it ends.
 QThreadPool& listingWorkers()
 {
     static QThreadPool orphan;  // without an application object
     if (!g_workers) {
-        if (!QCoreApplication::instance())
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
             return orphan;
-        g_workers = new QThreadPool;
+        g_workers = new QThreadPool(app);
         g_workers->setObjectName(QStringLiteral("qv-listing"));
         g_workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 4));
         qAddPostRoutine(releaseWorkers);
