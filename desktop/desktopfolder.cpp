@@ -133,7 +133,7 @@ void DesktopFolder::watchNearest()
         folder.clear();
 
     if (folder == m_path) {
-        const std::optional<platform::FileIdentity> id = platform::fileIdentity(platform::nativePath(m_path));
+        const std::optional<platform::FileIdentity> id = folderIdentity(m_path);
         if (id != m_folderId && m_watcher.directories().contains(m_path))
             m_watcher.removePath(m_path);  // still on the folder that was there
         m_folderId = id;
@@ -157,7 +157,9 @@ void DesktopFolder::watchNearest()
 
 void DesktopFolder::checkFolder()
 {
-    if (platform::fileIdentity(platform::nativePath(m_path)) != m_folderId) {
+    // A file, a FIFO or a device under the name is no folder: a change
+    // beside it lists nothing until a folder comes.
+    if (folderIdentity(m_path) != m_folderId) {
         rescan();
         return;
     }

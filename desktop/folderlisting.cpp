@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -188,7 +189,9 @@ ListingEnd::Kind walkNames(const QString& folder, bool inPublic, const ListingPl
             table->bytes.append(name);
             return true;
         });
-    *identity = walk.folder;
+    // What is no folder was read as none: compared with the path later, it
+    // must not pass for a folder that came.
+    *identity = walk.end == platform::WalkEnd::Missing && walk.error == ENOTDIR ? std::nullopt : walk.folder;
     *error = walk.error;
     switch (walk.end) {
     case platform::WalkEnd::Whole:
@@ -302,6 +305,15 @@ QList<SortKey> viewKeys(const ListingPlan& plan, const NameTable& table, SortMod
 }
 
 }  // namespace
+
+std::optional<platform::FileIdentity> folderIdentity(const QString& path)
+{
+    const std::string native = platform::nativePath(path);
+    platform::EntryStatus status;
+    if (!platform::entryStatus(native.c_str(), true, &status) || status.type != platform::EntryType::Folder)
+        return std::nullopt;
+    return platform::fileIdentity(native);
+}
 
 ListingEnd listFolderSource(const ListingPlan& plan, const ListingSink& sink)
 {

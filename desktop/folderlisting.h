@@ -98,6 +98,11 @@ struct ListingEnd {
     QList<QString> vanished;
 };
 
+// Which folder `path` names now (links followed): empty when it names
+// nothing, or something that is no folder (a file, a FIFO, a device), which
+// lists as a missing folder does.
+std::optional<platform::FileIdentity> folderIdentity(const QString& path);
+
 // Lists as planned. Every name is read before any entry is handed over,
 // and nothing is handed over from a walk that is not whole. A first
 // listing hands over every entry; a relisting only the new and changed

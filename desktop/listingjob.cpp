@@ -1,5 +1,6 @@
 #include "desktop/listingjob.h"
 
+#include "desktop/logging.h"
 #include "platform/filenames.h"
 
 #include <QCoreApplication>
@@ -16,28 +17,45 @@ namespace {
 
 constexpr qint64 kTypeBatchMs = 200;  // types read from content, handed over this often
 
+// At the application's end the listings still running are waited for this
+// long, no longer: one blocked in a folder that does not answer (a network
+// mount that went away) must not keep the program, and its single-instance
+// lock, alive after it quit.
+constexpr int kQuitWaitMs = 3000;
+
+QPointer<QThreadPool> g_workers;    // a child of the application
+QThreadPool* g_abandoned = nullptr;  // a blocked pool, left to the process's end
+
+// Runs as the application ends, before it deletes its children.
+void releaseWorkers()
+{
+    QThreadPool* pool = g_workers;
+    if (!pool || pool->waitForDone(kQuitWaitMs))
+        return;
+    // Deleted with the application it would wait for the blocked thread
+    // without end: the end of the process takes the thread with it.
+    qCWarning(lcDesktop, "A folder listing still waits on its folder at quit; the program ends without it");
+    pool->setParent(nullptr);
+    g_abandoned = pool;
+}
+
 // The item sources' own threads: a listing never waits behind a copy, a
 // search or the icon work on Qt's global pool. Two at least, so that a big
 // portal's listing does not hold up the desktop's. Owned by the
-// application, which waits for them as it does for the global pool.
+// application, which waits for them a bounded time as it ends.
 QThreadPool& listingWorkers()
 {
-    static QPointer<QThreadPool> pool;
     static QThreadPool orphan;  // without an application object
-    if (!pool) {
+    if (!g_workers) {
         QCoreApplication* app = QCoreApplication::instance();
         if (!app)
             return orphan;
-        pool = new QThreadPool(app);
-        pool->setObjectName(QStringLiteral("qv-listing"));
-        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 4));
+        g_workers = new QThreadPool(app);
+        g_workers->setObjectName(QStringLiteral("qv-listing"));
+        g_workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 4));
+        qAddPostRoutine(releaseWorkers);
     }
-    return *pool;
-}
-
-std::optional<platform::FileIdentity> identityOf(const QString& folder)
-{
-    return platform::fileIdentity(platform::nativePath(folder));
+    return *g_workers;
 }
 
 }  // namespace
@@ -135,9 +153,9 @@ ListingJob::Verdict ListingJob::settle() const
         return Verdict::Failed;
     // What was read must be what the paths name now: a folder swapped, gone
     // or back since is listed again, its result never applied.
-    if (identityOf(m_plan.folder) != m_end.folder)
+    if (folderIdentity(m_plan.folder) != m_end.folder)
         return Verdict::Stale;
-    if (!m_plan.publicDir.isEmpty() && identityOf(m_plan.publicDir) != m_end.publicDir)
+    if (!m_plan.publicDir.isEmpty() && folderIdentity(m_plan.publicDir) != m_end.publicDir)
         return Verdict::Stale;
     return Verdict::Apply;
 }

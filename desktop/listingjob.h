@@ -14,6 +14,8 @@
 // A fill (the first listing) hands its entries over in batches while it
 // reads, in the order its view shows them; a relisting hands them over
 // once, whole, when settled. A fill never reports anything gone.
+// At the application's end a listing still blocked in its folder is waited
+// for a few seconds, then left to the end of the process.
 #pragma once
 
 #include "desktop/folderlisting.h"

@@ -3,6 +3,7 @@
 #include "platform/base/process.h"
 #include "shell/logging.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -53,6 +54,26 @@ bool senderGone(QLocalSocket* socket)
     return socket->state() != QLocalSocket::ConnectedState || platform::peerHasHungUp(socket->socketDescriptor());
 }
 
+// The mutex of this process's primary instance. It stays held past the
+// instance's own end, through the configuration's last save, and is let go
+// when the application object ends: a thread that the end of the process
+// cannot stop (one blocked in a folder that does not answer) keeps the
+// process's files open, and must not keep the next start out.
+platform::MutexHandle g_heldMutex = platform::kNoMutex;
+
+void releaseHeldMutex()
+{
+    platform::closeMutex(std::exchange(g_heldMutex, platform::kNoMutex));
+}
+
+void holdUntilTheApplicationEnds(platform::MutexHandle mutex)
+{
+    if (!QCoreApplication::instance())
+        return;  // held until the process ends
+    g_heldMutex = mutex;
+    qAddPostRoutine(releaseHeldMutex);
+}
+
 bool answers(const QString& path, int waitMs)
 {
     QLocalSocket socket;
@@ -76,8 +97,10 @@ bool SingleInstance::registerPrimary()
     m_mutex = mutex.handle;
 
     const QString path = serverPath();
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        holdUntilTheApplicationEnds(m_mutex);
         return true;
+    }
     // A socket that still answers belongs to a live primary (one whose lock
     // file went away): leave it alone and act as the second instance.
     if (answers(path, kProbeMs)) {
@@ -94,10 +117,12 @@ bool SingleInstance::registerPrimary()
             // Still the primary (the lock is ours), but nobody can reach it.
             qCWarning(lcShell, "no se pudo escuchar en %s: %s", qUtf8Printable(path),
                       qUtf8Printable(m_server->errorString()));
+            holdUntilTheApplicationEnds(m_mutex);
             return true;
         }
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    holdUntilTheApplicationEnds(m_mutex);
     return true;
 }
 

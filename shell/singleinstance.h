@@ -32,7 +32,9 @@ public:
     enum class Command { ShowSettings, ToggleQuickHide, Quit, Peek };
 
     explicit SingleInstance(QObject* parent = nullptr);
-    // Stops listening; the mutex stays held until the process ends.
+    // Stops listening; the mutex stays held until the application object
+    // ends (after the configuration's last save), or without one until the
+    // process ends.
     ~SingleInstance() override;
 
     // False when another instance of this user runs (it may be reached with

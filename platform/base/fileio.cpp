@@ -24,6 +24,7 @@ namespace {
 
 std::atomic<int> g_closeFault{0};
 std::atomic<int> g_syncFault{0};
+std::atomic<int> g_flushFault{0};
 std::atomic<int> g_removeFault{0};
 std::mutex g_removeNameLock;
 std::string g_removeName;
@@ -304,7 +305,7 @@ bool syncFileSystemOf(const std::string& path, int* err)
         return fail(err, errno);
     // Since Linux 5.8 syncfs reports the write errors of the file system
     // since the descriptor was opened, which is after the copy's writes:
-    // those are covered by the checks of each file's close.
+    // those are covered by each file's own flush (flushWrittenFile).
     const int code = ::syncfs(fd) == 0 ? 0 : errno;
     ::close(fd);
     return code == 0 || fail(err, code);
@@ -410,6 +411,21 @@ bool closeWrittenFile(int fd, int* err)
     }
     // Not retried on EINTR: the descriptor is gone whatever close returns.
     if (::close(fd) != 0 && errno != EINTR)
+        return fail(err, errno);
+    return true;
+}
+
+bool flushWrittenFile(int fd, int* err)
+{
+    if (const int fault = g_flushFault.load())
+        return fail(err, fault);
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    // EINVAL: a file system that cannot put a file on disk on its own; the
+    // caller's sync of the whole file system still covers it.
+    if (rc != 0 && errno != EINVAL)
         return fail(err, errno);
     return true;
 }
@@ -764,6 +780,7 @@ void set(const Faults& faults)
 {
     g_closeFault.store(faults.closeError);
     g_syncFault.store(faults.syncError);
+    g_flushFault.store(faults.flushError);
     {
         const std::lock_guard<std::mutex> hold(g_removeNameLock);
         g_removeName = faults.removeName;

@@ -10,6 +10,7 @@ namespace qv::platform::fileioseam {
 struct Faults {
     int closeError = 0;  // closeWrittenFile fails with this errno
     int syncError = 0;   // syncFileSystemOf fails with this errno
+    int flushError = 0;  // flushWrittenFile fails with this errno (a failing disk)
     // removeTree cannot remove an entry named `removeName` (as a mount
     // point or an immutable file refuses even root): it fails with this errno.
     int removeError = 0;

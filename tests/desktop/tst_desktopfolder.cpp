@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -22,6 +23,7 @@
 #include <mutex>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace qv;
 
@@ -75,6 +77,8 @@ private slots:
     void folderMadeInStepsIsListed();
     void folderMadeDuringItsListing();
     void folderReplacedIsWatchedAgain();
+    void pathThatIsNoFolderSettles_data();
+    void pathThatIsNoFolderSettles();
     void listSource();
     void renameListed();
     void folderSourceIgnoresListOperations();
@@ -85,6 +89,7 @@ private slots:
     void listingThatIsNotWholeReportsNothing();
     void listsOnItsOwnThreads();
     void rescanReadsOffTheGuiThread();
+    void quitLeavesABlockedListing();
 
 private:
     QString m_desktop;
@@ -513,6 +518,71 @@ void TestDesktopFolder::folderReplacedIsWatchedAgain()
     QVERIFY(QDir(m_desktop + "-aparte").removeRecursively());
 }
 
+void TestDesktopFolder::pathThatIsNoFolderSettles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("regular file") << "file";
+    QTest::newRow("link to a file") << "link";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "device";
+}
+
+// A portal on a path that names a file, a FIFO or a device lists nothing,
+// once, and is not listed again until the name becomes a folder: then what
+// is in it comes.
+void TestDesktopFolder::pathThatIsNoFolderSettles()
+{
+    QFETCH(QString, kind);
+    const QString path = m_desktop + "/nota";
+    const QByteArray native = QFile::encodeName(path);
+    qvtest::FifoProbe probe;
+    if (kind == "file") {
+        write(path, "texto");
+    } else if (kind == "link") {
+        write(m_desktop + "/destino.txt", "texto");
+        QVERIFY(QFile::link("destino.txt", path));
+    } else if (kind == "fifo") {
+        QVERIFY(probe.make(path));
+    } else if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+        QSKIP(qPrintable("no device node can be made here: " + qt_error_string(errno)));
+    }
+    std::atomic<int> walks{0};
+    const std::string walked = platform::nativePath(path);
+    platform::testing::setWalkHook([&](const char* at, int step, const platform::FolderWalk*) {
+        if (walked == at && step == 0)
+            ++walks;
+        return 0;
+    });
+
+    DesktopFolder source(path, false);
+    QVERIFY(listed(source));
+    QTRY_VERIFY_WITH_TIMEOUT(source.isSettled(), qvtest::scaled(5000));
+    QVERIFY(source.items().isEmpty());
+    QVERIFY(!source.exists());
+    const int once = walks.load();
+    QCOMPARE(once, 1);
+    Recorder rec(&source);
+
+    // Changes beside it, and to the file itself, list nothing again.
+    write(m_desktop + "/vecino.txt", "v");
+    if (kind == "file")
+        write(path, "otro texto");
+    QTest::qWait(qvtest::scaled(500));
+    QCOMPARE(walks.load(), once);
+    QVERIFY(source.isSettled());
+    QCOMPARE(probe.opened(), QStringList());
+
+    // Made a folder under that name: listed, and watched from then on.
+    QVERIFY(::unlink(native.constData()) == 0);
+    QVERIFY(QDir().mkdir(path));
+    write(path + "/uno.txt", "1");
+    QTRY_COMPARE(rec.events, Events({{"added", {"uno.txt"}}}));
+    rec.events.clear();
+    write(path + "/dos.txt", "2");
+    QTRY_COMPARE(rec.events, Events({{"added", {"dos.txt"}}}));
+    platform::testing::setWalkHook({});
+}
+
 void TestDesktopFolder::listSource()
 {
     const QString folder = m_desktop + "/home";
@@ -697,5 +767,73 @@ void TestDesktopFolder::rescanReadsOffTheGuiThread()
     QCOMPARE(rec.events.first(), (std::pair<QString, QList<QString>>("added", {"b.txt", "sin tipo"})));
 }
 
-QV_TEST_MAIN(TestDesktopFolder, QApplication)
+// A folder that no longer answers (a hard-mounted network folder gone):
+// the quit ends the program, and with it its single-instance lock, a few
+// seconds later, without the listing blocked in it.
+void TestDesktopFolder::quitLeavesABlockedListing()
+{
+    const QString folder = m_desktop + "/red";
+    QVERIFY(QDir().mkpath(folder));
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--quit-while-listing"), folder});
+    QVERIFY(child.waitForStarted());
+    const bool ended = child.waitForFinished(qvtest::scaled(60000));
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(ended, "the program did not end while a listing was blocked");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("blocked\nended\n"));
+    QCOMPARE(child.exitCode(), 0);
+}
+
+namespace {
+
+// The child of quitLeavesABlockedListing: a source on `argv[2]` whose
+// listing blocks in the folder's open for ever; the source goes, as the
+// controller's do at quit, and then the application.
+int quitWhileListing(int argc, char* argv[])
+{
+    const std::string walked = argv[2];
+    static QSemaphore never;  // outlives main: the blocked thread waits on it
+    static std::atomic<bool> blocked{false};
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        platform::testing::setWalkHook([walked](const char* at, int step, const platform::FolderWalk*) {
+            if (walked == at && step == 0) {
+                blocked = true;
+                never.acquire();
+            }
+            return 0;
+        });
+        {
+            DesktopFolder source(QFile::decodeName(argv[2]), false);
+            while (!blocked)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            std::printf("blocked\n");
+            std::fflush(stdout);
+        }
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        code = QApplication::exec();
+    }
+    std::printf("ended\n");
+    std::fflush(stdout);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 2 && qstrcmp(argv[1], "--quit-while-listing") == 0)
+        return quitWhileListing(argc, argv);
+    qvtest::TestHome home;
+    QApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    TestDesktopFolder tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_desktopfolder.moc"

@@ -332,21 +332,26 @@ void TestFileTransfer::crossDeviceMoveKeepsSourceWhenCopyFails()
 void TestFileTransfer::crossDeviceMoveKeepsSourceWhenWritesFailLate_data()
 {
     QTest::addColumn<bool>("inTree");
-    QTest::addColumn<bool>("atClose");
+    QTest::addColumn<QString>("at");  // the call that reports the lost write
     QTest::addColumn<int>("code");
-    QTest::newRow("file, close fails (NFS)") << false << true << int(EIO);
-    QTest::newRow("tree, close fails (quota)") << true << true << int(EDQUOT);
-    QTest::newRow("file, sync fails") << false << false << int(EIO);
-    QTest::newRow("tree, sync fails") << true << false << int(ENOSPC);
+    QTest::newRow("file, close fails (NFS)") << false << "close" << int(EIO);
+    QTest::newRow("tree, close fails (quota)") << true << "close" << int(EDQUOT);
+    QTest::newRow("file, sync fails") << false << "sync" << int(EIO);
+    QTest::newRow("tree, sync fails") << true << "sync" << int(ENOSPC);
+    // A failing disk: the write-back fails after every write and the close
+    // succeeded, and a sync of the file system begun after the copy no
+    // longer reports it. Only the file's own flush does.
+    QTest::newRow("file, flush fails (failing disk)") << false << "flush" << int(EIO);
+    QTest::newRow("tree, flush fails (failing disk)") << true << "flush" << int(EIO);
 }
 
 // A write error that shows only when the copy is closed or put on disk
-// (NFS, FUSE, a quota) fails the move: the source stays, and nothing of
-// the copy is left.
+// (NFS, FUSE, a quota, a failing disk) fails the move: the source stays,
+// nothing of the copy is left, and the user is told why.
 void TestFileTransfer::crossDeviceMoveKeepsSourceWhenWritesFailLate()
 {
     QFETCH(bool, inTree);
-    QFETCH(bool, atClose);
+    QFETCH(QString, at);
     QFETCH(int, code);
     std::unique_ptr<QTemporaryDir> other;
     const QString root = sourceRoot(true, other);
@@ -360,12 +365,19 @@ void TestFileTransfer::crossDeviceMoveKeepsSourceWhenWritesFailLate()
     const QStringList before = describe(root);
 
     platform::fileioseam::Faults faults;
-    (atClose ? faults.closeError : faults.syncError) = code;
+    (at == "close" ? faults.closeError : at == "sync" ? faults.syncError : faults.flushError) = code;
     platform::fileioseam::set(faults);
     const auto clear = qScopeGuard([] { platform::fileioseam::set({}); });
     QString error;
     QVERIFY(!FileOps::moveOne(item, m_dest + "/" + QFileInfo(item).fileName(), &error));
     QVERIFY2(error.endsWith(qt_error_string(code)), qPrintable(error));
+    QCOMPARE(describe(root), before);
+    QCOMPARE(describe(m_dest), QStringList());
+
+    // Dropped as a user would: the warning says why.
+    QCOMPARE(run({item}, m_dest, Qt::MoveAction), QStringList{QFileInfo(item).fileName()});
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings.first().text.endsWith(qt_error_string(code)), qPrintable(m_warnings.first().text));
     QCOMPARE(describe(root), before);
     QCOMPARE(describe(m_dest), QStringList());
 }

@@ -127,6 +127,7 @@ private slots:
     void userNameDoesNotSplitTheChannel();
     void commandNamesRoundTrip();
     void mutexIsNotInherited();
+    void mutexLetGoWhenTheApplicationEnds();
     void probeNeverTurnsAStartAway();
     void peerOfAnotherUser();
     void serverRefusesAnotherUser();
@@ -362,6 +363,17 @@ void TestSingleInstance::mutexIsNotInherited()
 
 // Asking whether the mutex is held never holds it, not for a moment: a
 // start meanwhile always becomes the owner.
+// The mutex outlives the instance, through the last save, and is let go
+// when the application ends: not only when the process does, which a thread
+// blocked in a folder that does not answer can put off for ever.
+void TestSingleInstance::mutexLetGoWhenTheApplicationEnds()
+{
+    Child child({QStringLiteral("--end-of-application")});
+    QCOMPARE(child.line(), QByteArray("held after the instance"));
+    QCOMPARE(child.line(), QByteArray("free after the application"));
+    QCOMPARE(child.finish(), 0);
+}
+
 void TestSingleInstance::probeNeverTurnsAStartAway()
 {
     using namespace qv::platform;
@@ -520,6 +532,22 @@ int main(int argc, char* argv[])
             return 2;
         const std::optional<SingleInstance::Command> command = SingleInstance::commandFromName(argv[2]);
         return command && SingleInstance::sendToPrimary(*command) ? 0 : 1;
+    }
+    if (role == "--end-of-application") {
+        const QString mutex = QStringLiteral("Local\\brindlewick-qvx-") + QString::fromStdString(qv::platform::accountName());
+        {
+            QCoreApplication app(argc, argv);
+            {
+                SingleInstance instance;
+                if (!instance.registerPrimary())
+                    return 2;
+            }
+            std::printf("%s after the instance\n", qv::platform::namedMutexHeld(mutex) ? "held" : "free");
+            std::fflush(stdout);
+        }
+        std::printf("%s after the application\n", qv::platform::namedMutexHeld(mutex) ? "held" : "free");
+        std::fflush(stdout);
+        return 0;
     }
     if (role == "--mute-server") {
         QCoreApplication app(argc, argv);
