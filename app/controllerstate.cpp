@@ -65,6 +65,12 @@ bool tintsFromWallpaper(const Appearance& look)
     return look.tint == TintMode::Auto;
 }
 
+// A plain window is not the desktop: the desktop's own icons stay beside it.
+bool surfacesAreTheDesktop(const ShellBackend& backend)
+{
+    return backend.name() != QLatin1String("window");
+}
+
 QString nativeIconsForLog(const NativeDesktop& native)
 {
     const QString name = native.displayName();
@@ -223,13 +229,25 @@ void Controller::hideNativeIcons()
     Settings& s = doc().settings;
     if (!s.hideNativeWhileRunning || !m_nativeDesktop->canChangeAutomatically())
         return;
+    const bool desktop = surfacesAreTheDesktop(*m_backend);
     const NativeDesktop::State state = m_nativeDesktop->state();
     if (state == NativeDesktop::Hidden) {
-        if (!s.nativeIconsBackup.isEmpty() || m_nativeDesktop->hiddenByQuorvaneSignature())
-            m_hidNativeIcons = true;
+        if (s.nativeIconsBackup.isEmpty() && !m_nativeDesktop->hiddenByQuorvaneSignature())
+            return;
+        m_hidNativeIcons = true;
+        // What an earlier run left hidden: back at once beside a plain window,
+        // else kept ready to come back should this run end early too.
+        if (!desktop) {
+            restoreNativeIcons();
+            return;
+        }
+        QString error;
+        if (!m_nativeDesktop->takeOver(s.nativeIconsBackup, &error))
+            qCWarning(lcApp, "no se pudo asegurar la vuelta de %s: %s",
+                      qUtf8Printable(nativeIconsForLog(*m_nativeDesktop)), qUtf8Printable(error));
         return;
     }
-    if (state != NativeDesktop::Shown)
+    if (state != NativeDesktop::Shown || !desktop)
         return;
     QJsonObject backup;
     QString error;

@@ -13,7 +13,6 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace qv::platform {
 
@@ -38,10 +37,8 @@ const QLatin1String kMateIcons("show-desktop-icons");
 
 const QLatin1String kCommands("commands");
 const QLatin1String kCaja("caja");
-
-// GNOME Shell extensions that draw the desktop's icons (the second is the
-// GTK 4 variant of the first).
-const char* const kIconExtensions[] = {"ding@rastersoft.com", "gtk4-ding@smedius.gitlab.com"};
+// A run of a tool while the program runs, as runTool allows.
+constexpr int kToolTimeoutMs = 2000;
 
 bool desktopNamed(const QStringList& names, const char* name)
 {
@@ -81,27 +78,13 @@ std::optional<QString> settingsText(const QString& schema, const QString& key)
     return out;
 }
 
-// The key's value when the user has set none: the same backend read with a
-// configuration folder that holds no user values (system defaults and
-// overrides still apply).
-std::optional<QString> defaultSettingsText(const QString& schema, const QString& key)
-{
-    const QTemporaryDir empty;
-    if (!empty.isValid())
-        return std::nullopt;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), empty.path());
-    std::optional<QString> out = runTool(kGsettings, {QStringLiteral("get"), schema, key}, environment);
-    if (out)
-        *out = out->trimmed();
-    return out;
-}
-
-// What gives a key back its value `text`: a reset when that is its default,
-// so that a key the user never set is not left set after the restore.
+// What gives a key back its value `text`: a reset when the user had no
+// value of their own there, so that none is left after the restore; a value
+// the user set, even one equal to the default, is set again (also when
+// that cannot be told).
 QStringList settingsUndo(const QString& schema, const QString& key, const QString& text)
 {
-    if (defaultSettingsText(schema, key) == text)
+    if (settingsHasUserValue(schema, key) == false)
         return {kGsettings, QStringLiteral("reset"), schema, key};
     return {kGsettings, QStringLiteral("set"), schema, key, text};
 }
@@ -127,8 +110,8 @@ QStringList strings(const QJsonArray& array)
 QStringList iconExtensions(const QStringList& enabled)
 {
     QStringList found;
-    for (const char* id : kIconExtensions) {
-        const QString name = QLatin1String(id);
+    for (const std::string& id : desktopIconExtensions()) {
+        const QString name = QString::fromStdString(id);
         if (enabled.contains(name)
             || !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                        QStringLiteral("gnome-shell/extensions/") + name, QStandardPaths::LocateDirectory)
@@ -139,7 +122,6 @@ QStringList iconExtensions(const QStringList& enabled)
 }
 
 struct GnomeState {
-    QString disabledText;
     QStringList disabled;
     QStringList candidates;
 };
@@ -155,7 +137,6 @@ std::optional<GnomeState> gnomeState()
     const std::optional<QStringList> disabled = parseSettingsStringList(*disabledText);
     if (!enabled || !disabled)
         return std::nullopt;
-    state.disabledText = *disabledText;
     state.disabled = *disabled;
     state.candidates = iconExtensions(*enabled);
     return state;
@@ -207,26 +188,54 @@ QString unreachable(const QString& tool)
     return QCoreApplication::translate("qv::platform", "%1 no respondió").arg(tool);
 }
 
-// Runs commands that were checked against the allowed list; a desktop
-// program is started detached, to stay.
 bool runCommands(const QList<QStringList>& commands, QString* error)
 {
     bool ok = true;
     for (const QStringList& command : commands) {
-        if (isStartCommand(words(command))) {
-            const QString program = QStandardPaths::findExecutable(command.first());
-            if (program.isEmpty() || !QProcess::startDetached(program, command.mid(1), QString())) {
-                setError(error, unreachable(command.first()));
-                ok = false;
-            }
-            continue;
-        }
         if (!runTool(command.first(), command.mid(1))) {
             setError(error, unreachable(command.first()));
             ok = false;
         }
     }
     return ok;
+}
+
+// Runs an allowed restore command; a desktop program is started detached,
+// to stay.
+bool runRestore(const RestoreCommand& command, QString* error)
+{
+    const QString program = QString::fromStdString(command.front());
+    bool ok = false;
+    if (isStartCommand(command)) {
+        QStringList arguments;
+        for (auto it = command.begin() + 1; it != command.end(); ++it)
+            arguments << QString::fromStdString(*it);
+        const QString path = QStandardPaths::findExecutable(program);
+        ok = !path.isEmpty() && QProcess::startDetached(path, arguments, QString());
+    } else {
+        ok = runRestoreCommand(command, kToolTimeoutMs);
+    }
+    if (!ok)
+        setError(error, unreachable(program));
+    return ok;
+}
+
+// The commands of a backup made by hideDesktopIcons; nothing when it holds
+// none or one that is not allowed (the backup lives in the user's
+// configuration: only the known commands run from it).
+std::optional<std::vector<RestoreCommand>> backupCommands(const QJsonObject& backup)
+{
+    const QJsonValue list = backup.value(kCommands);
+    if (!list.isArray())
+        return std::nullopt;
+    std::vector<RestoreCommand> commands;
+    for (const QJsonValue& v : list.toArray()) {
+        const RestoreCommand command = words(strings(v.toArray()));
+        if (!isRestoreCommand(command))
+            return std::nullopt;
+        commands.push_back(command);
+    }
+    return commands;
 }
 
 // A text as GSettings reads one: in single quotes, "'" and "\\" escaped.
@@ -343,12 +352,20 @@ bool hideDesktopIcons(RunningDesktop desktop, QJsonObject* backup, QString* erro
             setError(error, unreachable(kGsettings));
             return false;
         }
-        QStringList disabled = state->disabled;
+        // Only what the hide adds is taken out again: the user may change the
+        // list meanwhile.
+        QStringList added;
         for (const QString& id : state->candidates) {
-            if (!disabled.contains(id))
-                disabled << id;
+            if (!state->disabled.contains(id))
+                added << id;
         }
-        undo << settingsUndo(kShell, kDisabledExtensions, state->disabledText);
+        if (added.isEmpty())
+            break;
+        const QStringList disabled = state->disabled + added;
+        const bool userValue = settingsHasUserValue(kShell, kDisabledExtensions) != false;
+        undo << QStringList{kGsettings, userValue ? QStringLiteral("remove") : QStringLiteral("remove-or-reset"),
+                            kShell, kDisabledExtensions}
+                    + added;
         QString list;
         for (const QString& id : std::as_const(disabled))
             list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + quotedText(id);
@@ -399,27 +416,38 @@ bool hideDesktopIcons(RunningDesktop desktop, QJsonObject* backup, QString* erro
     return true;
 }
 
-bool restoreDesktopIcons(const QJsonObject& backup, QString* error)
+bool keepRestoreCommands(const QJsonObject& backup, QString* error)
 {
-    QList<QStringList> commands;
-    for (const QJsonValue& v : backup.value(kCommands).toArray()) {
-        const QStringList command = strings(v.toArray());
-        // The backup lives in the user's configuration: only the known
-        // commands run from it.
-        if (!isRestoreCommand(words(command))) {
-            setError(error, QCoreApplication::translate("qv::platform", "copia de seguridad no válida"));
-            return false;
-        }
-        commands << command;
-    }
-    if (commands.isEmpty()) {
+    const std::optional<std::vector<RestoreCommand>> commands = backupCommands(backup);
+    if (!commands) {
         setError(error, QCoreApplication::translate("qv::platform", "copia de seguridad no válida"));
         return false;
     }
-    if (!runCommands(commands, error))
+    if (!saveRestoreCommands(*commands)) {
+        setError(error, QString::fromStdString(statePath("iconrestore.txt")));
         return false;
-    clearRestoreCommands();
+    }
     return true;
+}
+
+bool restoreDesktopIcons(const QJsonObject& backup, QString* error)
+{
+    const std::optional<std::vector<RestoreCommand>> commands = backupCommands(backup);
+    if (!commands) {
+        setError(error, QCoreApplication::translate("qv::platform", "copia de seguridad no válida"));
+        return false;
+    }
+    std::vector<RestoreCommand> failed;
+    for (const RestoreCommand& command : *commands) {
+        if (!runRestore(command, error))
+            failed.push_back(command);
+    }
+    // The watchdog, still waiting for this process, tries again what failed.
+    if (failed.empty())
+        clearRestoreCommands();
+    else
+        saveRestoreCommands(failed);
+    return failed.empty();
 }
 
 bool hasOwnDesktopMenu(RunningDesktop desktop)

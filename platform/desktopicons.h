@@ -3,8 +3,8 @@
 // its display, appearance and wallpaper settings.
 //
 // API: runningDesktop(), desktopIcons(), hideDesktopIcons(),
-// restoreDesktopIcons(), hasOwnDesktopMenu(), settingsCommand(),
-// openDesktopSettings().
+// keepRestoreCommands(), restoreDesktopIcons(), hasOwnDesktopMenu(),
+// settingsCommand(), openDesktopSettings().
 // Real, through each desktop's own settings store and tools (found on the
 // search path, run without a shell): Xfce's xfconf (xfconf-query, the icon
 // style of the "xfce4-desktop" channel), GNOME Shell's extension lists, Nemo's
@@ -37,11 +37,18 @@ DesktopIcons desktopIcons(RunningDesktop desktop);
 // Whether hideDesktopIcons can switch that desktop's icons off (not Plasma).
 bool canHideDesktopIcons(RunningDesktop desktop);
 // Switches the icons off; `backup` (may be null) receives what gives them
-// back exactly as they were ({"commands": [[program, arg, ...], ...]}), and
-// the watchdog gets the same commands. False with `error` set on failure.
+// back exactly as they were ({"commands": [[program, arg, ...], ...]}): the
+// user's own values, and of GNOME Shell's extension list only what the hide
+// added (base/iconrestore.h); the watchdog gets the same commands. False
+// with `error` set on failure.
 bool hideDesktopIcons(RunningDesktop desktop, QJsonObject* backup, QString* error);
+// Gives the watchdog the commands of a backup made by hideDesktopIcons in an
+// earlier run, whose icons are still hidden; false with `error` set when the
+// backup holds a command that is not allowed, or the file cannot be written.
+bool keepRestoreCommands(const QJsonObject& backup, QString* error);
 // Runs the commands of a backup made by hideDesktopIcons (any other command
-// is refused) and tells the watchdog there is nothing left to do.
+// is refused); the watchdog keeps only those that failed, to try them again
+// should this process end first.
 bool restoreDesktopIcons(const QJsonObject& backup, QString* error);
 // Whether the desktop program opens a menu of its own on a right click on
 // the empty desktop.

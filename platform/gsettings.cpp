@@ -1,6 +1,11 @@
 #include "platform/gsettings.h"
 
+#include "platform/filenames.h"
 #include "platform/tool.h"
+
+#include <QDir>
+
+#include <dlfcn.h>
 
 namespace qv::platform {
 
@@ -62,6 +67,61 @@ QString quoted(const QString& value)
         out += c;
     }
     return out + QLatin1Char('\'');
+}
+
+// GIO, looked up at run time for the one question its tool cannot answer.
+struct Gio {
+    void* (*defaultSource)() = nullptr;
+    void* (*lookup)(void* source, const char* schema, int recursive) = nullptr;
+    int (*hasKey)(void* schema, const char* key) = nullptr;
+    const char* (*path)(void* schema) = nullptr;
+    void (*unrefSchema)(void* schema) = nullptr;
+    void* (*keyfileBackend)(const char* file, const char* rootPath, const char* rootGroup) = nullptr;
+    void* (*newSettings)(void* schema, void* backend, const char* path) = nullptr;
+    void* (*userValue)(void* settings, const char* key) = nullptr;
+    void (*unrefValue)(void* value) = nullptr;
+    void (*unrefObject)(void* object) = nullptr;
+    bool loaded = false;
+};
+
+template <typename F>
+void symbol(void* lib, const char* name, F* f)
+{
+    *f = reinterpret_cast<F>(::dlsym(lib, name));
+}
+
+const Gio& gio()
+{
+    static const Gio g = [] {
+        Gio s;
+        // The handle also reaches GObject and GLib, which GIO depends on.
+        void* lib = ::dlopen("libgio-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (!lib)
+            return s;
+        symbol(lib, "g_settings_schema_source_get_default", &s.defaultSource);
+        symbol(lib, "g_settings_schema_source_lookup", &s.lookup);
+        symbol(lib, "g_settings_schema_has_key", &s.hasKey);
+        symbol(lib, "g_settings_schema_get_path", &s.path);
+        symbol(lib, "g_settings_schema_unref", &s.unrefSchema);
+        symbol(lib, "g_keyfile_settings_backend_new", &s.keyfileBackend);
+        symbol(lib, "g_settings_new_full", &s.newSettings);
+        symbol(lib, "g_settings_get_user_value", &s.userValue);
+        symbol(lib, "g_variant_unref", &s.unrefValue);
+        symbol(lib, "g_object_unref", &s.unrefObject);
+        s.loaded = s.defaultSource && s.lookup && s.hasKey && s.path && s.unrefSchema && s.keyfileBackend
+                   && s.newSettings && s.userValue && s.unrefValue && s.unrefObject;
+        return s;
+    }();
+    return g;
+}
+
+// The key file that GLib's key-file backend keeps, as GLib names it.
+std::string keyfilePath()
+{
+    QString config = decodeFileName(qgetenv("XDG_CONFIG_HOME"));
+    if (config.isEmpty())
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return nativePath(config + QStringLiteral("/glib-2.0/settings/keyfile"));
 }
 
 bool onGnome()
@@ -161,6 +221,39 @@ bool setSettingsStringList(const QString& schema, const QString& key, const QStr
     for (const QString& v : value)
         items << quoted(v);
     return set(schema, key, QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']'));
+}
+
+std::optional<bool> settingsHasUserValue(const QString& schema, const QString& key)
+{
+    const Gio& g = gio();
+    if (!g.loaded)
+        return std::nullopt;
+    void* source = g.defaultSource();
+    void* found = source ? g.lookup(source, schema.toUtf8().constData(), 1) : nullptr;
+    if (!found)
+        return std::nullopt;
+    const QByteArray name = key.toUtf8();
+    std::optional<bool> result;
+    // A schema without a path of its own has no settings object of its own
+    // (GIO would end the process).
+    if (g.hasKey(found, name.constData()) && g.path(found)) {
+        // The key file is read afresh: the process's own backend would see
+        // the tool's writes only from the event loop.
+        void* backend = qEnvironmentVariable("GSETTINGS_BACKEND") == QLatin1String("keyfile")
+                            ? g.keyfileBackend(keyfilePath().c_str(), "/", nullptr)
+                            : nullptr;
+        if (void* settings = g.newSettings(found, backend, nullptr)) {
+            void* value = g.userValue(settings, name.constData());
+            result = value != nullptr;
+            if (value)
+                g.unrefValue(value);
+            g.unrefObject(settings);
+        }
+        if (backend)
+            g.unrefObject(backend);
+    }
+    g.unrefSchema(found);
+    return result;
 }
 
 QList<DesktopKeybinding> desktopKeybindings()

@@ -2,10 +2,11 @@
 // bindings.
 //
 // API: settingsHasKey, settingsBool / settingsString / settingsStringList and
-// their setters, desktopKeybindings.
+// their setters, settingsHasUserValue, desktopKeybindings.
 // Real: through the "gsettings" tool on the search path (each call runs it,
 // at most 2 s, its output capped at 1 MiB); without the tool every read finds
-// nothing and every write fails. No state file.
+// nothing and every write fails. Whether the user set a key: GIO itself,
+// looked up at run time (the tool cannot tell). No state file.
 #pragma once
 
 #include <QList>
@@ -30,6 +31,10 @@ std::optional<QStringList> settingsStringList(const QString& schema, const QStri
 bool setSettingsBool(const QString& schema, const QString& key, bool value);
 bool setSettingsString(const QString& schema, const QString& key, const QString& value);
 bool setSettingsStringList(const QString& schema, const QString& key, const QStringList& value);
+// Whether the user has a value of their own for the key (also one equal to
+// its default), as against none; nothing when that cannot be told (no GIO,
+// no such schema or key).
+std::optional<bool> settingsHasUserValue(const QString& schema, const QString& key);
 
 // The key bindings of a GNOME session (window manager, shell, media keys and
 // the user's own commands, labelled by their names); empty on other desktops.

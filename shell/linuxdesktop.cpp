@@ -97,6 +97,15 @@ bool LinuxDesktop::restore(const QJsonObject& backup, QString* error)
     return platform::restoreDesktopIcons(backup, error);
 }
 
+bool LinuxDesktop::takeOver(const QJsonObject& backup, QString* error)
+{
+    // A second crash must find the commands and a watchdog again.
+    if (!platform::keepRestoreCommands(backup, error))
+        return false;
+    ensureDesktopGuard();
+    return true;
+}
+
 QString LinuxDesktop::hideInstructions() const
 {
     if (m_desktop != RunningDesktop::Plasma)

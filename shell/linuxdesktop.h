@@ -22,6 +22,7 @@ public:
     bool canChangeAutomatically() const override;
     bool hide(QJsonObject* backup, QString* error) override;
     bool restore(const QJsonObject& backup, QString* error) override;
+    bool takeOver(const QJsonObject& backup, QString* error) override;
     QString hideInstructions() const override;
     QString restoreInstructions() const override;
     QStringList wallpapers() const override;

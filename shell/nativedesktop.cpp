@@ -17,20 +17,6 @@ namespace qv {
 
 namespace {
 
-// The GNOME Shell extensions that draw the desktop's icons; the platform
-// layer switches the same ones (desktopicons.cpp).
-class GnomeDesktop {
-public:
-    // GNOME Shell extensions that draw the desktop's icons; the second is
-    // the GTK 4 variant of the first.
-    static const QStringList kDings;
-};
-
-const QStringList GnomeDesktop::kDings = {
-    QStringLiteral("ding@rastersoft.com"),
-    QStringLiteral("gtk4-ding@smedius.gitlab.com"),
-};
-
 const QString kMainGroup = QStringLiteral("Desktop Entry");
 const QString kExec = QStringLiteral("Exec");
 // Group names as the key-file reader gives them: the header's brackets off.
@@ -52,6 +38,7 @@ QString NativeDesktop::nameText(const QString& named, const QString& unnamed) co
 bool NativeDesktop::canChangeAutomatically() const { return false; }
 bool NativeDesktop::hide(QJsonObject*, QString*) { return false; }
 bool NativeDesktop::restore(const QJsonObject&, QString*) { return false; }
+bool NativeDesktop::takeOver(const QJsonObject&, QString*) { return true; }
 bool NativeDesktop::hiddenByQuorvaneSignature() const { return false; }
 QString NativeDesktop::hideInstructions() const { return QString(); }
 QString NativeDesktop::restoreInstructions() const { return QString(); }

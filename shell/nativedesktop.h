@@ -58,6 +58,11 @@ public:
     // needs; false with `error` (may be null) set when it could not.
     virtual bool hide(QJsonObject* backup, QString* error);
     virtual bool restore(const QJsonObject& backup, QString* error);
+    // Icons found hidden by an earlier run that did not show them again,
+    // which this run will: makes sure they come back with `backup` should
+    // this run end without that too. False with `error` (may be null) set
+    // when it could not; nothing to do by default.
+    virtual bool takeOver(const QJsonObject& backup, QString* error);
     // Whether icons found hidden were hidden by this system itself.
     virtual bool hiddenByQuorvaneSignature() const;
     // Steps for the user to hide or show the icons by hand; empty when none.

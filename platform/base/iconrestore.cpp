@@ -2,13 +2,18 @@
 
 #include "platform/base/statedir.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <ftw.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -18,18 +23,25 @@ namespace {
 
 const char kFile[] = "iconrestore.txt";
 constexpr std::size_t kMaxCommands = 8;
+constexpr std::size_t kMaxWords = 10;
 constexpr std::size_t kMaxValue = 64 * 1024;
-constexpr int kWaitSteps = 200;  // of 50 ms: 10 s for one command
+constexpr std::size_t kMaxEntries = 4096;
+constexpr int kWatchdogTimeoutMs = 10000;
+
+const char kGsettings[] = "gsettings";
+const char kShell[] = "org.gnome.shell";
+const char kDisabledExtensions[] = "disabled-extensions";
+const char kRemove[] = "remove";
+const char kRemoveOrReset[] = "remove-or-reset";
 
 struct SettingsKey {
     const char* schema;
     const char* key;
 };
 
-// The keys that switch a desktop's own icons, and nothing else.
+// The keys whose earlier value a restore sets again or resets, and nothing
+// else (GNOME Shell's extension list has a command of its own).
 const SettingsKey kSettingsKeys[] = {
-    {"org.gnome.shell", "enabled-extensions"},
-    {"org.gnome.shell", "disabled-extensions"},
     {"org.nemo.desktop", "desktop-layout"},
     {"org.mate.background", "show-desktop-icons"},
 };
@@ -54,8 +66,28 @@ bool isXfconfCommand(const RestoreCommand& c)
     return c.size() == 10 && c[5] == "-n" && c[6] == "-t" && c[7] == "int" && c[8] == "-s" && isSmallNumber(c[9]);
 }
 
+bool isRemoval(const RestoreCommand& c)
+{
+    return c.size() >= 2 && c[0] == kGsettings && (c[1] == kRemove || c[1] == kRemoveOrReset);
+}
+
+// Only the icon extensions, each once: a restore never enables another one.
+bool isExtensionRemoval(const RestoreCommand& c)
+{
+    const std::vector<std::string>& known = desktopIconExtensions();
+    if (c.size() < 5 || c.size() > 4 + known.size() || c[2] != kShell || c[3] != kDisabledExtensions)
+        return false;
+    for (auto it = c.begin() + 4; it != c.end(); ++it) {
+        if (std::find(known.begin(), known.end(), *it) == known.end() || std::find(c.begin() + 4, it, *it) != it)
+            return false;
+    }
+    return true;
+}
+
 bool isSettingsCommand(const RestoreCommand& c)
 {
+    if (isRemoval(c))
+        return isExtensionRemoval(c);
     const bool set = c.size() == 5 && c[1] == "set" && !c[4].empty() && c[4].size() <= kMaxValue;
     const bool reset = c.size() == 4 && c[1] == "reset";
     if (!set && !reset)
@@ -76,9 +108,38 @@ bool isPlainWord(const std::string& word)
     return word.find_first_of(std::string("\t\n\r\0", 4)) == std::string::npos;
 }
 
-// Starts a command from the search path, its input from and output to
-// /dev/null; `detached`: its errors too, in a session of its own.
-bool spawn(const RestoreCommand& command, bool detached, pid_t* pid, std::string* error)
+timespec deadlineAfter(int ms)
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    t.tv_sec += ms / 1000;
+    t.tv_nsec += long(ms % 1000) * 1000000L;
+    if (t.tv_nsec >= 1000000000L) {
+        t.tv_sec += 1;
+        t.tv_nsec -= 1000000000L;
+    }
+    return t;
+}
+
+int remainingMs(const timespec& deadline)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long ms = (long long)(deadline.tv_sec - now.tv_sec) * 1000 + (deadline.tv_nsec - now.tv_nsec) / 1000000;
+    return ms <= 0 ? 0 : int(std::min<long long>(ms, 1 << 30));
+}
+
+void setError(std::string* error, const std::string& text)
+{
+    if (error)
+        *error = text;
+}
+
+// Starts a command from the search path in `environment`: its input from
+// /dev/null, its output into `output` (a pipe) or nowhere, its errors
+// nowhere; `detached`: in a session of its own.
+bool spawn(const RestoreCommand& command, char* const* environment, int output, bool detached, pid_t* pid,
+           std::string* error)
 {
     std::vector<char*> argv;
     for (const std::string& word : command)
@@ -87,56 +148,109 @@ bool spawn(const RestoreCommand& command, bool detached, pid_t* pid, std::string
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (output >= 0)
+        posix_spawn_file_actions_adddup2(&actions, output, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    if (detached) {
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-    }
-    const int rc = ::posix_spawnp(pid, argv[0], &actions, &attributes, argv.data(), environ);
+    // Signals the caller blocks for itself are not the tool's.
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, short(POSIX_SPAWN_SETSIGMASK | (detached ? POSIX_SPAWN_SETSID : 0)));
+    const int rc = ::posix_spawnp(pid, argv[0], &actions, &attributes, argv.data(), environment);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        if (error)
-            *error = command[0] + ": " + std::strerror(rc);
+        setError(error, command[0] + ": " + std::strerror(rc));
         return false;
     }
     return true;
 }
 
-// Runs one command and waits for it; true when it ended with status 0.
-bool runOne(const RestoreCommand& command, std::string* error)
+// Waits for `pid` until `deadline`; true with its status once it ended.
+bool waitUntil(pid_t pid, const timespec& deadline, int* status)
 {
-    pid_t pid = 0;
-    if (!spawn(command, false, &pid, error))
-        return false;
-    int status = 0;
-    for (int step = 0;; ++step) {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    for (;;) {
+        const pid_t done = ::waitpid(pid, status, WNOHANG);
         if (done == pid)
-            break;
-        if (done < 0 && errno != EINTR) {
-            if (error)
-                *error = command[0] + ": " + std::strerror(errno);
+            return true;
+        if (done < 0 && errno != EINTR)
             return false;
-        }
-        if (step >= kWaitSteps) {
-            // A tool that hangs (its settings service gone) must not keep the watchdog.
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            if (error)
-                *error = command[0] + ": no terminó a tiempo";
+        const int left = remainingMs(deadline);
+        if (left <= 0)
             return false;
-        }
-        const timespec pause{0, 50 * 1000 * 1000};
+        const timespec pause{0, long(std::min(left, 5)) * 1000000L};
         ::nanosleep(&pause, nullptr);
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        if (error)
-            *error = command[0] + ": terminó con un error";
+}
+
+// Runs a tool and waits for it; true when it ended with status 0 within
+// `timeoutMs`. Its standard output goes into `output` when asked for.
+bool runTool(const RestoreCommand& command, char* const* environment, int timeoutMs, std::string* output,
+             std::string* error)
+{
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        setError(error, command[0] + ": " + std::strerror(errno));
         return false;
     }
+    pid_t pid = 0;
+    const bool started = spawn(command, environment, pipeFds[1], false, &pid, error);
+    ::close(pipeFds[1]);
+    if (!started) {
+        ::close(pipeFds[0]);
+        return false;
+    }
+    const timespec deadline = deadlineAfter(timeoutMs);
+    std::string out;
+    bool late = false;
+    bool tooLong = false;
+    // The pipe ends when the tool does.
+    for (;;) {
+        const int left = remainingMs(deadline);
+        if (left <= 0) {
+            late = true;
+            break;
+        }
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        const int n = ::poll(&ready, 1, left);
+        if (n < 0 && errno != EINTR)
+            break;
+        if (n <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            break;
+        if (!output)
+            continue;
+        if (out.size() + std::size_t(got) > kMaxValue) {
+            tooLong = true;
+            break;
+        }
+        out.append(buffer, std::size_t(got));
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (late || tooLong || !waitUntil(pid, deadline, &status)) {
+        // A tool that hangs (its settings service gone) must not keep us.
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        setError(error, command[0] + (tooLong ? ": respuesta demasiado larga" : ": no terminó a tiempo"));
+        return false;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        setError(error, command[0] + ": terminó con un error");
+        return false;
+    }
+    if (output)
+        *output = std::move(out);
     return true;
 }
 
@@ -144,10 +258,144 @@ bool runOne(const RestoreCommand& command, std::string* error)
 bool startOne(const RestoreCommand& command, std::string* error)
 {
     pid_t pid = 0;
-    return spawn(command, true, &pid, error);
+    return spawn(command, environ, -1, true, &pid, error);
+}
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    ::remove(path);
+    return 0;
+}
+
+// The key's value when the user has set none: the tool run with an empty
+// configuration folder of its own (system defaults still apply).
+bool readDefault(const std::string& schema, const std::string& key, int timeoutMs, std::string* value,
+                 std::string* error)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/brindlewick-qvx-defaults-XXXXXX";
+    if (!::mkdtemp(folder.data())) {
+        setError(error, folder + ": " + std::strerror(errno));
+        return false;
+    }
+    std::vector<std::string> variables;
+    for (char** e = environ; e && *e; ++e) {
+        if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0)
+            variables.emplace_back(*e);
+    }
+    variables.push_back("XDG_CONFIG_HOME=" + folder);
+    std::vector<char*> environment;
+    for (std::string& v : variables)
+        environment.push_back(v.data());
+    environment.push_back(nullptr);
+    const bool ok = runTool({kGsettings, "get", schema, key}, environment.data(), timeoutMs, value, error);
+    // The tool may leave its settings folders there.
+    ::nftw(folder.c_str(), removeEntry, 8, FTW_DEPTH | FTW_PHYS);
+    return ok;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The entries of a list of strings as the tool prints one ("@as []"
+// included), each as printed, its quotes and escapes kept; false when the
+// text is no such list.
+bool listEntries(const std::string& text, std::vector<std::string>* entries)
+{
+    std::size_t pos = 0;
+    std::size_t end = text.size();
+    const auto skipBlanks = [&] {
+        while (pos < end && isBlank(text[pos]))
+            ++pos;
+    };
+    skipBlanks();
+    while (end > pos && isBlank(text[end - 1]))
+        --end;
+    if (text.compare(pos, 4, "@as ") == 0) {
+        pos += 4;
+        skipBlanks();
+    }
+    if (end - pos < 2 || text[pos] != '[' || text[end - 1] != ']')
+        return false;
+    ++pos;
+    --end;
+    entries->clear();
+    skipBlanks();
+    if (pos == end)
+        return true;
+    for (;;) {
+        if (entries->size() >= kMaxEntries || pos >= end || (text[pos] != '\'' && text[pos] != '"'))
+            return false;
+        const char quote = text[pos];
+        std::size_t i = pos + 1;
+        while (i < end && text[i] != quote)
+            i += text[i] == '\\' ? 2 : 1;
+        if (i >= end)
+            return false;
+        entries->push_back(text.substr(pos, i + 1 - pos));
+        pos = i + 1;
+        skipBlanks();
+        if (pos == end)
+            return true;
+        if (text[pos] != ',')
+            return false;
+        ++pos;
+        skipBlanks();
+    }
+}
+
+bool entryNames(const std::string& entry, const std::string& name)
+{
+    return entry == "'" + name + "'" || entry == "\"" + name + "\"";
+}
+
+// The extensions of `command` taken out of GNOME Shell's disabled list as
+// it is now; the user's own entries stay, in their order.
+bool runRemoval(const RestoreCommand& command, int timeoutMs, std::string* error)
+{
+    const std::string& schema = command[2];
+    const std::string& key = command[3];
+    std::string now;
+    if (!runTool({kGsettings, "get", schema, key}, environ, timeoutMs, &now, error))
+        return false;
+    std::vector<std::string> entries;
+    if (!listEntries(now, &entries)) {
+        setError(error, std::string(kGsettings) + ": " + key + ": valor no válido");
+        return false;
+    }
+    std::vector<std::string> kept;
+    for (const std::string& entry : entries) {
+        const bool ours = std::any_of(command.begin() + 4, command.end(),
+                                      [&entry](const std::string& id) { return entryNames(entry, id); });
+        if (!ours)
+            kept.push_back(entry);
+    }
+    if (command[1] == kRemoveOrReset) {
+        // No value of the user's before: none after, when nothing else changed.
+        std::string defaults;
+        std::vector<std::string> defaultEntries;
+        if (readDefault(schema, key, timeoutMs, &defaults, nullptr) && listEntries(defaults, &defaultEntries)
+            && defaultEntries == kept)
+            return runTool({kGsettings, "reset", schema, key}, environ, timeoutMs, nullptr, error);
+    }
+    if (kept.size() == entries.size())
+        return true;
+    std::string list = "[";
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        list += (i > 0 ? ", " : "") + kept[i];
+    list += ']';
+    return runTool({kGsettings, "set", schema, key, list}, environ, timeoutMs, nullptr, error);
 }
 
 }  // namespace
+
+const std::vector<std::string>& desktopIconExtensions()
+{
+    static const std::vector<std::string> kExtensions{"ding@rastersoft.com", "gtk4-ding@smedius.gitlab.com"};
+    return kExtensions;
+}
 
 bool isStartCommand(const RestoreCommand& command)
 {
@@ -156,7 +404,7 @@ bool isStartCommand(const RestoreCommand& command)
 
 bool isRestoreCommand(const RestoreCommand& command)
 {
-    if (command.empty())
+    if (command.empty() || command.size() > kMaxWords)
         return false;
     for (const std::string& word : command) {
         if (!isPlainWord(word))
@@ -164,7 +412,7 @@ bool isRestoreCommand(const RestoreCommand& command)
     }
     if (command[0] == "xfconf-query")
         return isXfconfCommand(command);
-    if (command[0] == "gsettings")
+    if (command[0] == kGsettings)
         return isSettingsCommand(command);
     return isStartCommand(command);
 }
@@ -203,7 +451,7 @@ bool parseRestoreCommands(const std::string& text, std::vector<RestoreCommand>* 
             const std::size_t tab = text.find('\t', wordStart);
             const std::size_t wordEnd = tab == std::string::npos || tab > end ? end : tab;
             command.push_back(text.substr(wordStart, wordEnd - wordStart));
-            if (wordEnd == end || command.size() > 10)
+            if (wordEnd == end || command.size() > kMaxWords)
                 break;
             wordStart = wordEnd + 1;
         }
@@ -242,6 +490,19 @@ std::vector<RestoreCommand> savedRestoreCommands()
     return commands;
 }
 
+bool runRestoreCommand(const RestoreCommand& command, int timeoutMs, std::string* error)
+{
+    if (!isRestoreCommand(command)) {
+        setError(error, "orden no permitida");
+        return false;
+    }
+    if (isStartCommand(command))
+        return startOne(command, error);
+    if (isRemoval(command))
+        return runRemoval(command, timeoutMs, error);
+    return runTool(command, environ, timeoutMs, nullptr, error);
+}
+
 bool runSavedRestoreCommands(std::string* error)
 {
     std::string text;
@@ -249,16 +510,25 @@ bool runSavedRestoreCommands(std::string* error)
         return true;
     std::vector<RestoreCommand> commands;
     if (!parseRestoreCommands(text, &commands)) {
-        if (error)
-            *error = statePath(kFile) + ": órdenes no válidas";
+        setError(error, statePath(kFile) + ": órdenes no válidas");
         return false;
     }
-    bool ok = true;
-    for (const RestoreCommand& command : commands)
-        ok = (isStartCommand(command) ? startOne(command, error) : runOne(command, error)) && ok;
+    std::vector<RestoreCommand> failed;
+    for (const RestoreCommand& command : commands) {
+        if (!runRestoreCommand(command, kWatchdogTimeoutMs, error))
+            failed.push_back(command);
+    }
     // Done once: a later watchdog must not undo what the user changes next.
-    writeState(kFile, std::string());
-    return ok;
+    // What failed (the session's bus not answering) is kept for the next
+    // try, unless a new run of the program has kept commands of its own.
+    const std::string rest = encodeRestoreCommands(failed);
+    updateState(kFile, [&text, &rest](std::string& now) {
+        if (now != text)
+            return false;
+        now = rest;
+        return true;
+    });
+    return failed.empty();
 }
 
 }  // namespace qv::platform

@@ -73,7 +73,10 @@ private slots:
 
     void startRunsInOrder();
     void opaqueSurfacesFollowCompositor();
+    void productionChoices_data();
     void productionChoices();
+    void nativeIconsFoundHidden_data();
+    void nativeIconsFoundHidden();
     void nativePollOnlyOnItsDesktops_data();
     void nativePollOnlyOnItsDesktops();
     void destructionOrder();
@@ -255,33 +258,105 @@ void TestController::opaqueSurfacesFollowCompositor()
 }
 
 // The choices the program makes itself: the plain-window backend when the
-// environment asks for it, and the Windows desktop's icon list, hidden at
-// start and shown again when the application is about to quit.
+// environment asks for it, else the desktop layer; and the Windows
+// desktop's icon list, hidden at start and shown again when the application
+// is about to quit, but only where the surfaces are the desktop: beside a
+// plain window the desktop keeps its icons, and gets back those an earlier
+// run left hidden.
+void TestController::productionChoices_data()
+{
+    QTest::addColumn<QByteArray>("backend");  // QUORVANE_BACKEND
+    QTest::addColumn<bool>("leftHidden");     // by an earlier run, with its record
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("hides");
+    QTest::newRow("desktop layer") << QByteArray() << false << "windows" << true;
+    QTest::newRow("desktop layer, left hidden") << QByteArray() << true << "windows" << true;
+    QTest::newRow("plain window") << QByteArray("window") << false << "window" << false;
+    QTest::newRow("plain window, left hidden") << QByteArray("window") << true << "window" << false;
+}
+
 void TestController::productionChoices()
 {
     using namespace qv::platform;
-    qputenv("QUORVANE_BACKEND", "window");
+    QFETCH(QByteArray, backend);
+    QFETCH(bool, leftHidden);
+    QFETCH(QString, name);
+    QFETCH(bool, hides);
+    if (backend.isEmpty())
+        qunsetenv("QUORVANE_BACKEND");
+    else
+        qputenv("QUORVANE_BACKEND", backend);
+    const auto unset = qScopeGuard([] { qunsetenv("QUORVANE_BACKEND"); });
     QString error;
-    std::unique_ptr<ShellBackend> backend = ShellBackend::create(&error);
-    QCOMPARE(backend->name(), QStringLiteral("window"));
+    std::unique_ptr<ShellBackend> shellBackend = ShellBackend::create(&error);
+    QCOMPARE(shellBackend->name(), name);
     const testing::ShellWindows shell =
         testing::startDesktopShell(testing::DesktopShape::ViewUnderDesktop, Rect{0, 0, 2280, 720});
-    m_store->doc().settings.hideNativeWhileRunning = true;
+    const auto end = qScopeGuard([] { testing::endDesktopShell(); });
+    Settings& s = m_store->doc().settings;
+    s.hideNativeWhileRunning = true;
+    if (leftHidden) {
+        QVERIFY(setWindowVisible(shell.list, false));
+        s.nativeIconsBackup = QJsonObject{{QStringLiteral("windowsIcons"), QStringLiteral("shown")}};
+    }
     {
-        Controller c(m_store.get(), std::move(backend), m_i18n.get());
+        Controller c(m_store.get(), std::move(shellBackend), m_i18n.get());
         qvtest::startListed(c);
-        QVERIFY(ControllerProbe::hidNativeIcons(c));
-        QVERIFY(!isWindowVisible(shell.list));
-        QVERIFY(!m_store->doc().settings.nativeIconsBackup.isEmpty());
+        QCOMPARE(ControllerProbe::hidNativeIcons(c), hides);
+        QCOMPARE(isWindowVisible(shell.list), !hides);
+        QCOMPARE(m_store->doc().settings.nativeIconsBackup.isEmpty(), !hides);
         QVERIFY(ControllerProbe::timer(c, "poll").isActive());
         QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
         QVERIFY(isWindowVisible(shell.list));
         QVERIFY(!ControllerProbe::hidNativeIcons(c));
         QVERIFY(m_store->doc().settings.nativeIconsBackup.isEmpty());
-        QVERIFY(!m_store->savePending());  // saved at once
+        if (hides)
+            QVERIFY(!m_store->savePending());  // saved at once
     }
-    testing::endDesktopShell();
-    qunsetenv("QUORVANE_BACKEND");
+}
+
+// Icons found hidden at start: with a record (an earlier run ended without
+// showing them) this run takes them over, ready to give them back should it
+// end early too, and shows them at its end; without one they are the user's.
+void TestController::nativeIconsFoundHidden_data()
+{
+    QTest::addColumn<bool>("record");
+    QTest::addColumn<QStringList>("atStart");
+    QTest::addColumn<QStringList>("atQuit");
+    QTest::newRow("left by an earlier run") << true << QStringList{QStringLiteral("take over")}
+                                            << QStringList{QStringLiteral("restore")};
+    QTest::newRow("hidden by the user") << false << QStringList{} << QStringList{};
+}
+
+void TestController::nativeIconsFoundHidden()
+{
+    QFETCH(bool, record);
+    QFETCH(QStringList, atStart);
+    QFETCH(QStringList, atQuit);
+    Settings& s = m_store->doc().settings;
+    s.hideNativeWhileRunning = true;
+    const QJsonObject backup{{QStringLiteral("shown"), true}};
+    if (record)
+        s.nativeIconsBackup = backup;
+    auto c = make();
+    *m_desktop->iconState = NativeDesktop::Hidden;
+    qvtest::startListed(*c);
+    const auto icons = [this] {
+        QStringList events;
+        for (const QString& e : std::as_const(*m_journal)) {
+            if (e == QLatin1String("take over") || e == QLatin1String("restore") || e == QLatin1String("hide"))
+                events << e;
+        }
+        return events;
+    };
+    QCOMPARE(icons(), atStart);
+    QCOMPARE(ControllerProbe::hidNativeIcons(*c), record);
+    if (record)
+        QCOMPARE(*m_desktop->takenOver, backup);
+    m_journal->clear();
+    QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    QCOMPARE(icons(), atQuit);
+    QVERIFY(m_store->doc().settings.nativeIconsBackup.isEmpty());
 }
 
 void TestController::nativePollOnlyOnItsDesktops_data()

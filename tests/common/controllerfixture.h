@@ -89,6 +89,12 @@ public:
         *iconState = Shown;
         return true;
     }
+    bool takeOver(const QJsonObject& backup, QString*) override
+    {
+        *m_journal << QStringLiteral("take over");
+        *takenOver = backup;
+        return true;
+    }
     QStringList wallpapers() const override
     {
         *m_journal << QStringLiteral("wallpapers");
@@ -106,6 +112,7 @@ public:
     std::shared_ptr<QList<QRect>> widgets = std::make_shared<QList<QRect>>();
     std::shared_ptr<QMap<int, Qt::Edges>> edges = std::make_shared<QMap<int, Qt::Edges>>();  // by screen x
     std::shared_ptr<QStringList> wallpaperFiles = std::make_shared<QStringList>();
+    std::shared_ptr<QJsonObject> takenOver = std::make_shared<QJsonObject>();  // the last backup taken over
     bool hideWorks = true;
 
 private:

@@ -1,5 +1,6 @@
 // The watchdog's restore commands: only the desktops' own settings tools on
-// their icon keys are written, read back or run, whatever the file holds.
+// their icon keys, with the values the program writes, are written, read
+// back or run, whatever the file holds; what fails is kept for a later try.
 #include "platform/base/iconrestore.h"
 #include "platform/base/statedir.h"
 
@@ -31,6 +32,8 @@ private slots:
     void fileRoundTrip();
     void damagedFileRunsNothing_data();
     void damagedFileRunsNothing();
+    void failedCommandsKept_data();
+    void failedCommandsKept();
 };
 
 void TestIconRestore::allowed_data()
@@ -46,8 +49,35 @@ void TestIconRestore::allowed_data()
         << false;
     QTest::newRow("xfconf other channel")
         << QStringList{"xfconf-query", "-c", "xfce4-session", "-p", "/desktop-icons/style", "-r"} << false;
-    QTest::newRow("gsettings extensions")
-        << QStringList{"gsettings", "set", "org.gnome.shell", "disabled-extensions", "['a@b.org']"} << true;
+    // GNOME Shell's lists: only the icon extensions taken out of the
+    // disabled one; any other value would switch any extension on.
+    QTest::newRow("gsettings disabled extensions set")
+        << QStringList{"gsettings", "set", "org.gnome.shell", "disabled-extensions", "['a@b.org']"} << false;
+    QTest::newRow("gsettings disabled extensions reset")
+        << QStringList{"gsettings", "reset", "org.gnome.shell", "disabled-extensions"} << false;
+    QTest::newRow("gsettings enabled extensions")
+        << QStringList{"gsettings", "set", "org.gnome.shell", "enabled-extensions", "['a@b.org']"} << false;
+    const QStringList remove{"gsettings", "remove", "org.gnome.shell", "disabled-extensions"};
+    QTest::newRow("icon extension taken out") << remove + QStringList{"ding@rastersoft.com"} << true;
+    QTest::newRow("both taken out or reset")
+        << QStringList{"gsettings", "remove-or-reset", "org.gnome.shell", "disabled-extensions",
+                       "gtk4-ding@smedius.gitlab.com", "ding@rastersoft.com"}
+        << true;
+    QTest::newRow("other extension taken out") << remove + QStringList{"a@b.org"} << false;
+    QTest::newRow("icon extension twice") << remove + QStringList{"ding@rastersoft.com", "ding@rastersoft.com"}
+                                          << false;
+    QTest::newRow("nothing taken out") << remove << false;
+    QTest::newRow("taken out of the enabled list")
+        << QStringList{"gsettings", "remove", "org.gnome.shell", "enabled-extensions", "ding@rastersoft.com"} << false;
+    QTest::newRow("taken out of another schema")
+        << QStringList{"gsettings", "remove", "org.nemo.desktop", "desktop-layout", "ding@rastersoft.com"} << false;
+    // A schema of the list, a key that is not.
+    QTest::newRow("nemo, other key")
+        << QStringList{"gsettings", "set", "org.nemo.desktop", "computer-icon-visible", "true"} << false;
+    QTest::newRow("mate, other key")
+        << QStringList{"gsettings", "set", "org.mate.background", "picture-filename", "'/tmp/x.png'"} << false;
+    QTest::newRow("gnome shell, other key")
+        << QStringList{"gsettings", "reset", "org.gnome.shell", "favorite-apps"} << false;
     QTest::newRow("gsettings nemo layout")
         << QStringList{"gsettings", "set", "org.nemo.desktop", "desktop-layout", "'true::false'"} << true;
     QTest::newRow("gsettings mate reset") << QStringList{"gsettings", "reset", "org.mate.background", "show-desktop-icons"}
@@ -87,7 +117,7 @@ void TestIconRestore::allowed()
 void TestIconRestore::fileRoundTrip()
 {
     const std::vector<RestoreCommand> commands{
-        words({"gsettings", "set", "org.gnome.shell", "disabled-extensions", "@as []"}),
+        words({"gsettings", "remove", "org.gnome.shell", "disabled-extensions", "ding@rastersoft.com"}),
         words({"xfconf-query", "-c", "xfce4-desktop", "-p", "/desktop-icons/style", "-r"}),
     };
     QVERIFY(saveRestoreCommands(commands));
@@ -128,6 +158,71 @@ void TestIconRestore::damagedFileRunsNothing()
     QVERIFY(!ran);
     QVERIFY(!error.empty());
     QVERIFY(!QFile::exists(marker));
+}
+
+// A command that fails (the session's bus not answering) stays in the file
+// for the next try; those that ran do not. A file that a new run of the
+// program rewrote meanwhile is left as that run wrote it.
+void TestIconRestore::failedCommandsKept_data()
+{
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("one fails") << false;
+    QTest::newRow("rewritten meanwhile") << true;
+}
+
+void TestIconRestore::failedCommandsKept()
+{
+    QFETCH(bool, rewritten);
+    const std::vector<RestoreCommand> ran{
+        words({"gsettings", "set", "org.nemo.desktop", "desktop-layout", "'true::false'"}),
+        words({"xfconf-query", "-c", "xfce4-desktop", "-p", "/desktop-icons/style", "-r"}),
+    };
+    const RestoreCommand fails = words({"gsettings", "reset", "org.mate.background", "show-desktop-icons"});
+    const std::vector<RestoreCommand> newRun{words({"caja", "-n", "--force-desktop"})};
+    QVERIFY(saveRestoreCommands({ran[0], fails, ran[1]}));
+
+    // Stand-ins that note their arguments; the one for MATE's key fails, and
+    // the other may write a new run's file first.
+    QTemporaryDir dir;
+    const QByteArray log = QFile::encodeName(dir.filePath(QStringLiteral("ran.log")));
+    const QByteArray newFile = QByteArray::fromStdString(encodeRestoreCommands(newRun));
+    const QByteArray rewrite = rewritten ? "printf '" + newFile + "' > '"
+                                               + QByteArray::fromStdString(statePath("iconrestore.txt")) + "'\n"
+                                         : QByteArray();
+    for (const QString& name : {QStringLiteral("gsettings"), QStringLiteral("xfconf-query")}) {
+        const QString tool = dir.filePath(name);
+        qvtest::writeFile(tool, "#!/bin/sh\necho \"$*\" >> '" + log + "'\n"
+                                    + (name == QLatin1String("xfconf-query") ? rewrite : QByteArray())
+                                    + "case \"$*\" in *show-desktop-icons*) exit 1;; esac\nexit 0\n");
+        QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
+    std::string error;
+    const bool ok = runSavedRestoreCommands(&error);
+    qputenv("PATH", path);
+    QVERIFY(!ok);
+    QVERIFY(!error.empty());
+    // Each ran once, in order.
+    QCOMPARE(qvtest::readFile(QFile::decodeName(log)),
+             QByteArray("set org.nemo.desktop desktop-layout 'true::false'\n"
+                        "reset org.mate.background show-desktop-icons\n"
+                        "-c xfce4-desktop -p /desktop-icons/style -r\n"));
+    if (rewritten) {
+        QVERIFY(savedRestoreCommands() == newRun);
+        return;
+    }
+    QVERIFY(savedRestoreCommands() == std::vector<RestoreCommand>{fails});
+
+    // The next try, with the bus back: only what failed runs, and nothing is left.
+    QFile::remove(QFile::decodeName(log));
+    qvtest::writeFile(dir.filePath(QStringLiteral("gsettings")), "#!/bin/sh\necho \"$*\" >> '" + log + "'\n");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
+    const bool again = runSavedRestoreCommands(&error);
+    qputenv("PATH", path);
+    QVERIFY(again);
+    QCOMPARE(qvtest::readFile(QFile::decodeName(log)), QByteArray("reset org.mate.background show-desktop-icons\n"));
+    QVERIFY(savedRestoreCommands().empty());
 }
 
 QV_TEST_MAIN(TestIconRestore, QCoreApplication)

@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <csignal>
@@ -58,7 +59,26 @@ int hideStandIn(int argc, char* argv[])
         fprintf(stdout, "failed: %s\n", qUtf8Printable(error));
         return 1;
     }
-    fprintf(stdout, "hidden\n");
+    fprintf(stdout, "hidden\n%s\n", QJsonDocument(backup).toJson(QJsonDocument::Compact).constData());
+    fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+// Takes over the icons of the desktop named by argv[2], hidden by an earlier
+// run with the backup argv[3]; says so and waits to be killed.
+int takeOverStandIn(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QV_TEST_IDENTITY();
+    LinuxDesktop desktop(RunningDesktop(QByteArray(argv[2]).toInt()));
+    QString error;
+    if (desktop.state() != NativeDesktop::Hidden
+        || !desktop.takeOver(QJsonDocument::fromJson(argv[3]).object(), &error)) {
+        fprintf(stdout, "failed: %s\n", qUtf8Printable(error));
+        return 1;
+    }
+    fprintf(stdout, "taken\n");
     fflush(stdout);
     for (;;)
         ::pause();
@@ -77,6 +97,8 @@ private slots:
     void hideAndRestore();
     void watchdogRestoresAfterKill_data() { hideAndRestore_data(); }
     void watchdogRestoresAfterKill();
+    void secondCrash_data();
+    void secondCrash();
     void cajaStartedAgain_data();
     void cajaStartedAgain();
     void gnomeWithoutIconExtension();
@@ -130,41 +152,75 @@ void TestLinuxDesktop::hideAndRestore_data()
     QTest::addColumn<QStringList>("probe");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("hidden");
-    // The GSettings key and whether the user had set it: one never set
-    // stays unset after the restore, whatever its default.
+    // What the user changes while the icons are hidden, and what the probe
+    // reads after the restore then (empty: `before`).
+    QTest::addColumn<QList<QStringList>>("during");
+    QTest::addColumn<QString>("after");
+    // The GSettings key and whether the user has set it after the restore:
+    // one never set stays unset, whatever its default; one set stays set,
+    // also to its default.
     QTest::addColumn<QString>("userKey");
     QTest::addColumn<bool>("userSet");
+    const QList<QStringList> none;
 
     const QStringList xfList = kXfconf + QStringList{QStringLiteral("-l")};
     QTest::newRow("Xfce, windows' icons") << RunningDesktop::Xfce
         << QList<QStringList>{kStyle + QStringList{QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("int"),
                                                    QStringLiteral("-s"), QStringLiteral("1")}}
-        << kStyle << "1" << "0" << "" << false;
+        << kStyle << "1" << "0" << none << "" << "" << false;
     // Never set: xfdesktop's default (file icons), and unset again after.
     QTest::newRow("Xfce, style never set") << RunningDesktop::Xfce << QList<QStringList>{} << xfList << ""
-                                           << "/desktop-icons/style" << "" << false;
+                                           << "/desktop-icons/style" << none << "" << "" << false;
     const QString shell = QStringLiteral("org.gnome.shell");
     const QString disabled = QStringLiteral("disabled-extensions");
     const QString disabledKey = QStringLiteral("org/gnome/shell/disabled-extensions");
     QTest::newRow("GNOME, icons extension enabled") << RunningDesktop::Gnome
         << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com', 'a@b.org']"),
                               gsettings("set", shell, disabled, "['c@d.org']")}
-        << gsettings("get", shell, disabled) << "['c@d.org']" << "['c@d.org', 'ding@rastersoft.com']"
+        << gsettings("get", shell, disabled) << "['c@d.org']" << "['c@d.org', 'ding@rastersoft.com']" << none << ""
         << disabledKey << true;
+    // An extension the user switches off meanwhile stays off, one switched
+    // on again stays on: only what the hide added is taken out.
+    QTest::newRow("GNOME, list changed meanwhile") << RunningDesktop::Gnome
+        << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com', 'a@b.org']"),
+                              gsettings("set", shell, disabled, "['c@d.org']")}
+        << gsettings("get", shell, disabled) << "['c@d.org']" << "['c@d.org', 'ding@rastersoft.com']"
+        << QList<QStringList>{gsettings("set", shell, disabled, "['ding@rastersoft.com', 'a@b.org']")} << "['a@b.org']"
+        << disabledKey << true;
+    QTest::newRow("GNOME, disabled list set to its default") << RunningDesktop::Gnome
+        << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com']"),
+                              gsettings("set", shell, disabled, "@as []")}
+        << gsettings("get", shell, disabled) << "@as []" << "['ding@rastersoft.com']" << none << "" << disabledKey
+        << true;
     QTest::newRow("GNOME, disabled list never set") << RunningDesktop::Gnome
         << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com']")}
-        << gsettings("get", shell, disabled) << "@as []" << "['ding@rastersoft.com']" << disabledKey << false;
+        << gsettings("get", shell, disabled) << "@as []" << "['ding@rastersoft.com']" << none << "" << disabledKey
+        << false;
+    QTest::newRow("GNOME, list never set, one switched off meanwhile") << RunningDesktop::Gnome
+        << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com', 'a@b.org']")}
+        << gsettings("get", shell, disabled) << "@as []" << "['ding@rastersoft.com']"
+        << QList<QStringList>{gsettings("set", shell, disabled, "['ding@rastersoft.com', 'a@b.org']")} << "['a@b.org']"
+        << disabledKey << true;
     const QString layoutKey = QStringLiteral("org/nemo/desktop/desktop-layout");
     QTest::newRow("Cinnamon, both monitors") << RunningDesktop::Cinnamon
         << QList<QStringList>{gsettings("set", "org.nemo.desktop", "desktop-layout", "'true::true'")}
-        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::true'" << "'false::false'"
+        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::true'" << "'false::false'" << none << ""
+        << layoutKey << true;
+    QTest::newRow("Cinnamon, layout set to its default") << RunningDesktop::Cinnamon
+        << QList<QStringList>{gsettings("set", "org.nemo.desktop", "desktop-layout", "'true::false'")}
+        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::false'" << "'false::false'" << none << ""
         << layoutKey << true;
     QTest::newRow("Cinnamon, default layout") << RunningDesktop::Cinnamon << QList<QStringList>{}
-        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::false'" << "'false::false'"
+        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::false'" << "'false::false'" << none << ""
         << layoutKey << false;
+    const QString mateKey = QStringLiteral("org/mate/desktop/background/show-desktop-icons");
     QTest::newRow("MATE") << RunningDesktop::Mate << QList<QStringList>{}
-        << gsettings("get", "org.mate.background", "show-desktop-icons") << "true" << "false"
-        << QStringLiteral("org/mate/desktop/background/show-desktop-icons") << false;
+        << gsettings("get", "org.mate.background", "show-desktop-icons") << "true" << "false" << none << ""
+        << mateKey << false;
+    QTest::newRow("MATE, set to its default") << RunningDesktop::Mate
+        << QList<QStringList>{gsettings("set", "org.mate.background", "show-desktop-icons", "true")}
+        << gsettings("get", "org.mate.background", "show-desktop-icons") << "true" << "false" << none << ""
+        << mateKey << true;
 }
 
 void TestLinuxDesktop::hideAndRestore()
@@ -174,12 +230,14 @@ void TestLinuxDesktop::hideAndRestore()
     QFETCH(QStringList, probe);
     QFETCH(QString, before);
     QFETCH(QString, hidden);
+    QFETCH(QList<QStringList>, during);
+    QFETCH(QString, after);
     QFETCH(QString, userKey);
     QFETCH(bool, userSet);
     for (const QStringList& command : setup)
         QCOMPARE(DesktopStores::run(command), QString());
     QCOMPARE(DesktopStores::run(probe), before);
-    if (!userKey.isEmpty())
+    if (!userKey.isEmpty() && during.isEmpty())
         QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
 
     LinuxDesktop native(desktop);
@@ -191,11 +249,13 @@ void TestLinuxDesktop::hideAndRestore()
     QCOMPARE(DesktopStores::run(probe), hidden);
     QCOMPARE(native.state(), NativeDesktop::Hidden);
     QVERIFY(!platform::savedRestoreCommands().empty());
+    for (const QStringList& command : during)
+        QCOMPARE(DesktopStores::run(command), QString());
 
     // The backup goes through the configuration file as JSON.
     const QJsonObject stored = QJsonDocument::fromJson(QJsonDocument(backup).toJson()).object();
     QVERIFY2(native.restore(stored, &error), qPrintable(error));
-    QCOMPARE(DesktopStores::run(probe), before);
+    QCOMPARE(DesktopStores::run(probe), after.isEmpty() ? before : after);
     if (!userKey.isEmpty())
         QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
     QCOMPARE(native.state(), NativeDesktop::Shown);
@@ -209,6 +269,8 @@ void TestLinuxDesktop::watchdogRestoresAfterKill()
     QFETCH(QStringList, probe);
     QFETCH(QString, before);
     QFETCH(QString, hidden);
+    QFETCH(QList<QStringList>, during);
+    QFETCH(QString, after);
     QFETCH(QString, userKey);
     QFETCH(bool, userSet);
     for (const QStringList& command : setup)
@@ -222,6 +284,8 @@ void TestLinuxDesktop::watchdogRestoresAfterKill()
     QVERIFY(child.waitForReadyRead(60000));
     QCOMPARE(child.readLine().trimmed(), QByteArray("hidden"));
     QCOMPARE(DesktopStores::run(probe), hidden);
+    for (const QStringList& command : during)
+        QCOMPARE(DesktopStores::run(command), QString());
 
     QList<qint64> running;
     QTRY_VERIFY_WITH_TIMEOUT((running = qvtest::watchdogsFor(qvtest::watchdogPath(), child.processId())).size() == 1,
@@ -230,9 +294,90 @@ void TestLinuxDesktop::watchdogRestoresAfterKill()
     ::kill(pid_t(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished(30000));
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(running.constFirst()), 30000);
-    QCOMPARE(DesktopStores::run(probe), before);
+    QCOMPARE(DesktopStores::run(probe), after.isEmpty() ? before : after);
     if (!userKey.isEmpty())
         QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
+    QVERIFY(platform::savedRestoreCommands().empty());
+}
+
+// Two crashes in a row: the first one's watchdog finds the session's settings
+// service not answering and keeps what it could not do; the next start finds
+// the icons still hidden and takes them over with the backup from its
+// configuration, so that the second crash's watchdog gives them back.
+void TestLinuxDesktop::secondCrash_data()
+{
+    QTest::addColumn<RunningDesktop>("desktop");
+    QTest::addColumn<QList<QStringList>>("setup");
+    QTest::addColumn<QStringList>("probe");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("hidden");
+    const QString shell = QStringLiteral("org.gnome.shell");
+    QTest::newRow("GNOME") << RunningDesktop::Gnome
+        << QList<QStringList>{gsettings("set", shell, "enabled-extensions", "['ding@rastersoft.com']")}
+        << gsettings("get", shell, "disabled-extensions") << "@as []" << "['ding@rastersoft.com']";
+    QTest::newRow("Cinnamon") << RunningDesktop::Cinnamon << QList<QStringList>{}
+        << gsettings("get", "org.nemo.desktop", "desktop-layout") << "'true::false'" << "'false::false'";
+}
+
+void TestLinuxDesktop::secondCrash()
+{
+    QFETCH(RunningDesktop, desktop);
+    QFETCH(QList<QStringList>, setup);
+    QFETCH(QStringList, probe);
+    QFETCH(QString, before);
+    QFETCH(QString, hidden);
+    for (const QStringList& command : setup)
+        QCOMPARE(DesktopStores::run(command), QString());
+    // The stand-ins' gsettings: the real one, failing while the bus is "down".
+    const QString real = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+    QVERIFY(!real.isEmpty());
+    QTemporaryDir bin;
+    const QString down = bin.filePath(QStringLiteral("down"));
+    const QString tool = bin.filePath(QStringLiteral("gsettings"));
+    qvtest::writeFile(tool, "#!/bin/sh\n[ -e '" + down.toUtf8() + "' ] && exit 1\nexec '" + real.toUtf8() + "' \"$@\"\n");
+    QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    // A stand-in that says `said` once it is done, and its watchdog waiting for it.
+    const auto start = [&env](QProcess& child, const QStringList& args, const QByteArray& said, qint64* watchdog) {
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), args);
+        if (!child.waitForStarted() || !child.waitForReadyRead(60000) || child.readLine().trimmed() != said)
+            return false;
+        QList<qint64> found;
+        return QTest::qWaitFor(
+                   [&] { return (found = qvtest::watchdogsFor(qvtest::watchdogPath(), child.processId())).size() == 1; },
+                   20000)
+            && QTest::qWaitFor([&] { return qvtest::holdsProcessHandle(*watchdog = found.constFirst()); }, 20000);
+    };
+    const auto crash = [](QProcess& child, qint64 watchdog) {
+        ::kill(pid_t(child.processId()), SIGKILL);
+        return child.waitForFinished(30000) && QTest::qWaitFor([&] { return qvtest::processGone(watchdog); }, 30000);
+    };
+
+    QProcess first;
+    qint64 watchdog = 0;
+    QVERIFY(start(first, {QStringLiteral("--hide-stand-in"), QString::number(int(desktop))}, "hidden", &watchdog));
+    QVERIFY(first.canReadLine() || first.waitForReadyRead(10000));
+    const QByteArray backup = first.readLine().trimmed();
+    QCOMPARE(DesktopStores::run(probe), hidden);
+    qvtest::writeFile(down, QByteArray());
+    QVERIFY(crash(first, watchdog));
+    QCOMPARE(DesktopStores::run(probe), hidden);
+    // What the watchdog could not do is still there for the next try.
+    QVERIFY(!platform::savedRestoreCommands().empty());
+    QVERIFY(QFile::remove(down));
+
+    // Had it been lost, the next start writes it again from its backup.
+    QVERIFY(platform::clearRestoreCommands());
+    QProcess second;
+    QVERIFY(start(second, {QStringLiteral("--take-over-stand-in"), QString::number(int(desktop)), QString::fromUtf8(backup)},
+                  "taken", &watchdog));
+    QVERIFY(!platform::savedRestoreCommands().empty());
+    QCOMPARE(DesktopStores::run(probe), hidden);
+    QVERIFY(crash(second, watchdog));
+    QCOMPARE(DesktopStores::run(probe), before);
     QVERIFY(platform::savedRestoreCommands().empty());
 }
 
@@ -341,6 +486,11 @@ void TestLinuxDesktop::foreignBackupRunsNothing()
     QVERIFY(!native.restore(backup, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(marker));
+    // Nor is it kept for the watchdog.
+    error.clear();
+    QVERIFY(!native.takeOver(backup, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(platform::savedRestoreCommands().empty());
     // A backup of the simulated desktop gives nothing back here either.
     QVERIFY(!native.restore(QJsonObject{{QStringLiteral("windowsIcons"), QStringLiteral("shown")}}, &error));
 }
@@ -556,6 +706,8 @@ int main(int argc, char* argv[])
 {
     if (argc > 2 && qstrcmp(argv[1], "--hide-stand-in") == 0)
         return hideStandIn(argc, argv);
+    if (argc > 3 && qstrcmp(argv[1], "--take-over-stand-in") == 0)
+        return takeOverStandIn(argc, argv);
     QV_TEST_RUN_ON_PRIVATE_BUS(TestLinuxDesktop, QGuiApplication);
 }
 

@@ -1,7 +1,9 @@
+#include "platform/session.h"
 #include "shell/shellbackend.h"
 #include "tests/common/testmain.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWidget>
 
@@ -13,6 +15,8 @@ private slots:
     void createFollowsEnvironment_data();
     void createFollowsEnvironment();
     void plainWindowBackend();
+    void sessionPlatform_data();
+    void sessionPlatform();
 };
 
 void TestShellBackend::createFollowsEnvironment_data()
@@ -64,6 +68,60 @@ void TestShellBackend::plainWindowBackend()
     QCOMPARE(surface.size(), QSize(1024, 700));
     backend->place(&surface, screen);
     QCOMPARE(surface.geometry(), screen->availableGeometry());
+}
+
+// Under a Wayland session Qt's X11 platform is chosen only where Xwayland
+// gives an X display; a platform the user named stays.
+void TestShellBackend::sessionPlatform_data()
+{
+    QTest::addColumn<QByteArray>("wayland");      // WAYLAND_DISPLAY; empty: unset
+    QTest::addColumn<QByteArray>("sessionType");  // XDG_SESSION_TYPE
+    QTest::addColumn<QByteArray>("display");      // DISPLAY
+    QTest::addColumn<QByteArray>("chosen");       // QT_QPA_PLATFORM before
+    QTest::addColumn<bool>("x11");
+    QTest::addColumn<QByteArray>("after");        // QT_QPA_PLATFORM after
+    QTest::newRow("Wayland with Xwayland") << QByteArray("wayland-1") << QByteArray("wayland") << QByteArray(":7")
+                                           << QByteArray() << true << QByteArray("xcb");
+    QTest::newRow("Wayland without Xwayland") << QByteArray("wayland-1") << QByteArray("wayland") << QByteArray()
+                                              << QByteArray() << false << QByteArray();
+    QTest::newRow("Wayland by session type, no X display") << QByteArray() << QByteArray("wayland") << QByteArray()
+                                                           << QByteArray() << false << QByteArray();
+    QTest::newRow("platform named by the user") << QByteArray("wayland-1") << QByteArray("wayland") << QByteArray(":7")
+                                                << QByteArray("wayland") << false << QByteArray("wayland");
+    QTest::newRow("X11 session") << QByteArray() << QByteArray("x11") << QByteArray(":7") << QByteArray() << false
+                                 << QByteArray();
+}
+
+void TestShellBackend::sessionPlatform()
+{
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, chosen);
+    QFETCH(bool, x11);
+    QFETCH(QByteArray, after);
+    const char* const names[] = {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY", "QT_QPA_PLATFORM"};
+    QList<std::optional<QByteArray>> saved;
+    for (const char* name : names)
+        saved << (qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
+    const auto restore = qScopeGuard([&] {
+        for (int i = 0; i < 4; ++i) {
+            if (saved[i])
+                qputenv(names[i], *saved[i]);
+            else
+                qunsetenv(names[i]);
+        }
+    });
+    const QByteArray values[] = {wayland, sessionType, display, chosen};
+    for (int i = 0; i < 4; ++i) {
+        if (values[i].isEmpty())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], values[i]);
+    }
+    QCOMPARE(platform::preferXwayland(), x11);
+    QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), !after.isEmpty());
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), after);
 }
 
 QV_TEST_MAIN(TestShellBackend, QApplication)
