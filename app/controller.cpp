@@ -5,6 +5,7 @@
 #include "app/i18n.h"
 #include "app/logging.h"
 #include "app/messages.h"
+#include "app/modaldialogs.h"
 #include "core/paths.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
@@ -323,11 +324,12 @@ void Controller::onBindFailed(const QString& why)
         return;
     m_announceBindFailure = false;
     helpctx::Guard topic("ocultado-atajo-escritorio");
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Brindlewick Quorvane"),
-                    session ? GlobalShortcuts::noGlobalShortcutsText()
-                            : tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
-                    QMessageBox::Ok);
-    Messages::keepVisible(&box);
+    GuardedDialog<QMessageBox> box(new QMessageBox(
+        QMessageBox::Information, QStringLiteral("Brindlewick Quorvane"),
+        session ? GlobalShortcuts::noGlobalShortcutsText()
+                : tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
+        QMessageBox::Ok));
+    Messages::keepVisible(box.get());
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "views/desktopsurface.h"
 
 #include "app/controller.h"
+#include "app/modaldialogs.h"
 #include "shell/nativedesktop.h"
 #include "wormhole/wormholedialog.h"
 #include "core/snapper.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -313,9 +313,7 @@ void DesktopSurface::addCreateActions(QMenu* menu, const QPoint& point, const QR
                 QString folder;
                 {
                     helpctx::Guard topic("portales-crear");
-                    folder = QFileDialog::getExistingDirectory(
-                        self, tr("Carpeta que mostrará el portal"), QDir::homePath(),
-                        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+                    folder = existingDirectory(self, tr("Carpeta que mostrará el portal"), QDir::homePath());
                 }
                 if (self && !folder.isEmpty())
                     self->controller()->createPortal(self->screenName(), portalRect, folder);

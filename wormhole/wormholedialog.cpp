@@ -2,6 +2,7 @@
 
 #include "app/controller.h"
 #include "app/messages.h"
+#include "app/modaldialogs.h"
 #include "core/bidi.h"
 #include "core/rules.h"
 #include "help/helpcontext.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -402,8 +402,7 @@ void WormholeDialog::addRoot()
     {
         const helpctx::Guard guard(kTopic);
         const QPointer<WormholeDialog> self(this);
-        chosen = QFileDialog::getExistingDirectory(this, tr("Carpeta donde buscar"), home,
-                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        chosen = existingDirectory(this, tr("Carpeta donde buscar"), home);
         // The picker runs its own event loop: the dialog may be gone now.
         if (!self)
             return;

@@ -187,6 +187,7 @@ private slots:
     void countsAfterCloseChangeNothing();
     void pickFolder_data();
     void pickFolder();
+    void ownerDeletedWhilePicking();
     void acceptCreates();
     void acceptEdits();
     void returnAccepts_data();
@@ -580,6 +581,33 @@ void TestWormholeDialog::pickFolder()
     } else {
         QVERIFY(boxes.titles.isEmpty());
     }
+}
+
+// The fence the dialog was opened from is deleted while the folder picker
+// is open (its model changed, its screen went): Qt deletes the dialog and
+// the picker with it, which must be the only time they are freed.
+void TestWormholeDialog::ownerDeletedWhilePicking()
+{
+    WormholeSpec spec;
+    spec.enabled = true;
+    spec.categories = {QStringLiteral("image")};
+    const QString id = addWormhole(spec, QStringLiteral("w"));
+    auto* fence = new QWidget;
+    fence->show();
+    QPointer<WormholeDialog> d = WormholeDialog::edit(m_controller.get(), id, fence);
+    QVERIFY(d);
+    Controls c(d);
+    QPointer<QWidget> picker;
+    qvtest::StepInLoop deleteFence([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                                   [&] {
+                                       picker = QApplication::activeModalWidget();
+                                       delete fence;
+                                   });
+    c.add->click();
+    QVERIFY(deleteFence.taken());
+    QVERIFY(!d);
+    QVERIFY(!picker);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestWormholeDialog::acceptCreates()
