@@ -8,6 +8,7 @@
 #include "platform/appchoice.h"
 #include "platform/filenames.h"
 #include "platform/fileurls.h"
+#include "tests/common/modalboxes.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QScopeGuard>
 #include <QTimer>
@@ -40,6 +42,7 @@ private slots:
     void nameNotUtf8ReachesTheProgram();
     void startThatFailsSaysSo();
     void terminalProgramRunsInATerminal();
+    void ownerWindowDeletedWhileChoosing();
 
 private:
     QString systemApps() const { return m_system + QStringLiteral("/applications"); }
@@ -303,6 +306,30 @@ void TestProgramChooser::terminalProgramRunsInATerminal()
     QTRY_COMPARE(QString::fromUtf8(qvtest::readFile(m_record)),
                  QStringLiteral("-e\n") + m_program + QLatin1Char('\n') + file + QLatin1Char('\n'));
     QDir(bin).removeRecursively();
+}
+
+// The window the chooser belongs to is deleted while it is open (the
+// compositor starting or stopping makes the surfaces anew): Qt deletes the
+// chooser with it, which must be the only time it is freed; nothing opens.
+void TestProgramChooser::ownerWindowDeletedWhileChoosing()
+{
+    entry(systemApps(), QStringLiteral("visor.desktop"),
+          "Name=Visor\nExec=" + QFile::encodeName(m_program) + " %f\nMimeType=text/plain;\n");
+    const QString file = qEnvironmentVariable("HOME") + QStringLiteral("/nota.txt");
+    qvtest::writeFile(file, "hola\n");
+    auto* surface = new QWidget;
+    surface->show();
+    QPointer<QWidget> chooser;
+    qvtest::StepInLoop deleteSurface([] { return qobject_cast<ProgramChooser*>(QApplication::activeModalWidget()); },
+                                     [&] {
+                                         chooser = QApplication::activeModalWidget();
+                                         delete surface;
+                                     });
+    QVERIFY(!ProgramChooser::chooseAndOpen(file, surface));
+    QVERIFY(deleteSurface.taken());
+    QVERIFY(!chooser);
+    QTest::qWait(qvtest::scaled(200));
+    QVERIFY(!QFile::exists(m_record));
 }
 
 QV_TEST_MAIN(TestProgramChooser, QApplication)
