@@ -440,6 +440,7 @@ int runWithGui(int argc, char** argv)
     followWindowsColorScheme();
     qv::installIconFallback();
     qv::letReturnPastGroupBoxes(&app);
+    qv::keepWheelForFocusedControls(&app);
     Session session(app, [&fonts] { fonts.waitForFinished(); }, configuration.result());
     const Cli& cli = *session.cli;
 
