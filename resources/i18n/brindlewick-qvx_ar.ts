@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>إخراج من السور</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>تحديث</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>مجلد جديد</translation>
     </message>

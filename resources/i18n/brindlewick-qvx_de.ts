@@ -645,10 +645,6 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <translation>Aus dem Zaun nehmen</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Neuer Ordner</translation>
     </message>

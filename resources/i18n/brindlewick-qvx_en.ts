@@ -645,10 +645,6 @@ Run it only if you know where it comes from.</translation>
         <translation>Take out of the fence</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>New folder</translation>
     </message>

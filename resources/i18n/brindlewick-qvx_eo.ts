@@ -645,10 +645,6 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <translation>Elpreni el la barilo</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Aktualigi</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Nova dosierujo</translation>
     </message>

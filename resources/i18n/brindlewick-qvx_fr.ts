@@ -645,10 +645,6 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <translation>Sortir de la clôture</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Nouveau dossier</translation>
     </message>

@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>הוצאה מהגדר</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>רענון</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>תיקייה חדשה</translation>
     </message>

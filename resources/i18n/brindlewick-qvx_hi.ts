@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>बाड़ से बाहर निकालें</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>ताज़ा करें</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>नया फ़ोल्डर</translation>
     </message>

@@ -645,10 +645,6 @@ Eseguilo solo se sai da dove proviene.</translation>
         <translation>Togli dal recinto</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Nuova cartella</translation>
     </message>

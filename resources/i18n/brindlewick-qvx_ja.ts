@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>フェンスから出す</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>更新</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>新しいフォルダー</translation>
     </message>

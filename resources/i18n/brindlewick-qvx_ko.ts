@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>울타리에서 꺼내기</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>새로 고침</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>새 폴더</translation>
     </message>

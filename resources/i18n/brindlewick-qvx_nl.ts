@@ -645,10 +645,6 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <translation>Uit het hek halen</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Vernieuwen</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Nieuwe map</translation>
     </message>

@@ -645,10 +645,6 @@ Execute-o somente se souber de onde ele vem.</translation>
         <translation>Tirar da cerca</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Nova pasta</translation>
     </message>

@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Убрать из ограды</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Новая папка</translation>
     </message>

@@ -645,10 +645,6 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <translation>Çitten çıkar</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Yenile</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Yeni klasör</translation>
     </message>

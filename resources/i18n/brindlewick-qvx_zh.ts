@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>移出围栏</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>新建文件夹</translation>
     </message>
