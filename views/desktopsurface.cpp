@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QMenu>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QDragEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -376,7 +377,7 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& point)
         QMenu* pages = menu->addMenu(tr("Páginas"));
         const int count = std::clamp(settings.pageCount, 1, 64);
         for (int i = 0; i < count; ++i) {
-            QAction* page = pages->addAction(tr("Página %1").arg(i + 1));
+            QAction* page = pages->addAction(tr("Página %1").arg(QLocale().toString(i + 1)));
             page->setCheckable(true);
             page->setChecked(i == c->currentPage());
             connect(page, &QAction::triggered, c, [c, i] { c->setPage(i); });

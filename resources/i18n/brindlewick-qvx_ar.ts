@@ -994,12 +994,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>لا نتائج (%n). بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>نتيجة واحدة (%n). بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>نتيجتان (%n). بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>%n نتائج. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>%n نتيجة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>%n نتيجة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>لا نتائج. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>نتيجة واحدة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>نتيجتان. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%Ln نتائج. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%Ln نتيجة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%Ln نتيجة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
         </translation>
     </message>
     <message>
@@ -1373,9 +1373,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
         <translation>
-            <numerusform>جارٍ البحث... %Ln نتائج</numerusform>
-            <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
-            <numerusform>جارٍ البحث... %Ln نتيجتان</numerusform>
+            <numerusform>جارٍ البحث... لا نتائج بعد</numerusform>
+            <numerusform>جارٍ البحث... نتيجة واحدة</numerusform>
+            <numerusform>جارٍ البحث... نتيجتان</numerusform>
             <numerusform>جارٍ البحث... %Ln نتائج</numerusform>
             <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
             <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
@@ -1384,9 +1384,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
         <translation>
-            <numerusform>أُوقف: %Ln نتائج.</numerusform>
-            <numerusform>أُوقف: %Ln نتيجة.</numerusform>
-            <numerusform>أُوقف: %Ln نتيجتان.</numerusform>
+            <numerusform>أُوقف: لا نتائج.</numerusform>
+            <numerusform>أُوقف: نتيجة واحدة.</numerusform>
+            <numerusform>أُوقف: نتيجتان.</numerusform>
             <numerusform>أُوقف: %Ln نتائج.</numerusform>
             <numerusform>أُوقف: %Ln نتيجة.</numerusform>
             <numerusform>أُوقف: %Ln نتيجة.</numerusform>
@@ -1395,9 +1395,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
         <translation>
-            <numerusform>عُثر على %Ln نتائج.</numerusform>
-            <numerusform>عُثر على %Ln نتيجة.</numerusform>
-            <numerusform>عُثر على %Ln نتيجتين.</numerusform>
+            <numerusform>لم يُعثر على أي نتيجة.</numerusform>
+            <numerusform>عُثر على نتيجة واحدة.</numerusform>
+            <numerusform>عُثر على نتيجتين.</numerusform>
             <numerusform>عُثر على %Ln نتائج.</numerusform>
             <numerusform>عُثر على %Ln نتيجة.</numerusform>
             <numerusform>عُثر على %Ln نتيجة.</numerusform>
@@ -1451,8 +1451,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>¿Abrir %Ln elementos a la vez?</source>
         <translation>
             <numerusform>فتح %Ln عناصر دفعة واحدة؟</numerusform>
-            <numerusform>فتح %Ln عنصر دفعة واحدة؟</numerusform>
-            <numerusform>فتح %Ln عنصرين دفعة واحدة؟</numerusform>
+            <numerusform>فتح عنصر واحد؟</numerusform>
+            <numerusform>فتح عنصرين دفعة واحدة؟</numerusform>
             <numerusform>فتح %Ln عناصر دفعة واحدة؟</numerusform>
             <numerusform>فتح %Ln عنصرًا دفعة واحدة؟</numerusform>
             <numerusform>فتح %Ln عنصر دفعة واحدة؟</numerusform>
@@ -1470,8 +1470,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
         <translation>
             <numerusform>نقل %Ln عناصر إلى سلة المهملات؟</numerusform>
-            <numerusform>نقل %Ln عنصر إلى سلة المهملات؟</numerusform>
-            <numerusform>نقل %Ln عنصرين إلى سلة المهملات؟</numerusform>
+            <numerusform>نقل عنصر واحد إلى سلة المهملات؟</numerusform>
+            <numerusform>نقل عنصرين إلى سلة المهملات؟</numerusform>
             <numerusform>نقل %Ln عناصر إلى سلة المهملات؟</numerusform>
             <numerusform>نقل %Ln عنصرًا إلى سلة المهملات؟</numerusform>
             <numerusform>نقل %Ln عنصر إلى سلة المهملات؟</numerusform>
@@ -1695,10 +1695,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>تحفظ اللقطة الأسوار ومحتواها ومواضعها في كل تركيبة من الشاشات والقواعد. عند استعادة لقطة يُحفظ التخطيط الحالي أولًا، تحسبًا لرغبتك في العودة إليه.</translation>
-    </message>
-    <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>حفظ لقطة تلقائية كل يوم (يُحتفظ بآخر 14)</translation>
     </message>
     <message>
         <source>Guardar una instantánea…</source>
@@ -2087,6 +2083,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>تعذّر استيراد «%1». %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>حفظ لقطة تلقائية كل يوم (يُحتفظ بآخر %1)</translation>
     </message>
 </context>
 <context>

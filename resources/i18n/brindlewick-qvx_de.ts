@@ -1673,10 +1673,6 @@ Was möchten Sie tun?</translation>
         <translation>Eine Momentaufnahme speichert die Zäune, ihren Inhalt, ihre Positionen in jeder Monitorkombination und die Regeln. Beim Wiederherstellen wird die aktuelle Anordnung vorher gespeichert, falls Sie zurückwollen.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Täglich eine automatische Momentaufnahme speichern (die letzten 14 bleiben erhalten)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Momentaufnahme speichern…</translation>
     </message>
@@ -2063,6 +2059,10 @@ Was möchten Sie tun?</translation>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>„%1“ konnte nicht importiert werden. %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Täglich eine automatische Momentaufnahme speichern (die letzten %1 bleiben erhalten)</translation>
     </message>
 </context>
 <context>

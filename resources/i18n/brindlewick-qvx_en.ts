@@ -1673,10 +1673,6 @@ What do you want to do?</translation>
         <translation>A snapshot keeps the fences, their contents, their positions in each combination of monitors and the rules. When you restore one, the current layout is saved first, in case you want to go back.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Save an automatic snapshot every day (the last 14 are kept)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Save a snapshot…</translation>
     </message>
@@ -2063,6 +2059,10 @@ What do you want to do?</translation>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>Could not import “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Save an automatic snapshot every day (the last %1 are kept)</translation>
     </message>
 </context>
 <context>

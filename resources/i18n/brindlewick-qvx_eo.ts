@@ -1673,10 +1673,6 @@ Kion vi volas fari?</translation>
         <translation>Momentkopio konservas la barilojn, ilian enhavon, iliajn poziciojn en ĉiu kombino de ekranoj kaj la regulojn. Kiam vi restarigas iun, la nuna aranĝo unue konserviĝas, se vi volos reveni.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Konservi aŭtomatan momentkopion ĉiutage (la lastaj 14 restas)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Konservi momentkopion…</translation>
     </message>
@@ -2063,6 +2059,10 @@ Kion vi volas fari?</translation>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>Ne eblis importi „%1“. %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Konservi aŭtomatan momentkopion ĉiutage (la lastaj %1 restas)</translation>
     </message>
 </context>
 <context>

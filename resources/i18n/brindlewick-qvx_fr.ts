@@ -1673,10 +1673,6 @@ Que voulez-vous faire ?</translation>
         <translation>Un instantané conserve les clôtures, leur contenu, leurs positions dans chaque combinaison d’écrans et les règles. Lorsque vous en restaurez un, la disposition actuelle est d’abord enregistrée, au cas où vous voudriez revenir.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Enregistrer un instantané automatique par jour (les 14 derniers sont conservés)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Enregistrer un instantané…</translation>
     </message>
@@ -2063,6 +2059,10 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>Impossible d’importer « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Enregistrer un instantané automatique par jour (les %1 derniers sont conservés)</translation>
     </message>
 </context>
 <context>

@@ -1673,10 +1673,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>תמונת מצב שומרת את הגדרות, את תוכנן, את מיקומן בכל צירוף של מסכים ואת הכללים. בשחזור תמונת מצב, הסידור הנוכחי נשמר קודם, למקרה שתרצו לחזור אליו.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>שמירת תמונת מצב אוטומטית בכל יום (נשמרות 14 האחרונות)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>שמירת תמונת מצב…</translation>
     </message>
@@ -2063,6 +2059,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>לא ניתן היה לייבא את „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>שמירת תמונת מצב אוטומטית בכל יום (נשמרות %1 האחרונות)</translation>
     </message>
 </context>
 <context>

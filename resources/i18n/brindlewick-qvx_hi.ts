@@ -1673,10 +1673,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>स्नैपशॉट बाड़ों, उनकी सामग्री, मॉनिटरों के हर संयोजन में उनकी स्थितियों और नियमों को सहेजता है। किसी को पुनर्स्थापित करने पर मौजूदा लेआउट पहले सहेजा जाता है, ताकि आप चाहें तो वापस जा सकें।</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>हर दिन एक स्वचालित स्नैपशॉट सहेजें (आख़िरी 14 रखे जाते हैं)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>स्नैपशॉट सहेजें…</translation>
     </message>
@@ -2063,6 +2059,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>“%1” आयात नहीं किया जा सका। %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>हर दिन एक स्वचालित स्नैपशॉट सहेजें (आख़िरी %1 रखे जाते हैं)</translation>
     </message>
 </context>
 <context>

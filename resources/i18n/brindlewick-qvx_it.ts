@@ -1673,10 +1673,6 @@ Cosa desidera fare?</translation>
         <translation>Un&apos;istantanea conserva i recinti, il loro contenuto, le loro posizioni in ogni combinazione di monitor e le regole. Quando ne ripristinate una, la disposizione attuale viene prima salvata, nel caso vogliate tornare indietro.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Salva un&apos;istantanea automatica al giorno (si conservano le ultime 14)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Salva un&apos;istantanea…</translation>
     </message>
@@ -2063,6 +2059,10 @@ Cosa desidera fare?</translation>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>Impossibile importare «%1». %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Salva un&apos;istantanea automatica al giorno (si conservano le ultime %1)</translation>
     </message>
 </context>
 <context>

@@ -1667,10 +1667,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>スナップショットには、フェンスとその中身、モニターの組み合わせごとの位置、ルールが保存されます。復元するときは、元に戻したくなった場合に備えて現在のレイアウトが先に保存されます。</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>1 日に 1 回スナップショットを自動保存する(最新の 14 個を残す)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>スナップショットを保存…</translation>
     </message>
@@ -2057,6 +2053,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>「%1」をインポートできませんでした。%2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>1 日に 1 回スナップショットを自動保存する(最新の %1 個を残す)</translation>
     </message>
 </context>
 <context>

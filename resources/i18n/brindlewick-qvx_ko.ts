@@ -1667,10 +1667,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>스냅숏은 울타리와 그 내용, 모니터 조합마다의 위치, 규칙을 저장합니다. 스냅숏을 복원하면 되돌아갈 수 있도록 현재 레이아웃을 먼저 저장합니다.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>하루에 한 번 자동 스냅숏 저장(최근 14개 보관)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>스냅숏 저장…</translation>
     </message>
@@ -2057,6 +2053,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>“%1”을(를) 가져올 수 없습니다. %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>하루에 한 번 자동 스냅숏 저장(최근 %1개 보관)</translation>
     </message>
 </context>
 <context>

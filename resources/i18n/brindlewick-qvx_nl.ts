@@ -1673,10 +1673,6 @@ Wat wilt u doen?</translation>
         <translation>Een momentopname bewaart de hekken, hun inhoud, hun posities in elke combinatie van monitoren en de regels. Bij het herstellen wordt de huidige indeling eerst opgeslagen, voor het geval u terug wilt.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Elke dag een automatische momentopname opslaan (de laatste 14 worden bewaard)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Momentopname opslaan…</translation>
     </message>
@@ -2063,6 +2059,10 @@ Wat wilt u doen?</translation>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>Kan ‘%1’ niet importeren. %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Elke dag een automatische momentopname opslaan (de laatste %1 worden bewaard)</translation>
     </message>
 </context>
 <context>

@@ -1673,10 +1673,6 @@ O que deseja fazer?</translation>
         <translation>Um instantâneo guarda as cercas, o seu conteúdo, as suas posições em cada combinação de monitores e as regras. Ao restaurar um, a disposição atual é salva antes, caso queira voltar.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Salvar um instantâneo automático por dia (os últimos 14 são mantidos)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Salvar um instantâneo…</translation>
     </message>
@@ -2063,6 +2059,10 @@ O que deseja fazer?</translation>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>Não foi possível importar “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Salvar um instantâneo automático por dia (os últimos %1 são mantidos)</translation>
     </message>
 </context>
 <context>

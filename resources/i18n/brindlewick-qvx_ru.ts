@@ -1679,10 +1679,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Снимок сохраняет ограды, их содержимое, их положение для каждого сочетания мониторов и правила. При восстановлении снимка текущая раскладка сначала сохраняется, на случай если вы захотите вернуться.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Сохранять автоматический снимок раз в день (хранятся последние 14)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Сохранить снимок…</translation>
     </message>
@@ -2069,6 +2065,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>Не удалось импортировать «%1». %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Сохранять автоматический снимок раз в день (хранятся последние %1)</translation>
     </message>
 </context>
 <context>

@@ -1667,10 +1667,6 @@ Ne yapmak istiyorsunuz?</translation>
         <translation>Anlık görüntü çitleri, içeriklerini, her monitör birleşimindeki konumlarını ve kuralları saklar. Birini geri yüklediğinizde, geri dönmek isterseniz diye geçerli yerleşim önce kaydedilir.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Her gün otomatik bir anlık görüntü kaydet (son 14 tanesi saklanır)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Anlık görüntü kaydet…</translation>
     </message>
@@ -2057,6 +2053,10 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>“%1” içe aktarılamadı. %2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Her gün otomatik bir anlık görüntü kaydet (son %1 tanesi saklanır)</translation>
     </message>
 </context>
 <context>

@@ -1667,10 +1667,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>快照会保存围栏、其内容、在每种显示器组合中的位置以及规则。恢复快照时会先保存当前布局，以便您想要返回。</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>每天自动保存一个快照（保留最近 14 个）</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>保存快照…</translation>
     </message>
@@ -2057,6 +2053,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>No se pudo importar «%1». %2</source>
         <translation>无法导入“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>每天自动保存一个快照（保留最近 %1 个）</translation>
     </message>
 </context>
 <context>

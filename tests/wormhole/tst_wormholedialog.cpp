@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextBlock>
+#include <QStyle>
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QListWidget>
@@ -820,6 +821,16 @@ void TestWormholeDialog::rendersInItsLanguage()
     }
     QVERIFY(last >= 0);
     QCOMPARE(radio.width() - 1 - last < first, rightToLeft);
+
+    // Every category row is as high as the list's font, whatever the
+    // script's own font measures (Arabic's is lower), and all seven show.
+    const int rowHeight = std::max(c.categories->fontMetrics().height(),
+                                   c.categories->style()->pixelMetric(QStyle::PM_IndicatorHeight) + 2);
+    for (int row = 0; row < c.categories->count(); ++row) {
+        const QRect rect = c.categories->visualItemRect(c.categories->item(row));
+        QVERIFY2(rect.height() >= rowHeight, qPrintable(QString::number(rect.height())));
+        QVERIFY(c.categories->viewport()->rect().contains(rect));
+    }
 
     m_i18n->apply(code == QLatin1String("es") ? QStringLiteral("en") : QStringLiteral("es"));
     QCOMPARE(d->windowTitle(), title);
