@@ -981,6 +981,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>من الآن فصاعدًا يرسم Brindlewick Quorvane كل أيقونات سطح المكتب داخل الأسوار وخارجها. إذا استمر سطح المكتب في عرض أيقوناته فستظهر مرتين.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• لإنشاء سور، انقر بالزر الأيمن واسحب على سطح المكتب.
+• النقر المزدوج على العنوان يطوي السور.
+• النقر المزدوج على مساحة فارغة من سطح المكتب يخفي الأسوار والأيقونات ويعيد إظهارها.
+• الإعدادات موجودة في قائمة سطح المكتب (انقر بزر الفأرة الأيمن على مكان فارغ). وتُفتح أيضًا عند تشغيل Brindlewick Quorvane مرة أخرى، من قائمة التطبيقات مثلًا.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

@@ -981,6 +981,16 @@ Was möchten Sie tun?</translation>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>Ab jetzt zeichnet Brindlewick Quorvane alle Desktopsymbole, in den Zäunen und außerhalb. Zeigt der Desktop weiterhin seine eigenen, erscheinen sie doppelt.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Um einen Zaun anzulegen, mit der rechten Maustaste auf dem Desktop ziehen.
+• Ein Doppelklick auf den Titel rollt den Zaun ein.
+• Ein Doppelklick auf eine freie Stelle des Desktops blendet Zäune und Symbole aus und wieder ein.
+• Die Einstellungen finden Sie im Desktopmenü (Rechtsklick auf eine freie Stelle). Sie öffnen sich auch, wenn Sie Brindlewick Quorvane erneut starten, zum Beispiel über das Anwendungsmenü.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

@@ -981,6 +981,16 @@ What do you want to do?</translation>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>From now on, Brindlewick Quorvane draws every desktop icon, inside and outside the fences. If the desktop keeps showing its own, they will appear twice.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• To create a fence, right-click and drag on the desktop.
+• A double click on the title rolls the fence up.
+• A double click on an empty spot of the desktop hides and shows the fences and icons again.
+• The settings are in the desktop menu (right-click an empty spot). They also open when you start Brindlewick Quorvane again, for example from the applications menu.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

@@ -981,6 +981,16 @@ Kion vi volas fari?</translation>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>De nun Brindlewick Quorvane desegnas ĉiujn piktogramojn de la labortablo, en kaj ekster la bariloj. Se la labortablo plu montras siajn, ili aperos duoble.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Por krei barilon, dekstre alklaku kaj trenu sur la labortablo.
+• Duobla alklako sur la titolo faldas la barilon.
+• Duobla alklako sur malplena loko de la labortablo kaŝas kaj remontras la barilojn kaj piktogramojn.
+• La agordoj troviĝas en la menuo de la labortablo (dekstra klako sur malplena loko). Ili ankaŭ malfermiĝas, kiam vi denove lanĉas Brindlewick Quorvane, ekzemple el la aplikaĵa menuo.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

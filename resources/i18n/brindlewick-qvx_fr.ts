@@ -981,6 +981,16 @@ Que voulez-vous faire ?</translation>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les clôtures et en dehors. Si le bureau continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Pour créer une clôture, faites un clic droit et glissez sur le bureau.
+• Un double-clic sur le titre replie la clôture.
+• Un double-clic sur un espace vide du bureau masque et réaffiche les clôtures et les icônes.
+• Les paramètres sont dans le menu du bureau (clic droit sur un espace vide). Ils s’ouvrent aussi quand vous relancez Brindlewick Quorvane, par exemple depuis le menu des applications.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

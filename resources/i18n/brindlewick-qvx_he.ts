@@ -981,6 +981,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>מעכשיו Brindlewick Quorvane מצייר את כל סמלי שולחן העבודה, בתוך הגדרות ומחוצה להן. אם שולחן העבודה ימשיך להציג את שלו, הם ייראו פעמיים.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• כדי ליצור גדר, לחצו לחיצה ימנית וגררו על שולחן העבודה.
+• לחיצה כפולה על הכותרת מקפלת את הגדר.
+• לחיצה כפולה על מקום ריק בשולחן העבודה מסתירה ומציגה שוב את הגדרות והסמלים.
+• ההגדרות נמצאות בתפריט שולחן העבודה (לחיצה ימנית על מקום ריק). הן נפתחות גם כשמפעילים שוב את Brindlewick Quorvane, למשל מתפריט היישומים.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

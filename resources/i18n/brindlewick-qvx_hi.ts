@@ -981,6 +981,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>अब से Brindlewick Quorvane डेस्कटॉप के सभी आइकन बनाता है, बाड़ों के अंदर और बाहर। यदि डेस्कटॉप अपने आइकन दिखाता रहा, तो वे दो बार दिखेंगे।</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• बाड़ बनाने के लिए डेस्कटॉप पर दायाँ क्लिक करके खींचें।
+• शीर्षक पर डबल क्लिक करने से बाड़ सिमट जाती है।
+• डेस्कटॉप की खाली जगह पर डबल क्लिक करने से बाड़ें और आइकन छिपते हैं और फिर दिखते हैं।
+• सेटिंग्स डेस्कटॉप मेनू में हैं (किसी खाली जगह पर दायाँ क्लिक करें)। Brindlewick Quorvane को फिर से शुरू करने पर भी, उदाहरण के लिए ऐप्लिकेशन मेनू से, वे खुल जाती हैं।</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

@@ -981,6 +981,16 @@ Cosa desidera fare?</translation>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>D’ora in poi Brindlewick Quorvane disegna tutte le icone del desktop, dentro e fuori dai recinti. Se il desktop continua a mostrare le sue, si vedranno due volte.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Per creare un recinto, fai clic destro e trascina sul desktop.
+• Un doppio clic sul titolo arrotola il recinto.
+• Un doppio clic su uno spazio vuoto del desktop nasconde e mostra di nuovo i recinti e le icone.
+• Le impostazioni sono nel menu del desktop (clic destro su uno spazio vuoto). Si aprono anche avviando di nuovo Brindlewick Quorvane, ad esempio dal menu delle applicazioni.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

@@ -981,6 +981,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>これからは Brindlewick Quorvane がフェンスの内外を問わず、デスクトップのすべてのアイコンを描画します。デスクトップが独自のアイコンを表示し続けると、二重に表示されます。</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• フェンスを作るには、デスクトップ上で右ボタンを押したままドラッグします。
+• タイトルをダブルクリックするとフェンスが折りたたまれます。
+• デスクトップの何もない所をダブルクリックすると、フェンスとアイコンを隠したり再表示したりします。
+• 設定はデスクトップのメニュー（何もない所を右クリック）にあります。アプリケーションメニューなどから Brindlewick Quorvane をもう一度起動しても開きます。</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

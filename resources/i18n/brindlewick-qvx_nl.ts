@@ -981,6 +981,16 @@ Wat wilt u doen?</translation>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>Vanaf nu tekent Brindlewick Quorvane alle bureaubladpictogrammen, binnen en buiten de hekken. Als het bureaublad zijn eigen pictogrammen blijft tonen, ziet u ze dubbel.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Om een hek te maken, sleept u met de rechtermuisknop over het bureaublad.
+• Dubbelklikken op de titel rolt het hek op.
+• Dubbelklikken op een lege plek van het bureaublad verbergt de hekken en pictogrammen en toont ze weer.
+• De instellingen staan in het bureaubladmenu (klik met de rechtermuisknop op een lege plek). Ze openen ook als u Brindlewick Quorvane opnieuw start, bijvoorbeeld vanuit het programmamenu.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

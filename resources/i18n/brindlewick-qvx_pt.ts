@@ -981,6 +981,16 @@ O que deseja fazer?</translation>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>A partir de agora, o Brindlewick Quorvane desenha todos os ícones da área de trabalho, dentro e fora das cercas. Se a área de trabalho continuar a mostrar os seus, eles aparecerão duas vezes.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Para criar uma cerca, clique com o botão direito e arraste na área de trabalho.
+• Um duplo clique no título recolhe a cerca.
+• Um duplo clique num espaço vazio da área de trabalho oculta e volta a mostrar as cercas e os ícones.
+• As definições estão no menu da área de trabalho (clique com o botão direito num espaço vazio). Também se abrem ao iniciar o Brindlewick Quorvane de novo, por exemplo pelo menu de aplicações.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

@@ -981,6 +981,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>Теперь Brindlewick Quorvane рисует все значки рабочего стола — в оградах и вне их. Если рабочий стол продолжит показывать свои, они будут видны дважды.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Чтобы создать ограду, протяните по рабочему столу правой кнопкой мыши.
+• Двойной щелчок по заголовку сворачивает ограду.
+• Двойной щелчок по пустому месту рабочего стола скрывает и снова показывает ограды и значки.
+• Настройки — в меню рабочего стола (щелчок правой кнопкой по пустому месту). Они также открываются при повторном запуске Brindlewick Quorvane, например из меню приложений.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

@@ -981,6 +981,16 @@ Ne yapmak istiyorsunuz?</translation>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>Bundan sonra Brindlewick Quorvane masaüstündeki tüm simgeleri, çitlerin içinde ve dışında, kendisi çizer. Masaüstü kendi simgelerini göstermeye devam ederse simgeler iki kez görünür.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Çit oluşturmak için masaüstünde sağ tıklayıp sürükleyin.
+• Başlığa çift tıklamak çiti katlar.
+• Masaüstünde boş bir yere çift tıklamak çitleri ve simgeleri gizler ve yeniden gösterir.
+• Ayarlar masaüstü menüsündedir (boş bir yere sağ tıklayın). Brindlewick Quorvane&apos;ı yeniden başlattığınızda da, örneğin uygulamalar menüsünden, açılır.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>

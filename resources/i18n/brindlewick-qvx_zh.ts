@@ -981,6 +981,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>从现在起，Brindlewick Quorvane 绘制所有桌面图标，包括围栏内外。如果桌面继续显示它自己的图标，图标会出现两次。</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• 要创建围栏，请在桌面上按住右键拖动。
+• 双击标题可折叠围栏。
+• 双击桌面空白处可隐藏并重新显示围栏和图标。
+• 设置位于桌面菜单中（在空白处单击右键）。再次启动 Brindlewick Quorvane（例如从应用程序菜单）也会打开设置。</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>
