@@ -45,8 +45,11 @@ Qt::FocusReason languageBarFocus(const QWidget* content)
 
 void focusLanguageBar(QWidget* content, Qt::FocusReason reason)
 {
+    // A flag picked by the keyboard; one clicked leaves the focus where the
+    // dialog puts it (a theme that presses buttons with Return would
+    // otherwise pick the flag again instead of going on).
     auto* bar = content ? content->findChild<LanguageBar*>() : nullptr;
-    if (bar && reason != Qt::NoFocusReason)
+    if (bar && reason != Qt::NoFocusReason && reason != Qt::MouseFocusReason)
         bar->focusCurrent(reason);
 }
 

@@ -24,8 +24,8 @@ QString nameKeptWhole(QString text);
 QLabel* boldTitle(const QString& text, double factor);
 // How a flag of the language bar inside `content` got the focus it holds
 // (Qt::NoFocusReason: none holds it), and giving the selected flag of the
-// (new) bar there the focus as `reason`: a rebuild after a language change
-// keeps the user on the flag just picked.
+// (new) bar there the focus as `reason` when that was the keyboard: a
+// rebuild after a language change keeps the user on the flag just picked.
 Qt::FocusReason languageBarFocus(const QWidget* content);
 void focusLanguageBar(QWidget* content, Qt::FocusReason reason);
 // On a language-change event: `rebuild` runs once, queued on `dialog`, for

@@ -161,6 +161,9 @@ void FirstRunWizard::buildUi()
     contentLayout->addWidget(stack, 1);
     contentLayout->addLayout(buttons);
     updateButtons();
+    // Return goes on from the start, also under a theme whose buttons take
+    // Return (a flag would pick its language instead).
+    nextButton->setFocus();
 }
 
 void FirstRunWizard::updateButtons()
