@@ -5,6 +5,7 @@
 #include "app/i18n.h"
 #include "app/logging.h"
 #include "app/messages.h"
+#include "app/modaldialogs.h"
 #include "app/savenotice.h"
 #include "core/fileio.h"
 #include "core/paths.h"
@@ -356,11 +357,12 @@ void Controller::onBindFailed(const QString& why)
         return;
     m_announceBindFailure = false;
     helpctx::Guard topic("ocultado-atajo-escritorio");
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Brindlewick Quorvane"),
-                    session ? GlobalShortcuts::noGlobalShortcutsText()
-                            : tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
-                    QMessageBox::Ok);
-    Messages::keepVisible(&box);
+    GuardedDialog<QMessageBox> box(new QMessageBox(
+        QMessageBox::Information, QStringLiteral("Brindlewick Quorvane"),
+        session ? GlobalShortcuts::noGlobalShortcutsText()
+                : tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
+        QMessageBox::Ok));
+    Messages::keepVisible(box.get());
     box.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "app/controller.h"
 
 #include "app/messages.h"
+#include "app/modaldialogs.h"
 #include "core/bidi.h"
 #include "core/rules.h"
 #include "core/snapper.h"
@@ -361,16 +362,17 @@ void Controller::openItems(DesktopFolder& source, const QList<QString>& keys, QW
         if (isLauncher) {
             if (launcher::read(path).type == QLatin1String("Application") && !launcher::isTrusted(path)) {
                 helpctx::Guard topic("iconos-abrir");
-                QMessageBox box(QMessageBox::Warning, tr("Lanzador no confiable"),
-                                tr("El lanzador «%1» no está marcado como de confianza.\n"
-                                   "Ejecútelo solo si sabe de dónde viene.")
-                                    .arg(isolated(label)),
-                                QMessageBox::NoButton, boxParent);
-                box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
-                QPushButton* trust = box.addButton(tr("Confiar y ejecutar"), QMessageBox::AcceptRole);
-                Messages::keepVisible(&box);
+                GuardedDialog<QMessageBox> box(new QMessageBox(QMessageBox::Warning, tr("Lanzador no confiable"),
+                                                               tr("El lanzador «%1» no está marcado como de confianza.\n"
+                                                                  "Ejecútelo solo si sabe de dónde viene.")
+                                                                   .arg(isolated(label)),
+                                                               QMessageBox::NoButton, boxParent));
+                box->addButton(Messages::cancelText(), QMessageBox::RejectRole);
+                QPushButton* trust = box->addButton(tr("Confiar y ejecutar"), QMessageBox::AcceptRole);
+                Messages::keepVisible(box.get());
                 box.exec();
-                if (box.clickedButton() != trust)
+                // Gone with the view it was asked from: not trusted.
+                if (!box || box->clickedButton() != trust)
                     continue;
                 QString why;
                 if (!launcher::markTrusted(path, &why)) {

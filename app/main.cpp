@@ -135,7 +135,9 @@ struct Session {
     explicit Session(const QStringList& arguments, const std::function<void()>& beforeEnding = {},
                      std::optional<qv::Store::Reading> reading = std::nullopt)
     {
-        loaded = reading ? store.adopt(std::move(*reading), &loadError) : store.load(&loadError);
+        // The error text is asked of the store when shown: by then in the
+        // language set below.
+        loaded = reading ? store.adopt(std::move(*reading), nullptr) : store.load(nullptr);
         const QString language = store.doc().settings.language;
         i18n.apply(language.isEmpty() ? qv::systemLanguage() : language);
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -147,7 +149,6 @@ struct Session {
     }
 
     qv::Store store{qv::Store::defaultPath()};
-    QString loadError;
     bool loaded = false;
     qv::I18n i18n;
     std::unique_ptr<Cli> cli;
@@ -287,8 +288,9 @@ int runWithoutGui(int argc, char** argv)
         return 0;
     }
     if (!session.loaded) {
-        printMessage(store.keepsUnreadFile() ? unreadConfigurationText(session.loadError)
-                                             : damagedConfigurationText(session.loadError));
+        // The reason in the language just set, not in the one it was read in.
+        printMessage(store.keepsUnreadFile() ? unreadConfigurationText(store.loadErrorText())
+                                             : damagedConfigurationText(store.loadErrorText()));
     }
 
     const bool primaryRuns = qv::SingleInstance::primaryRunning();
@@ -458,6 +460,7 @@ int runWithGui(int argc, char** argv)
     followWindowsColorScheme();
     qv::installIconFallback();
     qv::letReturnPastGroupBoxes(&app);
+    qv::keepWheelForFocusedControls(&app);
     Session session(argumentsOf(argc, argv), [&fonts] { fonts.waitForFinished(); }, configuration.result());
     const Cli& cli = *session.cli;
 
@@ -527,8 +530,9 @@ int runWithGui(int argc, char** argv)
         // that the box says what became of the file.
         if (session.store.keepsUnreadFile())
             session.store.saveNow(nullptr);
-        const QString text = session.store.keepsUnreadFile() ? keptConfigurationText(session.loadError)
-                                                              : damagedConfigurationText(session.loadError);
+        const QString loadError = session.store.loadErrorText();
+        const QString text = session.store.keepsUnreadFile() ? keptConfigurationText(loadError)
+                                                              : damagedConfigurationText(loadError);
         qCWarning(qv::lcApp, "%s", qUtf8Printable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
         // After a quit asked for during the box above, no further box.
         if (!qv::Messages::quitWasRequested())

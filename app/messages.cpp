@@ -1,5 +1,7 @@
 #include "app/messages.h"
 
+#include "app/modaldialogs.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,10 +15,10 @@ bool s_quitRequested = false;
 
 void show(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
-    Messages::keepVisible(&box);
-    QPushButton* ok = box.addButton(Messages::okText(), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
+    GuardedDialog<QMessageBox> box(new QMessageBox(icon, title, text, QMessageBox::NoButton, parent));
+    Messages::keepVisible(box.get());
+    QPushButton* ok = box->addButton(Messages::okText(), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
     box.exec();
 }
 
@@ -35,15 +37,16 @@ void Messages::critical(QWidget* parent, const QString& title, const QString& te
 bool Messages::confirm(QWidget* parent, const QString& title, const QString& text,
                        const QString& acceptLabel, bool dangerous)
 {
-    QMessageBox box(dangerous ? QMessageBox::Warning : QMessageBox::Question, title, text,
-                    QMessageBox::NoButton, parent);
-    keepVisible(&box);
-    QPushButton* accept = box.addButton(acceptLabel, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(cancelText(), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
+    GuardedDialog<QMessageBox> box(new QMessageBox(dangerous ? QMessageBox::Warning : QMessageBox::Question, title,
+                                                   text, QMessageBox::NoButton, parent));
+    keepVisible(box.get());
+    QPushButton* accept = box->addButton(acceptLabel, QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(cancelText(), QMessageBox::RejectRole);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
     box.exec();
-    return box.clickedButton() == accept;
+    // Gone with its parent: nobody said yes.
+    return box && box->clickedButton() == accept;
 }
 
 QMessageBox* Messages::notice(QWidget* parent, const QString& title, const QString& text)

@@ -96,11 +96,11 @@ Store::Reading Store::read(const QString& path)
     case fileio::ReadResult::NotRegular:
     case fileio::ReadResult::Failed:
         reading.kind = Reading::Unreadable;
-        reading.reason = readError;
+        reading.reason = [readError] { return readError; };
         return reading;
     case fileio::ReadResult::TooLarge:
         reading.kind = Reading::Damaged;
-        reading.reason = tr("el archivo es demasiado grande");
+        reading.reason = [] { return tr("el archivo es demasiado grande"); };
         return reading;
     case fileio::ReadResult::Ok:
         break;
@@ -110,9 +110,9 @@ Store::Reading Store::read(const QString& path)
     data.clear();
     reading.kind = Reading::Damaged;
     if (parseError.error != QJsonParseError::NoError) {
-        reading.reason = parseError.errorString();
+        reading.reason = [parseError] { return parseError.errorString(); };
     } else if (!json.isObject()) {
-        reading.reason = tr("el contenido no es un objeto JSON");
+        reading.reason = [] { return tr("el contenido no es un objeto JSON"); };
     } else {
         QString docError;
         Document doc = Document::fromJson(json.object(), &docError);
@@ -120,7 +120,7 @@ Store::Reading Store::read(const QString& path)
             reading.kind = Reading::Read;
             reading.doc = std::move(doc);
         } else {
-            reading.reason = docError;
+            reading.reason = [docError] { return docError; };
         }
     }
     return reading;
@@ -133,6 +133,9 @@ bool Store::load(QString* error)
 
 bool Store::adopt(Reading reading, QString* error)
 {
+    m_loadError = nullptr;
+    if (!reading.reason)
+        reading.reason = [] { return QString(); };
     switch (reading.kind) {
     case Reading::Missing:
         m_doc = Document();
@@ -144,28 +147,37 @@ bool Store::adopt(Reading reading, QString* error)
         return true;
     case Reading::Unreadable:
         // Left where it is; saveNow sets it aside before it writes.
-        if (error)
-            *error = reading.reason;
+        m_loadError = reading.reason;
         m_keepFile = true;
-        return false;
-    case Reading::Damaged:
+        break;
+    case Reading::Damaged: {
+        m_doc = Document();
+        LateText moveError;
+        const QString aside = setAside(&moveError);
+        m_keepFile = aside.isEmpty();
+        const LateText reason = reading.reason;
+        if (aside.isEmpty()) {
+            m_loadError = [reason, moveError] {
+                return reason() + QStringLiteral(" — ")
+                    + tr("no se pudo apartar el archivo (%1); se conserva sin cambios").arg(moveError());
+            };
+        } else {
+            m_loadError = [reason, aside] { return reason() + QStringLiteral(" \u2192 ") + aside; };
+        }
         break;
     }
-
-    m_doc = Document();
-    QString moveError;
-    const QString aside = setAside(&moveError);
-    m_keepFile = aside.isEmpty();
-    if (error) {
-        *error = aside.isEmpty()
-            ? reading.reason + QStringLiteral(" — ")
-                + tr("no se pudo apartar el archivo (%1); se conserva sin cambios").arg(moveError)
-            : reading.reason + QStringLiteral(" \u2192 ") + aside;
     }
+    if (error)
+        *error = loadErrorText();
     return false;
 }
 
-QString Store::setAside(QString* error) const
+QString Store::loadErrorText() const
+{
+    return m_loadError ? m_loadError() : QString();
+}
+
+QString Store::setAside(LateText* error) const
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString base = m_path + QStringLiteral(".danado-") + stamp;
@@ -173,7 +185,7 @@ QString Store::setAside(QString* error) const
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
         if (n > kMaxAsideAttempts) {
             if (error)
-                *error = tr("no hay un nombre libre");
+                *error = [] { return tr("no hay un nombre libre"); };
             return QString();
         }
         target = base + QLatin1Char('-') + QString::number(n);
@@ -181,7 +193,7 @@ QString Store::setAside(QString* error) const
     QFile file(m_path);
     if (!file.rename(target)) {
         if (error)
-            *error = file.errorString();
+            *error = [why = file.errorString()] { return why; };
         return QString();
     }
     return target;

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 namespace qv {
@@ -40,14 +41,19 @@ public:
     Document& doc() { return m_doc; }
     const Document& doc() const { return m_doc; }
 
+    // A text put into words when it is asked for, in the language in force
+    // then: the file is read before the interface language is set, and its
+    // reasons are shown after.
+    using LateText = std::function<QString()>;
+
     // What the file at a path holds, read and checked but not yet acted on:
     // reading changes no file and touches no store, so it can run on any
     // thread (the program reads its file while the GUI starts).
     struct Reading {
         enum Kind { Missing, Unreadable, Damaged, Read };
         Kind kind = Missing;
-        Document doc;    // Read
-        QString reason;  // Unreadable: the system's error; Damaged: what is wrong
+        Document doc;     // Read
+        LateText reason;  // Unreadable: the system's error; Damaged: what is wrong
     };
     static Reading read(const QString& path);
 
@@ -56,6 +62,9 @@ public:
     bool load(QString* error);
     // As load, with the reading of this store's path already made.
     bool adopt(Reading reading, QString* error);
+    // The error text of the last load or adopt, in the language in force
+    // now; empty when the file was missing or read.
+    QString loadErrorText() const;
     // Writes now and cancels a pending save; false with the error text. A
     // document over the load limit is not written: the file keeps its
     // former content.
@@ -77,13 +86,14 @@ private:
     void saveLater();
     // Moves the file at the path to a free ".danado-" name; the new name, or
     // empty with *error filled.
-    QString setAside(QString* error) const;
+    QString setAside(LateText* error) const;
 
     QString m_path;
     Document m_doc;
     QTimer m_timer;
     // The file at the path could not be read or set aside: keep it.
     bool m_keepFile = false;
+    LateText m_loadError;
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // Transfer of dropped items: planning with conflict questions on the GUI
 // thread, then the work on the global thread pool.
 #include "app/messages.h"
+#include "app/modaldialogs.h"
 #include "core/bidi.h"
 #include "desktop/fileops.h"
 #include "desktop/pathcheck.h"
@@ -52,23 +53,27 @@ FileOps::ConflictChoice FileOps::askConflict(const QString& name, bool* applyToA
                                              QWidget* parent)
 {
     helpctx::Guard topic("arrastrar-conflictos");
-    QMessageBox box(QMessageBox::Question, tr("El archivo ya existe"),
-                    tr("Ya existe un elemento llamado «%1» en el escritorio.\n¿Qué desea hacer?")
-                        .arg(isolated(platform::shownFileName(name))),
-                    QMessageBox::NoButton, parent);
-    Messages::keepVisible(&box);
-    QPushButton* keepBoth = box.addButton(tr("Conservar ambos"), QMessageBox::AcceptRole);
-    QPushButton* replace = box.addButton(tr("Reemplazar"), QMessageBox::DestructiveRole);
-    QPushButton* skip = box.addButton(tr("Omitir"), QMessageBox::RejectRole);
-    QPushButton* cancel = box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
-    box.setDefaultButton(keepBoth);
+    GuardedDialog<QMessageBox> box(
+        new QMessageBox(QMessageBox::Question, tr("El archivo ya existe"),
+                        tr("Ya existe un elemento llamado «%1» en el escritorio.\n¿Qué desea hacer?")
+                            .arg(isolated(platform::shownFileName(name))),
+                        QMessageBox::NoButton, parent));
+    Messages::keepVisible(box.get());
+    QPushButton* keepBoth = box->addButton(tr("Conservar ambos"), QMessageBox::AcceptRole);
+    QPushButton* replace = box->addButton(tr("Reemplazar"), QMessageBox::DestructiveRole);
+    QPushButton* skip = box->addButton(tr("Omitir"), QMessageBox::RejectRole);
+    QPushButton* cancel = box->addButton(Messages::cancelText(), QMessageBox::RejectRole);
+    box->setDefaultButton(keepBoth);
     // Two buttons have the reject role: Escape and closing mean Cancel.
-    box.setEscapeButton(cancel);
-    box.setCheckBox(new QCheckBox(tr("Hacer lo mismo con los demás conflictos")));
+    box->setEscapeButton(cancel);
+    box->setCheckBox(new QCheckBox(tr("Hacer lo mismo con los demás conflictos")));
     box.exec();
+    // Gone with the window it was asked from: the transfer stops.
+    if (!box)
+        return Cancel;
     if (applyToAll)
-        *applyToAll = box.checkBox()->isChecked();
-    const QAbstractButton* clicked = box.clickedButton();
+        *applyToAll = box->checkBox()->isChecked();
+    const QAbstractButton* clicked = box->clickedButton();
     if (clicked == keepBoth)
         return KeepBoth;
     if (clicked == replace)

@@ -1,6 +1,7 @@
 #include "desktop/programchooser.h"
 
 #include "app/messages.h"
+#include "app/modaldialogs.h"
 #include "core/bidi.h"
 #include "core/fileio.h"
 #include "desktop/logging.h"
@@ -138,11 +139,14 @@ bool ProgramChooser::chooseAndOpen(const QString& path, QWidget* parent, bool qu
     }
     const bool known = type.isValid() && !type.isDefault();
     const QPointer<QWidget> owner(parent);
-    ProgramChooser chooser(path, apps, known ? typeName : QString(), parent, offer);
-    if (chooser.exec() != QDialog::Accepted || chooser.chosen() < 0)
+    // On the heap: the window it belongs to may be deleted while it runs,
+    // and this chooser with it.
+    GuardedDialog<ProgramChooser> chooser(
+        new ProgramChooser(path, apps, known ? typeName : QString(), parent, offer));
+    if (chooser.exec() != QDialog::Accepted || !chooser || chooser->chosen() < 0)
         return false;
-    const platform::InstalledApp app = apps.value(chooser.chosen());
-    if (chooser.makeDefault()) {
+    const platform::InstalledApp app = apps.value(chooser->chosen());
+    if (chooser->makeDefault()) {
         QString error;
         if (!saveDefault(mimeType, app.id, offer == Offer::AllPrograms, &error)) {
             qCWarning(lcDesktop, "Could not save the default program: %s", qPrintable(error));

@@ -1,5 +1,7 @@
 #include "dialogs/dialogui.h"
 
+#include "dialogs/languagebar.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
@@ -16,6 +18,12 @@ QIcon logoIcon()
     return icon;
 }
 
+QString nameKeptWhole(QString text)
+{
+    static const QString kName = QStringLiteral("Brindlewick Quorvane");
+    return text.replace(kName, QStringLiteral("Brindlewick\u00A0Quorvane"));
+}
+
 QLabel* boldTitle(const QString& text, double factor)
 {
     auto* label = new QLabel(text);
@@ -27,6 +35,22 @@ QLabel* boldTitle(const QString& text, double factor)
     font.setWeight(QFont::Bold);
     label->setFont(font);
     return label;
+}
+
+Qt::FocusReason languageBarFocus(const QWidget* content)
+{
+    const auto* bar = content ? content->findChild<LanguageBar*>() : nullptr;
+    return bar ? bar->focusReason() : Qt::NoFocusReason;
+}
+
+void focusLanguageBar(QWidget* content, Qt::FocusReason reason)
+{
+    // A flag picked by the keyboard; one clicked leaves the focus where the
+    // dialog puts it (a theme that presses buttons with Return would
+    // otherwise pick the flag again instead of going on).
+    auto* bar = content ? content->findChild<LanguageBar*>() : nullptr;
+    if (bar && reason != Qt::NoFocusReason && reason != Qt::MouseFocusReason)
+        bar->focusCurrent(reason);
 }
 
 void rebuildOnLanguageChange(QObject* dialog, const QEvent* event, bool* pending,

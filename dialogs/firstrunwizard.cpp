@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 
 namespace qv {
 
@@ -22,14 +23,14 @@ namespace {
 
 QLabel* title(const QString& text)
 {
-    QLabel* label = dialogui::boldTitle(text, 1.6);
+    QLabel* label = dialogui::boldTitle(dialogui::nameKeptWhole(text), 1.6);
     label->setWordWrap(true);
     return label;
 }
 
 QLabel* wrapped(const QString& text)
 {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel(dialogui::nameKeptWhole(text));
     label->setWordWrap(true);
     return label;
 }
@@ -112,12 +113,21 @@ void FirstRunWizard::buildUi()
     // Done.
     QVBoxLayout* last = newPage(stack);
     last->addWidget(title(tr("Todo listo")));
-    last->addWidget(wrapped(tr("• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.\n"
-                               "• Doble clic en el título pliega el cerco.\n"
-                               "• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los "
-                               "cercos y los íconos.\n"
-                               "• La configuración está en el menú del escritorio y en el ícono de la bandeja del "
-                               "sistema.")));
+    // Without a notification area there is no tray icon to point to.
+    last->addWidget(wrapped(QSystemTrayIcon::isSystemTrayAvailable()
+                                ? tr("• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.\n"
+                                     "• Doble clic en el título pliega el cerco.\n"
+                                     "• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los "
+                                     "cercos y los íconos.\n"
+                                     "• La configuración está en el menú del escritorio y en el ícono de la bandeja "
+                                     "del sistema.")
+                                : tr("• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.\n"
+                                     "• Doble clic en el título pliega el cerco.\n"
+                                     "• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los "
+                                     "cercos y los íconos.\n"
+                                     "• La configuración está en el menú del escritorio (clic derecho en un espacio "
+                                     "vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo "
+                                     "desde el menú de aplicaciones.")));
     autostartBox = new QCheckBox(tr("Iniciar Brindlewick Quorvane junto con la sesión"));
     autostartBox->setObjectName(QStringLiteral("autostart"));
     autostartBox->setChecked(autostartWanted);
@@ -151,6 +161,9 @@ void FirstRunWizard::buildUi()
     contentLayout->addWidget(stack, 1);
     contentLayout->addLayout(buttons);
     updateButtons();
+    // Return goes on from the start, also under a theme whose buttons take
+    // Return (a flag would pick its language instead).
+    nextButton->setFocus();
 }
 
 void FirstRunWizard::updateButtons()
@@ -168,7 +181,10 @@ void FirstRunWizard::changeEvent(QEvent* event)
         if (autostartBox)
             autostartWanted = autostartBox->isChecked();
         savedPage = stack ? stack->currentIndex() : 0;
+        const Qt::FocusReason flagFocus = dialogui::languageBarFocus(content);
         buildUi();
+        // The flag just picked keeps the focus on the new bar.
+        dialogui::focusLanguageBar(content, flagFocus);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QFocusEvent>
 #include <QResizeEvent>
 
 namespace qv {
@@ -20,6 +21,7 @@ constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 72;
 constexpr int kPitch = 62;  // button width and the gap of 4
 constexpr int kCoin = 36;
+constexpr double kFocusPen = 2.0;
 
 }  // namespace
 
@@ -31,6 +33,7 @@ LanguageButton::LanguageButton(const LanguageInfo& info, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setFixedSize(kButtonWidth, kButtonHeight);
     setToolTip(info.nativeName);
+    setAccessibleName(info.nativeName);
     lift.setDuration(180);
     lift.setEasingCurve(QEasingCurve::OutCubic);
     connect(&lift, &QVariantAnimation::valueChanged, this, [this] { update(); });
@@ -42,6 +45,10 @@ void LanguageButton::setSelection(bool on, const QString& second)
 {
     selected = on;
     secondLine = second;
+    // Both lines may be cut on the coin ("Niederländi…").
+    const bool both = !second.isEmpty() && second != info.nativeName;
+    setToolTip(both ? info.nativeName + QLatin1Char('\n') + second : info.nativeName);
+    setAccessibleName(both ? info.nativeName + QStringLiteral(", ") + second : info.nativeName);
     update();
 }
 
@@ -65,6 +72,12 @@ void LanguageButton::leaveEvent(QEvent* event)
 {
     QAbstractButton::leaveEvent(event);
     glideTo(0.0);
+}
+
+void LanguageButton::focusInEvent(QFocusEvent* event)
+{
+    focusedBy = event->reason();
+    QAbstractButton::focusInEvent(event);
 }
 
 void LanguageButton::paintEvent(QPaintEvent*)
@@ -140,6 +153,16 @@ void LanguageButton::paintEvent(QPaintEvent*)
     p.setPen(kMuted);
     p.drawText(QRect(0, 57, w, 12), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                QFontMetrics(second).elidedText(secondLine, Qt::ElideRight, w));
+
+    // The keyboard's place: Space picks the language the user can see. Not
+    // for a coin just clicked.
+    const Qt::FocusReason reason = focusReason();
+    if (reason != Qt::NoFocusReason && reason != Qt::MouseFocusReason) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().color(QPalette::Highlight), kFocusPen));
+        p.drawRoundedRect(QRectF(rect()).adjusted(kFocusPen / 2, kFocusPen / 2, -kFocusPen / 2, -kFocusPen / 2), 6, 6);
+    }
 }
 
 // --- LanguageBar ---
@@ -168,6 +191,23 @@ void LanguageBar::setCurrent(const QString& code)
     current = code;
     for (LanguageButton* button : std::as_const(buttons))
         button->setSelection(button->language().code == code, languageNameIn(button->language().code, code));
+}
+
+Qt::FocusReason LanguageBar::focusReason() const
+{
+    for (const LanguageButton* button : buttons) {
+        if (button->hasFocus())
+            return button->focusReason();
+    }
+    return Qt::NoFocusReason;
+}
+
+void LanguageBar::focusCurrent(Qt::FocusReason reason)
+{
+    for (LanguageButton* button : std::as_const(buttons)) {
+        if (button->isSelected())
+            button->setFocus(reason);
+    }
 }
 
 int LanguageBar::layoutButtons(int width, bool move) const

@@ -25,17 +25,24 @@ public:
     const LanguageInfo& language() const { return info; }
     bool isSelected() const { return selected; }
     QString secondText() const { return secondLine; }
+    // Also the whole names the coin may cut, as its tooltip and for screen
+    // readers.
     void setSelection(bool on, const QString& second);
+
+    // How it got the focus it has; Qt::NoFocusReason without it.
+    Qt::FocusReason focusReason() const { return hasFocus() ? focusedBy : Qt::NoFocusReason; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void glideTo(double end);
 
     LanguageInfo info;
+    Qt::FocusReason focusedBy = Qt::NoFocusReason;
     QSvgRenderer renderer;
     QString secondLine;
     bool selected = false;
@@ -51,6 +58,12 @@ public:
     // Selects a language without emitting anything.
     void setCurrent(const QString& code);
     QString currentCode() const { return current; }
+    // How the coin that has the focus got it; Qt::NoFocusReason when none
+    // has it.
+    Qt::FocusReason focusReason() const;
+    // Gives the selected language's coin the focus as `reason` (after a
+    // rebuild that replaced the bar the user was in).
+    void focusCurrent(Qt::FocusReason reason);
     const QList<LanguageButton*>& languageButtons() const { return buttons; }
 
     // The height the bar needs at `width`; with `move` the buttons also go

@@ -1,6 +1,7 @@
 #include "dialogs/nativeiconspanel.h"
 
 #include "app/controller.h"
+#include "dialogs/dialogui.h"
 #include "shell/nativedesktop.h"
 
 #include <QBoxLayout>
@@ -10,6 +11,16 @@
 #include <QPushButton>
 
 namespace qv {
+
+namespace {
+
+// The sentences name the product: never broken across two lines.
+void setKeptWhole(QLabel* label, const QString& text)
+{
+    label->setText(dialogui::nameKeptWhole(text));
+}
+
+}  // namespace
 
 NativeIconsPanel::NativeIconsPanel(Controller* controller, QWidget* parent) : QWidget(parent), controller(controller)
 {
@@ -71,7 +82,7 @@ void NativeIconsPanel::refresh()
             const QSignalBlocker blocker(whileRunningBox);
             whileRunningBox->setChecked(s.hideNativeWhileRunning);
         }
-        stateLabel->setText(
+        setKeptWhole(stateLabel, 
             s.hideNativeWhileRunning
                 ? native->nameText(tr("Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de %1 vuelven "
                                       "solos al cerrar Brindlewick Quorvane."),
@@ -90,11 +101,11 @@ void NativeIconsPanel::refresh()
     disconnect(actionButton, nullptr, this, nullptr);
     switch (native->state()) {
     case NativeDesktop::NoIcons:
-        stateLabel->setText(tr("Este escritorio no dibuja íconos propios: no hace falta cambiar nada."));
+        setKeptWhole(stateLabel, tr("Este escritorio no dibuja íconos propios: no hace falta cambiar nada."));
         actionButton->hide();
         break;
     case NativeDesktop::Shown:
-        stateLabel->setText(
+        setKeptWhole(stateLabel, 
             native->nameText(tr("%1 muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene ocultarlos "
                                 "para que no aparezcan dos veces."),
                              tr("El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane. Conviene "
@@ -104,7 +115,7 @@ void NativeIconsPanel::refresh()
         connect(actionButton, &QPushButton::clicked, this, [this] { hideOrRestore(true); });
         break;
     case NativeDesktop::Hidden:
-        stateLabel->setText(
+        setKeptWhole(stateLabel, 
             native->nameText(tr("Los íconos de %1 están ocultos: Brindlewick Quorvane los reemplaza."),
                              tr("Los íconos propios del escritorio están ocultos: Brindlewick Quorvane los "
                                 "reemplaza.")));
@@ -113,7 +124,7 @@ void NativeIconsPanel::refresh()
         connect(actionButton, &QPushButton::clicked, this, [this] { hideOrRestore(false); });
         break;
     default:
-        stateLabel->setText(native->nameText(tr("No se pudo consultar si %1 muestra sus propios íconos."),
+        setKeptWhole(stateLabel, native->nameText(tr("No se pudo consultar si %1 muestra sus propios íconos."),
                                              tr("No se pudo consultar si el escritorio muestra sus propios "
                                                 "íconos.")));
         actionButton->hide();
@@ -138,7 +149,7 @@ void NativeIconsPanel::hideOrRestore(bool hide)
             refresh();
             return;
         }
-        stateLabel->setText(tr("No se pudo hacer el cambio: %1").arg(error));
+        setKeptWhole(stateLabel, tr("No se pudo hacer el cambio: %1").arg(error));
         return;
     }
     guidingToHidden = hide;

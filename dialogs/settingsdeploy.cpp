@@ -5,6 +5,7 @@
 
 #include "app/controller.h"
 #include "app/messages.h"
+#include "app/modaldialogs.h"
 #include "core/buildinfo.h"
 #include "core/bidi.h"
 #include "dialogs/settingslayout.h"
@@ -76,9 +77,12 @@ void SettingsDialog::exportConfiguration()
     helpctx::Guard guard("despliegue-exportar");
     // The dialog's own overwrite question would ask about the name before
     // its ending is added: the question is asked below, for the real file.
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, tr("Exportar la configuración"), QDir::homePath() + QLatin1String("/configuracion.brindlewick-qvx.json"),
-        configFilter(), nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    const QPointer<SettingsDialog> self(this);
+    const QString chosen = saveFileName(this, tr("Exportar la configuración"),
+                                        QDir::homePath() + QLatin1String("/configuracion.brindlewick-qvx.json"),
+                                        configFilter(), QFileDialog::DontConfirmOverwrite);
+    if (!self)
+        return;
     const QString path = exportFileName(chosen);
     if (path.isEmpty())
         return;
@@ -101,13 +105,12 @@ void SettingsDialog::exportConfiguration()
 void SettingsDialog::importConfiguration()
 {
     helpctx::Guard guard("despliegue-importar");
-    const QString path = QFileDialog::getOpenFileName(this, tr("Importar una configuración"), QDir::homePath(),
-                                                      configFilter(), nullptr, QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty())
+    const QPointer<SettingsDialog> self(this);
+    const QString path = openFileName(this, tr("Importar una configuración"), QDir::homePath(), configFilter());
+    if (!self || path.isEmpty())
         return;
     // The file is read and checked before the question: a file that cannot
     // be imported is said so at once.
-    const QPointer<SettingsDialog> self(this);
     QString error;
     const bool imported = controller->importConfig(path, &error, [this] {
         return Messages::confirm(this, tr("Importar"),
@@ -166,11 +169,14 @@ QWidget* SettingsDialog::buildDeploy()
     choose->setObjectName(QStringLiteral("chooseCentral"));
     connect(choose, &QPushButton::clicked, this, [this, central] {
         QString path;
+        const QPointer<QLineEdit> field(central);
         {
             helpctx::Guard guard("despliegue-central");
-            path = QFileDialog::getOpenFileName(this, tr("Configuración central"), QDir::homePath(), configFilter(),
-                                                nullptr, QFileDialog::DontUseNativeDialog);
+            path = openFileName(this, tr("Configuración central"), QDir::homePath(), configFilter());
         }
+        // The page may have been built anew meanwhile.
+        if (!field)
+            return;
         if (!path.isEmpty())
             central->setText(path);
         emit central->editingFinished();  // written at once, chosen or not

@@ -262,7 +262,9 @@ void SettingsDialog::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     dialogui::rebuildOnLanguageChange(this, event, &rebuildPending, [this] {
         savedPage = pageList ? pageList->currentRow() : 0;
+        const Qt::FocusReason flagFocus = dialogui::languageBarFocus(content);
         buildUi();
+        dialogui::focusLanguageBar(content, flagFocus);
     });
 }
 

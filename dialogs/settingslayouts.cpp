@@ -172,7 +172,9 @@ QWidget* SettingsDialog::buildLayouts()
     layout->addWidget(note(tr("Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación "
                               "de monitores y las reglas. Al restaurar una, la distribución actual se guarda "
                               "antes, por si quiere volver.")));
-    auto* daily = new QCheckBox(tr("Guardar una instantánea automática por día (se conservan las últimas 14)"));
+    // The number in the interface language's digits.
+    auto* daily = new QCheckBox(tr("Guardar una instantánea automática por día (se conservan las últimas %1)")
+                                    .arg(QLocale().toString(14)));
     daily->setObjectName(QStringLiteral("autoSnapshots"));
     daily->setChecked(controller->document().settings.autoSnapshots);
     layout->addWidget(daily);

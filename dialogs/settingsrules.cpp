@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -263,7 +264,7 @@ QWidget* SettingsDialog::buildRules()
     });
     connect(sortNow, &QPushButton::clicked, this, [this] {
         const int moved = controller->applyRulesNow();
-        Messages::warning(this, tr("Reglas"), tr("Se ordenaron %1 íconos.").arg(moved));
+        Messages::warning(this, tr("Reglas"), tr("Se ordenaron %1 íconos.").arg(QLocale().toString(moved)));
     });
 
     layout->addWidget(table, 1);

@@ -1,6 +1,7 @@
 #include "views/desktopsurface.h"
 
 #include "app/controller.h"
+#include "app/modaldialogs.h"
 #include "shell/nativedesktop.h"
 #include "wormhole/wormholedialog.h"
 #include "core/snapper.h"
@@ -10,13 +11,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
 #include <QMenu>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QDragEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -316,9 +317,7 @@ void DesktopSurface::addCreateActions(QMenu* menu, const QPoint& point, const QR
                 QString folder;
                 {
                     helpctx::Guard topic("portales-crear");
-                    folder = QFileDialog::getExistingDirectory(
-                        self, tr("Carpeta que mostrará el portal"), QDir::homePath(),
-                        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+                    folder = existingDirectory(self, tr("Carpeta que mostrará el portal"), QDir::homePath());
                 }
                 if (self && !folder.isEmpty())
                     self->controller()->createPortal(self->screenName(), portalRect, folder);
@@ -381,7 +380,7 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& point)
         QMenu* pages = menu->addMenu(tr("Páginas"));
         const int count = std::clamp(settings.pageCount, 1, 64);
         for (int i = 0; i < count; ++i) {
-            QAction* page = pages->addAction(tr("Página %1").arg(i + 1));
+            QAction* page = pages->addAction(tr("Página %1").arg(QLocale().toString(i + 1)));
             page->setCheckable(true);
             page->setChecked(i == c->currentPage());
             connect(page, &QAction::triggered, c, [c, i] { c->setPage(i); });

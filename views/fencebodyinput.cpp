@@ -184,18 +184,16 @@ void FenceBody::fillEmptyMenu(QMenu* menu, const QPoint& position)
 {
     Controller* ctl = controller();
     const Fence* f = fence();
-    if (f && f->wormhole.enabled) {
-        connect(menu->addAction(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Actualizar")), &QAction::triggered, this,
-                [ctl] { ctl->refreshWormholes(); });
-    } else {
+    // A wormhole's "Actualizar" is the fence menu's own: not a second one.
+    if (!f || !f->wormhole.enabled) {
         const DropTarget target = dropTargetAt(position);
         connect(menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta")), &QAction::triggered, this,
                 [this, ctl, target] { ctl->newFolder(target, this); });
         QAction* paste = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"));
         paste->setEnabled(ctl->canPaste());
         connect(paste, &QAction::triggered, this, [this, ctl, target] { ctl->paste(target, this); });
+        menu->addSeparator();
     }
-    menu->addSeparator();
     widget->fillFenceMenu(menu, shownId);
 }
 

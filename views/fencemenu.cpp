@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -172,7 +173,7 @@ void FenceWidget::fillFenceMenu(QMenu* menu, const QString& fenceId)
             QMenu* pageMenu = menu->addMenu(tr("Página"));
             QList<QPair<QString, int>> pages{{tr("En todas las páginas"), -1}};
             for (int n = 0; n < ctl->pageCount(); ++n)
-                pages.append({tr("Página %1").arg(n + 1), n});
+                pages.append({tr("Página %1").arg(QLocale().toString(n + 1)), n});
             addChoices(pageMenu, pages, h->page,
                        [ctl, hostId](int page) { ctl->updateFence(hostId, [page](Fence& x) { x.page = page; }); });
         }

@@ -2,6 +2,7 @@
 
 #include "app/controller.h"
 #include "app/messages.h"
+#include "app/modaldialogs.h"
 #include "core/bidi.h"
 #include "core/rules.h"
 #include "help/helpcontext.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,6 +59,20 @@ QString categoryName(Category category)
         return QString();
     return QCoreApplication::translate("qv::SettingsDialog", kCategoryNames[i]);
 }
+
+// Rows as high as the list's font at least: a script whose own font is
+// lower (Arabic's) would otherwise get rows lower than the check boxes.
+class FontHighRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), option.fontMetrics.height()));
+        return size;
+    }
+};
 
 bool keyShown(const QString& key, const QString& filter)
 {
@@ -133,6 +148,7 @@ WormholeDialog::WormholeDialog(Controller* controller, const QString& id, QWidge
     m_categoriesRadio = new QRadioButton(tr("Archivos de estas categorías:"), what);
     whatColumn->addWidget(m_categoriesRadio);
     m_categoryList = new QListWidget(what);
+    m_categoryList->setItemDelegate(new FontHighRows(m_categoryList));
     for (int c = int(Category::Document); c <= int(Category::Other); ++c) {
         auto* item = new QListWidgetItem(categoryName(Category(c)), m_categoryList);
         item->setData(Qt::UserRole, categoryKey(Category(c)));
@@ -149,6 +165,7 @@ WormholeDialog::WormholeDialog(Controller* controller, const QString& id, QWidge
     m_formatSearch->setClearButtonEnabled(true);
     whatColumn->addWidget(m_formatSearch);
     m_formatList = new QListWidget(what);
+    m_formatList->setItemDelegate(new FontHighRows(m_formatList));
     whatColumn->addWidget(m_formatList);
     m_countsLabel = new QLabel(tr("Contando los archivos de su carpeta personal…"), what);
     m_countsLabel->setWordWrap(true);
@@ -163,6 +180,7 @@ WormholeDialog::WormholeDialog(Controller* controller, const QString& id, QWidge
     m_foldersRadio = new QRadioButton(tr("Solo en estas carpetas:"), where);
     whereColumn->addWidget(m_foldersRadio);
     m_rootList = new QListWidget(where);
+    m_rootList->setItemDelegate(new FontHighRows(m_rootList));
     m_rootList->setMaximumHeight(90);
     whereColumn->addWidget(m_rootList);
     auto* rootButtons = new QHBoxLayout;
@@ -402,8 +420,7 @@ void WormholeDialog::addRoot()
     {
         const helpctx::Guard guard(kTopic);
         const QPointer<WormholeDialog> self(this);
-        chosen = QFileDialog::getExistingDirectory(this, tr("Carpeta donde buscar"), home,
-                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        chosen = existingDirectory(this, tr("Carpeta donde buscar"), home);
         // The picker runs its own event loop: the dialog may be gone now.
         if (!self)
             return;

@@ -2,6 +2,7 @@
 // folders, for everything that needs no desktop: help, version, parser
 // errors, export, import, and commands with nothing running or with this
 // test standing in for the running instance.
+#include "core/store.h"
 #include "shell/singleinstance.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
@@ -45,8 +46,9 @@ QString snapshotDir()
 
 // `fileSizeLimit`: the largest file the program may write (RLIMIT_FSIZE),
 // with the limit's signal at its default, which ends the process; -1: any.
+// `locale`: the system's locale the program starts in.
 Run runProgram(const QString& program, const QStringList& args, bool withDisplay = false,
-               qint64 fileSizeLimit = -1)
+               qint64 fileSizeLimit = -1, const QString& locale = QStringLiteral("es_ES.UTF-8"))
 {
     QProcess p;
     if (fileSizeLimit >= 0) {
@@ -63,8 +65,8 @@ Run runProgram(const QString& program, const QStringList& args, bool withDisplay
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     else
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
     p.setProcessEnvironment(env);
     // The event loop runs meanwhile, so that a stand-in running instance in
     // this process can answer the program.
@@ -87,9 +89,10 @@ Run runProgram(const QString& program, const QStringList& args, bool withDisplay
     return r;
 }
 
-Run run(const QStringList& args, bool withDisplay = false, qint64 fileSizeLimit = -1)
+Run run(const QStringList& args, bool withDisplay = false, qint64 fileSizeLimit = -1,
+        const QString& locale = QStringLiteral("es_ES.UTF-8"))
 {
-    return runProgram(QStringLiteral(QV_PROGRAM), args, withDisplay, fileSizeLimit);
+    return runProgram(QStringLiteral(QV_PROGRAM), args, withDisplay, fileSizeLimit, locale);
 }
 
 // The program given `args` as they are, byte for byte: a QString argument
@@ -198,6 +201,8 @@ private slots:
     void exportWritesWholeConfiguration_data();
     void exportWritesWholeConfiguration();
     void damagedConfigurationBeforeExport();
+    void damagedConfigurationInTheSystemLanguage_data();
+    void damagedConfigurationInTheSystemLanguage();
     void exportRefusesWhatIsNoRegularFile_data();
     void exportRefusesWhatIsNoRegularFile();
     void importTakesSnapshotAndSaves();
@@ -430,6 +435,40 @@ void TestCommandLine::damagedConfigurationBeforeExport()
     const QJsonObject o = readJson(target);
     QCOMPARE(o.value(QLatin1String("fences")).toArray().size(), 0);  // from the default document
     QFile::remove(target);
+}
+
+void TestCommandLine::damagedConfigurationInTheSystemLanguage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not an object") << QByteArray("[]") << QStringLiteral("der Inhalt ist kein JSON-Objekt");
+    QTest::newRow("too large") << QByteArray() << QStringLiteral("die Datei ist zu groß");
+}
+
+// The file is read before the language is set (the language is in the
+// file); the damaged file's message and its reason still come in the
+// language the program runs in, here the system's.
+void TestCommandLine::damagedConfigurationInTheSystemLanguage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    writeConfig(content);
+    if (content.isEmpty()) {
+        // Sparse: large on paper, no disk used.
+        QFile big(configPath());
+        QVERIFY(big.resize(qv::Store::kMaxFileSize + 1));
+    }
+    const QString target = m_files.filePath(QStringLiteral("damaged.json"));
+    const Run r = run({QStringLiteral("--export"), target}, false, -1, QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.startsWith(QStringLiteral("brindlewick-qvx: Die gespeicherte Konfiguration war beschädigt und "
+                                             "wurde beiseitegelegt; Brindlewick Quorvane beginnt von vorn.\n")
+                              + reason + QStringLiteral(" \u2192 ")),
+             qPrintable(r.err));
+    QFile::remove(target);
+    const QDir folder(QFileInfo(configPath()).path());
+    for (const QString& aside : folder.entryList({QStringLiteral("brindlewick-qvx.json.danado-*")}, QDir::Files))
+        QFile::remove(folder.filePath(aside));
 }
 
 void TestCommandLine::importTakesSnapshotAndSaves()

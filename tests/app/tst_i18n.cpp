@@ -17,6 +17,8 @@ private slots:
     void systemLanguage_data();
     void systemLanguage();
     void programCatalogue();
+    void arabicCounts_data();
+    void arabicCounts();
     void qtCatalogueAndLocale();
     void layoutDirection_data();
     void layoutDirection();
@@ -108,6 +110,33 @@ void TestI18n::programCatalogue()
     i18n.apply(QStringLiteral("sv"));  // no catalogue: the Spanish sources show
     QCOMPARE(i18n.current(), QStringLiteral("sv"));
     QCOMPARE(QCoreApplication::translate("qv::Store", source), QString::fromUtf8(source));
+}
+
+void TestI18n::arabicCounts_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("one") << 1 << QStringLiteral("عُثر على نتيجة واحدة.") << QStringLiteral("نتيجة واحدة.");
+    QTest::newRow("two") << 2 << QStringLiteral("عُثر على نتيجتين.") << QStringLiteral("نتيجتان.");
+    QTest::newRow("few") << 3 << QStringLiteral("عُثر على ٣ نتائج.") << QStringLiteral("٣ نتائج.");
+    QTest::newRow("many") << 14 << QStringLiteral("عُثر على ١٤ نتيجة.") << QStringLiteral("١٤ نتيجة.");
+}
+
+// One and two are the noun's own forms, without a digit; other counts are
+// written in the interface's digits.
+void TestI18n::arabicCounts()
+{
+    QFETCH(int, n);
+    QFETCH(QString, found);
+    QFETCH(QString, help);
+    I18n i18n;
+    i18n.apply(QStringLiteral("ar"));
+    QCOMPARE(QCoreApplication::translate("qv::SearchDialog", "%Ln resultado(s) encontrado(s).", nullptr, n), found);
+    QVERIFY(QCoreApplication::translate(
+                "qv::HelpWindow", "%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.", nullptr, n)
+                .startsWith(help));
+    i18n.apply(QStringLiteral("es"));
 }
 
 void TestI18n::qtCatalogueAndLocale()

@@ -1,10 +1,14 @@
 #include "app/messages.h"
+
+#include "app/modaldialogs.h"
 #include "tests/common/testmain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -82,6 +86,8 @@ private slots:
     void confirm_data();
     void confirm();
     void keepVisible();
+    void parentDeletedWhileOpen_data();
+    void parentDeletedWhileOpen();
     void quitClosesNestedModals();
     void quitEndsDespiteRefusingDialog();
 };
@@ -178,6 +184,52 @@ void TestMessages::keepVisible()
     QCOMPARE(Messages::okText(), QStringLiteral("Aceptar"));
     QCOMPARE(Messages::cancelText(), QStringLiteral("Cancelar"));
     QCOMPARE(Messages::closeText(), QStringLiteral("Cerrar"));
+}
+
+void TestMessages::parentDeletedWhileOpen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("warning") << "warning";
+    QTest::newRow("confirm") << "confirm";
+    QTest::newRow("file to open") << "open";
+    QTest::newRow("file to save") << "save";
+    QTest::newRow("folder") << "folder";
+}
+
+// The window a box or a file dialog belongs to is deleted while it is open
+// (the compositor starting or stopping makes the surfaces anew): Qt deletes
+// the box with it, which must be the only time it is freed. Nothing is
+// answered, nothing is chosen.
+void TestMessages::parentDeletedWhileOpen()
+{
+    QFETCH(QString, kind);
+    auto* surface = new QWidget;
+    surface->show();
+    QPointer<QWidget> box;
+    whenModal(
+        [&](QWidget* modal) {
+            box = modal;
+            delete surface;
+        },
+        false);
+    QString chosen = QStringLiteral("unchanged");
+    bool answered = true;
+    if (kind == QLatin1String("warning"))
+        Messages::warning(surface, QString(), QStringLiteral("texto"));
+    else if (kind == QLatin1String("confirm"))
+        answered = Messages::confirm(surface, QString(), QStringLiteral("¿Seguro?"), QStringLiteral("Sí"), false);
+    else if (kind == QLatin1String("open"))
+        chosen = openFileName(surface, QString(), QDir::homePath(), QString());
+    else if (kind == QLatin1String("save"))
+        chosen = saveFileName(surface, QString(), QDir::homePath() + QStringLiteral("/a.json"), QString());
+    else
+        chosen = existingDirectory(surface, QString(), QDir::homePath());
+    QVERIFY(!box);
+    QVERIFY(!QApplication::activeModalWidget());
+    if (kind == QLatin1String("confirm"))
+        QVERIFY(!answered);
+    else if (kind != QLatin1String("warning"))
+        QVERIFY(chosen.isEmpty());
 }
 
 void TestMessages::quitClosesNestedModals()

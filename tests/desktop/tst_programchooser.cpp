@@ -8,6 +8,7 @@
 #include "platform/appchoice.h"
 #include "platform/filenames.h"
 #include "platform/fileurls.h"
+#include "tests/common/modalboxes.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QScopeGuard>
 #include <QTimer>
@@ -102,6 +104,7 @@ private slots:
     void typeNoProgramDeclaresOffersAll();
     void defaultTakesEffectOverTheDesktopsList();
     void entriesReadOnceAndFollowed();
+    void ownerWindowDeletedWhileChoosing();
 
 private:
     QString systemApps() const { return m_system + QStringLiteral("/applications"); }
@@ -543,6 +546,30 @@ void TestProgramChooser::entriesReadOnceAndFollowed()
     QFile::remove(bin + QStringLiteral("/registro"));
     QCOMPARE(names(), QStringList({"Editor", "Otro", "Visor"}));
     QDir(bin).removeRecursively();
+}
+
+// The window the chooser belongs to is deleted while it is open (the
+// compositor starting or stopping makes the surfaces anew): Qt deletes the
+// chooser with it, which must be the only time it is freed; nothing opens.
+void TestProgramChooser::ownerWindowDeletedWhileChoosing()
+{
+    entry(systemApps(), QStringLiteral("visor.desktop"),
+          "Name=Visor\nExec=" + QFile::encodeName(m_program) + " %f\nMimeType=text/plain;\n");
+    const QString file = qEnvironmentVariable("HOME") + QStringLiteral("/nota.txt");
+    qvtest::writeFile(file, "hola\n");
+    auto* surface = new QWidget;
+    surface->show();
+    QPointer<QWidget> chooser;
+    qvtest::StepInLoop deleteSurface([] { return qobject_cast<ProgramChooser*>(QApplication::activeModalWidget()); },
+                                     [&] {
+                                         chooser = QApplication::activeModalWidget();
+                                         delete surface;
+                                     });
+    QVERIFY(!ProgramChooser::chooseAndOpen(file, surface));
+    QVERIFY(deleteSurface.taken());
+    QVERIFY(!chooser);
+    QTest::qWait(qvtest::scaled(200));
+    QVERIFY(!QFile::exists(m_record));
 }
 
 QV_TEST_MAIN(TestProgramChooser, QApplication)

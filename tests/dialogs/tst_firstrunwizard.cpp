@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTextLayout>
 
 using namespace qv;
 
@@ -37,6 +39,10 @@ private slots:
     void existingFencesDisableSuggestion();
     void escapeOnlyMarksFirstRun();
     void languageChangeKeepsPageAndTicks();
+    void keyboardOnTheFlags();
+    void productNameKeptWhole_data();
+    void productNameKeptWhole();
+    void settingsWithoutNotificationArea();
     void render_data();
     void render();
 
@@ -234,6 +240,106 @@ void TestFirstRunWizard::languageChangeKeepsPageAndTicks()
     QTRY_COMPARE(w->windowTitle(), QStringLiteral("Bienvenida"));
     QCOMPARE(stack(w)->currentIndex(), 0);
     QCOMPARE(w->findChild<LanguageBar*>()->currentCode(), QStringLiteral("es"));
+}
+
+// Tab reaches the flags and the flag that has the focus shows it; Space
+// picks that language, and after the rebuild in it the focus is on the
+// flag just picked, drawn as focused.
+void TestFirstRunWizard::keyboardOnTheFlags()
+{
+    FirstRunWizard* w = wizard();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const auto focusedFlag = [] { return qobject_cast<LanguageButton*>(QApplication::focusWidget()); };
+    for (int i = 0; i < 40 && !focusedFlag(); ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+    LanguageButton* first = focusedFlag();
+    QVERIFY(first);
+    const QImage focused = first->grab().toImage();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(focusedFlag() && focusedFlag() != first);
+    QVERIFY2(first->grab().toImage() != focused, "the focused flag looks like the others");
+
+    // On to German, and Space.
+    for (int i = 0; i < 20 && focusedFlag() && focusedFlag()->language().code != QLatin1String("de"); ++i)
+        QTest::keyClick(focusedFlag(), Qt::Key_Tab);
+    QVERIFY(focusedFlag());
+    QCOMPARE(focusedFlag()->language().code, QStringLiteral("de"));
+    QPointer<QStackedWidget> old = stack(w);
+    QTest::keyClick(focusedFlag(), Qt::Key_Space);
+    QTRY_VERIFY(!old);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Willkommen"));
+    LanguageButton* now = focusedFlag();
+    QVERIFY(now);
+    QCOMPARE(now->language().code, QStringLiteral("de"));
+    QVERIFY(now->isSelected());
+    QVERIFY(w->isAncestorOf(now));
+    // Still the keyboard's focus, drawn as such.
+    QCOMPARE(now->focusReason(), Qt::TabFocusReason);
+    m_controller->setLanguage(QStringLiteral("es"));
+    QTRY_COMPARE(w->windowTitle(), QStringLiteral("Bienvenida"));
+}
+
+void TestFirstRunWizard::productNameKeptWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("es") << "es";
+    QTest::newRow("de") << "de";
+    QTest::newRow("ar") << "ar";
+}
+
+// Wherever a line of a wizard's text would end after "Brindlewick", the
+// whole name goes to the next line.
+void TestFirstRunWizard::productNameKeptWhole()
+{
+    QFETCH(QString, language);
+    FirstRunWizard* w = wizard();
+    QPointer<QStackedWidget> old = stack(w);
+    m_controller->setLanguage(language);
+    QTRY_VERIFY(!old);
+    int labels = 0;
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        const qsizetype at = text.indexOf(QLatin1String("Brindlewick"));
+        if (!label->wordWrap() || at < 0)
+            continue;
+        ++labels;
+        // Just wide enough for the text up to the first word of the name.
+        const QFontMetricsF metrics(label->font());
+        const qreal width = metrics.horizontalAdvance(text.left(at + 11)) + 2;
+        QTextLayout layout(text, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const QString piece = text.mid(line.textStart(), line.textLength()).trimmed();
+            QVERIFY2(!piece.endsWith(QLatin1String("Brindlewick")), qPrintable(text));
+        }
+        layout.endLayout();
+    }
+    QVERIFY(labels >= 2);
+    m_controller->setLanguage(QStringLiteral("es"));
+    QTRY_COMPARE(w->windowTitle(), QStringLiteral("Bienvenida"));
+}
+
+// Without a notification area there is no tray icon: the last page says
+// how else the settings open.
+void TestFirstRunWizard::settingsWithoutNotificationArea()
+{
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    FirstRunWizard* w = wizard();
+    goToLast(w);
+    QStringList texts;
+    for (QLabel* label : stack(w)->currentWidget()->findChildren<QLabel*>())
+        texts << label->text();
+    const QString all = texts.join(QLatin1Char('\n'));
+    QVERIFY2(!all.contains(QStringLiteral("bandeja")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("• La configuración está en el menú del escritorio (clic derecho en un "
+                                         "espacio vacío). También se abre al iniciar Brindlewick\u00A0Quorvane otra "
+                                         "vez, por ejemplo desde el menú de aplicaciones.")),
+             qPrintable(all));
 }
 
 // With QV_RENDER_DIR set, every page is kept there as a PNG file.

@@ -27,6 +27,7 @@ private slots:
     void paintsFlags_data();
     void paintsFlags();
     void namesElideAtTheirEndRightToLeft();
+    void wholeNamesForCutCoins();
 };
 
 void TestLanguageBar::cleanup()
@@ -190,6 +191,28 @@ void TestLanguageBar::namesElideAtTheirEndRightToLeft()
     }
 }
 
+// The coin cuts long names ("Niederländi…"): its tooltip and the name a
+// screen reader gives hold both whole, the language's own name first.
+void TestLanguageBar::wholeNamesForCutCoins()
+{
+    LanguageBar bar(QStringLiteral("de"));
+    const LanguageButton* dutch = nullptr;
+    const LanguageButton* german = nullptr;
+    for (const LanguageButton* b : bar.languageButtons()) {
+        if (b->language().code == QLatin1String("nl"))
+            dutch = b;
+        if (b->language().code == QLatin1String("de"))
+            german = b;
+    }
+    QVERIFY(dutch && german);
+    QCOMPARE(dutch->toolTip(), QStringLiteral("Nederlands\nNiederländisch"));
+    QCOMPARE(dutch->accessibleName(), QStringLiteral("Nederlands, Niederländisch"));
+    QCOMPARE(german->toolTip(), QStringLiteral("Deutsch"));
+    QCOMPARE(german->accessibleName(), QStringLiteral("Deutsch"));
+    bar.setCurrent(QStringLiteral("ja"));
+    QCOMPARE(dutch->accessibleName(), QStringLiteral("Nederlands, オランダ語"));
+}
+
 int main(int argc, char* argv[])
 {
     qvtest::TestHome home;
@@ -201,3 +224,4 @@ int main(int argc, char* argv[])
 }
 
 #include "tst_languagebar.moc"
+

@@ -5,6 +5,7 @@
 
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "app/groupboxkeys.h"
 #include "core/buildinfo.h"
 #include "core/paths.h"
 #include "core/snapshots.h"
@@ -17,6 +18,7 @@
 #include "tests/common/tabstops.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
+#include "tests/common/wheelnotch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +30,9 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -79,6 +84,19 @@ private:
     QTimer m_timer;
 };
 
+// The combo boxes, spin boxes and sliders a page shows.
+QList<QWidget*> valueControls(QWidget* page)
+{
+    QList<QWidget*> found;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+            || (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w));
+        if (control && w->isVisibleTo(page))
+            found << w;
+    }
+    return found;
+}
+
 QStringList rowTexts(const QListWidget* list)
 {
     QStringList texts;
@@ -91,6 +109,7 @@ QStringList rowTexts(const QListWidget* list)
 class TestSettingsDialog : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -103,6 +122,8 @@ private slots:
     void controlWritesItsSetting_data();
     void controlWritesItsSetting();
     void iconSizeNotOffered();
+    void wheelOverUnfocusedControlsScrollsThePage();
+    void wheelChangesTheFocusedControl();
     void rulesPageEdits();
     void rulesPageWithoutFences();
     void sortLooseIconsNow();
@@ -132,6 +153,12 @@ private:
     QPointer<SettingsDialog> m_dialog;
     qvtest::Journal m_journal;
 };
+
+void TestSettingsDialog::initTestCase()
+{
+    // As the program does at its start.
+    qv::keepWheelForFocusedControls(qApp);
+}
 
 void TestSettingsDialog::init()
 {
@@ -424,6 +451,70 @@ void TestSettingsDialog::iconSizeNotOffered()
     QCOMPARE(m_store->doc().settings.iconSize, 40);
     size->setCurrentIndex(size->findData(48));
     QCOMPARE(m_store->doc().settings.iconSize, 48);
+}
+
+// Scrolling a page with the wheel while a combo box, spin box or slider
+// passes under the pointer changes nothing: the wheel scrolls the page on
+// (or the list that holds the control), and no control takes the focus.
+// Every such control of every page, with a rule in the rules table.
+void TestSettingsDialog::wheelOverUnfocusedControlsScrollsThePage()
+{
+    const QString fence = addFence(QStringLiteral("Documentos"));
+    Rule rule;
+    rule.kind = Rule::Category;
+    rule.value = QStringLiteral("document");
+    rule.fence = fence;
+    m_store->doc().rules = {rule};
+    QVERIFY(open());
+    // Short enough that every page but the last scrolls.
+    m_dialog->resize(820, 360);
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    const QJsonObject before = m_store->doc().toJson();
+    QWidget* focused = QApplication::focusWidget();
+    int tried = 0;
+    for (int i = 0; i < stack()->count(); ++i) {
+        pageList()->setCurrentRow(i);
+        auto* area = qobject_cast<QScrollArea*>(stack()->widget(i));
+        QVERIFY(area);
+        for (QWidget* w : valueControls(area)) {
+            const QString name = QStringLiteral("page %1, %2 %3")
+                                     .arg(i)
+                                     .arg(QLatin1String(w->metaObject()->className()), w->objectName());
+            area->ensureWidgetVisible(w);
+            QScrollBar* bar = area->verticalScrollBar();
+            const int from = bar->value();
+            const bool down = from < bar->maximum();
+            // The holder whose view scrolls: the page, or a list around the
+            // control (the rules table).
+            const QWidget* holder = w->parentWidget();
+            while (holder && !qobject_cast<const QAbstractScrollArea*>(holder))
+                holder = holder->parentWidget();
+            qvtest::wheelNotch(w, down ? -120 : 120);
+            QVERIFY2(m_store->doc().toJson() == before, qPrintable(name));
+            QVERIFY2(QApplication::focusWidget() == focused, qPrintable(name));
+            if (holder == area && bar->maximum() > 0)
+                QVERIFY2(bar->value() != from, qPrintable(name));
+            ++tried;
+        }
+    }
+    // The fences, appearance, quick-hide, rules and icons pages hold them.
+    QVERIFY2(tried >= 15, qPrintable(QString::number(tried)));
+}
+
+// Given the focus, a control takes the wheel as before.
+void TestSettingsDialog::wheelChangesTheFocusedControl()
+{
+    QVERIFY(open());
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    pageList()->setCurrentRow(1);
+    auto* pages = child<QSpinBox>("pageCount");
+    QVERIFY(pages);
+    const int before = m_store->doc().settings.pageCount;
+    pages->setFocus(Qt::TabFocusReason);
+    QVERIFY(pages->hasFocus());
+    qvtest::wheelNotch(pages, 120);
+    QCOMPARE(pages->value(), before + 1);
+    QCOMPARE(m_store->doc().settings.pageCount, before + 1);
 }
 
 void TestSettingsDialog::rulesPageEdits()

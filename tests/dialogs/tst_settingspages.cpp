@@ -299,13 +299,14 @@ void TestSettingsPages::panelAutomatic()
     QCOMPARE(box->text(), QStringLiteral("Ocultar los íconos de \u2068Prueba\u2069 mientras Brindlewick Quorvane está abierto"));
     QVERIFY(!box->isChecked());
     QCOMPARE(state->text(),
-             QStringLiteral("\u2068Prueba\u2069 muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces."));
+             QStringLiteral("\u2068Prueba\u2069 muestra sus propios íconos debajo de Brindlewick\u00A0Quorvane: se verán dos "
+                            "veces."));
     QVERIFY(!child<QPushButton>("nativeAction")->isVisible());
     QVERIFY(!child<QPushButton>("nativeDone")->isVisible());
     box->setChecked(true);
     QVERIFY(m_store->doc().settings.hideNativeWhileRunning);
-    QCOMPARE(state->text(), QStringLiteral("Brindlewick Quorvane dibuja todos los íconos del escritorio. Los de \u2068Prueba\u2069 "
-                                           "vuelven solos al cerrar Brindlewick Quorvane."));
+    QCOMPARE(state->text(), QStringLiteral("Brindlewick\u00A0Quorvane dibuja todos los íconos del escritorio. Los de "
+                                           "\u2068Prueba\u2069 vuelven solos al cerrar Brindlewick\u00A0Quorvane."));
     // The panel's own hide keeps the backup the desktop gave.
     auto* panel = m_dialog->findChild<NativeIconsPanel*>();
     *m_iconState = NativeDesktop::Shown;
@@ -350,7 +351,8 @@ void TestSettingsPages::panelGuided()
     QVERIFY(!surfacesShown());
     *m_iconState = NativeDesktop::Hidden;
     QTRY_VERIFY_WITH_TIMEOUT(surfacesShown(), 3000);
-    QCOMPARE(state->text(), QStringLiteral("Los íconos de \u2068Prueba\u2069 están ocultos: Brindlewick Quorvane los reemplaza."));
+    QCOMPARE(state->text(),
+             QStringLiteral("Los íconos de \u2068Prueba\u2069 están ocultos: Brindlewick\u00A0Quorvane los reemplaza."));
     QCOMPARE(action->text(), QStringLiteral("Volver a mostrar los íconos de \u2068Prueba\u2069"));
     QVERIFY(!done->isVisible());
     // Showing again, ended by "done" while the state has not changed.
@@ -854,7 +856,7 @@ void TestSettingsPages::simulatedDesktopTexts_data()
     QTest::newRow("while running") << QStringLiteral(
         "Ocultar los íconos propios del escritorio mientras Brindlewick Quorvane está abierto");
     QTest::newRow("icons shown") << QStringLiteral(
-        "El escritorio muestra sus propios íconos debajo de Brindlewick Quorvane: se verán dos veces.");
+        "El escritorio muestra sus propios íconos debajo de Brindlewick\u00A0Quorvane: se verán dos veces.");
     QTest::newRow("wizard page") << QStringLiteral("Los íconos propios del escritorio");
     QTest::newRow("peek") << QStringLiteral(
         "El atajo vale en todo el escritorio. Si otro programa ya usa esa combinación, se le avisa al cambiarlo.");

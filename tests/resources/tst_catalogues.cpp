@@ -1,6 +1,7 @@
 // The translation catalogues keep pace with the code: every text the code
 // marks is translated in every language, nothing stale stays behind, and
-// each translation keeps the placeholders of its source. Spanish, the
+// each translation keeps the placeholders of its source (a plural form may
+// spell its count out, or write it in the interface's digits). Spanish, the
 // source language, holds the plural forms of the %n texts and nothing else.
 #include "tests/resources/catalogues_config.h"
 #include "tests/common/testmain.h"
@@ -82,6 +83,21 @@ QStringList placeholders(const QString& text)
     return found;
 }
 
+// A plural form may leave the count out (a language that names one or two
+// in words) and may write it in the interface's digits (%Ln for %n).
+QStringList pluralPlaceholders(const QString& text)
+{
+    QStringList found = placeholders(text);
+    found.removeAll(QStringLiteral("%n"));
+    found.removeAll(QStringLiteral("%Ln"));
+    return found;
+}
+
+bool countIn(const QString& text)
+{
+    return text.contains(QLatin1String("%n")) || text.contains(QLatin1String("%Ln"));
+}
+
 QString shortKey(const QString& key)
 {
     QString k = key;
@@ -97,6 +113,7 @@ private slots:
     void spanishPluralsOnly();
     void catalogue_data();
     void catalogue();
+    void arabicPlurals();
 
 private:
     Catalogue m_template;
@@ -143,11 +160,16 @@ QStringList problemsOf(const Catalogue& cat, const Catalogue& expected)
         if (m.translations.isEmpty())
             problems << QStringLiteral("untranslated: ") + shortKey(it.key());
         for (const QString& t : m.translations) {
+            const bool differ = m.numerus ? pluralPlaceholders(t) != pluralPlaceholders(m.source)
+                                          : placeholders(t) != placeholders(m.source);
             if (t.isEmpty())
                 problems << QStringLiteral("empty: ") + shortKey(it.key());
-            else if (placeholders(t) != placeholders(m.source))
+            else if (differ)
                 problems << QStringLiteral("placeholders differ: ") + shortKey(it.key()) + QStringLiteral(" => ") + t;
         }
+        // Every form but those a language may spell out keeps the count.
+        if (m.numerus && !m.translations.isEmpty() && !countIn(m.translations.constLast()))
+            problems << QStringLiteral("no count in the last form: ") + shortKey(it.key());
     }
     return problems;
 }
@@ -196,6 +218,42 @@ void TestCatalogues::catalogue()
     QVERIFY2(readCatalogue(path, &cat, &language, &error), qPrintable(error));
     QCOMPARE(language, code);
     const QStringList problems = problemsOf(cat, m_template);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+
+// Arabic names one and two by the noun's own forms and never writes a
+// digit before them ("نتيجتان", not "٢ نتيجتين"); every other count is in
+// the interface's digits (%Ln), as every other number on the page.
+void TestCatalogues::arabicPlurals()
+{
+    Catalogue ar;
+    QString language;
+    QString error;
+    QVERIFY2(readCatalogue(QStringLiteral(QV_I18N_DIR "/brindlewick-qvx_ar.ts"), &ar, &language, &error),
+             qPrintable(error));
+    QStringList problems;
+    int plurals = 0;
+    for (auto it = ar.cbegin(); it != ar.cend(); ++it) {
+        const Message& m = it.value();
+        if (!m.numerus)
+            continue;
+        ++plurals;
+        // Qt's Arabic forms: zero, one, two, few, many, other.
+        if (m.translations.size() != 6) {
+            problems << QStringLiteral("not six forms: ") + shortKey(it.key());
+            continue;
+        }
+        for (int form : {1, 2}) {
+            if (countIn(m.translations.at(form)))
+                problems << QStringLiteral("a number in form %1: ").arg(form) + shortKey(it.key());
+        }
+        for (const QString& t : m.translations) {
+            if (t.contains(QLatin1String("%n")))
+                problems << QStringLiteral("Latin digits: ") + shortKey(it.key()) + QStringLiteral(" => ") + t;
+        }
+    }
+    QVERIFY(plurals > 0);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

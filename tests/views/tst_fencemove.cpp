@@ -919,8 +919,9 @@ void TestFenceMove::bodyByFenceKind_data()
     QTest::newRow("plain") << "plain" << files << true << false << false;
     QTest::newRow("portal") << "portal" << files << false << false << true;
     QTest::newRow("portal without navigation") << "portal fixed" << files << false << false << false;
-    QTest::newRow("wormhole") << "wormhole" << QStringList{QStringLiteral("Actualizar"), QStringLiteral("-")}
-                              << false << true << false;
+    // The fence menu follows at once: it holds the wormhole's one "Actualizar".
+    QTest::newRow("wormhole") << "wormhole" << QStringList{QStringLiteral("Renombrar el cerco")} << false << true
+                              << false;
 }
 
 void TestFenceMove::bodyByFenceKind()
@@ -954,6 +955,7 @@ void TestFenceMove::bodyByFenceKind()
     QMenu empty;
     body->fillEmptyMenu(&empty, QPoint(200, 200));
     QCOMPARE(describe(empty).mid(0, emptyMenu.size()), emptyMenu);
+    QCOMPARE(describe(empty).count(QStringLiteral("Actualizar")), kind == QLatin1String("wormhole") ? 1 : 0);
     QMenu item;
     body->fillItemMenu(&item, {QStringLiteral("a.txt")});
     QCOMPARE(describe(item).contains(QStringLiteral("Sacar del cerco")), takeOut);

@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextBlock>
+#include <QStyle>
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QListWidget>
@@ -187,6 +188,7 @@ private slots:
     void countsAfterCloseChangeNothing();
     void pickFolder_data();
     void pickFolder();
+    void ownerDeletedWhilePicking();
     void acceptCreates();
     void acceptEdits();
     void returnAccepts_data();
@@ -582,6 +584,33 @@ void TestWormholeDialog::pickFolder()
     }
 }
 
+// The fence the dialog was opened from is deleted while the folder picker
+// is open (its model changed, its screen went): Qt deletes the dialog and
+// the picker with it, which must be the only time they are freed.
+void TestWormholeDialog::ownerDeletedWhilePicking()
+{
+    WormholeSpec spec;
+    spec.enabled = true;
+    spec.categories = {QStringLiteral("image")};
+    const QString id = addWormhole(spec, QStringLiteral("w"));
+    auto* fence = new QWidget;
+    fence->show();
+    QPointer<WormholeDialog> d = WormholeDialog::edit(m_controller.get(), id, fence);
+    QVERIFY(d);
+    Controls c(d);
+    QPointer<QWidget> picker;
+    qvtest::StepInLoop deleteFence([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                                   [&] {
+                                       picker = QApplication::activeModalWidget();
+                                       delete fence;
+                                   });
+    c.add->click();
+    QVERIFY(deleteFence.taken());
+    QVERIFY(!d);
+    QVERIFY(!picker);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
 void TestWormholeDialog::acceptCreates()
 {
     const QString screen = m_controller->primaryScreenName();
@@ -792,6 +821,16 @@ void TestWormholeDialog::rendersInItsLanguage()
     }
     QVERIFY(last >= 0);
     QCOMPARE(radio.width() - 1 - last < first, rightToLeft);
+
+    // Every category row is as high as the list's font, whatever the
+    // script's own font measures (Arabic's is lower), and all seven show.
+    const int rowHeight = std::max(c.categories->fontMetrics().height(),
+                                   c.categories->style()->pixelMetric(QStyle::PM_IndicatorHeight) + 2);
+    for (int row = 0; row < c.categories->count(); ++row) {
+        const QRect rect = c.categories->visualItemRect(c.categories->item(row));
+        QVERIFY2(rect.height() >= rowHeight, qPrintable(QString::number(rect.height())));
+        QVERIFY(c.categories->viewport()->rect().contains(rect));
+    }
 
     m_i18n->apply(code == QLatin1String("es") ? QStringLiteral("en") : QStringLiteral("es"));
     QCOMPARE(d->windowTitle(), title);
