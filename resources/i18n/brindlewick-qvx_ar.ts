@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>إخراج من السور</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>تحديث</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>مجلد جديد</translation>
     </message>
@@ -985,6 +981,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>من الآن فصاعدًا يرسم Brindlewick Quorvane كل أيقونات سطح المكتب داخل الأسوار وخارجها. إذا استمر سطح المكتب في عرض أيقوناته فستظهر مرتين.</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• لإنشاء سور، انقر بالزر الأيمن واسحب على سطح المكتب.
+• النقر المزدوج على العنوان يطوي السور.
+• النقر المزدوج على مساحة فارغة من سطح المكتب يخفي الأسوار والأيقونات ويعيد إظهارها.
+• الإعدادات موجودة في قائمة سطح المكتب (انقر بزر الفأرة الأيمن على مكان فارغ). وتُفتح أيضًا عند تشغيل Brindlewick Quorvane مرة أخرى، من قائمة التطبيقات مثلًا.</translation>
+    </message>
 </context>
 <context>
     <name>qv::GlobalShortcuts</name>
@@ -998,12 +1004,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>لا نتائج (%n). بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>نتيجة واحدة (%n). بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>نتيجتان (%n). بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>%n نتائج. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>%n نتيجة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>%n نتيجة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>لا نتائج. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>نتيجة واحدة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>نتيجتان. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%Ln نتائج. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%Ln نتيجة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%Ln نتيجة. بالمفتاح F3 تنتقل إلى التطابق التالي في الصفحة.</numerusform>
         </translation>
     </message>
     <message>
@@ -1388,9 +1394,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
         <translation>
-            <numerusform>جارٍ البحث... %Ln نتائج</numerusform>
-            <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
-            <numerusform>جارٍ البحث... %Ln نتيجتان</numerusform>
+            <numerusform>جارٍ البحث... لا نتائج بعد</numerusform>
+            <numerusform>جارٍ البحث... نتيجة واحدة</numerusform>
+            <numerusform>جارٍ البحث... نتيجتان</numerusform>
             <numerusform>جارٍ البحث... %Ln نتائج</numerusform>
             <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
             <numerusform>جارٍ البحث... %Ln نتيجة</numerusform>
@@ -1399,9 +1405,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
         <translation>
-            <numerusform>أُوقف: %Ln نتائج.</numerusform>
-            <numerusform>أُوقف: %Ln نتيجة.</numerusform>
-            <numerusform>أُوقف: %Ln نتيجتان.</numerusform>
+            <numerusform>أُوقف: لا نتائج.</numerusform>
+            <numerusform>أُوقف: نتيجة واحدة.</numerusform>
+            <numerusform>أُوقف: نتيجتان.</numerusform>
             <numerusform>أُوقف: %Ln نتائج.</numerusform>
             <numerusform>أُوقف: %Ln نتيجة.</numerusform>
             <numerusform>أُوقف: %Ln نتيجة.</numerusform>
@@ -1410,9 +1416,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
         <translation>
-            <numerusform>عُثر على %Ln نتائج.</numerusform>
-            <numerusform>عُثر على %Ln نتيجة.</numerusform>
-            <numerusform>عُثر على %Ln نتيجتين.</numerusform>
+            <numerusform>لم يُعثر على أي نتيجة.</numerusform>
+            <numerusform>عُثر على نتيجة واحدة.</numerusform>
+            <numerusform>عُثر على نتيجتين.</numerusform>
             <numerusform>عُثر على %Ln نتائج.</numerusform>
             <numerusform>عُثر على %Ln نتيجة.</numerusform>
             <numerusform>عُثر على %Ln نتيجة.</numerusform>
@@ -1466,8 +1472,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>¿Abrir %Ln elementos a la vez?</source>
         <translation>
             <numerusform>فتح %Ln عناصر دفعة واحدة؟</numerusform>
-            <numerusform>فتح %Ln عنصر دفعة واحدة؟</numerusform>
-            <numerusform>فتح %Ln عنصرين دفعة واحدة؟</numerusform>
+            <numerusform>فتح عنصر واحد؟</numerusform>
+            <numerusform>فتح عنصرين دفعة واحدة؟</numerusform>
             <numerusform>فتح %Ln عناصر دفعة واحدة؟</numerusform>
             <numerusform>فتح %Ln عنصرًا دفعة واحدة؟</numerusform>
             <numerusform>فتح %Ln عنصر دفعة واحدة؟</numerusform>
@@ -1485,8 +1491,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
         <translation>
             <numerusform>نقل %Ln عناصر إلى سلة المهملات؟</numerusform>
-            <numerusform>نقل %Ln عنصر إلى سلة المهملات؟</numerusform>
-            <numerusform>نقل %Ln عنصرين إلى سلة المهملات؟</numerusform>
+            <numerusform>نقل عنصر واحد إلى سلة المهملات؟</numerusform>
+            <numerusform>نقل عنصرين إلى سلة المهملات؟</numerusform>
             <numerusform>نقل %Ln عناصر إلى سلة المهملات؟</numerusform>
             <numerusform>نقل %Ln عنصرًا إلى سلة المهملات؟</numerusform>
             <numerusform>نقل %Ln عنصر إلى سلة المهملات؟</numerusform>
@@ -1710,10 +1716,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
         <translation>تحفظ اللقطة الأسوار ومحتواها ومواضعها في كل تركيبة من الشاشات والقواعد. عند استعادة لقطة يُحفظ التخطيط الحالي أولًا، تحسبًا لرغبتك في العودة إليه.</translation>
-    </message>
-    <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>حفظ لقطة تلقائية كل يوم (يُحتفظ بآخر 14)</translation>
     </message>
     <message>
         <source>Guardar una instantánea…</source>
@@ -2106,6 +2108,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>«%1» ليس ملفًا عاديًا؛ اختر اسمًا آخر.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>حفظ لقطة تلقائية كل يوم (يُحتفظ بآخر %1)</translation>
     </message>
 </context>
 <context>

@@ -645,10 +645,6 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <translation>Aus dem Zaun nehmen</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Neuer Ordner</translation>
     </message>
@@ -984,6 +980,16 @@ Was möchten Sie tun?</translation>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>Ab jetzt zeichnet Brindlewick Quorvane alle Desktopsymbole, in den Zäunen und außerhalb. Zeigt der Desktop weiterhin seine eigenen, erscheinen sie doppelt.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Um einen Zaun anzulegen, mit der rechten Maustaste auf dem Desktop ziehen.
+• Ein Doppelklick auf den Titel rollt den Zaun ein.
+• Ein Doppelklick auf eine freie Stelle des Desktops blendet Zäune und Symbole aus und wieder ein.
+• Die Einstellungen finden Sie im Desktopmenü (Rechtsklick auf eine freie Stelle). Sie öffnen sich auch, wenn Sie Brindlewick Quorvane erneut starten, zum Beispiel über das Anwendungsmenü.</translation>
     </message>
 </context>
 <context>
@@ -1688,10 +1694,6 @@ Was möchten Sie tun?</translation>
         <translation>Eine Momentaufnahme speichert die Zäune, ihren Inhalt, ihre Positionen in jeder Monitorkombination und die Regeln. Beim Wiederherstellen wird die aktuelle Anordnung vorher gespeichert, falls Sie zurückwollen.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Täglich eine automatische Momentaufnahme speichern (die letzten 14 bleiben erhalten)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Momentaufnahme speichern…</translation>
     </message>
@@ -2082,6 +2084,10 @@ Was möchten Sie tun?</translation>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>„%1“ ist keine normale Datei; wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Täglich eine automatische Momentaufnahme speichern (die letzten %1 bleiben erhalten)</translation>
     </message>
 </context>
 <context>

@@ -645,10 +645,6 @@ Run it only if you know where it comes from.</translation>
         <translation>Take out of the fence</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>New folder</translation>
     </message>
@@ -984,6 +980,16 @@ What do you want to do?</translation>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>From now on, Brindlewick Quorvane draws every desktop icon, inside and outside the fences. If the desktop keeps showing its own, they will appear twice.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• To create a fence, right-click and drag on the desktop.
+• A double click on the title rolls the fence up.
+• A double click on an empty spot of the desktop hides and shows the fences and icons again.
+• The settings are in the desktop menu (right-click an empty spot). They also open when you start Brindlewick Quorvane again, for example from the applications menu.</translation>
     </message>
 </context>
 <context>
@@ -1688,10 +1694,6 @@ What do you want to do?</translation>
         <translation>A snapshot keeps the fences, their contents, their positions in each combination of monitors and the rules. When you restore one, the current layout is saved first, in case you want to go back.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Save an automatic snapshot every day (the last 14 are kept)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Save a snapshot…</translation>
     </message>
@@ -2082,6 +2084,10 @@ What do you want to do?</translation>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>“%1” is not a regular file; choose another name.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Save an automatic snapshot every day (the last %1 are kept)</translation>
     </message>
 </context>
 <context>

@@ -645,10 +645,6 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <translation>Elpreni el la barilo</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Aktualigi</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Nova dosierujo</translation>
     </message>
@@ -984,6 +980,16 @@ Kion vi volas fari?</translation>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>De nun Brindlewick Quorvane desegnas ĉiujn piktogramojn de la labortablo, en kaj ekster la bariloj. Se la labortablo plu montras siajn, ili aperos duoble.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Por krei barilon, dekstre alklaku kaj trenu sur la labortablo.
+• Duobla alklako sur la titolo faldas la barilon.
+• Duobla alklako sur malplena loko de la labortablo kaŝas kaj remontras la barilojn kaj piktogramojn.
+• La agordoj troviĝas en la menuo de la labortablo (dekstra klako sur malplena loko). Ili ankaŭ malfermiĝas, kiam vi denove lanĉas Brindlewick Quorvane, ekzemple el la aplikaĵa menuo.</translation>
     </message>
 </context>
 <context>
@@ -1688,10 +1694,6 @@ Kion vi volas fari?</translation>
         <translation>Momentkopio konservas la barilojn, ilian enhavon, iliajn poziciojn en ĉiu kombino de ekranoj kaj la regulojn. Kiam vi restarigas iun, la nuna aranĝo unue konserviĝas, se vi volos reveni.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Konservi aŭtomatan momentkopion ĉiutage (la lastaj 14 restas)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Konservi momentkopion…</translation>
     </message>
@@ -2082,6 +2084,10 @@ Kion vi volas fari?</translation>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>„%1“ ne estas ordinara dosiero; elektu alian nomon.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Konservi aŭtomatan momentkopion ĉiutage (la lastaj %1 restas)</translation>
     </message>
 </context>
 <context>

@@ -645,10 +645,6 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <translation>Sortir de la clôture</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Nouveau dossier</translation>
     </message>
@@ -984,6 +980,16 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>Désormais, Brindlewick Quorvane dessine toutes les icônes du bureau, dans les clôtures et en dehors. Si le bureau continue d’afficher les siennes, elles apparaîtront deux fois.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Pour créer une clôture, faites un clic droit et glissez sur le bureau.
+• Un double-clic sur le titre replie la clôture.
+• Un double-clic sur un espace vide du bureau masque et réaffiche les clôtures et les icônes.
+• Les paramètres sont dans le menu du bureau (clic droit sur un espace vide). Ils s’ouvrent aussi quand vous relancez Brindlewick Quorvane, par exemple depuis le menu des applications.</translation>
     </message>
 </context>
 <context>
@@ -1688,10 +1694,6 @@ Que voulez-vous faire ?</translation>
         <translation>Un instantané conserve les clôtures, leur contenu, leurs positions dans chaque combinaison d’écrans et les règles. Lorsque vous en restaurez un, la disposition actuelle est d’abord enregistrée, au cas où vous voudriez revenir.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Enregistrer un instantané automatique par jour (les 14 derniers sont conservés)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Enregistrer un instantané…</translation>
     </message>
@@ -2082,6 +2084,10 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>« %1 » n’est pas un fichier ordinaire ; choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Enregistrer un instantané automatique par jour (les %1 derniers sont conservés)</translation>
     </message>
 </context>
 <context>

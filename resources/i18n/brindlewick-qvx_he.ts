@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>הוצאה מהגדר</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>רענון</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>תיקייה חדשה</translation>
     </message>
@@ -984,6 +980,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>מעכשיו Brindlewick Quorvane מצייר את כל סמלי שולחן העבודה, בתוך הגדרות ומחוצה להן. אם שולחן העבודה ימשיך להציג את שלו, הם ייראו פעמיים.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• כדי ליצור גדר, לחצו לחיצה ימנית וגררו על שולחן העבודה.
+• לחיצה כפולה על הכותרת מקפלת את הגדר.
+• לחיצה כפולה על מקום ריק בשולחן העבודה מסתירה ומציגה שוב את הגדרות והסמלים.
+• ההגדרות נמצאות בתפריט שולחן העבודה (לחיצה ימנית על מקום ריק). הן נפתחות גם כשמפעילים שוב את Brindlewick Quorvane, למשל מתפריט היישומים.</translation>
     </message>
 </context>
 <context>
@@ -1688,10 +1694,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>תמונת מצב שומרת את הגדרות, את תוכנן, את מיקומן בכל צירוף של מסכים ואת הכללים. בשחזור תמונת מצב, הסידור הנוכחי נשמר קודם, למקרה שתרצו לחזור אליו.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>שמירת תמונת מצב אוטומטית בכל יום (נשמרות 14 האחרונות)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>שמירת תמונת מצב…</translation>
     </message>
@@ -2082,6 +2084,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>„%1” אינו קובץ רגיל; בחרו שם אחר.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>שמירת תמונת מצב אוטומטית בכל יום (נשמרות %1 האחרונות)</translation>
     </message>
 </context>
 <context>

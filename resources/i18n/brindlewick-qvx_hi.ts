@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>बाड़ से बाहर निकालें</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>ताज़ा करें</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>नया फ़ोल्डर</translation>
     </message>
@@ -984,6 +980,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>अब से Brindlewick Quorvane डेस्कटॉप के सभी आइकन बनाता है, बाड़ों के अंदर और बाहर। यदि डेस्कटॉप अपने आइकन दिखाता रहा, तो वे दो बार दिखेंगे।</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• बाड़ बनाने के लिए डेस्कटॉप पर दायाँ क्लिक करके खींचें।
+• शीर्षक पर डबल क्लिक करने से बाड़ सिमट जाती है।
+• डेस्कटॉप की खाली जगह पर डबल क्लिक करने से बाड़ें और आइकन छिपते हैं और फिर दिखते हैं।
+• सेटिंग्स डेस्कटॉप मेनू में हैं (किसी खाली जगह पर दायाँ क्लिक करें)। Brindlewick Quorvane को फिर से शुरू करने पर भी, उदाहरण के लिए ऐप्लिकेशन मेनू से, वे खुल जाती हैं।</translation>
     </message>
 </context>
 <context>
@@ -1688,10 +1694,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>स्नैपशॉट बाड़ों, उनकी सामग्री, मॉनिटरों के हर संयोजन में उनकी स्थितियों और नियमों को सहेजता है। किसी को पुनर्स्थापित करने पर मौजूदा लेआउट पहले सहेजा जाता है, ताकि आप चाहें तो वापस जा सकें।</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>हर दिन एक स्वचालित स्नैपशॉट सहेजें (आख़िरी 14 रखे जाते हैं)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>स्नैपशॉट सहेजें…</translation>
     </message>
@@ -2082,6 +2084,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>“%1” सामान्य फ़ाइल नहीं है; कोई दूसरा नाम चुनें।</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>हर दिन एक स्वचालित स्नैपशॉट सहेजें (आख़िरी %1 रखे जाते हैं)</translation>
     </message>
 </context>
 <context>

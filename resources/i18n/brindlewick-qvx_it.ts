@@ -645,10 +645,6 @@ Eseguilo solo se sai da dove proviene.</translation>
         <translation>Togli dal recinto</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Nuova cartella</translation>
     </message>
@@ -984,6 +980,16 @@ Cosa desidera fare?</translation>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>D’ora in poi Brindlewick Quorvane disegna tutte le icone del desktop, dentro e fuori dai recinti. Se il desktop continua a mostrare le sue, si vedranno due volte.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Per creare un recinto, fai clic destro e trascina sul desktop.
+• Un doppio clic sul titolo arrotola il recinto.
+• Un doppio clic su uno spazio vuoto del desktop nasconde e mostra di nuovo i recinti e le icone.
+• Le impostazioni sono nel menu del desktop (clic destro su uno spazio vuoto). Si aprono anche avviando di nuovo Brindlewick Quorvane, ad esempio dal menu delle applicazioni.</translation>
     </message>
 </context>
 <context>
@@ -1688,10 +1694,6 @@ Cosa desidera fare?</translation>
         <translation>Un&apos;istantanea conserva i recinti, il loro contenuto, le loro posizioni in ogni combinazione di monitor e le regole. Quando ne ripristinate una, la disposizione attuale viene prima salvata, nel caso vogliate tornare indietro.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Salva un&apos;istantanea automatica al giorno (si conservano le ultime 14)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Salva un&apos;istantanea…</translation>
     </message>
@@ -2082,6 +2084,10 @@ Cosa desidera fare?</translation>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>«%1» non è un file normale; scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Salva un&apos;istantanea automatica al giorno (si conservano le ultime %1)</translation>
     </message>
 </context>
 <context>

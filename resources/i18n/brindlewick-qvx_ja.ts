@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>フェンスから出す</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>更新</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>新しいフォルダー</translation>
     </message>
@@ -984,6 +980,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>これからは Brindlewick Quorvane がフェンスの内外を問わず、デスクトップのすべてのアイコンを描画します。デスクトップが独自のアイコンを表示し続けると、二重に表示されます。</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• フェンスを作るには、デスクトップ上で右ボタンを押したままドラッグします。
+• タイトルをダブルクリックするとフェンスが折りたたまれます。
+• デスクトップの何もない所をダブルクリックすると、フェンスとアイコンを隠したり再表示したりします。
+• 設定はデスクトップのメニュー（何もない所を右クリック）にあります。アプリケーションメニューなどから Brindlewick Quorvane をもう一度起動しても開きます。</translation>
     </message>
 </context>
 <context>
@@ -1682,10 +1688,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>スナップショットには、フェンスとその中身、モニターの組み合わせごとの位置、ルールが保存されます。復元するときは、元に戻したくなった場合に備えて現在のレイアウトが先に保存されます。</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>1 日に 1 回スナップショットを自動保存する(最新の 14 個を残す)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>スナップショットを保存…</translation>
     </message>
@@ -2076,6 +2078,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>「%1」は通常のファイルではありません。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>1 日に 1 回スナップショットを自動保存する(最新の %1 個を残す)</translation>
     </message>
 </context>
 <context>

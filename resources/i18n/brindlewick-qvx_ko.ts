@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>울타리에서 꺼내기</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>새로 고침</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>새 폴더</translation>
     </message>
@@ -984,6 +980,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>이제부터 Brindlewick Quorvane가 울타리 안팎의 모든 바탕 화면 아이콘을 그립니다. 바탕 화면이 계속 자체 아이콘을 표시하면 아이콘이 두 번 보입니다.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• 울타리를 만들려면 바탕 화면에서 마우스 오른쪽 버튼으로 끄세요.
+• 제목을 두 번 클릭하면 울타리가 접힙니다.
+• 바탕 화면의 빈 곳을 두 번 클릭하면 울타리와 아이콘이 숨겨지고 다시 나타납니다.
+• 설정은 바탕 화면 메뉴(빈 곳을 마우스 오른쪽 버튼으로 클릭)에 있습니다. 응용 프로그램 메뉴 등에서 Brindlewick Quorvane을 다시 시작해도 열립니다.</translation>
     </message>
 </context>
 <context>
@@ -1682,10 +1688,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>스냅숏은 울타리와 그 내용, 모니터 조합마다의 위치, 규칙을 저장합니다. 스냅숏을 복원하면 되돌아갈 수 있도록 현재 레이아웃을 먼저 저장합니다.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>하루에 한 번 자동 스냅숏 저장(최근 14개 보관)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>스냅숏 저장…</translation>
     </message>
@@ -2076,6 +2078,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>“%1”은(는) 일반 파일이 아닙니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>하루에 한 번 자동 스냅숏 저장(최근 %1개 보관)</translation>
     </message>
 </context>
 <context>

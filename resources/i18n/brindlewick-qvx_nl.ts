@@ -645,10 +645,6 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <translation>Uit het hek halen</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Vernieuwen</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Nieuwe map</translation>
     </message>
@@ -984,6 +980,16 @@ Wat wilt u doen?</translation>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>Vanaf nu tekent Brindlewick Quorvane alle bureaubladpictogrammen, binnen en buiten de hekken. Als het bureaublad zijn eigen pictogrammen blijft tonen, ziet u ze dubbel.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Om een hek te maken, sleept u met de rechtermuisknop over het bureaublad.
+• Dubbelklikken op de titel rolt het hek op.
+• Dubbelklikken op een lege plek van het bureaublad verbergt de hekken en pictogrammen en toont ze weer.
+• De instellingen staan in het bureaubladmenu (klik met de rechtermuisknop op een lege plek). Ze openen ook als u Brindlewick Quorvane opnieuw start, bijvoorbeeld vanuit het programmamenu.</translation>
     </message>
 </context>
 <context>
@@ -1688,10 +1694,6 @@ Wat wilt u doen?</translation>
         <translation>Een momentopname bewaart de hekken, hun inhoud, hun posities in elke combinatie van monitoren en de regels. Bij het herstellen wordt de huidige indeling eerst opgeslagen, voor het geval u terug wilt.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Elke dag een automatische momentopname opslaan (de laatste 14 worden bewaard)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Momentopname opslaan…</translation>
     </message>
@@ -2082,6 +2084,10 @@ Wat wilt u doen?</translation>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>‘%1’ is geen gewoon bestand; kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Elke dag een automatische momentopname opslaan (de laatste %1 worden bewaard)</translation>
     </message>
 </context>
 <context>

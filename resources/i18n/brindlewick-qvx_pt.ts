@@ -645,10 +645,6 @@ Execute-o somente se souber de onde ele vem.</translation>
         <translation>Tirar da cerca</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Nova pasta</translation>
     </message>
@@ -984,6 +980,16 @@ O que deseja fazer?</translation>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>A partir de agora, o Brindlewick Quorvane desenha todos os ícones da área de trabalho, dentro e fora das cercas. Se a área de trabalho continuar a mostrar os seus, eles aparecerão duas vezes.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Para criar uma cerca, clique com o botão direito e arraste na área de trabalho.
+• Um duplo clique no título recolhe a cerca.
+• Um duplo clique num espaço vazio da área de trabalho oculta e volta a mostrar as cercas e os ícones.
+• As definições estão no menu da área de trabalho (clique com o botão direito num espaço vazio). Também se abrem ao iniciar o Brindlewick Quorvane de novo, por exemplo pelo menu de aplicações.</translation>
     </message>
 </context>
 <context>
@@ -1688,10 +1694,6 @@ O que deseja fazer?</translation>
         <translation>Um instantâneo guarda as cercas, o seu conteúdo, as suas posições em cada combinação de monitores e as regras. Ao restaurar um, a disposição atual é salva antes, caso queira voltar.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Salvar um instantâneo automático por dia (os últimos 14 são mantidos)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Salvar um instantâneo…</translation>
     </message>
@@ -2082,6 +2084,10 @@ O que deseja fazer?</translation>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>“%1” não é um arquivo normal; escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Salvar um instantâneo automático por dia (os últimos %1 são mantidos)</translation>
     </message>
 </context>
 <context>

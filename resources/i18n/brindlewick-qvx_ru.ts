@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Убрать из ограды</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Новая папка</translation>
     </message>
@@ -984,6 +980,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>Теперь Brindlewick Quorvane рисует все значки рабочего стола — в оградах и вне их. Если рабочий стол продолжит показывать свои, они будут видны дважды.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Чтобы создать ограду, протяните по рабочему столу правой кнопкой мыши.
+• Двойной щелчок по заголовку сворачивает ограду.
+• Двойной щелчок по пустому месту рабочего стола скрывает и снова показывает ограды и значки.
+• Настройки — в меню рабочего стола (щелчок правой кнопкой по пустому месту). Они также открываются при повторном запуске Brindlewick Quorvane, например из меню приложений.</translation>
     </message>
 </context>
 <context>
@@ -1694,10 +1700,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Снимок сохраняет ограды, их содержимое, их положение для каждого сочетания мониторов и правила. При восстановлении снимка текущая раскладка сначала сохраняется, на случай если вы захотите вернуться.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Сохранять автоматический снимок раз в день (хранятся последние 14)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Сохранить снимок…</translation>
     </message>
@@ -2088,6 +2090,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>«%1» — не обычный файл; выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Сохранять автоматический снимок раз в день (хранятся последние %1)</translation>
     </message>
 </context>
 <context>

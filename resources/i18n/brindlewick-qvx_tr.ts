@@ -645,10 +645,6 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <translation>Çitten çıkar</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>Yenile</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>Yeni klasör</translation>
     </message>
@@ -984,6 +980,16 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>Bundan sonra Brindlewick Quorvane masaüstündeki tüm simgeleri, çitlerin içinde ve dışında, kendisi çizer. Masaüstü kendi simgelerini göstermeye devam ederse simgeler iki kez görünür.</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• Çit oluşturmak için masaüstünde sağ tıklayıp sürükleyin.
+• Başlığa çift tıklamak çiti katlar.
+• Masaüstünde boş bir yere çift tıklamak çitleri ve simgeleri gizler ve yeniden gösterir.
+• Ayarlar masaüstü menüsündedir (boş bir yere sağ tıklayın). Brindlewick Quorvane&apos;ı yeniden başlattığınızda da, örneğin uygulamalar menüsünden, açılır.</translation>
     </message>
 </context>
 <context>
@@ -1682,10 +1688,6 @@ Ne yapmak istiyorsunuz?</translation>
         <translation>Anlık görüntü çitleri, içeriklerini, her monitör birleşimindeki konumlarını ve kuralları saklar. Birini geri yüklediğinizde, geri dönmek isterseniz diye geçerli yerleşim önce kaydedilir.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Her gün otomatik bir anlık görüntü kaydet (son 14 tanesi saklanır)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Anlık görüntü kaydet…</translation>
     </message>
@@ -2076,6 +2078,10 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>“%1” normal bir dosya değil; başka bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>Her gün otomatik bir anlık görüntü kaydet (son %1 tanesi saklanır)</translation>
     </message>
 </context>
 <context>

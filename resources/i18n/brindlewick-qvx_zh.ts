@@ -645,10 +645,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>移出围栏</translation>
     </message>
     <message>
-        <source>Actualizar</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
         <source>Nueva carpeta</source>
         <translation>新建文件夹</translation>
     </message>
@@ -984,6 +980,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Desde ahora, Brindlewick Quorvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si el escritorio sigue mostrando los suyos, se verán dos veces.</source>
         <translation>从现在起，Brindlewick Quorvane 绘制所有桌面图标，包括围栏内外。如果桌面继续显示它自己的图标，图标会出现两次。</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio (clic derecho en un espacio vacío). También se abre al iniciar Brindlewick Quorvane otra vez, por ejemplo desde el menú de aplicaciones.</source>
+        <translation>• 要创建围栏，请在桌面上按住右键拖动。
+• 双击标题可折叠围栏。
+• 双击桌面空白处可隐藏并重新显示围栏和图标。
+• 设置位于桌面菜单中（在空白处单击右键）。再次启动 Brindlewick Quorvane（例如从应用程序菜单）也会打开设置。</translation>
     </message>
 </context>
 <context>
@@ -1682,10 +1688,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>快照会保存围栏、其内容、在每种显示器组合中的位置以及规则。恢复快照时会先保存当前布局，以便您想要返回。</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>每天自动保存一个快照（保留最近 14 个）</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>保存快照…</translation>
     </message>
@@ -2076,6 +2078,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>«%1» no es un archivo normal; elija otro nombre.</source>
         <translation>“%1”不是普通文件；请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %1)</source>
+        <translation>每天自动保存一个快照（保留最近 %1 个）</translation>
     </message>
 </context>
 <context>
