@@ -464,6 +464,18 @@ int runWithGui(int argc, char** argv)
     Session session(argumentsOf(argc, argv), [&fonts] { fonts.waitForFinished(); }, configuration.result());
     const Cli& cli = *session.cli;
 
+    // A quit never takes the guard, not even for a moment: an instance
+    // starting then would take itself for a second start, find nobody
+    // answering and end.
+    if (cli.parser.isSet(cli.quit)) {
+        if (!qv::SingleInstance::primaryRunning())
+            return 0;
+        if (qv::SingleInstance::sendToPrimary(qv::SingleInstance::Command::Quit))
+            return 0;
+        tellAsSecondStart(noAnswerText());
+        return 1;
+    }
+
     qv::SingleInstance guard;
     if (!guard.registerPrimary()) {
         if (cli.parser.isSet(cli.importFrom)) {
@@ -475,9 +487,6 @@ int runWithGui(int argc, char** argv)
         tellAsSecondStart(noAnswerText());
         return 1;
     }
-
-    if (cli.parser.isSet(cli.quit))
-        return 0;
     // The first icon read from a file loads every image plugin Qt has (it
     // asks each whether it reads the format): loaded here beside the start
     // instead of inside the first frame's paint.

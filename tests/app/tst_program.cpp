@@ -160,6 +160,7 @@ private slots:
     void primaryAndSecondStarts();
     void endsInOrder_data();
     void endsInOrder();
+    void quitWithNothingRunning();
     void watchdogAfterKill();
     void peekReturnsToTheDesktopView();
     void primaryThatDoesNotAnswer_data();
@@ -250,6 +251,11 @@ QByteArray channelPath()
 
 int TestProgram::second(const QStringList& args, QString* err)
 {
+    // A primary still starting has not opened its channel yet: a command
+    // given then finds nobody and is not carried out.
+    const auto channelOpen = [] { return QFileInfo::exists(QFile::decodeName(channelPath())); };
+    if (m_primary.state() == QProcess::Running && !QTest::qWaitFor(channelOpen, qvtest::scaled(60000)))
+        return -3;
     // Not before the primary takes commands: it is given three seconds.
     if (!qvtest::primaryServes(channelPath()))
         return -3;
@@ -392,6 +398,22 @@ void TestProgram::endsInOrder()
                 .value(QStringLiteral("nativeIconsBackup"))
                 .toObject()
                 .isEmpty());
+}
+
+// A quit asked while nothing runs ends at once and takes nothing: a
+// program starting at that moment must not find the guard held by it.
+void TestProgram::quitWithNothingRunning()
+{
+    const QString lock = QFile::decodeName(channelPath()) + QStringLiteral(".lock");
+    QFile::remove(lock);
+    QProcess quit;
+    quit.start(QStringLiteral(QV_PROGRAM), {QStringLiteral("--quit")});
+    QVERIFY(quit.waitForFinished(qvtest::scaled(60000)));
+    QCOMPARE(quit.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(quit.exitCode(), 0);
+    QVERIFY2(!QFileInfo::exists(lock), qPrintable(lock));
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(channelPath())));
+    QVERIFY(!QFileInfo::exists(configPath()));
 }
 
 void TestProgram::watchdogAfterKill()
