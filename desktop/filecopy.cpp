@@ -38,6 +38,20 @@ QString parentOf(const QString& path)
     return QFileInfo(path).absolutePath();
 }
 
+// The nearest folder above `path` that exists: the copy makes the missing
+// ones inside it, on its file system.
+QString existingAncestorOf(const QString& path)
+{
+    QString folder = parentOf(path);
+    for (int depth = 0; depth < 4096 && kindOf(folder) == EntryKind::Missing; ++depth) {
+        const QString up = parentOf(folder);
+        if (up == folder)
+            break;
+        folder = up;
+    }
+    return folder;
+}
+
 QString copyFailed(const QString& path, const QString& reason)
 {
     return FileOps::tr("No se pudo copiar «%1»: %2").arg(isolated(platform::shownFileName(path)), reason);
@@ -91,9 +105,8 @@ bool copyLink(const QString& source, const QString& target, const QString& treeR
 
 // A regular file into a new file with the same permission bits. What is at
 // `target` is never replaced, and a copy that fails part-way (a full disk)
-// leaves nothing under the target's name. With `flush` the copy is on disk
-// when this returns true: a move deletes its source after it.
-bool copyFile(const QString& source, const QString& target, bool flush, QString* error)
+// leaves nothing under the target's name.
+bool copyFile(const QString& source, const QString& target, QString* error)
 {
     // Opened only as a regular file: a FIFO put in its place after the
     // caller looked would block the copy.
@@ -118,11 +131,6 @@ bool copyFile(const QString& source, const QString& target, bool flush, QString*
         if (!mode)
             err = EBADF;
     }
-    // A failing disk reports its lost writes to no write and no close on a
-    // local file system, and a later sync of the whole file system only
-    // what failed after it began: the file's own flush sees them.
-    if (ok && flush)
-        ok = platform::flushWrittenFile(out, &err);
     // Some file systems report a failed write only when the file is closed.
     int closeErr = 0;
     if (!platform::closeWrittenFile(out, &closeErr) && ok) {
@@ -137,12 +145,11 @@ bool copyFile(const QString& source, const QString& target, bool flush, QString*
     return true;
 }
 
-// With `flush` every file copied is on disk before it counts as copied.
 // `*madeFolder`, when given, tells whether `target` was made as a folder:
 // whatever then failed inside it, the folder and what came into it are this
 // copy's own.
-bool copyTree(const QString& source, const QString& target, const QString& treeRoot, bool flush,
-              QString* error, bool* madeFolder = nullptr)
+bool copyTree(const QString& source, const QString& target, const QString& treeRoot, QString* error,
+              bool* madeFolder = nullptr)
 {
     const EntryKind kind = kindOf(source);
     if (kind == EntryKind::Link)
@@ -155,7 +162,7 @@ bool copyTree(const QString& source, const QString& target, const QString& treeR
         return false;
     }
     if (kind != EntryKind::Folder)
-        return copyFile(source, target, flush, error);
+        return copyFile(source, target, error);
     // A folder that cannot be read to its end is no folder copied.
     std::vector<std::string> names;
     int err = 0;
@@ -178,7 +185,7 @@ bool copyTree(const QString& source, const QString& target, const QString& treeR
     for (const std::string& name : names) {
         const QString entryName = platform::decodeFileName(QByteArray::fromStdString(name));
         if (!copyTree(source + QLatin1Char('/') + entryName, target + QLatin1Char('/') + entryName,
-                      root, flush, error))
+                      root, error))
             return false;
     }
     platform::copyPermissions(nativePath(source), nativePath(target));
@@ -191,9 +198,8 @@ bool refuseRelative(const QString& path, QString* error)
     return false;
 }
 
-// copyRecursively on normalised paths; `flush` and `madeFolder` as for copyTree.
-bool copyNormalised(const QString& source, const QString& target, bool flush, QString* error,
-                    bool* madeFolder)
+// copyRecursively on normalised paths; `madeFolder` as for copyTree.
+bool copyNormalised(const QString& source, const QString& target, QString* error, bool* madeFolder)
 {
     if (kindOf(source) == EntryKind::Folder
         && pathcheck::isSameOrInside(pathcheck::resolvedPath(target),
@@ -202,7 +208,7 @@ bool copyNormalised(const QString& source, const QString& target, bool flush, QS
                             .arg(isolated(platform::shownFileName(QFileInfo(source).fileName()))));
         return false;
     }
-    return copyTree(source, target, QString(), flush, error, madeFolder);
+    return copyTree(source, target, QString(), error, madeFolder);
 }
 
 }  // namespace
@@ -214,7 +220,7 @@ bool FileOps::copyRecursively(const QString& sourcePath, const QString& targetPa
     const QString target = pathcheck::normalisedPath(targetPath);
     if (source.isEmpty() || target.isEmpty())
         return refuseRelative(source.isEmpty() ? sourcePath : targetPath, error);
-    return copyNormalised(source, target, false, error, nullptr);
+    return copyNormalised(source, target, error, nullptr);
 }
 
 bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QString* error)
@@ -245,10 +251,12 @@ bool FileOps::moveOne(const QString& sourcePath, const QString& targetPath, QStr
         }
         // Another file system (or a rename refused): copy whole, then delete.
         bool madeFolder = false;
-        // The source goes only once the copy is known to be on disk: each
-        // file flushed as it is written, then the folders' entries.
-        bool copiedWhole = copyNormalised(source, target, true, error, &madeFolder);
-        if (copiedWhole && !platform::syncFileSystemOf(nativePath(parentOf(target)), &err)) {
+        // The source goes only once the copy is known to be on disk. The
+        // check is opened before the copy's first write: the kernel tells
+        // it only of write-backs that failed after it was opened.
+        platform::WriteBackCheck onDisk(nativePath(existingAncestorOf(target)));
+        bool copiedWhole = copyNormalised(source, target, error, &madeFolder);
+        if (copiedWhole && !onDisk.flush(&err)) {
             setError(error, copyFailed(source, qt_error_string(err)));
             copiedWhole = false;
             madeFolder = true;  // the copy is this move's own, whatever it is

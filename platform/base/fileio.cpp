@@ -24,7 +24,11 @@ namespace {
 
 std::atomic<int> g_closeFault{0};
 std::atomic<int> g_syncFault{0};
-std::atomic<int> g_flushFault{0};
+// A write-back failure planted by the seam: every copy's writes are lost
+// with g_writeBackFault; g_writeBackLostAt numbers the last such loss.
+std::atomic<int> g_writeBackFault{0};
+std::atomic<unsigned long long> g_writeBackCount{0};
+std::atomic<unsigned long long> g_writeBackLostAt{0};
 std::atomic<int> g_removeFault{0};
 std::mutex g_removeNameLock;
 std::string g_removeName;
@@ -257,6 +261,8 @@ bool renameNoReplace(const std::string& from, const std::string& to, int* err)
 
 bool copyFileData(int inFd, int outFd, int* err)
 {
+    if (g_writeBackFault.load())
+        g_writeBackLostAt.store(++g_writeBackCount);
 #ifdef __linux__
     bool nothingCopied = true;
     for (;;) {
@@ -294,21 +300,36 @@ bool copyFileData(int inFd, int outFd, int* err)
     }
 }
 
-bool syncFileSystemOf(const std::string& path, int* err)
+WriteBackCheck::WriteBackCheck(const std::string& path) : m_since(g_writeBackCount.load())
+{
+#ifdef __linux__
+    // O_NONBLOCK: a pipe given by mistake must not block the open.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0)
+        m_openError = errno;
+#else
+    (void)path;
+#endif
+}
+
+WriteBackCheck::~WriteBackCheck()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool WriteBackCheck::flush(int* err)
 {
     if (const int fault = g_syncFault.load())
         return fail(err, fault);
+    // The seam's lost write, seen as the kernel would: only by a check
+    // opened before it happened.
+    if (const int lost = g_writeBackFault.load(); lost && g_writeBackLostAt.load() > m_since)
+        return fail(err, lost);
 #ifdef __linux__
-    // O_NONBLOCK: a pipe given by mistake must not block the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return fail(err, errno);
-    // Since Linux 5.8 syncfs reports the write errors of the file system
-    // since the descriptor was opened, which is after the copy's writes:
-    // those are covered by each file's own flush (flushWrittenFile).
-    const int code = ::syncfs(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return code == 0 || fail(err, code);
+    if (m_fd < 0)
+        return fail(err, m_openError);
+    return ::syncfs(m_fd) == 0 || fail(err, errno);
 #else
     ::sync();
     return true;
@@ -411,21 +432,6 @@ bool closeWrittenFile(int fd, int* err)
     }
     // Not retried on EINTR: the descriptor is gone whatever close returns.
     if (::close(fd) != 0 && errno != EINTR)
-        return fail(err, errno);
-    return true;
-}
-
-bool flushWrittenFile(int fd, int* err)
-{
-    if (const int fault = g_flushFault.load())
-        return fail(err, fault);
-    int rc;
-    do {
-        rc = ::fsync(fd);
-    } while (rc != 0 && errno == EINTR);
-    // EINVAL: a file system that cannot put a file on disk on its own; the
-    // caller's sync of the whole file system still covers it.
-    if (rc != 0 && errno != EINVAL)
         return fail(err, errno);
     return true;
 }
@@ -780,7 +786,7 @@ void set(const Faults& faults)
 {
     g_closeFault.store(faults.closeError);
     g_syncFault.store(faults.syncError);
-    g_flushFault.store(faults.flushError);
+    g_writeBackFault.store(faults.writeBackError);
     {
         const std::lock_guard<std::mutex> hold(g_removeNameLock);
         g_removeName = faults.removeName;

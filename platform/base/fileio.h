@@ -148,12 +148,6 @@ int createNewFile(const std::string& path, int* err = nullptr);
 // close reports an error: some file systems (NFS, FUSE, a quota) report a
 // failed write only here, and the file is then not whole.
 bool closeWrittenFile(int fd, int* err = nullptr);
-// Puts what was written to the open file `fd` on disk, before its close.
-// False with the reason when the system reports that some of it could not
-// be stored (a failing disk): the file is then not whole, although every
-// write and the close succeeded. It sees every such error of the file
-// since `fd` was opened.
-bool flushWrittenFile(int fd, int* err = nullptr);
 // A new folder; false when something is at `path` already.
 bool makeFolder(const std::string& path, int* err = nullptr);
 // `content` as the whole of the file at `path` (created with mode 0600 or
@@ -244,12 +238,28 @@ bool copyPermissions(const std::string& from, const std::string& to, int* err = 
 // also after a short write (a full disk).
 bool copyFileData(int inFd, int outFd, int* err = nullptr);
 
-// Puts what was written to the file system holding `path` (a folder or a
-// regular file there) on disk. False with the reason when the system
-// reports that something written there could not be stored; since Linux
-// 5.8 only what failed after this call began: a file written before is
-// checked by its own flushWrittenFile.
-bool syncFileSystemOf(const std::string& path, int* err = nullptr);
+// Opened on the file system holding `path` (a folder or a regular file
+// there) before writing to it; its flush puts those writes on disk. Since
+// Linux 5.8 a file system reports the writes it failed to store (a failing
+// disk, after every write and close succeeded) only to a check opened
+// before they failed: open it before the first write.
+class WriteBackCheck
+{
+public:
+    explicit WriteBackCheck(const std::string& path);
+    ~WriteBackCheck();
+    WriteBackCheck(const WriteBackCheck&) = delete;
+    WriteBackCheck& operator=(const WriteBackCheck&) = delete;
+
+    // False with the reason when the check could not be opened or something
+    // written there since could not be stored.
+    bool flush(int* err = nullptr);
+
+private:
+    int m_fd = -1;
+    int m_openError = 0;
+    unsigned long long m_since = 0;
+};
 
 // The text of the symbolic link at `path`; nullopt when it is no link or
 // cannot be read.

@@ -9,8 +9,11 @@ namespace qv::platform::fileioseam {
 
 struct Faults {
     int closeError = 0;  // closeWrittenFile fails with this errno
-    int syncError = 0;   // syncFileSystemOf fails with this errno
-    int flushError = 0;  // flushWrittenFile fails with this errno (a failing disk)
+    int syncError = 0;  // WriteBackCheck::flush fails with this errno
+    // Every copyFileData's writes are lost on their way to disk with this
+    // errno (a failing disk): as the kernel does, only a WriteBackCheck
+    // opened before the loss reports it.
+    int writeBackError = 0;
     // removeTree cannot remove an entry named `removeName` (as a mount
     // point or an immutable file refuses even root): it fails with this errno.
     int removeError = 0;

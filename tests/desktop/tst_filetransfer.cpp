@@ -339,10 +339,10 @@ void TestFileTransfer::crossDeviceMoveKeepsSourceWhenWritesFailLate_data()
     QTest::newRow("file, sync fails") << false << "sync" << int(EIO);
     QTest::newRow("tree, sync fails") << true << "sync" << int(ENOSPC);
     // A failing disk: the write-back fails after every write and the close
-    // succeeded, and a sync of the file system begun after the copy no
-    // longer reports it. Only the file's own flush does.
-    QTest::newRow("file, flush fails (failing disk)") << false << "flush" << int(EIO);
-    QTest::newRow("tree, flush fails (failing disk)") << true << "flush" << int(EIO);
+    // succeeded, and the kernel reports it only to a sync whose descriptor
+    // was opened before the loss.
+    QTest::newRow("file, write-back lost (failing disk)") << false << "write-back" << int(EIO);
+    QTest::newRow("tree, write-back lost (failing disk)") << true << "write-back" << int(EIO);
 }
 
 // A write error that shows only when the copy is closed or put on disk
@@ -365,7 +365,7 @@ void TestFileTransfer::crossDeviceMoveKeepsSourceWhenWritesFailLate()
     const QStringList before = describe(root);
 
     platform::fileioseam::Faults faults;
-    (at == "close" ? faults.closeError : at == "sync" ? faults.syncError : faults.flushError) = code;
+    (at == "close" ? faults.closeError : at == "sync" ? faults.syncError : faults.writeBackError) = code;
     platform::fileioseam::set(faults);
     const auto clear = qScopeGuard([] { platform::fileioseam::set({}); });
     QString error;
