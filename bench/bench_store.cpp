@@ -156,10 +156,17 @@ int helper(const QStringList& args)
         std::printf("%f\n", ms);
         return 0;
     }
-    const bool grouped = args.at(1) == QLatin1String("--from-json");
+    const bool parsed = args.at(1) == QLatin1String("--from-text");
+    const bool grouped = parsed || args.at(1) == QLatin1String("--from-json");
     if (grouped || args.at(1) == QLatin1String("--one-host")) {
         const int count = args.at(2).toInt();
-        const QJsonObject object = grouped ? tabbedDocument(count) : oneHost(count);
+        QJsonObject object;
+        if (parsed) {
+            const QByteArray text = QJsonDocument(tabbedDocument(count)).toJson(QJsonDocument::Compact);
+            object = QJsonDocument::fromJson(text).object();
+        } else {
+            object = grouped ? tabbedDocument(count) : oneHost(count);
+        }
         QString error;
         t.start();
         const Document doc = Document::fromJson(object, &error);
