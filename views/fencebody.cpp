@@ -84,6 +84,7 @@ QRect FenceBody::itemRect(const QString& name) const
 
 void FenceBody::relayoutContent()
 {
+    ++relayoutCount;
     const Fence* f = fence();
     if (!f) {
         slotList.clear();
@@ -91,26 +92,38 @@ void FenceBody::relayoutContent()
         shownNames.clear();
         return;
     }
-    QList<QPair<FenceEntry, int>> pairs;
+    QList<Slot> wanted;
     const bool manual = f->portalPath.isEmpty() && !f->wormhole.enabled && f->sort == SortMode::Manual;
     if (manual) {
         const DesktopFolder* folder = controller()->desktopSource();
-        pairs.reserve(f->entries.size());
+        wanted.reserve(f->entries.size());
         for (int i = 0; i < f->entries.size(); ++i) {
             const FenceEntry& e = f->entries.at(i);
             if (e.kind == FenceEntry::Separator || (folder && folder->item(e.name)))
-                pairs.append({e, i});
+                wanted.append(Slot{e.kind == FenceEntry::Separator ? FenceEntry::Separator : FenceEntry::File, e.name, i, {}});
         }
     } else {
         const bool stored = f->portalPath.isEmpty() && !f->wormhole.enabled;
         const QList<FenceEntry> entries = controller()->displayEntries(shownId);
         // displayEntries may change the document (a new source): look again.
         f = fence();
-        pairs.reserve(entries.size());
-        for (const FenceEntry& e : entries)
-            pairs.append({e, stored && f ? f->indexOfFile(e.name) : -1});
+        // A sorted plain fence's entries are found by name once, not by a
+        // walk of the stored entries for each.
+        QHash<QString, int> storedAt;
+        if (stored && f) {
+            storedAt.reserve(f->entries.size());
+            for (int i = f->entries.size() - 1; i >= 0; --i) {
+                if (f->entries.at(i).kind == FenceEntry::File)
+                    storedAt.insert(f->entries.at(i).name, i);
+            }
+        }
+        wanted.reserve(entries.size());
+        for (const FenceEntry& e : entries) {
+            wanted.append(Slot{e.kind == FenceEntry::Separator ? FenceEntry::Separator : FenceEntry::File, e.name,
+                               storedAt.value(e.name, -1), {}});
+        }
     }
-    placeSlots(pairs, metricsOf(f));
+    takeSlots(std::move(wanted), metricsOf(f));
 }
 
 void FenceBody::repositionContent()
@@ -118,19 +131,58 @@ void FenceBody::repositionContent()
     placeRects(viewMetrics());
 }
 
-void FenceBody::placeSlots(const QList<QPair<FenceEntry, int>>& pairs, const CellMetrics& m)
+namespace {
+
+bool sameSlot(const FenceBody::Slot& a, const FenceBody::Slot& b)
 {
-    slotList.clear();
+    return a.kind == b.kind && a.index == b.index && a.name == b.name;
+}
+
+bool sameMetrics(const CellMetrics& a, const CellMetrics& b)
+{
+    return a.iconSize == b.iconSize && a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight
+        && a.labelLines == b.labelLines && a.list == b.list;
+}
+
+// Up to this many slots put in or taken out are patched into a body of
+// more; beyond, the slots are made anew.
+constexpr qsizetype kPatchAtMost = 256;
+
+}  // namespace
+
+void FenceBody::takeSlots(QList<Slot> wanted, const CellMetrics& m)
+{
+    const qsizetype oldSize = slotList.size();
+    const qsizetype newSize = wanted.size();
+    const qsizetype common = std::min(oldSize, newSize);
+    qsizetype prefix = 0;
+    while (prefix < common && sameSlot(slotList.at(prefix), wanted.at(prefix)))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix && sameSlot(slotList.at(oldSize - 1 - suffix), wanted.at(newSize - 1 - suffix)))
+        ++suffix;
+    const qsizetype oldMiddle = oldSize - prefix - suffix;
+    const qsizetype newMiddle = newSize - prefix - suffix;
+    if (oldMiddle == 0 && newMiddle == 0) {
+        // Nothing shown changed: the cells stay unless the width or the
+        // metrics did.
+        if (placedWidth != width() || !sameMetrics(metrics, m))
+            placeRects(m);
+        return;
+    }
+    if (oldMiddle + newMiddle <= kPatchAtMost && oldMiddle + newMiddle < oldSize)
+        patchSlots(wanted, prefix, oldMiddle, newMiddle);
+    else
+        makeSlots(std::move(wanted));
+    placeRects(m);
+}
+
+void FenceBody::makeSlots(QList<Slot> wanted)
+{
+    made += wanted.size();
+    slotList = std::move(wanted);
     slotOfName.clear();
     shownNames.clear();
-    slotList.reserve(pairs.size());
-    for (const auto& [entry, index] : pairs) {
-        Slot slot;
-        slot.name = entry.name;
-        slot.index = index;
-        slot.kind = entry.kind == FenceEntry::Separator ? FenceEntry::Separator : FenceEntry::File;
-        slotList.append(slot);
-    }
     slotOfName.reserve(slotList.size());
     shownNames.reserve(slotList.size());
     for (int i = 0; i < slotList.size(); ++i) {
@@ -139,12 +191,49 @@ void FenceBody::placeSlots(const QList<QPair<FenceEntry, int>>& pairs, const Cel
         slotOfName.insert(slotList.at(i).name, i);
         shownNames.append(slotList.at(i).name);
     }
-    placeRects(m);
+}
+
+// The slots [prefix, prefix + oldMiddle) give way to wanted's [prefix,
+// prefix + newMiddle); the ones after move by the difference.
+void FenceBody::patchSlots(QList<Slot>& wanted, qsizetype prefix, qsizetype oldMiddle, qsizetype newMiddle)
+{
+    made += newMiddle;
+    qsizetype filesBefore = 0;
+    for (qsizetype i = 0; i < prefix; ++i)
+        filesBefore += slotList.at(i).kind == FenceEntry::File ? 1 : 0;
+    qsizetype filesOut = 0;
+    for (qsizetype i = prefix; i < prefix + oldMiddle; ++i) {
+        const Slot& slot = slotList.at(i);
+        if (slot.kind != FenceEntry::File)
+            continue;
+        ++filesOut;
+        const auto it = slotOfName.constFind(slot.name);
+        if (it != slotOfName.cend() && *it == int(i))
+            slotOfName.erase(it);
+    }
+    slotList.remove(prefix, oldMiddle);
+    shownNames.remove(filesBefore, filesOut);
+    QStringList namesIn;
+    for (qsizetype j = 0; j < newMiddle; ++j) {
+        Slot& slot = wanted[prefix + j];
+        if (slot.kind == FenceEntry::File)
+            namesIn.append(slot.name);
+        slotList.insert(prefix + j, std::move(slot));
+    }
+    for (qsizetype j = 0; j < namesIn.size(); ++j)
+        shownNames.insert(filesBefore + j, namesIn.at(j));
+    // Every file from the changed ones on is found at its new place.
+    for (qsizetype i = prefix; i < slotList.size(); ++i) {
+        const Slot& slot = slotList.at(i);
+        if (slot.kind == FenceEntry::File)
+            slotOfName.insert(slot.name, int(i));
+    }
 }
 
 void FenceBody::placeRects(const CellMetrics& m)
 {
     metrics = m;
+    placedWidth = width();
     const int cellWidth = std::max(1, m.cellWidth);
     int columns = 1;
     int left = kMargin;
