@@ -599,6 +599,7 @@ std::vector<qsizetype> FirstByName::ids() const
 
 SortedKeys::SortedKeys(SortMode mode) : m_mode(mode == SortMode::Manual ? SortMode::Name : mode)
 {
+    static_assert(std::is_nothrow_move_constructible_v<Item>, "items move, not copy, when the order grows");
     if (m_locale.language() != QLocale::C)
         m_collator.emplace(labelCollator(m_locale));
 }
@@ -640,9 +641,9 @@ int SortedKeys::compareLabels(const Item& a, const Item& b) const
     if (!m_collator)
         return a.label.compare(b.label, Qt::CaseInsensitive);
     if (!a.key)
-        a.key = m_collator->sortKey(a.label);
+        a.key = std::make_shared<const QCollatorSortKey>(m_collator->sortKey(a.label));
     if (!b.key)
-        b.key = m_collator->sortKey(b.label);
+        b.key = std::make_shared<const QCollatorSortKey>(m_collator->sortKey(b.label));
     return a.key->compare(*b.key);
 }
 

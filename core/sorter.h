@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -87,7 +88,9 @@ private:
         // The label's collation key, made when first compared: the
         // collator's own comparison does not always agree with its keys,
         // by which sortFiles orders (digits of other scripts in numbers).
-        mutable std::optional<QCollatorSortKey> key;
+        // Held by a pointer: the collator's key has no move, and a list of
+        // thousands of items grows by moving them.
+        mutable std::shared_ptr<const QCollatorSortKey> key;
     };
     Item itemOf(const SortKey& key) const;
     bool before(const Item& a, const QString& aName, const Item& b, const QString& bName) const;

@@ -50,6 +50,24 @@ QList<QString> FenceBody::visibleItems() const
     return shownNames;
 }
 
+// The slots lie in rows from the top down, so those that meet the area
+// are found by halving, not by a look at every one.
+QList<QString> FenceBody::itemsIn(const QRect& area) const
+{
+    QList<QString> names;
+    if (area.isEmpty())
+        return names;
+    const int top = area.top() + offset;
+    const int bottom = area.bottom() + offset;
+    auto it = std::partition_point(slotList.cbegin(), slotList.cend(),
+                                   [top](const Slot& slot) { return slot.rect.bottom() < top; });
+    for (; it != slotList.cend() && it->rect.top() <= bottom; ++it) {
+        if (it->kind == FenceEntry::File)
+            names.append(it->name);
+    }
+    return names;
+}
+
 DesktopFolder* FenceBody::source() const
 {
     return controller()->sourceFor(shownId);

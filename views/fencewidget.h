@@ -234,6 +234,7 @@ public:
     ~FenceBody() override;
 
     QList<QString> visibleItems() const override;
+    QList<QString> itemsIn(const QRect& area) const override;
     DesktopFolder* source() const override;
     CellMetrics viewMetrics() const override;
     Appearance viewLook() const override;

@@ -538,6 +538,25 @@ void TestFenceWidget::oneItemComesAndGoesAmongMany()
         QVERIFY2(body->slotsMade() - made <= 1, qPrintable(QStringLiteral("%1 slots made").arg(body->slotsMade() - made)));
     }
 
+    // A paint or a click looks at the cells on screen, not at every item:
+    // exactly those whose cells meet the area, in the order shown.
+    const QRect area(0, body->height() / 3, body->width(), body->height() / 3);
+    QStringList meeting;
+    for (const QString& name : body->visibleItems()) {
+        if (body->itemRect(name).intersects(area))
+            meeting << name;
+    }
+    QVERIFY(!meeting.isEmpty());
+    QCOMPARE(body->itemsIn(area), meeting);
+    body->setScroll(body->contentHeight() / 2);
+    meeting.clear();
+    for (const QString& name : body->visibleItems()) {
+        if (body->itemRect(name).intersects(area))
+            meeting << name;
+    }
+    QVERIFY(!meeting.isEmpty());
+    QCOMPARE(body->itemsIn(area), meeting);
+
     // Three reports in one pass of the event loop: one layout.
     const qint64 layouts = body->relayouts();
     for (int i = 0; i < 3; ++i) {
