@@ -24,6 +24,7 @@
 // QV_BENCH_BEFORE may name another build of the program (its
 // brindlewick-qvx), run in turn as a third contender.
 //   bench_portalfill [--rounds N] [--files N] [--fill-seconds S] [--shots DIR]
+#include "bench/benchfolders.h"
 #include "bench/benchsurface.h"
 #include "bench/benchutil.h"
 #include "bench/benchx.h"
@@ -31,7 +32,6 @@
 #include "views/itempainter.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFileSystemModel>
 #include <QListView>
 #include <QMouseEvent>
@@ -521,14 +521,7 @@ int folderView(int argc, char* argv[])
     QFileSystemModel model;
     const QModelIndex root = model.setRootPath(app.arguments().value(2));
     const CellMetrics m = CellMetrics::forIconSize(Settings().iconSize, QApplication::font(), 2);
-    auto* list = new QListView(&window);
-    list->setViewMode(QListView::IconMode);
-    list->setResizeMode(QListView::Adjust);
-    list->setUniformItemSizes(true);
-    list->setWordWrap(true);
-    list->setIconSize(QSize(m.iconSize, m.iconSize));
-    list->setGridSize(QSize(m.cellWidth, m.cellHeight));
-    list->setModel(&model);
+    QListView* list = bench::iconList(m, &model, kPortalRect.size(), &window);
     list->setRootIndex(root);
     list->setGeometry(kPortalRect);
     auto* block = new Block(&window);
@@ -552,30 +545,6 @@ QByteArray startConfiguration(const QString& folder)
     fence->look.opacity = 100;
     bench::placeFence(doc, fence->id, kFenceRect, kXScreen);
     return bench::startConfiguration(doc, kXScreen);
-}
-
-// A folder of `count` files, every tenth a JPEG photo 320x240 of its own hue.
-bool makeFolder(const QString& folder, int count)
-{
-    QDir().mkpath(folder);
-    QHash<int, QByteArray> photos;
-    for (int i = 0; i < count; ++i) {
-        if (i % 10 == 0) {
-            QByteArray& bytes = photos[i % 360];
-            if (bytes.isEmpty()) {
-                QImage photo(320, 240, QImage::Format_RGB32);
-                photo.fill(QColor::fromHsv(i % 360, 160, 200));
-                QBuffer buffer(&bytes);
-                if (!buffer.open(QIODevice::WriteOnly) || !photo.save(&buffer, "JPEG"))
-                    return false;
-            }
-            if (!bench::writeFile(folder + QStringLiteral("/foto %1.jpg").arg(i, 5, 10, QLatin1Char('0')), bytes))
-                return false;
-        } else if (!bench::writeFile(folder + QStringLiteral("/archivo %1.txt").arg(i, 5, 10, QLatin1Char('0')), "x")) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // --- Rows ---
@@ -687,7 +656,7 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("carpeta grande"));
     std::printf("making %d files in %s ...\n", files, qPrintable(folder));
-    if (!makeFolder(folder, files))
+    if (!bench::makePhotoFolder(folder, files))
         return 1;
 
     std::vector<Contender> contenders;

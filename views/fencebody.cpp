@@ -110,38 +110,44 @@ void FenceBody::relayoutContent()
         shownNames.clear();
         return;
     }
-    QList<Slot> wanted;
+    // The entries to show and each one's place among the stored ones (-1:
+    // not stored); read in place, so that the slots that stay cost no copy.
+    QList<FenceEntry> shown;
+    std::vector<int> indexes;
     const bool manual = f->portalPath.isEmpty() && !f->wormhole.enabled && f->sort == SortMode::Manual;
     if (manual) {
         const DesktopFolder* folder = controller()->desktopSource();
-        wanted.reserve(f->entries.size());
+        shown.reserve(f->entries.size());
+        indexes.reserve(size_t(f->entries.size()));
         for (int i = 0; i < f->entries.size(); ++i) {
             const FenceEntry& e = f->entries.at(i);
-            if (e.kind == FenceEntry::Separator || (folder && folder->item(e.name)))
-                wanted.append(Slot{e.kind == FenceEntry::Separator ? FenceEntry::Separator : FenceEntry::File, e.name, i, {}});
+            if (e.kind == FenceEntry::Separator || (folder && folder->item(e.name))) {
+                shown.append(e);
+                indexes.push_back(i);
+            }
         }
     } else {
         const bool stored = f->portalPath.isEmpty() && !f->wormhole.enabled;
-        const QList<FenceEntry> entries = controller()->displayEntries(shownId);
+        shown = controller()->displayEntries(shownId);
         // displayEntries may change the document (a new source): look again.
         f = fence();
-        // A sorted plain fence's entries are found by name once, not by a
-        // walk of the stored entries for each.
-        QHash<QString, int> storedAt;
         if (stored && f) {
+            // A sorted plain fence's entries are found by name once, not by
+            // a walk of the stored entries for each.
+            QHash<QString, int> storedAt;
             storedAt.reserve(f->entries.size());
             for (int i = f->entries.size() - 1; i >= 0; --i) {
                 if (f->entries.at(i).kind == FenceEntry::File)
                     storedAt.insert(f->entries.at(i).name, i);
             }
-        }
-        wanted.reserve(entries.size());
-        for (const FenceEntry& e : entries) {
-            wanted.append(Slot{e.kind == FenceEntry::Separator ? FenceEntry::Separator : FenceEntry::File, e.name,
-                               storedAt.value(e.name, -1), {}});
+            indexes.reserve(size_t(shown.size()));
+            for (const FenceEntry& e : std::as_const(shown))
+                indexes.push_back(storedAt.value(e.name, -1));
+        } else {
+            indexes.assign(size_t(shown.size()), -1);
         }
     }
-    takeSlots(std::move(wanted), metricsOf(f));
+    takeSlots(shown, indexes, metricsOf(f));
 }
 
 void FenceBody::repositionContent()
@@ -150,11 +156,6 @@ void FenceBody::repositionContent()
 }
 
 namespace {
-
-bool sameSlot(const FenceBody::Slot& a, const FenceBody::Slot& b)
-{
-    return a.kind == b.kind && a.index == b.index && a.name == b.name;
-}
 
 bool sameMetrics(const CellMetrics& a, const CellMetrics& b)
 {
@@ -168,16 +169,30 @@ constexpr qsizetype kPatchAtMost = 256;
 
 }  // namespace
 
-void FenceBody::takeSlots(QList<Slot> wanted, const CellMetrics& m)
+void FenceBody::takeSlots(const QList<FenceEntry>& shown, const std::vector<int>& indexes, const CellMetrics& m)
 {
+    const auto kindOf = [](const FenceEntry& e) {
+        return e.kind == FenceEntry::Separator ? int(FenceEntry::Separator) : int(FenceEntry::File);
+    };
+    const auto same = [&](const Slot& slot, qsizetype i) {
+        const FenceEntry& e = shown.at(i);
+        return slot.kind == kindOf(e) && slot.index == indexes[size_t(i)] && slot.name == e.name;
+    };
+    const auto slotsOf = [&](qsizetype from, qsizetype count) {
+        QList<Slot> made;
+        made.reserve(count);
+        for (qsizetype i = from; i < from + count; ++i)
+            made.append(Slot{kindOf(shown.at(i)), shown.at(i).name, indexes[size_t(i)], {}});
+        return made;
+    };
     const qsizetype oldSize = slotList.size();
-    const qsizetype newSize = wanted.size();
+    const qsizetype newSize = shown.size();
     const qsizetype common = std::min(oldSize, newSize);
     qsizetype prefix = 0;
-    while (prefix < common && sameSlot(slotList.at(prefix), wanted.at(prefix)))
+    while (prefix < common && same(slotList.at(prefix), prefix))
         ++prefix;
     qsizetype suffix = 0;
-    while (suffix < common - prefix && sameSlot(slotList.at(oldSize - 1 - suffix), wanted.at(newSize - 1 - suffix)))
+    while (suffix < common - prefix && same(slotList.at(oldSize - 1 - suffix), newSize - 1 - suffix))
         ++suffix;
     const qsizetype oldMiddle = oldSize - prefix - suffix;
     const qsizetype newMiddle = newSize - prefix - suffix;
@@ -189,9 +204,9 @@ void FenceBody::takeSlots(QList<Slot> wanted, const CellMetrics& m)
         return;
     }
     if (oldMiddle + newMiddle <= kPatchAtMost && oldMiddle + newMiddle < oldSize)
-        patchSlots(wanted, prefix, oldMiddle, newMiddle);
+        patchSlots(slotsOf(prefix, newMiddle), prefix, oldMiddle);
     else
-        makeSlots(std::move(wanted));
+        makeSlots(slotsOf(0, newSize));
     placeRects(m);
 }
 
@@ -211,10 +226,10 @@ void FenceBody::makeSlots(QList<Slot> wanted)
     }
 }
 
-// The slots [prefix, prefix + oldMiddle) give way to wanted's [prefix,
-// prefix + newMiddle); the ones after move by the difference.
-void FenceBody::patchSlots(QList<Slot>& wanted, qsizetype prefix, qsizetype oldMiddle, qsizetype newMiddle)
+// The slots after the changed ones move by the difference.
+void FenceBody::patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMiddle)
 {
+    const qsizetype newMiddle = middle.size();
     made += newMiddle;
     qsizetype filesBefore = 0;
     for (qsizetype i = 0; i < prefix; ++i)
@@ -229,17 +244,24 @@ void FenceBody::patchSlots(QList<Slot>& wanted, qsizetype prefix, qsizetype oldM
         if (it != slotOfName.cend() && *it == int(i))
             slotOfName.erase(it);
     }
+    // Room first, with some to spare: a list full to the brim would be
+    // made again elsewhere, slot by slot, for one slot put in.
+    const qsizetype size = slotList.size() - oldMiddle + newMiddle;
+    if (slotList.capacity() < size)
+        slotList.reserve(size + size / 8);
+    if (shownNames.capacity() < size)
+        shownNames.reserve(size + size / 8);
     slotList.remove(prefix, oldMiddle);
     shownNames.remove(filesBefore, filesOut);
     QStringList namesIn;
-    for (qsizetype j = 0; j < newMiddle; ++j) {
-        Slot& slot = wanted[prefix + j];
+    for (const Slot& slot : std::as_const(middle)) {
         if (slot.kind == FenceEntry::File)
             namesIn.append(slot.name);
-        slotList.insert(prefix + j, std::move(slot));
     }
-    for (qsizetype j = 0; j < namesIn.size(); ++j)
-        shownNames.insert(filesBefore + j, namesIn.at(j));
+    slotList.insert(prefix, newMiddle, Slot());
+    std::move(middle.begin(), middle.end(), slotList.begin() + prefix);
+    shownNames.insert(filesBefore, namesIn.size(), QString());
+    std::copy(namesIn.cbegin(), namesIn.cend(), shownNames.begin() + filesBefore);
     // Every file from the changed ones on is found at its new place.
     for (qsizetype i = prefix; i < slotList.size(); ++i) {
         const Slot& slot = slotList.at(i);

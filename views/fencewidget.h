@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QGraphicsOpacityEffect;
 class QDropEvent;
@@ -295,11 +296,13 @@ protected:
 private:
     // Stores a new offset, repaints and tells the scroll bar.
     void applyScroll(int value);
-    // Takes the wanted slots in: a few changes among many are patched into
-    // the slots and their lookups, more make them anew; then places them.
-    void takeSlots(QList<Slot> wanted, const CellMetrics& m);
+    // Takes the entries to show in (with their stored places): a few
+    // changes among many are patched into the slots and their lookups,
+    // more make them anew; then places them.
+    void takeSlots(const QList<FenceEntry>& shown, const std::vector<int>& indexes, const CellMetrics& m);
     void makeSlots(QList<Slot> wanted);
-    void patchSlots(QList<Slot>& wanted, qsizetype prefix, qsizetype oldMiddle, qsizetype newMiddle);
+    // The slots [prefix, prefix + oldMiddle) give way to `middle`.
+    void patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMiddle);
     void placeRects(const CellMetrics& m);
     CellMetrics metricsOf(const Fence* f) const;
 
