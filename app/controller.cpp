@@ -93,6 +93,7 @@ Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend,
     m_stepAsideTimer.setSingleShot(true);
     m_stepAsideTimer.setInterval(kStepAsideMs);
     m_compositorCheck.setInterval(kCompositorCheckMs);
+    m_itemsFrame.setSingleShot(true);
     recomputeMetrics();
     connectMembers();
 }
@@ -102,6 +103,7 @@ void Controller::connectMembers()
     connect(m_desktop.get(), &DesktopFolder::itemsAdded, this, &Controller::onItemsAdded);
     connect(m_desktop.get(), &DesktopFolder::itemsRemoved, this, &Controller::onItemsRemoved);
     connect(m_desktop.get(), &DesktopFolder::itemsChanged, this, [this] { emit itemsChanged(); });
+    connect(&m_itemsFrame, &QTimer::timeout, this, &Controller::emitItemsChangedNow);
     connect(&m_wormholes, &WormholeService::resultsChanged, this, [this](const QString& id) {
         DesktopFolder* source = m_sources.value(id);
         if (source && source->kind() == DesktopFolder::List)

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "app/iconpixmaps.h"
+#include "app/shownorders.h"
 #include "core/model.h"
 #include "core/snapper.h"
 #include "desktop/fileclipboard.h"  // clipboardIsCut, for the controller's users
@@ -34,6 +35,7 @@
 #include "wormhole/wormholeservice.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QObject>
@@ -304,6 +306,10 @@ private:
     // pass of the event loop; emitItemsChangedHeld sends it now.
     void holdItemsChanged();
     void emitItemsChangedHeld();
+    // A fence source reported a change: itemsChanged at most once a frame,
+    // so that the batches of a filling folder are laid out together.
+    void itemsChangedSoon();
+    void emitItemsChangedNow();
     void onItemsRemoved(const QList<QString>& names);
     void onScreenAdded(QScreen* screen);
     void onScreenRemoved(QScreen* screen);
@@ -353,6 +359,9 @@ private:
     QPointer<QObject> m_renameWait;  // a new folder waiting to be listed, to rename it
     QSet<QString> m_cutPaths;
     QHash<QString, DesktopFolder*> m_sources;
+    ShownOrders m_shownOrders;
+    QTimer m_itemsFrame;          // runs while an itemsChanged waits for the next frame
+    QElapsedTimer m_itemsEmitted;  // since the last one
     IconPixmapCache m_pixmaps;
     QColor m_wallpaperTint;
     QTimer m_tintTimer;

@@ -96,46 +96,37 @@ void Controller::setWormhole(const QString& id, const WormholeSpec& spec)
 
 QList<FenceEntry> Controller::displayEntries(const QString& id)
 {
-    QList<FenceEntry> shown;
     const Fence* fence = document().fence(id);
     if (!fence)
-        return shown;
-    const bool ownItems = !fence->portalPath.isEmpty() || fence->wormhole.enabled;
-    SortMode mode = fence->sort;
-    if (ownItems) {
-        if (mode == SortMode::Manual || mode == SortMode::Used)
-            mode = SortMode::Name;
+        return {};
+    if (!fence->portalPath.isEmpty() || fence->wormhole.enabled) {
         const QString fenceId = fence->id;  // sourceFor may change the document's fence list
-        DesktopFolder* source = sourceFor(fenceId);
-        QList<SortKey> keys;
-        for (auto it = source->items().cbegin(); it != source->items().cend(); ++it) {
-            SortKey key = it->sortKey(0);
-            key.name = it.key();
-            keys << key;
-        }
-        for (const QString& name : sortFiles(keys, mode))
-            shown << FenceEntry{FenceEntry::File, name};
-        return shown;
+        const SortMode mode = fence->sort;
+        // Kept in order between calls: only what the source reported since is sorted.
+        return m_shownOrders.entries(fenceId, sourceFor(fenceId), mode);
     }
-    const Document& d = document();
-    if (mode != SortMode::Manual) {
+    QList<FenceEntry> shown;
+    shown.reserve(fence->entries.size());
+    if (fence->sort != SortMode::Manual) {
+        const Document& d = document();
         QList<SortKey> keys;
+        keys.reserve(fence->entries.size());
         for (const FenceEntry& entry : fence->entries) {
             if (entry.kind != FenceEntry::File)
                 continue;
             if (const ItemInfo* info = m_desktop->item(entry.name)) {
                 SortKey key = info->sortKey(d.useCount.value(entry.name, 0));
                 key.name = entry.name;
-                keys << key;
+                keys.append(std::move(key));
             }
         }
-        for (const QString& name : sortFiles(keys, mode))
-            shown << FenceEntry{FenceEntry::File, name};
+        for (const QString& name : sortFiles(std::move(keys), fence->sort))
+            shown.append(FenceEntry{FenceEntry::File, name});
         return shown;
     }
     for (const FenceEntry& entry : fence->entries) {
         if (entry.kind == FenceEntry::Separator || m_desktop->item(entry.name))
-            shown << entry;
+            shown.append(entry);
     }
     return shown;
 }

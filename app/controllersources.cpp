@@ -77,7 +77,12 @@ DesktopFolder* Controller::sourceFor(const QString& fenceId)
         source = portal ? new DesktopFolder(folder, false, this, fence->sort) : new DesktopFolder(folder, kind, this);
         if (kind == DesktopFolder::List)
             source->setList(m_wormholes.filesFor(fenceId));
-        auto changed = [this] { emit itemsChanged(); };
+        // What changed is noted for the order the fence shows; the views
+        // hear of it once a frame.
+        const auto changed = [this, source](const QList<QString>& names) {
+            m_shownOrders.note(source, names);
+            itemsChangedSoon();
+        };
         connect(source, &DesktopFolder::itemsAdded, this, changed);
         connect(source, &DesktopFolder::itemsRemoved, this, changed);
         connect(source, &DesktopFolder::itemsChanged, this, changed);
@@ -225,6 +230,25 @@ void Controller::emitItemsChangedHeld()
     if (!m_itemsChangedHeld)
         return;
     m_itemsChangedHeld = false;
+    emit itemsChanged();
+}
+
+void Controller::itemsChangedSoon()
+{
+    if (m_itemsFrame.isActive())
+        return;
+    // Right after the last one: at the next frame. Else once this pass of
+    // the event loop took in whatever else came with this report (a
+    // listing reports its removed, added and changed items in turn).
+    constexpr qint64 kFrameMs = 16;
+    const qint64 since = m_itemsEmitted.isValid() ? m_itemsEmitted.elapsed() : kFrameMs;
+    m_itemsFrame.start(int(std::max<qint64>(0, kFrameMs - since)));
+}
+
+void Controller::emitItemsChangedNow()
+{
+    m_itemsFrame.stop();
+    m_itemsEmitted.start();
     emit itemsChanged();
 }
 

@@ -27,6 +27,7 @@
 // last round's moments.
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "bench/benchfolders.h"
 #include "bench/benchsurface.h"
 #include "bench/benchutil.h"
 #include "bench/benchx.h"
@@ -38,7 +39,6 @@
 #include "views/fencewidget.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -70,20 +70,6 @@ void wheelDown(QWidget* w)
     QApplication::sendEvent(w, &e);
 }
 
-QListView* iconList(const CellMetrics& m, QAbstractItemModel* model, const QSize& size)
-{
-    auto* list = new QListView;
-    list->setViewMode(QListView::IconMode);
-    list->setResizeMode(QListView::Adjust);
-    list->setUniformItemSizes(true);
-    list->setWordWrap(true);
-    list->setIconSize(QSize(m.iconSize, m.iconSize));
-    list->setGridSize(QSize(m.cellWidth, m.cellHeight));
-    list->setModel(model);
-    list->resize(size);
-    return list;
-}
-
 void bigFence(Controller& c, DesktopSurface* surface, const QStringList& names)
 {
     const QString id = c.createFence(surface->screenName(), QRect(QPoint(20, 20), kFenceSize), QStringLiteral("Grande"));
@@ -101,7 +87,7 @@ void bigFence(Controller& c, DesktopSurface* surface, const QStringList& names)
         if (const ItemInfo* info = c.desktopSource()->item(n))
             model.appendRow(new QStandardItem(info->icon, info->displayName));
     }
-    std::unique_ptr<QListView> list(iconList(body->viewMetrics(), &model, body->size()));
+    std::unique_ptr<QListView> list(bench::iconList(body->viewMetrics(), &model, body->size()));
     list->show();
     QImage theirs(list->size(), QImage::Format_ARGB32_Premultiplied);
     list->render(&theirs);
@@ -200,7 +186,7 @@ void portal(const QString& configDir, I18n& i18n, const QString& folder)
         {
             QFileSystemModel model;
             const QModelIndex root = model.setRootPath(folder);
-            std::unique_ptr<QListView> list(iconList(metrics, &model, kFenceSize));
+            std::unique_ptr<QListView> list(bench::iconList(metrics, &model, kFenceSize));
             list->setRootIndex(root);
             list->show();
             QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
@@ -448,35 +434,11 @@ int folderView(int argc, char* argv[])
     QFileSystemModel model;
     const QModelIndex root = model.setRootPath(app.arguments().value(2));
     std::unique_ptr<QListView> list(
-        iconList(CellMetrics::forIconSize(Settings().iconSize, QApplication::font(), 2), &model, kPortalRect.size()));
+        bench::iconList(CellMetrics::forIconSize(Settings().iconSize, QApplication::font(), 2), &model, kPortalRect.size()));
     list->setRootIndex(root);
     list->move(kPortalRect.topLeft());
     list->show();
     return app.exec();
-}
-
-// A folder of `count` files, every tenth a JPEG photo 320x240 of its own hue.
-bool makeFolder(const QString& folder, int count)
-{
-    QDir().mkpath(folder);
-    QHash<int, QByteArray> photos;
-    for (int i = 0; i < count; ++i) {
-        if (i % 10 == 0) {
-            QByteArray& bytes = photos[i % 360];
-            if (bytes.isEmpty()) {
-                QImage photo(320, 240, QImage::Format_RGB32);
-                photo.fill(QColor::fromHsv(i % 360, 160, 200));
-                QBuffer buffer(&bytes);
-                if (!buffer.open(QIODevice::WriteOnly) || !photo.save(&buffer, "JPEG"))
-                    return false;
-            }
-            if (!bench::writeFile(folder + QStringLiteral("/foto %1.jpg").arg(i, 5, 10, QLatin1Char('0')), bytes))
-                return false;
-        } else if (!bench::writeFile(folder + QStringLiteral("/archivo %1.txt").arg(i, 5, 10, QLatin1Char('0')), "x")) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -512,7 +474,7 @@ int main(int argc, char* argv[])
         return 1;
     const QString folder = home.path() + QStringLiteral("/carpeta");
     const QString bigFolder = home.path() + QStringLiteral("/carpeta grande");
-    if (!makeFolder(folder, kPortalItems) || !makeFolder(bigFolder, kBigPortalItems))
+    if (!bench::makePhotoFolder(folder, kPortalItems) || !bench::makePhotoFolder(bigFolder, kBigPortalItems))
         return 1;
 
     std::printf("Fences (Qt %s, offscreen for cases 1 to 3)\n", qVersion());

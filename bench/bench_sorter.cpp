@@ -10,8 +10,12 @@
 // std::sort, one collator comparison per pair, and `ls -v` and `sort -V` on
 // the same names (whole processes). Then names that all carry an accent
 // (é, ñ, ü, ç, å, ß, æ, ø, œ, ł, ĉ...), and the same names under the C
-// locale beside `LC_ALL=C sort -f`. Every contender runs in turn
-// (A B A B ...); every run is printed beside the median.
+// locale beside `LC_ALL=C sort -f`. Last, where more threads pay: 1, 2, 4
+// and 8 threads and sortFiles' own choice at sizes around the size from
+// which it takes more than one, beside ICU on as many (`--threads` runs
+// that part alone; `--sizes 2000,5000,...` and `--rounds N` change it).
+// Every contender runs in turn (A B A B ...); every run is printed beside
+// the median.
 #include "bench/benchutil.h"
 #include "core/latinorder.h"
 #include "core/sorter.h"
@@ -345,6 +349,73 @@ void compare(const QList<SortKey>& keys, int rounds, const QString& ls, const QS
 #endif
 }
 
+double loadNow()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0).toDouble() : -1;
+}
+
+// sortFiles' order with at most `threads` making the keys (0: as many as
+// it picks itself).
+QStringList oursWith(const QList<SortKey>& keys, int threads)
+{
+    QStringList names;
+    names.reserve(keys.size());
+    for (int index : sortedIndexes(keys, SortMode::Name, threads))
+        names.append(keys.at(index).name);
+    return names;
+}
+
+// Where more threads pay: ours with 1, 2, 4 and 8 threads making the keys
+// and with as many as it picks itself, beside ICU's keys in one buffer on
+// as many threads, at sizes around the size from which ours takes more
+// than one; every core of the machine, rounds in turn. The machine's
+// one-minute load is printed with every row.
+void threadRows(const QList<int>& sizes, int rounds)
+{
+    const std::vector<int> counts{1, 2, 4, 8};
+    std::printf("\nthreads: name order, folders first (es_ES), all %d cores, %d rounds in turn; ours with 1, 2, 4, 8\n"
+                "threads and with its own choice, ICU in one buffer with 1, 2, 4, 8\n",
+                int(sysconf(_SC_NPROCESSORS_ONLN)), rounds);
+    for (int count : sizes) {
+        const QList<SortKey> keys = makeKeys(count, false);
+        std::vector<std::function<bool()>> contenders;
+        contenders.push_back([&] { return oursWith(keys, 0).size() == keys.size(); });
+        for (int t : counts)
+            contenders.push_back([&keys, t] { return oursWith(keys, t).size() == keys.size(); });
+#ifdef QV_BENCH_ICU
+        for (int t : counts)
+            contenders.push_back([&keys, t] { return icuArena(keys, t).size() == keys.size(); });
+#endif
+        const double loadBefore = loadNow();
+        const std::vector<std::vector<double>> runs = bench::alternatingRunsMs(rounds, contenders);
+        const double loadAfter = loadNow();
+        std::printf("\n  %d names (load %.1f before, %.1f after):\n", count, loadBefore, loadAfter);
+        size_t i = 0;
+        bench::runsRow("qv::sortFiles, its own choice of threads", runs[i++]);
+        const double one = bench::median(runs[1]);
+        for (int t : counts) {
+            const QByteArray what = QStringLiteral("qv::sortFiles, %1 thread(s)").arg(t).toLatin1();
+            const std::vector<double>& r = runs[i++];
+            bench::runsRow(what.constData(), r);
+            if (t > 1 && bench::median(r) > one)
+                std::printf("  %-58s %s\n", "", "(slower than one thread)");
+        }
+#ifdef QV_BENCH_ICU
+        for (int t : counts) {
+            const QByteArray what = QStringLiteral("ICU keys in one buffer, %1 thread(s)").arg(t).toLatin1();
+            bench::runsRow(what.constData(), runs[i++]);
+        }
+#endif
+        const double own = bench::median(runs[0]);
+        double best = one;
+        for (size_t k = 1; k <= counts.size(); ++k)
+            best = std::min(best, bench::median(runs[k]));
+        std::printf("  %-58s %6.2fx of one thread, %6.2fx of the best count%s\n", "its own choice:", own / one,
+                    own / best, own > one * 1.05 ? "  (slower than one thread: we lose)" : "");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -352,6 +423,21 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    QList<int> threadSizes;
+    int threadRounds = 15;
+    bool onlyThreads = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--threads"))
+            onlyThreads = true;
+        else if (args.at(i) == QLatin1String("--sizes") && i + 1 < args.size())
+            for (const QString& size : args.at(++i).split(QLatin1Char(',')))
+                threadSizes << size.toInt();
+        else if (args.at(i) == QLatin1String("--rounds") && i + 1 < args.size())
+            threadRounds = std::max(1, args.at(++i).toInt());
+    }
+    if (threadSizes.isEmpty())
+        threadSizes = {2000, 5000, 10000, 20000, 50000, 100000};
     QTemporaryDir tmp;
     const int many = std::min(kMaxThreads, int(sysconf(_SC_NPROCESSORS_ONLN)));
     QFile loadavg(QStringLiteral("/proc/loadavg"));
@@ -368,6 +454,10 @@ int main(int argc, char* argv[])
         std::printf("table of Latin letters for es_ES made once per process: %s, %.1f ms\n", made ? "yes" : "NO",
                     t.nsecsElapsed() / 1e6);
         LatinOrder::forLocale(QLocale(), true);
+    }
+    if (onlyThreads) {
+        threadRows(threadSizes, threadRounds);
+        return 0;
     }
 #ifdef QV_BENCH_ICU
     for (bool accented : {false, true}) {
@@ -434,5 +524,7 @@ int main(int argc, char* argv[])
         bench::runsRow("LC_ALL=C sort -f (same names, whole process)", c[2]);
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     }
+    pinTo(int(sysconf(_SC_NPROCESSORS_ONLN)));
+    threadRows(threadSizes, threadRounds);
     return 0;
 }

@@ -6,6 +6,9 @@
 #include "core/keytables.h"
 #include "core/rules.h"
 
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -377,22 +380,29 @@ Fence readFence(const QJsonObject& o, const QString& id, QSet<QString>& taken)
     Fence f;
     f.id = id;
     f.title = plainTitle(str(o, "title"));
-    const QJsonArray entries = array(o, "entries");
+    // The entries through the CBOR form Qt keeps JSON in: an entry's kind is
+    // compared where it lies, not copied out as a text first. A document
+    // holds thousands of entries, and each text made is an allocation.
+    static const QCborValue separator(QLatin1String("separator"));
+    const QCborArray entries = QCborArray::fromJsonArray(array(o, "entries"));
     f.entries.reserve(entries.size());
-    for (const QJsonValue& v : entries) {
-        const QJsonObject e = v.toObject();
+    for (const QCborValue& v : entries) {
+        const QCborMap e = v.toMap();
         FenceEntry entry;
-        entry.kind = str(e, "kind") == QLatin1String("separator") ? FenceEntry::Separator
-                                                                   : FenceEntry::File;
-        entry.name = str(e, "name");
-        if (entry.kind == FenceEntry::Separator)
+        entry.kind = e.value(QLatin1String("kind")) == separator ? FenceEntry::Separator : FenceEntry::File;
+        entry.name = e.value(QLatin1String("name")).toString();
+        if (entry.kind == FenceEntry::Separator) {
             entry.name = plainTitle(entry.name);
-        if (entry.kind == FenceEntry::File) {
-            if (entry.name.isEmpty() || taken.contains(entry.name))
+        } else {
+            if (entry.name.isEmpty())
                 continue;
+            // One look-up: the name is new when the set grew.
+            const qsizetype before = taken.size();
             taken.insert(entry.name);
+            if (taken.size() == before)
+                continue;
         }
-        f.entries.append(entry);
+        f.entries.append(std::move(entry));
     }
     f.sort = SortMode(valueOf(kSortKeys, str(o, "sort")));
     f.locked = flag(o, "locked", false);

@@ -98,6 +98,13 @@ struct FenceEntry {
     bool operator!=(const FenceEntry& o) const { return !(*this == o); }
 };
 
+}  // namespace qv
+
+// Lists of them move by memory, not member by member.
+Q_DECLARE_TYPEINFO(qv::FenceEntry, Q_RELOCATABLE_TYPE);
+
+namespace qv {
+
 struct WormholeSpec {
     bool enabled = false;
     bool byExtension = false;
@@ -236,6 +243,14 @@ struct SortKey {
     int useCount = 0;
     bool isDir = false;
 };
+
+}  // namespace qv
+
+// A list of thousands of them grows by moving memory, not by copying
+// each key (its texts and time) to the new place.
+Q_DECLARE_TYPEINFO(qv::SortKey, Q_RELOCATABLE_TYPE);
+
+namespace qv {
 
 struct SnapshotInfo {
     QString path;

@@ -4,22 +4,29 @@
 
 #include <QCollator>
 #include <QHash>
+#include <QSet>
 #include <QThread>
+#include <QThreadPool>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace qv {
 
 namespace {
+
+std::atomic<quint64> s_keysSorted{0};
 
 // From this many items on, the keys are made on several threads.
 constexpr size_t kParallelKeys = 8192;
@@ -295,14 +302,74 @@ std::vector<int> mergeKinds(const std::vector<TableItem>& table, const std::vect
     return out;
 }
 
+// The sorts' helper threads, kept between sorts so that a sort pays for
+// no thread's start; idle ones end after Qt's usual 30 s.
+class SortHelpers : public QThreadPool {
+public:
+    SortHelpers()
+    {
+        setObjectName(QStringLiteral("qv-sort"));
+        setMaxThreadCount(std::max(kMaxKeyThreads, QThread::idealThreadCount()) - 1);
+    }
+};
+Q_GLOBAL_STATIC(SortHelpers, sortHelpers)
+
+// How many threads make the keys of `n` items: one below the size where
+// more pay (measured by bench_sorter), else one a core, at most four.
+size_t threadsFor(size_t n)
+{
+    return n < kParallelKeys ? 1 : size_t(std::clamp(QThread::idealThreadCount(), 1, kMaxKeyThreads));
+}
+
+// Runs work(0) .. work(count - 1) on this thread and on up to count - 1
+// helpers, each share taken by whoever comes to it first. A helper that
+// starts late (a busy machine) finds every share taken and ends: this
+// thread never waits for one that has not begun, so more threads are
+// never much slower than one.
+void shareOut(size_t count, const std::function<void(size_t)>& work)
+{
+    if (count <= 1) {
+        if (count == 1)
+            work(0);
+        return;
+    }
+    // Shared with the helpers, which may come after this call returned;
+    // `work` is reached only for a share not yet done.
+    struct Turns {
+        std::atomic<size_t> next{0};
+        size_t count = 0;
+        size_t done = 0;  // under mutex
+        std::mutex mutex;
+        std::condition_variable allDone;
+        const std::function<void(size_t)>* work = nullptr;
+    };
+    const auto turns = std::make_shared<Turns>();
+    turns->count = count;
+    turns->work = &work;
+    const auto take = [](const std::shared_ptr<Turns>& t) {
+        for (size_t s; (s = t->next.fetch_add(1)) < t->count;) {
+            (*t->work)(s);
+            const std::lock_guard<std::mutex> lock(t->mutex);
+            if (++t->done == t->count)
+                t->allDone.notify_all();
+        }
+    };
+    for (size_t h = 1; h < count; ++h)
+        sortHelpers()->start([turns, take] { take(turns); });
+    take(turns);
+    std::unique_lock<std::mutex> lock(turns->mutex);
+    turns->allDone.wait(lock, [&turns] { return turns->done == turns->count; });
+}
+
 // Sorts the items at `positions` (input places, in input order). Many
 // names are split among a few threads: each makes the keys of its share
 // (most of a sort's work) and sorts it; the sorted shares are then merged,
-// in input order on ties, so the whole stays stable.
+// in input order on ties, so the whole stays stable. `maxThreads` 0: as
+// threadsFor says.
 template <typename Key>
 std::vector<int> sortPositions(const QList<SortKey>& keys, const std::vector<int>& positions,
                                const std::vector<quint64>& orders, const LatinOrder* table,
-                               const std::function<KeyOf<Key>()>& makeKeyOf)
+                               const std::function<KeyOf<Key>()>& makeKeyOf, int maxThreads)
 {
     const size_t n = positions.size();
     const auto sortShare = [&](size_t from, size_t to, Share<Key>* share) {
@@ -341,15 +408,10 @@ std::vector<int> sortPositions(const QList<SortKey>& keys, const std::vector<int
         std::stable_sort(share->table.begin(), share->table.end());
         std::stable_sort(share->keyed.begin(), share->keyed.end());
     };
-    const size_t threads = n < kParallelKeys ? 1 : size_t(std::clamp(QThread::idealThreadCount(), 1, kMaxKeyThreads));
+    const size_t threads = std::min(std::max<size_t>(1, n), maxThreads > 0 ? size_t(maxThreads) : threadsFor(n));
     std::vector<Share<Key>> shares(threads);
     const size_t chunk = (n + threads - 1) / threads;
-    std::vector<std::thread> workers;
-    for (size_t t = 1; t < threads; ++t)
-        workers.emplace_back(sortShare, std::min(n, t * chunk), std::min(n, (t + 1) * chunk), &shares[t]);
-    sortShare(0, std::min(n, chunk), &shares[0]);
-    for (std::thread& w : workers)
-        w.join();
+    shareOut(threads, [&](size_t s) { sortShare(std::min(n, s * chunk), std::min(n, (s + 1) * chunk), &shares[s]); });
 
     std::vector<std::vector<TableItem>> tableRuns;
     std::vector<std::vector<KeyedItem<Key>>> keyedRuns;
@@ -362,7 +424,8 @@ std::vector<int> sortPositions(const QList<SortKey>& keys, const std::vector<int
 }
 
 template <typename Key>
-std::vector<int> sortBy(const QList<SortKey>& keys, SortMode mode, const std::function<KeyOf<Key>()>& makeKeyOf)
+std::vector<int> sortBy(const QList<SortKey>& keys, SortMode mode, const std::function<KeyOf<Key>()>& makeKeyOf,
+                        int threads)
 {
     const std::vector<quint64> orders = ordersOf(keys, mode, makeKeyOf());
     std::shared_ptr<const LatinOrder> table;
@@ -379,7 +442,7 @@ std::vector<int> sortBy(const QList<SortKey>& keys, SortMode mode, const std::fu
     std::vector<int> sorted;
     sorted.reserve(size_t(keys.size()));
     for (const std::vector<int>* group : {&folders, &files}) {
-        const std::vector<int> part = sortPositions(keys, *group, orders, table.get(), makeKeyOf);
+        const std::vector<int> part = sortPositions(keys, *group, orders, table.get(), makeKeyOf, threads);
         sorted.insert(sorted.end(), part.begin(), part.end());
     }
     return sorted;
@@ -427,8 +490,9 @@ QCollator labelCollator(const QLocale& locale)
 
 }  // namespace
 
-std::vector<int> sortedIndexes(const QList<SortKey>& keys, SortMode mode)
+std::vector<int> sortedIndexes(const QList<SortKey>& keys, SortMode mode, int threads)
 {
+    s_keysSorted.fetch_add(quint64(keys.size()), std::memory_order_relaxed);
     if (mode == SortMode::Manual || keys.size() < 2) {
         std::vector<int> order(size_t(keys.size()));
         for (size_t i = 0; i < order.size(); ++i)
@@ -437,11 +501,11 @@ std::vector<int> sortedIndexes(const QList<SortKey>& keys, SortMode mode)
     }
     const QLocale locale;
     if (locale.language() == QLocale::C)
-        return sortBy<FoldedKey>(keys, mode, [] { return KeyOf<FoldedKey>(foldedKey); });
+        return sortBy<FoldedKey>(keys, mode, [] { return KeyOf<FoldedKey>(foldedKey); }, threads);
     return sortBy<QCollatorSortKey>(keys, mode, [locale] {
         const QCollator collator = labelCollator(locale);
         return KeyOf<QCollatorSortKey>([collator](const QString& text) { return collator.sortKey(text); });
-    });
+    }, threads);
 }
 
 QStringList sortFiles(QList<SortKey> keys, SortMode mode)
@@ -532,5 +596,237 @@ std::vector<qsizetype> FirstByName::ids() const
         ids.push_back(item.id);
     return ids;
 }
+
+SortedKeys::SortedKeys(SortMode mode) : m_mode(mode == SortMode::Manual ? SortMode::Name : mode)
+{
+    static_assert(std::is_nothrow_move_constructible_v<Item>, "items move, not copy, when the order grows");
+    if (m_locale.language() != QLocale::C)
+        m_collator.emplace(labelCollator(m_locale));
+}
+
+SortedKeys::Item SortedKeys::itemOf(const SortKey& key) const
+{
+    Item item;
+    item.label = key.label;
+    item.isDir = key.isDir && m_mode != SortMode::Used;
+    switch (m_mode) {
+    case SortMode::Type:
+        item.type = key.type;
+        break;
+    case SortMode::Date:
+        item.order = key.modified.isValid() ? descending(key.modified.toMSecsSinceEpoch())
+                                            : std::numeric_limits<quint64>::max();
+        break;
+    case SortMode::Size:
+        item.order = descending(key.size);
+        break;
+    case SortMode::Used:
+        item.order = descending(key.useCount);
+        break;
+    default:
+        break;
+    }
+    return item;
+}
+
+bool SortedKeys::sameItem(const Item& a, const Item& b)
+{
+    return a.isDir == b.isDir && a.order == b.order && a.label == b.label && a.type == b.type;
+}
+
+// By the collator's keys, as sortFiles compares; under the C locale as its
+// folded keys order.
+int SortedKeys::compareLabels(const Item& a, const Item& b) const
+{
+    if (!m_collator)
+        return a.label.compare(b.label, Qt::CaseInsensitive);
+    if (!a.key)
+        a.key = std::make_shared<const QCollatorSortKey>(m_collator->sortKey(a.label));
+    if (!b.key)
+        b.key = std::make_shared<const QCollatorSortKey>(m_collator->sortKey(b.label));
+    return a.key->compare(*b.key);
+}
+
+int SortedKeys::compareTypes(const QString& a, const QString& b) const
+{
+    if (!m_collator)
+        return a.compare(b, Qt::CaseInsensitive);
+    const auto keyOf = [this](const QString& type) {
+        auto it = m_typeKeys.constFind(type);
+        if (it == m_typeKeys.cend())
+            it = m_typeKeys.insert(type, m_collator->sortKey(type));
+        return *it;
+    };
+    return keyOf(a).compare(keyOf(b));
+}
+
+// sortFiles' order: folders first, the mode's key (a type by the
+// collator), the label, then the name.
+bool SortedKeys::before(const Item& a, const QString& aName, const Item& b, const QString& bName) const
+{
+    if (a.isDir != b.isDir)
+        return a.isDir;
+    if (a.type != b.type) {
+        const int c = compareTypes(a.type, b.type);
+        if (c != 0)
+            return c < 0;
+    }
+    if (a.order != b.order)
+        return a.order < b.order;
+    if (a.label != b.label) {
+        const int c = compareLabels(a, b);
+        if (c != 0)
+            return c < 0;
+    }
+    return aName < bName;
+}
+
+QHash<QString, qsizetype> SortedKeys::positionsOf(const QList<QString>& names) const
+{
+    QHash<QString, qsizetype> at;
+    if (names.isEmpty() || m_entries.isEmpty())
+        return at;
+    at.reserve(names.size());
+    // A few names are looked for one by one: a comparison of lengths
+    // rules out most entries at once.
+    constexpr qsizetype kOneByOne = 8;
+    if (names.size() <= kOneByOne) {
+        for (const QString& name : names) {
+            for (qsizetype i = 0; i < m_entries.size(); ++i) {
+                if (m_entries.at(i).name == name) {
+                    at.insert(name, i);
+                    break;
+                }
+            }
+        }
+        return at;
+    }
+    const QSet<QString> wanted(names.cbegin(), names.cend());
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (wanted.contains(m_entries.at(i).name))
+            at.insert(m_entries.at(i).name, i);
+    }
+    return at;
+}
+
+void SortedKeys::update(const QList<QString>& gone, QList<SortKey> keys)
+{
+    QList<QString> names = gone;
+    names.reserve(gone.size() + keys.size());
+    for (const SortKey& key : std::as_const(keys))
+        names.append(key.name);
+    const QHash<QString, qsizetype> at = positionsOf(names);
+    std::vector<bool> out(at.isEmpty() ? 0 : size_t(m_entries.size()), false);
+    qsizetype leaving = 0;
+    for (const QString& name : gone) {
+        const auto it = at.constFind(name);
+        if (it != at.cend() && !out[size_t(*it)]) {
+            out[size_t(*it)] = true;
+            ++leaving;
+        }
+    }
+    // A key whose place does not change stays where it is.
+    keys.removeIf([&](const SortKey& key) {
+        const auto it = at.constFind(key.name);
+        if (it == at.cend())
+            return false;
+        if (!out[size_t(*it)] && sameItem(m_items[size_t(*it)], itemOf(key)))
+            return true;
+        if (!out[size_t(*it)]) {
+            out[size_t(*it)] = true;
+            ++leaving;
+        }
+        return false;
+    });
+    if (leaving > 0) {
+        // What lies before the first key that goes stays where it is.
+        qsizetype kept = qsizetype(std::find(out.cbegin(), out.cend(), true) - out.cbegin());
+        for (qsizetype i = kept; i < m_entries.size(); ++i) {
+            if (out[size_t(i)])
+                continue;
+            if (kept != i) {
+                m_entries[kept] = std::move(m_entries[i]);
+                m_items[size_t(kept)] = std::move(m_items[size_t(i)]);
+            }
+            ++kept;
+        }
+        m_entries.resize(kept);
+        m_items.resize(size_t(kept));
+    }
+    merge(std::move(keys));
+}
+
+void SortedKeys::merge(QList<SortKey> keys)
+{
+    if (keys.isEmpty())
+        return;
+    // In name order, so that the sort's ties fall by name.
+    const auto byName = [](const SortKey& a, const SortKey& b) { return a.name < b.name; };
+    if (!std::is_sorted(keys.cbegin(), keys.cend(), byName))
+        std::sort(keys.begin(), keys.end(), byName);
+    const std::vector<int> order = sortedIndexes(keys, m_mode);
+
+    // Where each new key goes among the held ones, in turn: a search that
+    // widens from the last place, then halves, so that keys which all go
+    // to the end (a folder filling in the order it is shown) cost nothing.
+    const qsizetype n = m_entries.size();
+    const qsizetype k = keys.size();
+    std::vector<Item> fresh;
+    fresh.reserve(size_t(k));
+    std::vector<qsizetype> at(static_cast<size_t>(k), 0);
+    qsizetype from = 0;
+    for (qsizetype j = 0; j < k; ++j) {
+        fresh.push_back(itemOf(keys.at(order[size_t(j)])));
+        const Item& item = fresh.back();
+        const QString& name = keys.at(order[size_t(j)]).name;
+        const auto heldFirst = [&](qsizetype i) { return before(m_items[size_t(i)], m_entries.at(i).name, item, name); };
+        qsizetype lo = from;
+        qsizetype hi = n;
+        for (qsizetype step = 1; lo < n; step *= 2) {
+            const qsizetype probe = std::min(n, lo + step);
+            if (probe == n || !heldFirst(probe - 1)) {
+                hi = probe;
+                break;
+            }
+            lo = probe;
+        }
+        while (lo < hi) {
+            const qsizetype mid = lo + (hi - lo) / 2;
+            if (heldFirst(mid))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        at[size_t(j)] = lo;
+        from = lo;
+    }
+
+    // Room at the end; then, from the last new key back, the held keys
+    // after its place move up to make room: only what lies after the
+    // first new key moves.
+    m_entries.resize(n + k);
+    m_items.resize(size_t(n + k));
+    FenceEntry* entries = m_entries.data();
+    qsizetype end = n;
+    for (qsizetype j = k - 1; j >= 0; --j) {
+        const qsizetype place = at[size_t(j)];
+        for (qsizetype i = end - 1; i >= place; --i) {
+            entries[i + j + 1] = std::move(entries[i]);
+            m_items[size_t(i + j + 1)] = std::move(m_items[size_t(i)]);
+        }
+        entries[place + j] = FenceEntry{FenceEntry::File, keys.at(order[size_t(j)]).name};
+        m_items[size_t(place + j)] = std::move(fresh[size_t(j)]);
+        end = place;
+    }
+}
+
+namespace testing {
+
+quint64 keysSorted()
+{
+    return s_keysSorted.load(std::memory_order_relaxed);
+}
+
+}  // namespace testing
 
 }  // namespace qv

@@ -4,8 +4,12 @@
 #include "core/model.h"
 
 #include <QCollator>
+#include <QHash>
+#include <QList>
+#include <QLocale>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,8 +19,9 @@ namespace qv {
 // used order), then the mode's key, then the label; collation by the default
 // locale, numbers by value, case ignored. Stable; manual keeps the order.
 QStringList sortFiles(QList<SortKey> keys, SortMode mode);
-// The same order as the keys' indexes.
-std::vector<int> sortedIndexes(const QList<SortKey>& keys, SortMode mode);
+// The same order as the keys' indexes. `threads`: at most that many make
+// the keys; 0 for as many as pay for that many keys on this machine.
+std::vector<int> sortedIndexes(const QList<SortKey>& keys, SortMode mode, int threads = 0);
 // The first `count` names of sortFiles' order, found without ordering the
 // rest (a comparison per item instead of a sort key): what a view shows
 // first, soon, while the rest is sorted.
@@ -49,5 +54,68 @@ private:
     std::optional<QCollator> m_collator;  // none under the C locale
     std::vector<Item> m_heap;             // the last of the first on top
 };
+
+// Keys kept in sortFiles' order while items come and go, for a view of an
+// item source: a change costs a sort of what changed and one pass over the
+// names, not a sort of the whole (a big folder filling, or one file added
+// to it, on the GUI thread). Names are unique; items equal in all else fall
+// by name (ordinal), as sortFiles' do over keys in an item source's key
+// order. Manual order counts as name order. The locale is the default one
+// when the object is made: a view makes a new one when it changed.
+class SortedKeys {
+public:
+    explicit SortedKeys(SortMode mode);
+
+    SortMode mode() const { return m_mode; }
+    const QLocale& locale() const { return m_locale; }
+    qsizetype size() const { return m_entries.size(); }
+    // File entries of the names, in order; a copy is shared until the next change.
+    const QList<FenceEntry>& entries() const { return m_entries; }
+
+    // Takes out the keys of the names in `gone` and puts `keys` in (names
+    // unique among them), a held name giving its old key up; a key whose
+    // sort fields are those held keeps its place. Names not held are
+    // skipped.
+    void update(const QList<QString>& gone, QList<SortKey> keys);
+
+private:
+    // What the order compares of a key, beside its name.
+    struct Item {
+        QString label;
+        QString type;
+        quint64 order = 0;  // the mode's number, smaller first
+        bool isDir = false;
+        // The label's collation key, made when first compared: the
+        // collator's own comparison does not always agree with its keys,
+        // by which sortFiles orders (digits of other scripts in numbers).
+        // Held by a pointer: the collator's key has no move, and a list of
+        // thousands of items grows by moving them.
+        mutable std::shared_ptr<const QCollatorSortKey> key;
+    };
+    Item itemOf(const SortKey& key) const;
+    bool before(const Item& a, const QString& aName, const Item& b, const QString& bName) const;
+    static bool sameItem(const Item& a, const Item& b);
+    int compareLabels(const Item& a, const Item& b) const;
+    int compareTypes(const QString& a, const QString& b) const;
+    // The positions of those names that are held, by name.
+    QHash<QString, qsizetype> positionsOf(const QList<QString>& names) const;
+    // Merges keys not held into the order.
+    void merge(QList<SortKey> keys);
+
+    SortMode m_mode;
+    QLocale m_locale;
+    std::optional<QCollator> m_collator;  // none under the C locale
+    mutable QHash<QString, QCollatorSortKey> m_typeKeys;
+    QList<FenceEntry> m_entries;
+    std::vector<Item> m_items;  // beside m_entries, one per entry
+};
+
+namespace testing {
+
+// How many keys the sorts of this process took in, all threads together:
+// what a change cost in sorting, told apart from what it cost in time.
+quint64 keysSorted();
+
+}  // namespace testing
 
 }  // namespace qv

@@ -50,6 +50,24 @@ QList<QString> FenceBody::visibleItems() const
     return shownNames;
 }
 
+// The slots lie in rows from the top down, so those that meet the area
+// are found by halving, not by a look at every one.
+QList<QString> FenceBody::itemsIn(const QRect& area) const
+{
+    QList<QString> names;
+    if (area.isEmpty())
+        return names;
+    const int top = area.top() + offset;
+    const int bottom = area.bottom() + offset;
+    auto it = std::partition_point(slotList.cbegin(), slotList.cend(),
+                                   [top](const Slot& slot) { return slot.rect.bottom() < top; });
+    for (; it != slotList.cend() && it->rect.top() <= bottom; ++it) {
+        if (it->kind == FenceEntry::File)
+            names.append(it->name);
+    }
+    return names;
+}
+
 DesktopFolder* FenceBody::source() const
 {
     return controller()->sourceFor(shownId);
@@ -84,6 +102,7 @@ QRect FenceBody::itemRect(const QString& name) const
 
 void FenceBody::relayoutContent()
 {
+    ++relayoutCount;
     const Fence* f = fence();
     if (!f) {
         slotList.clear();
@@ -91,26 +110,44 @@ void FenceBody::relayoutContent()
         shownNames.clear();
         return;
     }
-    QList<QPair<FenceEntry, int>> pairs;
+    // The entries to show and each one's place among the stored ones (-1:
+    // not stored); read in place, so that the slots that stay cost no copy.
+    QList<FenceEntry> shown;
+    std::vector<int> indexes;
     const bool manual = f->portalPath.isEmpty() && !f->wormhole.enabled && f->sort == SortMode::Manual;
     if (manual) {
         const DesktopFolder* folder = controller()->desktopSource();
-        pairs.reserve(f->entries.size());
+        shown.reserve(f->entries.size());
+        indexes.reserve(size_t(f->entries.size()));
         for (int i = 0; i < f->entries.size(); ++i) {
             const FenceEntry& e = f->entries.at(i);
-            if (e.kind == FenceEntry::Separator || (folder && folder->item(e.name)))
-                pairs.append({e, i});
+            if (e.kind == FenceEntry::Separator || (folder && folder->item(e.name))) {
+                shown.append(e);
+                indexes.push_back(i);
+            }
         }
     } else {
         const bool stored = f->portalPath.isEmpty() && !f->wormhole.enabled;
-        const QList<FenceEntry> entries = controller()->displayEntries(shownId);
+        shown = controller()->displayEntries(shownId);
         // displayEntries may change the document (a new source): look again.
         f = fence();
-        pairs.reserve(entries.size());
-        for (const FenceEntry& e : entries)
-            pairs.append({e, stored && f ? f->indexOfFile(e.name) : -1});
+        if (stored && f) {
+            // A sorted plain fence's entries are found by name once, not by
+            // a walk of the stored entries for each.
+            QHash<QString, int> storedAt;
+            storedAt.reserve(f->entries.size());
+            for (int i = f->entries.size() - 1; i >= 0; --i) {
+                if (f->entries.at(i).kind == FenceEntry::File)
+                    storedAt.insert(f->entries.at(i).name, i);
+            }
+            indexes.reserve(size_t(shown.size()));
+            for (const FenceEntry& e : std::as_const(shown))
+                indexes.push_back(storedAt.value(e.name, -1));
+        } else {
+            indexes.assign(size_t(shown.size()), -1);
+        }
     }
-    placeSlots(pairs, metricsOf(f));
+    takeSlots(shown, indexes, metricsOf(f));
 }
 
 void FenceBody::repositionContent()
@@ -118,19 +155,67 @@ void FenceBody::repositionContent()
     placeRects(viewMetrics());
 }
 
-void FenceBody::placeSlots(const QList<QPair<FenceEntry, int>>& pairs, const CellMetrics& m)
+namespace {
+
+bool sameMetrics(const CellMetrics& a, const CellMetrics& b)
 {
-    slotList.clear();
+    return a.iconSize == b.iconSize && a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight
+        && a.labelLines == b.labelLines && a.list == b.list;
+}
+
+// Up to this many slots put in or taken out are patched into a body of
+// more; beyond, the slots are made anew.
+constexpr qsizetype kPatchAtMost = 256;
+
+}  // namespace
+
+void FenceBody::takeSlots(const QList<FenceEntry>& shown, const std::vector<int>& indexes, const CellMetrics& m)
+{
+    const auto kindOf = [](const FenceEntry& e) {
+        return e.kind == FenceEntry::Separator ? int(FenceEntry::Separator) : int(FenceEntry::File);
+    };
+    const auto same = [&](const Slot& slot, qsizetype i) {
+        const FenceEntry& e = shown.at(i);
+        return slot.kind == kindOf(e) && slot.index == indexes[size_t(i)] && slot.name == e.name;
+    };
+    const auto slotsOf = [&](qsizetype from, qsizetype count) {
+        QList<Slot> made;
+        made.reserve(count);
+        for (qsizetype i = from; i < from + count; ++i)
+            made.append(Slot{kindOf(shown.at(i)), shown.at(i).name, indexes[size_t(i)], {}});
+        return made;
+    };
+    const qsizetype oldSize = slotList.size();
+    const qsizetype newSize = shown.size();
+    const qsizetype common = std::min(oldSize, newSize);
+    qsizetype prefix = 0;
+    while (prefix < common && same(slotList.at(prefix), prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix && same(slotList.at(oldSize - 1 - suffix), newSize - 1 - suffix))
+        ++suffix;
+    const qsizetype oldMiddle = oldSize - prefix - suffix;
+    const qsizetype newMiddle = newSize - prefix - suffix;
+    if (oldMiddle == 0 && newMiddle == 0) {
+        // Nothing shown changed: the cells stay unless the width or the
+        // metrics did.
+        if (placedWidth != width() || !sameMetrics(metrics, m))
+            placeRects(m);
+        return;
+    }
+    if (oldMiddle + newMiddle <= kPatchAtMost && oldMiddle + newMiddle < oldSize)
+        patchSlots(slotsOf(prefix, newMiddle), prefix, oldMiddle);
+    else
+        makeSlots(slotsOf(0, newSize));
+    placeRects(m);
+}
+
+void FenceBody::makeSlots(QList<Slot> wanted)
+{
+    made += wanted.size();
+    slotList = std::move(wanted);
     slotOfName.clear();
     shownNames.clear();
-    slotList.reserve(pairs.size());
-    for (const auto& [entry, index] : pairs) {
-        Slot slot;
-        slot.name = entry.name;
-        slot.index = index;
-        slot.kind = entry.kind == FenceEntry::Separator ? FenceEntry::Separator : FenceEntry::File;
-        slotList.append(slot);
-    }
     slotOfName.reserve(slotList.size());
     shownNames.reserve(slotList.size());
     for (int i = 0; i < slotList.size(); ++i) {
@@ -139,12 +224,56 @@ void FenceBody::placeSlots(const QList<QPair<FenceEntry, int>>& pairs, const Cel
         slotOfName.insert(slotList.at(i).name, i);
         shownNames.append(slotList.at(i).name);
     }
-    placeRects(m);
+}
+
+// The slots after the changed ones move by the difference.
+void FenceBody::patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMiddle)
+{
+    const qsizetype newMiddle = middle.size();
+    made += newMiddle;
+    qsizetype filesBefore = 0;
+    for (qsizetype i = 0; i < prefix; ++i)
+        filesBefore += slotList.at(i).kind == FenceEntry::File ? 1 : 0;
+    qsizetype filesOut = 0;
+    for (qsizetype i = prefix; i < prefix + oldMiddle; ++i) {
+        const Slot& slot = slotList.at(i);
+        if (slot.kind != FenceEntry::File)
+            continue;
+        ++filesOut;
+        const auto it = slotOfName.constFind(slot.name);
+        if (it != slotOfName.cend() && *it == int(i))
+            slotOfName.erase(it);
+    }
+    // Room first, with some to spare: a list full to the brim would be
+    // made again elsewhere, slot by slot, for one slot put in.
+    const qsizetype size = slotList.size() - oldMiddle + newMiddle;
+    if (slotList.capacity() < size)
+        slotList.reserve(size + size / 8);
+    if (shownNames.capacity() < size)
+        shownNames.reserve(size + size / 8);
+    slotList.remove(prefix, oldMiddle);
+    shownNames.remove(filesBefore, filesOut);
+    QStringList namesIn;
+    for (const Slot& slot : std::as_const(middle)) {
+        if (slot.kind == FenceEntry::File)
+            namesIn.append(slot.name);
+    }
+    slotList.insert(prefix, newMiddle, Slot());
+    std::move(middle.begin(), middle.end(), slotList.begin() + prefix);
+    shownNames.insert(filesBefore, namesIn.size(), QString());
+    std::copy(namesIn.cbegin(), namesIn.cend(), shownNames.begin() + filesBefore);
+    // Every file from the changed ones on is found at its new place.
+    for (qsizetype i = prefix; i < slotList.size(); ++i) {
+        const Slot& slot = slotList.at(i);
+        if (slot.kind == FenceEntry::File)
+            slotOfName.insert(slot.name, int(i));
+    }
 }
 
 void FenceBody::placeRects(const CellMetrics& m)
 {
     metrics = m;
+    placedWidth = width();
     const int cellWidth = std::max(1, m.cellWidth);
     int columns = 1;
     int left = kMargin;

@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QGraphicsOpacityEffect;
 class QDropEvent;
@@ -207,23 +208,34 @@ private:
     } shownTitle;
 };
 
+// One laid-out entry of a fence body.
+struct FenceBodySlot {
+    int kind = FenceEntry::File;  // FenceEntry::Kind
+    QString name;                 // item key, or the separator's text
+    int index = -1;               // position in the stored entries; -1 when not stored
+    QRect rect;                   // cell in content coordinates (y not scrolled)
+};
+
+}  // namespace qv
+
+// A big portal's slots move by memory when one is put in or taken out.
+Q_DECLARE_TYPEINFO(qv::FenceBodySlot, Q_RELOCATABLE_TYPE);
+
+namespace qv {
+
 // The scrollable icon area of a fence: the shown entries in their order, as
 // a grid of cells or a list of rows, with full-width separators, a vertical
 // scroll offset and the insertion marker of a drag.
 class FenceBody : public ItemView {
     Q_OBJECT
 public:
-    struct Slot {
-        int kind = FenceEntry::File;  // FenceEntry::Kind
-        QString name;                 // item key, or the separator's text
-        int index = -1;               // position in the stored entries; -1 when not stored
-        QRect rect;                   // cell in content coordinates (y not scrolled)
-    };
+    using Slot = FenceBodySlot;
 
     FenceBody(Controller* controller, FenceWidget* widget);
     ~FenceBody() override;
 
     QList<QString> visibleItems() const override;
+    QList<QString> itemsIn(const QRect& area) const override;
     DesktopFolder* source() const override;
     CellMetrics viewMetrics() const override;
     Appearance viewLook() const override;
@@ -247,7 +259,8 @@ public:
     // the entry count to append, -1 without a fence.
     int insertIndexAt(const QPoint& position) const;
     void setScroll(int value);
-    // Fetches the entries again and places them.
+    // Fetches the entries again and places them; what did not change keeps
+    // its slot.
     void relayoutContent();
     // Places the entries last fetched again, for a new width.
     void repositionContent();
@@ -261,6 +274,11 @@ public:
     const QList<Slot>& layoutSlots() const { return slotList; }
     int dropIndex() const { return dropAt; }
     void setDropIndex(int index);
+    // How often the entries were fetched and placed, and how many slots
+    // that made: one file added to a big portal makes one, not the whole
+    // portal again.
+    qint64 relayouts() const { return relayoutCount; }
+    qint64 slotsMade() const { return made; }
 
 signals:
     void scrolled(int value);
@@ -278,7 +296,13 @@ protected:
 private:
     // Stores a new offset, repaints and tells the scroll bar.
     void applyScroll(int value);
-    void placeSlots(const QList<QPair<FenceEntry, int>>& entries, const CellMetrics& m);
+    // Takes the entries to show in (with their stored places): a few
+    // changes among many are patched into the slots and their lookups,
+    // more make them anew; then places them.
+    void takeSlots(const QList<FenceEntry>& shown, const std::vector<int>& indexes, const CellMetrics& m);
+    void makeSlots(QList<Slot> wanted);
+    // The slots [prefix, prefix + oldMiddle) give way to `middle`.
+    void patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMiddle);
     void placeRects(const CellMetrics& m);
     CellMetrics metricsOf(const Fence* f) const;
 
@@ -291,6 +315,9 @@ private:
     int content = 0;
     int offset = 0;
     int dropAt = -1;
+    int placedWidth = -1;  // the width the slots were placed for
+    qint64 relayoutCount = 0;
+    qint64 made = 0;
     // A move started on an empty point of the body: of the own widget, or of
     // another fence whose title lay under the point.
     bool movingWidget = false;

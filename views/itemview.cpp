@@ -355,9 +355,15 @@ QList<QString> ItemView::selectedOrdered() const
     return ids;
 }
 
+QList<QString> ItemView::itemsIn(const QRect& area) const
+{
+    Q_UNUSED(area);
+    return visibleItems();
+}
+
 QString ItemView::itemAt(const QPoint& position) const
 {
-    const QList<QString> items = visibleItems();
+    const QList<QString> items = itemsIn(QRect(position, QSize(1, 1)));
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
         if (!invisible(*it) && itemRect(*it).contains(position))
             return *it;
@@ -573,7 +579,7 @@ void ItemView::paintItems(QPainter& painter, const QRect& dirty)
     const double dpr = devicePixelRatioF();
     const QSet<QString>& cut = m_controller->cutItems();
     Thumbnails* thumbnails = m_controller->thumbnailCache();
-    const QList<QString> items = visibleItems();
+    const QList<QString> items = itemsIn(dirty);
     struct Planned {
         QString id;
         QRect rect;
@@ -708,7 +714,7 @@ void ItemView::mouseMoveEvent(QMouseEvent* event)
     if (rubberActive) {
         rubberRect = QRect(pressPos, pos).normalized();
         QSet<QString> chosen = rubberBase;
-        const QList<QString> items = visibleItems();
+        const QList<QString> items = itemsIn(rubberRect);
         for (const QString& id : items) {
             if (!invisible(id) && itemRect(id).intersects(rubberRect))
                 chosen.insert(id);

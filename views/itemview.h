@@ -59,6 +59,10 @@ public:
     // --- What the derived views answer ---
     // The ids shown, in paint order (the last painted is on top).
     virtual QList<QString> visibleItems() const = 0;
+    // Those of them whose cells may meet the area (view coordinates), in
+    // the same order: what a paint, a click or a rubber band looks at. All
+    // of them by default; a view of thousands answers the few on screen.
+    virtual QList<QString> itemsIn(const QRect& area) const;
     // The item source; the controller's desktop folder by default.
     virtual DesktopFolder* source() const;
     // The cell geometry; the controller's desktop metrics by default.

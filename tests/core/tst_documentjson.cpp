@@ -5,11 +5,44 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <atomic>
+#include <cstdlib>
 #include <limits>
 
 Q_DECLARE_METATYPE(qv::Document)
 
 using namespace qv;
+
+// Every allocation of this program counted, so that a test can tell what
+// reading costs from how long it took: the C library's allocator, reached
+// through its own names, behind ours. Left out under the sanitizers, which
+// keep the allocator to themselves.
+#ifndef __SANITIZE_ADDRESS__
+#define QV_COUNTS_ALLOCATIONS 1
+namespace {
+std::atomic<quint64> g_allocations{0};
+}
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+void* malloc(size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+void* calloc(size_t count, size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
+}
+#endif
 
 namespace {
 
@@ -185,6 +218,35 @@ Document manyFences(int count)
     return d;
 }
 
+// `count` fences in tab groups of four (a host and the three it lists),
+// ten file entries each and a look of their own; the hosts placed.
+Document groupedFences(int count)
+{
+    Document d;
+    Layout layout;
+    for (int i = 0; i < count; ++i) {
+        const int host = i - i % 4;
+        Fence f;
+        f.id = QStringLiteral("f%1").arg(i, 6, 10, QLatin1Char('0'));
+        f.title = QStringLiteral("Cerco %1").arg(i);
+        for (int e = 0; e < 10; ++e)
+            f.entries << FenceEntry{FenceEntry::File, QStringLiteral("archivo-%1-%2.pdf").arg(i).arg(e)};
+        f.look.opacity = 40;
+        f.look.background = QColor(0x20, 0x30, 0x40);
+        if (i == host) {
+            for (int t = i + 1; t < std::min(i + 4, count); ++t)
+                f.tabs << QStringLiteral("f%1").arg(t, 6, 10, QLatin1Char('0'));
+            f.activeTab = f.id;
+            layout.fences.insert(f.id, {QStringLiteral("DP-1"), QRect(i % 3000, i % 2000, 300, 200)});
+        } else {
+            f.hostId = QStringLiteral("f%1").arg(host, 6, 10, QLatin1Char('0'));
+        }
+        d.fences << f;
+    }
+    d.layouts.insert(QStringLiteral("DP-1:1920x1080"), layout);
+    return d;
+}
+
 QStringList ids(const Document& d)
 {
     QStringList out;
@@ -215,6 +277,7 @@ private slots:
     void defaultDocumentRoundTrip();
     void fullDocumentRoundTrip();
     void manyFencesInTabGroupsRoundTrip();
+    void readingCostsTheSameForEachFence();
     void optionalFenceKeys();
     void colourAlphaDropped();
     void layoutJsonLeavesOutSettings();
@@ -511,6 +574,34 @@ void TestDocumentJson::manyFencesInTabGroupsRoundTrip()
     QCOMPARE(back.fences.at(3).tabs, d.fences.at(3).tabs);
     QCOMPARE(back.layouts, d.layouts);
     QCOMPARE(back, d);
+}
+
+// A large configuration costs no more to read for each fence than a small
+// one, counted in allocations (what made the time grow faster than the
+// fences): 1,000 and 4,000 fences in tab groups, read from the text as the
+// program reads its file. What is kept (an id, a title, a file name) is
+// made once; what is only looked at (an entry's kind) makes nothing.
+void TestDocumentJson::readingCostsTheSameForEachFence()
+{
+#ifndef QV_COUNTS_ALLOCATIONS
+    QSKIP("the sanitizers keep the allocator to themselves");
+#else
+    QList<double> perFence;
+    for (int count : {1000, 4000}) {
+        const Document written = groupedFences(count);
+        const QJsonObject o = parse(QJsonDocument(written.toJson()).toJson(QJsonDocument::Compact));
+        const quint64 before = g_allocations.load();
+        const Document d = Document::fromJson(o, nullptr);
+        perFence << double(g_allocations.load() - before) / count;
+        QCOMPARE(d, written);
+    }
+    qInfo("allocations per fence: %.2f at 1,000 fences, %.2f at 4,000", perFence.at(0), perFence.at(1));
+    // Ten file names, an id, a title and the entry list, a host's tabs or
+    // a tab's host, a colour's text; a few for the tables of the whole.
+    QVERIFY2(perFence.at(1) <= 20, qPrintable(QStringLiteral("%1 allocations per fence").arg(perFence.at(1))));
+    QVERIFY2(perFence.at(1) <= perFence.at(0) * 1.01,
+             qPrintable(QStringLiteral("%1 then %2 per fence").arg(perFence.at(0)).arg(perFence.at(1))));
+#endif
 }
 
 void TestDocumentJson::optionalFenceKeys()

@@ -150,6 +150,8 @@ private slots:
     void manyNamesStayStable();
     void firstNamesAreTheSortsFirst_data();
     void firstNamesAreTheSortsFirst();
+    void keptOrderFollowsChanges_data();
+    void keptOrderFollowsChanges();
     void manyNamesOrderAsTheCollator_data();
     void manyNamesOrderAsTheCollator();
     void accentsOrderAsTheCollator_data();
@@ -371,6 +373,90 @@ void TestSorter::firstNamesAreTheSortsFirst()
         for (qsizetype k : first.ids())
             picked << keys.at(k).name;
         QCOMPARE(picked, whole.mid(0, count));
+    }
+}
+
+void TestSorter::keptOrderFollowsChanges_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"C", "es_ES", "tr_TR"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// An order kept while items come and go is at every step the order a sort
+// of all the items (in their ordinal name order, as a source holds them)
+// gives: new items among the old ones, batches in the order shown (a
+// folder filling), items gone, items whose key changed or did not, ties
+// of every kind, in every mode.
+void TestSorter::keptOrderFollowsChanges()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    QRandomGenerator rng(7);
+    int serial = 0;
+    const auto randomKey = [&](const QString& name) {
+        SortKey k;
+        k.name = name;
+        // Few labels and types, so that ties are common.
+        k.label = rng.bounded(4) == 0 ? QStringLiteral("Informe %1").arg(rng.bounded(5)) : randomName(rng);
+        k.type = QStringList{QStringLiteral("texto"), QStringLiteral("Texto"), QStringLiteral("imagen"),
+                             QString()}.at(rng.bounded(4));
+        k.modified = rng.bounded(5) == 0 ? QDateTime() : kNoon.addSecs(rng.bounded(4));
+        k.size = rng.bounded(3);
+        k.useCount = rng.bounded(3);
+        k.isDir = rng.bounded(6) == 0;
+        return k;
+    };
+    const auto newName = [&] { return QStringLiteral("n%1 %2").arg(rng.bounded(1000)).arg(serial++); };
+    for (SortMode mode : {SortMode::Name, SortMode::Type, SortMode::Date, SortMode::Size, SortMode::Used,
+                          SortMode::Manual}) {
+        QMap<QString, SortKey> held;
+        SortedKeys kept(mode);
+        QCOMPARE(kept.mode(), mode == SortMode::Manual ? SortMode::Name : mode);
+        for (int step = 0; step < 30; ++step) {
+            QList<QString> gone;
+            QList<SortKey> keys;
+            const int what = rng.bounded(4);
+            if (what == 0 && !held.isEmpty()) {
+                // Some go, some change, some are told again unchanged.
+                const QStringList names = held.keys();
+                for (int i = rng.bounded(1, 20); i > 0; --i) {
+                    const QString& name = names.at(rng.bounded(names.size()));
+                    if (gone.contains(name) || std::any_of(keys.cbegin(), keys.cend(), [&](const SortKey& k) { return k.name == name; }))
+                        continue;
+                    const int fate = rng.bounded(3);
+                    if (fate == 0)
+                        gone.append(name);
+                    else
+                        keys.append(fate == 1 ? randomKey(name) : held.value(name));
+                }
+            } else if (what == 1 && !held.isEmpty()) {
+                // A batch that lies after every item held, as a filling folder's.
+                const QStringList whole = qv::sortFiles(held.values(), kept.mode());
+                SortKey last = held.value(whole.constLast());
+                for (int i = rng.bounded(1, 200); i > 0; --i) {
+                    SortKey k = last;
+                    k.name = newName();
+                    k.label = last.label + QStringLiteral(" %1").arg(i);
+                    keys.append(k);
+                }
+            } else {
+                for (int i = rng.bounded(1, what == 2 ? 4 : 400); i > 0; --i)
+                    keys.append(randomKey(newName()));
+            }
+            // Names told as gone that were never held are skipped.
+            gone.append(QStringLiteral("nunca"));
+            for (const QString& name : std::as_const(gone))
+                held.remove(name);
+            for (const SortKey& k : std::as_const(keys))
+                held.insert(k.name, k);
+            kept.update(gone, keys);
+            QStringList shown;
+            for (const FenceEntry& e : kept.entries())
+                shown << e.name;
+            // Manual order counts as name order.
+            QCOMPARE(shown, qv::sortFiles(held.values(), kept.mode()));
+        }
     }
 }
 

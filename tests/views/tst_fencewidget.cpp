@@ -2,7 +2,9 @@
 // renders, and the fence body's layout and scrolling.
 #include "app/controller.h"
 #include "app/i18n.h"
+#include "core/sorter.h"
 #include "core/store.h"
+#include "desktop/desktopfolder.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/testmain.h"
@@ -73,6 +75,7 @@ private slots:
     void layoutWithSeparators();
     void manualOrderSkipsMissingFiles();
     void sortModes();
+    void oneItemComesAndGoesAmongMany();
     void insertionMarkers_data();
     void insertionMarkers();
     void scrolledSignal();
@@ -490,6 +493,79 @@ void TestFenceWidget::sortModes()
     QVERIFY(!body->manualOrder());
     QCOMPARE(body->visibleItems(), (QList<QString>{"a.txt", "b.txt", "c.txt"}));
     QCOMPARE(body->layoutSlots().at(0).index, 1);  // still the stored position
+}
+
+// A fence that shows its own items (a wormhole's list here; a folder
+// portal's listing takes the same road) takes one more item of 50,000, or
+// gives one up, without sorting or making the others again; the reports
+// that come in one pass of the event loop are laid out once.
+void TestFenceWidget::oneItemComesAndGoesAmongMany()
+{
+    FenceWidget* w = makeFence(QRect(40, 40, 420, 400), QStringLiteral("Grande"));
+    QVERIFY(w);
+    FenceBody* body = w->fenceBody();
+    const QString id = w->fenceId();
+    // Not committed: the wormhole service scans nothing meanwhile.
+    m_store->doc().fence(id)->wormhole.enabled = true;
+    m_store->doc().fence(id)->sort = SortMode::Name;
+    DesktopFolder* source = m_controller->sourceFor(id);
+    QCOMPARE(source->kind(), DesktopFolder::List);
+    const QDateTime when = QDateTime::currentDateTime();
+    QList<ListedFile> files;
+    constexpr int kMany = 50000;
+    for (int i = 0; i < kMany; ++i)
+        files.append({QStringLiteral("d/archivo %1.txt").arg(i, 5, 10, QLatin1Char('0')), when, 10});
+    source->setList(files);
+    QTRY_COMPARE_WITH_TIMEOUT(body->visibleItems().size(), kMany, qvtest::scaled(20000));
+
+    const QString first = QStringLiteral("d/a nuevo.txt");  // sorts before every other
+    const QString second = QStringLiteral("d/archivo 00000.txt");
+    const QRect firstCell = body->itemRect(second);
+    for (bool adding : {true, false}) {
+        const quint64 sorted = testing::keysSorted();
+        const qint64 made = body->slotsMade();
+        if (adding)
+            files.prepend({first, when, 10});
+        else
+            files.removeFirst();
+        source->setList(files);
+        QTRY_COMPARE_WITH_TIMEOUT(body->visibleItems().size(), adding ? kMany + 1 : kMany, qvtest::scaled(10000));
+        QCOMPARE(body->visibleItems().first(), adding ? first : second);
+        QCOMPARE(body->itemRect(adding ? first : second), firstCell);
+        QCOMPARE(body->itemRect(body->visibleItems().last()), body->layoutSlots().constLast().rect.translated(0, -body->scroll()));
+        QVERIFY2(testing::keysSorted() - sorted <= 1,
+                 qPrintable(QStringLiteral("%1 keys sorted").arg(testing::keysSorted() - sorted)));
+        QVERIFY2(body->slotsMade() - made <= 1, qPrintable(QStringLiteral("%1 slots made").arg(body->slotsMade() - made)));
+    }
+
+    // A paint or a click looks at the cells on screen, not at every item:
+    // exactly those whose cells meet the area, in the order shown.
+    const QRect area(0, body->height() / 3, body->width(), body->height() / 3);
+    QStringList meeting;
+    for (const QString& name : body->visibleItems()) {
+        if (body->itemRect(name).intersects(area))
+            meeting << name;
+    }
+    QVERIFY(!meeting.isEmpty());
+    QCOMPARE(body->itemsIn(area), meeting);
+    body->setScroll(body->contentHeight() / 2);
+    meeting.clear();
+    for (const QString& name : body->visibleItems()) {
+        if (body->itemRect(name).intersects(area))
+            meeting << name;
+    }
+    QVERIFY(!meeting.isEmpty());
+    QCOMPARE(body->itemsIn(area), meeting);
+
+    // Three reports in one pass of the event loop: one layout.
+    const qint64 layouts = body->relayouts();
+    for (int i = 0; i < 3; ++i) {
+        files.append({QStringLiteral("d/zeta %1.txt").arg(i), when, 10});
+        source->setList(files);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(body->visibleItems().size(), kMany + 3, qvtest::scaled(10000));
+    QCOMPARE(body->visibleItems().last(), QStringLiteral("d/zeta 2.txt"));
+    QCOMPARE(body->relayouts() - layouts, 1);
 }
 
 void TestFenceWidget::insertionMarkers_data()
