@@ -111,9 +111,11 @@ public:
     // The peek combination the hotkey service last reported as bound;
     // empty until a binding succeeded.
     QString portalPeekTrigger() const { return m_peekTrigger; }
-    // Why the peek combination cannot work in this session, for the user;
-    // empty while nothing says so (a binding succeeded, or none was tried).
-    QString peekShortcutProblem() const { return m_peekProblem; }
+    // Why the peek combination is not bound (taken by another program, a
+    // key no global shortcut takes, a session without global shortcuts), for
+    // the user in the interface language; empty while nothing says so (a
+    // binding succeeded, or none was tried).
+    QString peekShortcutProblem() const;
 
     // Commit and settings.
     void commit(bool emitLayout);
@@ -309,7 +311,11 @@ private:
     void onScreenRemoved(QScreen* screen);
     void onLanguageChanged(const QString& code);
     void onBindFailed(const QString& why);
-    void setPeekShortcutProblem(const QString& text);
+    void setPeekShortcutProblem(const QString& why);
+    // Tells the user once, at start, that the peek combination is not bound
+    // and where to choose another: the tray's message, else the desktop's
+    // notification service.
+    void tellPeekNotBound();
     void onClipboardChanged();
     void nativePoll();
     void flipPage();
@@ -364,7 +370,9 @@ private:
     bool m_peek = false;
     bool m_announceBindFailure = false;
     QString m_peekTrigger;
-    QString m_peekProblem;
+    QString m_peekBinding;  // the combination being bound, portable text
+    QString m_peekFailure;  // why it is not bound; GlobalShortcuts' reason
+    QString m_peekFailed;   // the combination that failed
     GlobalShortcuts m_shortcuts;
     QTimer m_snapshotTimer;
     QTimer m_nativePollTimer;
