@@ -133,9 +133,13 @@ private slots:
     void quickHideControls();
     void peekEditorKeepsOneCombination();
     void peekTakenCombination();
+    void peekNotBoundAtStart_data();
+    void peekNotBoundAtStart();
     void peekLineAfterLanguageChange_data();
     void peekLineAfterLanguageChange();
     void peekKeyWithoutGlobalShortcuts();
+    void peekKeysInTheDesktopsNames_data();
+    void peekKeysInTheDesktopsNames();
     void exportAddsEndingBeforeQuestion_data();
     void exportAddsEndingBeforeQuestion();
     void exportFailureShown();
@@ -568,6 +572,31 @@ void TestSettingsPages::peekKeyWithoutGlobalShortcuts()
     QCOMPARE(boxes.texts.first(), why);
     QVERIFY(!unavailable->isHidden());
     QVERIFY(child<QLabel>("peekShortcutClash")->isHidden());
+}
+
+void TestSettingsPages::peekKeysInTheDesktopsNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Spanish") << "es";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Japanese") << "ja";
+}
+
+// The editor names the keys as the desktop's own key bindings do: Super,
+// not Qt's Meta.
+void TestSettingsPages::peekKeysInTheDesktopsNames()
+{
+    QFETCH(QString, language);
+    m_store->doc().settings.peekShortcut = QStringLiteral("Meta+H");
+    QVERIFY(open());
+    m_controller->setLanguage(language);
+    QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), language);
+    const auto spanish = qScopeGuard([this] { m_controller->setLanguage(QStringLiteral("es")); });
+    pageList()->setCurrentRow(3);
+    auto* keys = child<QKeySequenceEdit>("peekShortcut");
+    const QString shown = keys->findChild<QLineEdit*>()->text();
+    QVERIFY2(shown.startsWith(QStringLiteral("Super+")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("Meta")), qPrintable(shown));
 }
 
 void TestSettingsPages::exportAddsEndingBeforeQuestion_data()
