@@ -524,6 +524,22 @@ QList<QRect> Controller::nativeWidgetsOn(const DesktopSurface* surface) const
     return result;
 }
 
+QRect Controller::placementArea(const DesktopSurface* surface) const
+{
+    const QRect whole(0, 0, surface->width(), surface->height());
+    const QScreen* screen = surface->targetScreen();
+    if (!screen)
+        return whole;
+    const QMargins panels = m_nativeDesktop->panelMargins(screen->geometry());
+    if (panels.isNull())
+        return whole;
+    // The surface may already leave the panels out (a work area the
+    // window system gave it), or lie under them.
+    const QRect free = screen->geometry().marginsRemoved(panels).translated(-surfaceOrigin(surface));
+    const QRect area = free.intersected(whole);
+    return area.isEmpty() ? whole : area;
+}
+
 void Controller::rebuildSurfaces()
 {
     for (QScreen* screen : QGuiApplication::screens()) {

@@ -135,6 +135,10 @@ public:
     Layout& layout();
     QPoint surfaceOrigin(const DesktopSurface* surface) const;
     QList<QRect> nativeWidgetsOn(const DesktopSurface* surface) const;
+    // The part of the surface (in its coordinates) that the desktop's
+    // panels leave free, where new fences go; the whole surface when the
+    // panels leave no room or none are there.
+    QRect placementArea(const DesktopSurface* surface) const;
     void rebuildSurfaces();
 
     // Placement queries (read only).
