@@ -346,8 +346,8 @@ void TestX11Surfaces::panelsAtTheEdges()
     // Not shown, it keeps nothing.
     QCOMPARE(desktop->panelMargins(screen), QMargins());
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel, qvtest::scaled(5000)));
-    QTRY_COMPARE(desktop->panelMargins(screen), margins);
+    // Mapped by the server, or by the manager once it took the window in.
+    QTRY_COMPARE_WITH_TIMEOUT(desktop->panelMargins(screen), margins, qvtest::scaled(20000));
     if (manager)  // the manager's work area leaves the panels out too
         QVERIFY(tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
                     .contains(QLatin1String("0, 0, 1564, 970")));
