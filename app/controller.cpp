@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "app/modaldialogs.h"
 #include "app/savenotice.h"
+#include "core/bidi.h"
 #include "core/fileio.h"
 #include "core/paths.h"
 #include "core/snapshots.h"
@@ -19,6 +20,7 @@
 #include "help/helpwindow.h"
 #include "platform/appchoice.h"
 #include "platform/inifile.h"
+#include "platform/notifications.h"
 #include "shell/autostart.h"
 #include "shell/nativedesktop.h"
 #include "shell/shellbackend.h"
@@ -338,11 +340,18 @@ void Controller::onLanguageChanged(const QString& code)
     emit settingsChanged();
 }
 
-void Controller::setPeekShortcutProblem(const QString& text)
+QString Controller::peekShortcutProblem() const
 {
-    if (text == m_peekProblem)
+    return m_peekFailure.isEmpty() ? QString() : GlobalShortcuts::failureText(m_peekFailure, m_peekFailed);
+}
+
+void Controller::setPeekShortcutProblem(const QString& why)
+{
+    const QString failed = why.isEmpty() ? QString() : m_peekBinding;
+    if (why == m_peekFailure && failed == m_peekFailed)
         return;
-    m_peekProblem = text;
+    m_peekFailure = why;
+    m_peekFailed = failed;
     emit peekShortcutProblemChanged();
 }
 
@@ -353,19 +362,47 @@ void Controller::onBindFailed(const QString& why)
     if (!platform::removeIniValue(paths::configFile(QStringLiteral("state.ini")),
                                   QStringLiteral("peekPortalBound"), &stateError))
         qCWarning(lcApp, "no se pudo guardar el estado: %s", qUtf8Printable(stateError));
+    // A new binding let go of the old one first: nothing is bound now.
+    if (!m_peekTrigger.isEmpty()) {
+        m_peekTrigger.clear();
+        emit portalPeekTriggerChanged(m_peekTrigger);
+    }
+    setPeekShortcutProblem(why);
     const bool session = why == QLatin1String(GlobalShortcuts::kNoGlobalShortcuts);
-    setPeekShortcutProblem(session ? GlobalShortcuts::noGlobalShortcutsText() : QString());
-    if (!m_announceBindFailure)
+    if (!m_announceBindFailure) {
+        // The session's lack is for good and said on the page; a taken
+        // combination is the user's to change.
+        if (!session)
+            tellPeekNotBound();
         return;
+    }
     m_announceBindFailure = false;
     helpctx::Guard topic("ocultado-atajo-escritorio");
-    GuardedDialog<QMessageBox> box(new QMessageBox(
-        QMessageBox::Information, QStringLiteral("Brindlewick Quorvane"),
-        session ? GlobalShortcuts::noGlobalShortcutsText()
-                : tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida."),
-        QMessageBox::Ok));
+    const QString text = why == QLatin1String(GlobalShortcuts::kTaken)
+                             ? tr("Otro programa ya usa esa combinación de teclas. Elija otra para la vista rápida.")
+                             : peekShortcutProblem();
+    GuardedDialog<QMessageBox> box(
+        new QMessageBox(QMessageBox::Information, QStringLiteral("Brindlewick Quorvane"), text, QMessageBox::Ok));
     Messages::keepVisible(box.get());
     box.exec();
+}
+
+void Controller::tellPeekNotBound()
+{
+    const QString product = QStringLiteral("Brindlewick Quorvane");
+    const QString text =
+        peekShortcutProblem() + QLatin1Char('\n')
+        + tr("Se cambia en la configuración, en la página «%1».")
+              .arg(isolated(QCoreApplication::translate("qv::SettingsDialog", "Ocultado")));
+    // Without a notification area the tray's message shows nowhere.
+    if (m_tray && QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_tray->showMessage(product, text, QSystemTrayIcon::Warning, 10000);
+        return;
+    }
+    platform::showNotificationLater(product, text, this, [](bool shown, const QString& why) {
+        if (!shown)
+            qCInfo(lcApp, "sin notificación en el escritorio: %s", qUtf8Printable(why));
+    });
 }
 
 void Controller::onClipboardChanged()
@@ -487,6 +524,22 @@ QList<QRect> Controller::nativeWidgetsOn(const DesktopSurface* surface) const
             result << clipped;
     }
     return result;
+}
+
+QRect Controller::placementArea(const DesktopSurface* surface) const
+{
+    const QRect whole(0, 0, surface->width(), surface->height());
+    const QScreen* screen = surface->targetScreen();
+    if (!screen)
+        return whole;
+    const QMargins panels = m_nativeDesktop->panelMargins(screen->geometry());
+    if (panels.isNull())
+        return whole;
+    // The surface may already leave the panels out (a work area the
+    // window system gave it), or lie under them.
+    const QRect free = screen->geometry().marginsRemoved(panels).translated(-surfaceOrigin(surface));
+    const QRect area = free.intersected(whole);
+    return area.isEmpty() ? whole : area;
 }
 
 void Controller::rebuildSurfaces()

@@ -113,9 +113,11 @@ public:
     // The peek combination the hotkey service last reported as bound;
     // empty until a binding succeeded.
     QString portalPeekTrigger() const { return m_peekTrigger; }
-    // Why the peek combination cannot work in this session, for the user;
-    // empty while nothing says so (a binding succeeded, or none was tried).
-    QString peekShortcutProblem() const { return m_peekProblem; }
+    // Why the peek combination is not bound (taken by another program, a
+    // key no global shortcut takes, a session without global shortcuts), for
+    // the user in the interface language; empty while nothing says so (a
+    // binding succeeded, or none was tried).
+    QString peekShortcutProblem() const;
 
     // Commit and settings.
     void commit(bool emitLayout);
@@ -135,6 +137,10 @@ public:
     Layout& layout();
     QPoint surfaceOrigin(const DesktopSurface* surface) const;
     QList<QRect> nativeWidgetsOn(const DesktopSurface* surface) const;
+    // The part of the surface (in its coordinates) that the desktop's
+    // panels leave free, where new fences go; the whole surface when the
+    // panels leave no room or none are there.
+    QRect placementArea(const DesktopSurface* surface) const;
     void rebuildSurfaces();
 
     // Placement queries (read only).
@@ -315,7 +321,11 @@ private:
     void onScreenRemoved(QScreen* screen);
     void onLanguageChanged(const QString& code);
     void onBindFailed(const QString& why);
-    void setPeekShortcutProblem(const QString& text);
+    void setPeekShortcutProblem(const QString& why);
+    // Tells the user once, at start, that the peek combination is not bound
+    // and where to choose another: the tray's message, else the desktop's
+    // notification service.
+    void tellPeekNotBound();
     void onClipboardChanged();
     void nativePoll();
     void flipPage();
@@ -373,7 +383,9 @@ private:
     bool m_peek = false;
     bool m_announceBindFailure = false;
     QString m_peekTrigger;
-    QString m_peekProblem;
+    QString m_peekBinding;  // the combination being bound, portable text
+    QString m_peekFailure;  // why it is not bound; GlobalShortcuts' reason
+    QString m_peekFailed;   // the combination that failed
     GlobalShortcuts m_shortcuts;
     QTimer m_snapshotTimer;
     QTimer m_nativePollTimer;

@@ -30,14 +30,19 @@ QString Controller::createFence(const QString& screen, const QRect& rect, const 
 
     QRect r = rect.normalized();
     if (const DesktopSurface* surface = m_surfaces.value(screen)) {
-        const int w = surface->width(), h = surface->height();
+        // Inside the surface, beside the desktop's panels.
+        const QRect area = placementArea(surface);
         r.setWidth(std::max(r.width(), kMinWidth));
         r.setHeight(std::max(r.height(), kMinHeight));
-        if (r.right() > w - 1)
-            r.moveRight(w - 1);
-        if (r.bottom() > h - 1)
-            r.moveBottom(h - 1);
-        r = r.intersected(QRect(0, 0, w, h));
+        if (r.right() > area.right())
+            r.moveRight(area.right());
+        if (r.bottom() > area.bottom())
+            r.moveBottom(area.bottom());
+        if (r.left() < area.left())
+            r.moveLeft(area.left());
+        if (r.top() < area.top())
+            r.moveTop(area.top());
+        r = r.intersected(area);
         // Loose icons under the new fence go into it, in grid order.
         for (const QString& name : looseItemsOn(screen)) {
             const std::optional<QPoint> cell = cellOf(name);
@@ -115,9 +120,10 @@ void Controller::moveFenceToScreen(const QString& id, const QString& screen)
     const std::optional<FenceGeometry> geometry = fenceGeometry(id);
     if (!surface || !geometry)
         return;
-    const int w = surface->width(), h = surface->height();
-    const QSize size(std::min(geometry->rect.width(), w), std::min(geometry->rect.height(), h));
-    const QRect spot = findFreeSpot(size, kSpotStart, surface->fenceRects(id), QRect(0, 0, w, h), kSpotMargin);
+    const QRect area = placementArea(surface);
+    const QSize size(std::min(geometry->rect.width(), area.width()), std::min(geometry->rect.height(), area.height()));
+    const QRect spot =
+        findFreeSpot(size, area.topLeft() + kSpotStart, surface->fenceRects(id), area, kSpotMargin);
     setFenceGeometry(id, screen, spot);
 }
 
@@ -155,8 +161,9 @@ void Controller::detachTab(const QString& id, const QString& screen, const QRect
         const QRect bounds(0, 0, w, h);
         r = rect.intersected(bounds);
         if (r.width() < kMinWidth || r.height() < kMinHeight) {
-            const QSize size(std::min(rect.width(), w), std::min(rect.height(), h));
-            r = findFreeSpot(size, rect.topLeft(), surface->fenceRects(QString()), bounds, kSpotMargin);
+            const QRect area = placementArea(surface);
+            const QSize size(std::min(rect.width(), area.width()), std::min(rect.height(), area.height()));
+            r = findFreeSpot(size, rect.topLeft(), surface->fenceRects(QString()), area, kSpotMargin);
         }
     }
     layout().fences.insert(id, FenceGeometry{screen, r});

@@ -105,8 +105,8 @@ void Controller::setupSuggestedFences()
     if (!surface)
         return;
     const QSize size(std::max(300, 3 * m_metrics.cellWidth + 24), std::max(200, 2 * m_metrics.cellHeight + 48));
-    const QRect bounds(0, 0, surface->width(), surface->height());
-    QPoint start(surface->width() - size.width() - kSuggestedMargin, kSuggestedMargin);
+    const QRect bounds = placementArea(surface);
+    QPoint start(bounds.right() + 1 - size.width() - kSuggestedMargin, bounds.top() + kSuggestedMargin);
     struct Suggestion {
         QString title;
         QList<Category> categories;

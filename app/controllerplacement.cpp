@@ -260,6 +260,7 @@ void Controller::placeUnplacedItems()
         // fences are placed: each search sees every other fence there, and
         // none costs more than the surface's grid.
         std::optional<FreeSpotFinder> spots;
+        QRect area;
         QHash<QString, QRect> shown;
         const bool paged = d.settings.pagesEnabled;
         for (const Fence& fence : std::as_const(d.fences)) {
@@ -273,7 +274,9 @@ void Controller::placeUnplacedItems()
                 size = it->rect.size();
             }
             if (!spots) {
-                spots.emplace(QRect(0, 0, primary->width(), primary->height()), kFenceMargin);
+                // Beside the desktop's panels.
+                area = placementArea(primary);
+                spots.emplace(area, kFenceMargin);
                 for (const QString& id : fencesOn(primaryName)) {
                     const QRect r = lay.fences.value(id).rect;
                     shown.insert(id, r);
@@ -284,7 +287,7 @@ void Controller::placeUnplacedItems()
                 spots->remove(*own);
                 shown.erase(own);
             }
-            const QRect spot = spots->find(size, kFenceStart);
+            const QRect spot = spots->find(size, area.topLeft() + kFenceStart);
             lay.fences.insert(fence.id, FenceGeometry{primaryName, spot});
             if (!paged || fence.page == -1 || fence.page == m_page) {
                 shown.insert(fence.id, spot);

@@ -338,6 +338,7 @@ void Controller::bindPeekShortcut(bool announce)
     if (shortcut.isEmpty())
         return;
     m_announceBindFailure = announce;
+    m_peekBinding = shortcut;
     m_shortcuts.bind(shortcut, tr("Vista rápida: traer los cercos al frente"));
 }
 

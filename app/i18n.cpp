@@ -1,5 +1,7 @@
 #include "app/i18n.h"
 
+#include "platform/system.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
@@ -13,7 +15,9 @@ namespace {
 
 // Routes the texts of Qt's command-line parser through Spanish sources of
 // the context "main", so they follow the interface language like the
-// program's own option texts.
+// program's own option texts. Also gives the key Qt calls "Meta" the name
+// the desktop's own key bindings show ("Super"), wherever a key combination
+// is shown.
 class CommandLineTexts : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -23,6 +27,8 @@ public:
     {
         Q_UNUSED(disambiguation)
         Q_UNUSED(n)
+        if (qstrcmp(context, "QShortcut") == 0 && qstrcmp(sourceText, "Meta") == 0)
+            return QString::fromLatin1(platform::metaKeyName());
         if (qstrcmp(context, "QCommandLineParser") != 0)
             return QString();
         const auto& table = ours();

@@ -1,9 +1,13 @@
 #include "platform/gsettings.h"
 
 #include "platform/filenames.h"
+#include "platform/gettext.h"
+#include "platform/regularfile.h"
 #include "platform/tool.h"
 
 #include <QDir>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include <dlfcn.h>
 
@@ -122,6 +126,69 @@ std::string keyfilePath()
     if (config.isEmpty())
         config = QDir::homePath() + QStringLiteral("/.config");
     return nativePath(config + QStringLiteral("/glib-2.0/settings/keyfile"));
+}
+
+constexpr qint64 kMaxSchemaFile = 4 * 1024 * 1024;
+constexpr int kMaxSchemaFiles = 1024;
+
+// The folders GIO reads schemas from, in its order.
+QStringList schemaFolders()
+{
+    QStringList dirs = decodeFileName(qgetenv("GSETTINGS_SCHEMA_DIR")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        dirs << data + QStringLiteral("/glib-2.0/schemas");
+    return dirs;
+}
+
+// A key's summary as one schema file gives it, with the catalogue and
+// context that translate it.
+struct Summary {
+    QString text;
+    QString context;
+    QString domain;
+};
+
+std::optional<Summary> summaryInFile(const QString& path, const QString& schema, const QString& key)
+{
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxSchemaFile);
+    if (!bytes)
+        return std::nullopt;
+    QXmlStreamReader xml(*bytes);
+    QString listDomain;
+    QString schemaDomain;
+    bool inSchema = false;
+    bool inKey = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        const QStringView name = xml.name();
+        if (token == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes attrs = xml.attributes();
+            if (name == QLatin1String("schemalist")) {
+                listDomain = attrs.value(QLatin1String("gettext-domain")).toString();
+            } else if (name == QLatin1String("schema")) {
+                inSchema = attrs.value(QLatin1String("id")) == schema;
+                schemaDomain = attrs.hasAttribute(QLatin1String("gettext-domain"))
+                                   ? attrs.value(QLatin1String("gettext-domain")).toString()
+                                   : listDomain;
+            } else if (inSchema && name == QLatin1String("key")) {
+                inKey = attrs.value(QLatin1String("name")) == key;
+            } else if (inKey && name == QLatin1String("summary")) {
+                Summary found;
+                found.context = attrs.value(QLatin1String("context")).toString();
+                found.domain = schemaDomain;
+                found.text = xml.readElementText(QXmlStreamReader::SkipChildElements).simplified();
+                if (found.text.isEmpty())
+                    return std::nullopt;
+                return found;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (name == QLatin1String("schema"))
+                inSchema = false;
+            else if (name == QLatin1String("key"))
+                inKey = false;
+        }
+    }
+    return std::nullopt;
 }
 
 bool onGnome()
@@ -308,6 +375,40 @@ QList<DesktopKeybinding> desktopKeybindings()
                                       {*binding}};
     }
     return bindings;
+}
+
+
+std::optional<QString> keybindingSummary(const QString& schema, const QString& key, const QLocale& locale)
+{
+    if (schema.isEmpty() || key.isEmpty() || schema.contains(QLatin1Char('/')))
+        return std::nullopt;
+    // Schemas are mostly in a file named after them or after a schema they
+    // lie under ("org.gnome.mutter.wayland.keybindings" in
+    // "org.gnome.mutter.wayland.gschema.xml"): those first, then the rest.
+    QStringList likely;
+    for (QString id = schema; !id.isEmpty(); id = id.section(QLatin1Char('.'), 0, -2))
+        likely << id + QStringLiteral(".gschema.xml");
+    int read = 0;
+    for (const QString& dir : schemaFolders()) {
+        QStringList files = likely;
+        const QStringList all = QDir(dir).entryList({QStringLiteral("*.gschema.xml")}, QDir::Files, QDir::Name);
+        for (const QString& file : all) {
+            if (!files.contains(file))
+                files << file;
+        }
+        for (const QString& file : std::as_const(files)) {
+            const QString path = dir + QLatin1Char('/') + file;
+            if (!isRegularFile(path))
+                continue;
+            if (++read > kMaxSchemaFiles)
+                return std::nullopt;
+            const std::optional<Summary> found = summaryInFile(path, schema, key);
+            if (!found)
+                continue;
+            return gettextTranslation(found->domain, found->context, found->text, locale).value_or(found->text);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace qv::platform

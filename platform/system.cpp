@@ -13,4 +13,13 @@ bool isWindows()
 #endif
 }
 
+const char* metaKeyName()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    return "Super";
+#else
+    return "";
+#endif
+}
+
 }  // namespace qv::platform

@@ -164,17 +164,22 @@ X11Hotkey::~X11Hotkey()
         app->removeNativeEventFilter(this);
 }
 
-bool X11Hotkey::grab(QKeyCombination combo)
+bool X11Hotkey::grab(QKeyCombination combo, bool* noKey)
 {
     ungrab();
+    if (noKey)
+        *noKey = false;
     xcb_connection_t* c = connection();
+    if (!c)
+        return false;
     const quint32 sym = keysym(combo.key());
-    if (!c || sym == 0)
-        return false;
     const KeyMap map(c);
-    const QList<quint8> codes = map.codes(sym);
-    if (codes.isEmpty())
+    const QList<quint8> codes = sym != 0 ? map.codes(sym) : QList<quint8>();
+    if (codes.isEmpty()) {
+        if (noKey)
+            *noKey = true;
         return false;
+    }
     const QList<QList<quint8>> rows = modifierRows(c);
     const quint16 alt = maskOf(rows, map, {kAltL, kAltR, kMetaL, kMetaR}, XCB_MOD_MASK_1);
     const quint16 super = maskOf(rows, map, {kSuperL, kSuperR}, XCB_MOD_MASK_4);

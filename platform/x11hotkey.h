@@ -25,8 +25,9 @@ public:
     ~X11Hotkey() override;
 
     // Grabs `combo` in place of the previous one; false (nothing grabbed)
-    // when the key has no X key code or another client holds the combination.
-    bool grab(QKeyCombination combo);
+    // when the key has no X key code (then *noKey is set) or another client
+    // holds the combination.
+    bool grab(QKeyCombination combo, bool* noKey = nullptr);
     void ungrab();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

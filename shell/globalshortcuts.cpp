@@ -1,5 +1,6 @@
 #include "shell/globalshortcuts.h"
 
+#include "core/bidi.h"
 #include "platform/hotkeys.h"
 #include "platform/keyboardhook.h"
 #include "platform/session.h"
@@ -229,10 +230,11 @@ void GlobalShortcuts::bindNow()
             connect(m_x11, &platform::X11Hotkey::pressed, this, &GlobalShortcuts::activated);
             connect(m_x11, &platform::X11Hotkey::released, this, &GlobalShortcuts::deactivated);
         }
-        if (m_x11->grab(combo))
+        bool noKey = false;
+        if (m_x11->grab(combo, &noKey))
             emit bound(m_boundText);
         else
-            emit failed(QStringLiteral("RegisterHotKey"));
+            emit failed(QLatin1String(noKey ? kKeyNotBindable : kTaken));
         return;
     }
 
@@ -258,7 +260,7 @@ void GlobalShortcuts::bindNow()
         emit bound(m_boundText);
     } else {
         m_hotkeyId = 0;
-        emit failed(QStringLiteral("RegisterHotKey"));
+        emit failed(QLatin1String(m_virtualKey == 0 ? kKeyNotBindable : kTaken));
     }
 }
 
@@ -268,6 +270,20 @@ QString GlobalShortcuts::noGlobalShortcutsText()
               "programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa "
               "X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en "
               "la configuración del escritorio.");
+}
+
+QString GlobalShortcuts::failureText(const QString& why, const QString& sequence)
+{
+    if (why == QLatin1String(kNoGlobalShortcuts))
+        return noGlobalShortcutsText();
+    const QString keys =
+        isolated(QKeySequence::fromString(sequence, QKeySequence::PortableText).toString(QKeySequence::NativeText));
+    if (why == QLatin1String(kKeyNotBindable))
+        return tr("El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra "
+                  "combinación.")
+            .arg(keys);
+    return tr("El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.")
+        .arg(keys);
 }
 
 bool GlobalShortcuts::available()
@@ -402,7 +418,7 @@ void GlobalShortcuts::portalFailed(const QString& reason)
 {
     qCWarning(lcShell, "global shortcut portal: %s", qUtf8Printable(reason));
     closePortalSession();
-    emit failed(QStringLiteral("RegisterHotKey"));
+    emit failed(QLatin1String(kTaken));
 }
 
 bool GlobalShortcuts::watchRelease(GlobalShortcuts* owner)

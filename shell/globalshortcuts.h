@@ -41,10 +41,17 @@ public:
         GlobalShortcuts* m_owner;
     };
 
-    // The reason `failed` gives when the session offers no global shortcuts.
+    // The reasons `failed` gives: the combination is taken (or the portal
+    // refused it); its key is one no global shortcut can use; the session
+    // offers no global shortcuts.
+    static constexpr char kTaken[] = "RegisterHotKey";
+    static constexpr char kKeyNotBindable[] = "KeyNotBindable";
     static constexpr char kNoGlobalShortcuts[] = "NoGlobalShortcuts";
     // What the user is told then: why, and what to do instead.
     static QString noGlobalShortcutsText();
+    // The same for each reason, naming `sequence` (portable text), in the
+    // interface language of the moment.
+    static QString failureText(const QString& why, const QString& sequence);
 
     explicit GlobalShortcuts(QObject* parent = nullptr);
     ~GlobalShortcuts() override;
@@ -71,8 +78,7 @@ signals:
     void activated();
     // After a press: the first release of the bound key or a modifier of it.
     void deactivated();
-    // "RegisterHotKey": the combination is taken or its key has no mapping;
-    // kNoGlobalShortcuts: the session offers no way to bind one.
+    // kTaken, kKeyNotBindable or kNoGlobalShortcuts.
     void failed(const QString& why);
     // The combination bound: ours as portable text, or the portal's own
     // description of its trigger.

@@ -2,6 +2,8 @@
 
 #include "platform/gsettings.h"
 
+#include <QLocale>
+
 namespace qv::gsettings {
 
 bool schemaHasKey(const QString& schema, const QString& key)
@@ -45,6 +47,12 @@ QList<Keybinding> keybindings()
     for (const platform::DesktopKeybinding& b : platform::desktopKeybindings())
         list << Keybinding{b.schema, b.key, b.label, b.accelerators};
     return list;
+}
+
+QString keySummary(const QString& schema, const QString& key)
+{
+    // The interface language is the default locale (see I18n::apply).
+    return platform::keybindingSummary(schema, key, QLocale()).value_or(QString());
 }
 
 }  // namespace qv::gsettings

@@ -27,5 +27,9 @@ bool setString(const QString& schema, const QString& key, const QString& value);
 bool setStringList(const QString& schema, const QString& key, const QStringList& value);
 // The desktop's own key bindings; empty outside a GNOME session.
 QList<Keybinding> keybindings();
+// The desktop's own name for a binding's key, from its schema: in the
+// interface language where the desktop translates it; empty when no schema
+// describes it.
+QString keySummary(const QString& schema, const QString& key);
 
 }  // namespace qv::gsettings

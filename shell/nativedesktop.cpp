@@ -2,6 +2,7 @@
 
 #include "core/bidi.h"
 #include "platform/desktopicons.h"
+#include "platform/desktoppanels.h"
 #include "platform/fileurls.h"
 #include "platform/keyfile.h"
 #include "shell/linuxdesktop.h"
@@ -45,6 +46,10 @@ QString NativeDesktop::restoreInstructions() const { return QString(); }
 QStringList NativeDesktop::wallpapers() const { return {}; }
 QList<QRect> NativeDesktop::desktopWidgets() const { return {}; }
 Qt::Edges NativeDesktop::panelEdges(const QRect&) const { return {}; }
+QMargins NativeDesktop::panelMargins(const QRect& screenGeometry) const
+{
+    return platform::panelMargins(screenGeometry);
+}
 
 QList<NativeDesktop::Action> NativeDesktop::desktopActions(const QRect&) const { return {}; }
 QList<NativeDesktop::Action> NativeDesktop::primaryActions(const QRect&) const { return {}; }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,10 @@ public:
     virtual QList<QRect> desktopWidgets() const;
     // The screen edges the desktop's own panels take on that screen.
     virtual Qt::Edges panelEdges(const QRect& screenGeometry) const;
+    // How deep the panels reach into that screen at each edge, for placing
+    // new fences beside them: as the window system says (the panels'
+    // struts and the work area under X11).
+    virtual QMargins panelMargins(const QRect& screenGeometry) const;
     // Entries for the empty-desktop menu's submenu named after the desktop.
     virtual QList<Action> desktopActions(const QRect& screenGeometry) const;
     // Entries shown directly in the empty-desktop menu.

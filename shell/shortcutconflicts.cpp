@@ -88,11 +88,14 @@ QString systemOwner(const QKeySequence& sequence)
     const QString target = sequence.toString(QKeySequence::PortableText);
     for (const gsettings::Keybinding& binding : gsettings::keybindings()) {
         for (const QString& accelerator : binding.accelerators) {
-            if (fromGtkAccelerator(accelerator) == target) {
-                return binding.label.isEmpty()
-                           ? binding.schema + QLatin1Char(' ') + binding.key
-                           : binding.label;
-            }
+            if (fromGtkAccelerator(accelerator) != target)
+                continue;
+            if (!binding.label.isEmpty())
+                return binding.label;
+            // The desktop's own description of the binding, as its
+            // settings show it; the schema's key only where none is.
+            const QString summary = gsettings::keySummary(binding.schema, binding.key);
+            return summary.isEmpty() ? binding.schema + QLatin1Char(' ') + binding.key : summary;
         }
     }
     return QString();

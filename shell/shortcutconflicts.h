@@ -8,8 +8,10 @@
 
 namespace qv::shortcutconflicts {
 
-// The label of the desktop keybinding that uses `sequence` (else its schema
-// and key); empty when none does, on KDE, and without XDG_CURRENT_DESKTOP.
+// The label of the desktop keybinding that uses `sequence`, else the
+// summary its schema gives it (in the interface language where the desktop
+// translates it), else its schema and key; empty when none does, on KDE,
+// and without XDG_CURRENT_DESKTOP.
 QString systemOwner(const QKeySequence& sequence);
 // Empty when the accelerator has an unknown modifier or key.
 QString fromGtkAccelerator(const QString& accelerator);

@@ -499,6 +499,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>تعذّر عرض الخصائص</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>يمكنك تغييره في الإعدادات، في صفحة «%1».</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>لا يعمل الاختصار في هذه الجلسة: سطح المكتب لا يقدّم للبرامج اختصارات لوحة مفاتيح عامة (بوابة GlobalShortcuts)، وفي جلسة Wayland لا تصل المفاتيح إلى برنامج X11 أثناء استخدام نوافذ أخرى. يمكنك ربط الأمر «brindlewick-qvx --peek» باختصار في إعدادات سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>لم يُعيَّن الاختصار «%1»: لا يمكن استخدام هذا المفتاح في اختصار عام. اختر تركيبة أخرى.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>لم يُعيَّن الاختصار «%1»: يستخدم برنامج آخر مجموعة المفاتيح هذه بالفعل. اختر غيرها.</translation>
     </message>
 </context>
 <context>

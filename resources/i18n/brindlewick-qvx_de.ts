@@ -499,6 +499,10 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>Eigenschaften konnten nicht angezeigt werden</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>Sie können es in den Einstellungen auf der Seite „%1“ ändern.</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Was möchten Sie tun?</translation>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>Das Tastenkürzel funktioniert in dieser Sitzung nicht: Der Desktop bietet Programmen keine globalen Tastenkürzel an (das Portal GlobalShortcuts), und in einer Wayland-Sitzung erreichen Tasten ein X11-Programm nicht, während andere Fenster benutzt werden. Sie können den Befehl „brindlewick-qvx --peek“ in den Desktop-Einstellungen einem Tastenkürzel zuweisen.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>Das Tastenkürzel „%1“ ist nicht zugewiesen: Diese Taste kann in keinem globalen Tastenkürzel verwendet werden. Wählen Sie eine andere Kombination.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>Das Tastenkürzel „%1“ ist nicht zugewiesen: Ein anderes Programm verwendet diese Tastenkombination bereits. Wählen Sie eine andere.</translation>
     </message>
 </context>
 <context>

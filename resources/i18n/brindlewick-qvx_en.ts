@@ -499,6 +499,10 @@ Run it only if you know where it comes from.</translation>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>Could not show the properties</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>You can change it in the settings, on the “%1” page.</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ What do you want to do?</translation>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>The shortcut does not work in this session: the desktop offers no global keyboard shortcuts to programs (the GlobalShortcuts portal), and in a Wayland session keys do not reach an X11 program while other windows are in use. You can assign the command “brindlewick-qvx --peek” to a shortcut in the desktop settings.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>The shortcut “%1” is not assigned: that key cannot be used in a global shortcut. Choose another combination.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>The shortcut “%1” is not assigned: another program already uses that key combination. Choose another.</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,10 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>Ne eblis montri la atributojn</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>Vi povas ŝanĝi ĝin en la agordoj, sur la paĝo „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Kion vi volas fari?</translation>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>La klavkombino ne funkcias en ĉi tiu seanco: la labortablo ne proponas ĉieajn klavkombinojn al programoj (la portalo GlobalShortcuts), kaj en Wayland-seanco klavoj ne atingas X11-programon dum oni uzas aliajn fenestrojn. Vi povas atribui la komandon „brindlewick-qvx --peek“ al klavkombino en la agordoj de la labortablo.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>La klavkombino „%1“ ne estas atribuita: tiu klavo ne uzeblas en ĝenerala klavkombino. Elektu alian kombinon.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>La klavkombino „%1“ ne estas atribuita: alia programo jam uzas tiun klavkombinon. Elektu alian.</translation>
     </message>
 </context>
 <context>

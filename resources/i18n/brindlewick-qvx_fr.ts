@@ -499,6 +499,10 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>Impossible d’afficher les propriétés</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>Vous pouvez le changer dans les paramètres, à la page « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Que voulez-vous faire ?</translation>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>Le raccourci ne fonctionne pas dans cette session : le bureau n’offre pas de raccourcis clavier globaux aux programmes (le portail GlobalShortcuts), et dans une session Wayland les touches n’atteignent pas un programme X11 pendant qu’on utilise d’autres fenêtres. Vous pouvez associer la commande « brindlewick-qvx --peek » à un raccourci dans les paramètres du bureau.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>Le raccourci « %1 » n’est pas attribué : cette touche ne peut pas servir dans un raccourci global. Choisissez une autre combinaison.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>Le raccourci « %1 » n’est pas attribué : un autre programme utilise déjà cette combinaison de touches. Choisissez-en une autre.</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>לא ניתן היה להציג את המאפיינים</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>אפשר לשנות זאת בהגדרות, בעמוד „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>קיצור המקשים לא עובד בהפעלה זו: שולחן העבודה אינו מציע לתוכניות קיצורי מקלדת גלובליים (הפורטל GlobalShortcuts), ובהפעלת Wayland מקשים אינם מגיעים לתוכנית X11 בזמן שמשתמשים בחלונות אחרים. אפשר לשייך את הפקודה „brindlewick-qvx --peek” לקיצור מקשים בהגדרות שולחן העבודה.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>הקיצור „%1” לא הוקצה: אי אפשר להשתמש במקש הזה בקיצור גלובלי. בחרו צירוף אחר.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>הקיצור „%1” לא הוקצה: תוכנה אחרת כבר משתמשת בצירוף המקשים הזה. בחרו צירוף אחר.</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>गुण नहीं दिखाए जा सके</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>इसे सेटिंग्स में “%1” पृष्ठ पर बदला जा सकता है।</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>इस सत्र में शॉर्टकट काम नहीं करता: डेस्कटॉप प्रोग्रामों को वैश्विक कीबोर्ड शॉर्टकट नहीं देता (GlobalShortcuts पोर्टल), और Wayland सत्र में दूसरी विंडो इस्तेमाल होते समय कुंजियाँ किसी X11 प्रोग्राम तक नहीं पहुँचतीं। आप डेस्कटॉप की सेटिंग में “brindlewick-qvx --peek” आदेश को किसी शॉर्टकट से जोड़ सकते हैं।</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>शॉर्टकट “%1” निर्धारित नहीं हुआ: यह कुंजी किसी वैश्विक शॉर्टकट में उपयोग नहीं की जा सकती। कोई दूसरा संयोजन चुनें।</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>शॉर्टकट “%1” निर्धारित नहीं हुआ: कोई दूसरा प्रोग्राम पहले से यह कुंजी संयोजन उपयोग कर रहा है। कोई दूसरा चुनें।</translation>
     </message>
 </context>
 <context>

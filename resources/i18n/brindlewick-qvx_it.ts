@@ -499,6 +499,10 @@ Eseguilo solo se sai da dove proviene.</translation>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>Impossibile mostrare le proprietà</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>Si cambia nelle impostazioni, nella pagina «%1».</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Cosa desidera fare?</translation>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>La scorciatoia non funziona in questa sessione: il desktop non offre scorciatoie da tastiera globali ai programmi (il portale GlobalShortcuts) e in una sessione Wayland i tasti non arrivano a un programma X11 mentre si usano altre finestre. Puoi assegnare il comando «brindlewick-qvx --peek» a una scorciatoia nelle impostazioni del desktop.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>La scorciatoia «%1» non è stata assegnata: quel tasto non si può usare in una scorciatoia globale. Scegli un’altra combinazione.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>La scorciatoia «%1» non è stata assegnata: un altro programma usa già questa combinazione di tasti. Scegline un’altra.</translation>
     </message>
 </context>
 <context>

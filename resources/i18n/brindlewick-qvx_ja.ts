@@ -499,6 +499,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>プロパティを表示できませんでした</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>設定の「%1」ページで変更できます。</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>このセッションではショートカットが働きません。デスクトップがプログラムにグローバルなキーボードショートカット（GlobalShortcuts ポータル）を提供しておらず、Wayland セッションでは他のウィンドウを使っている間、キーが X11 のプログラムに届かないためです。デスクトップの設定で「brindlewick-qvx --peek」コマンドをショートカットに割り当てることができます。</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>ショートカット「%1」は割り当てられていません。そのキーはグローバルショートカットに使えません。別の組み合わせを選んでください。</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>ショートカット「%1」は割り当てられていません。そのキーの組み合わせは別のプログラムがすでに使っています。別の組み合わせを選んでください。</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>속성을 표시할 수 없음</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>설정의 “%1” 페이지에서 바꿀 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>이 세션에서는 단축키가 작동하지 않습니다. 데스크톱이 프로그램에 전역 키보드 단축키(GlobalShortcuts 포털)를 제공하지 않으며, Wayland 세션에서는 다른 창을 사용하는 동안 키가 X11 프로그램에 전달되지 않습니다. 데스크톱 설정에서 “brindlewick-qvx --peek” 명령을 단축키에 지정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>바로 가기 키 “%1”이(가) 지정되지 않았습니다. 그 키는 전역 바로 가기 키에 쓸 수 없습니다. 다른 조합을 고르세요.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>바로 가기 키 “%1”이(가) 지정되지 않았습니다. 다른 프로그램이 이미 그 키 조합을 사용하고 있습니다. 다른 조합을 고르세요.</translation>
     </message>
 </context>
 <context>

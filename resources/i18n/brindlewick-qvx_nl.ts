@@ -499,6 +499,10 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>Kan de eigenschappen niet tonen</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>U kunt dit wijzigen in de instellingen, op de pagina ‘%1’.</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Wat wilt u doen?</translation>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>De sneltoets werkt niet in deze sessie: het bureaublad biedt programma’s geen globale sneltoetsen aan (het portaal GlobalShortcuts), en in een Wayland-sessie bereiken toetsen een X11-programma niet terwijl andere vensters in gebruik zijn. U kunt de opdracht ‘brindlewick-qvx --peek’ aan een sneltoets koppelen in de instellingen van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>De sneltoets ‘%1’ is niet toegewezen: die toets kan niet in een globale sneltoets worden gebruikt. Kies een andere combinatie.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>De sneltoets ‘%1’ is niet toegewezen: een ander programma gebruikt die toetscombinatie al. Kies een andere.</translation>
     </message>
 </context>
 <context>

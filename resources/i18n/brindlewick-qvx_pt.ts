@@ -499,6 +499,10 @@ Execute-o somente se souber de onde ele vem.</translation>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>Não foi possível mostrar as propriedades</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>Pode alterá-lo nas configurações, na página «%1».</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ O que deseja fazer?</translation>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>O atalho não funciona nesta sessão: o ambiente de trabalho não oferece atalhos de teclado globais aos programas (o portal GlobalShortcuts) e, numa sessão Wayland, as teclas não chegam a um programa X11 enquanto se usam outras janelas. Pode atribuir o comando «brindlewick-qvx --peek» a um atalho nas definições do ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>O atalho «%1» não ficou atribuído: essa tecla não pode ser usada num atalho global. Escolha outra combinação.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>O atalho «%1» não ficou atribuído: outro programa já usa essa combinação de teclas. Escolha outra.</translation>
     </message>
 </context>
 <context>

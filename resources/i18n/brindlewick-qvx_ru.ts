@@ -499,6 +499,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>Не удалось показать свойства</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>Изменить его можно в настройках, на странице «%1».</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>Сочетание клавиш не работает в этом сеансе: рабочий стол не предоставляет программам глобальных сочетаний клавиш (портал GlobalShortcuts), а в сеансе Wayland нажатия не доходят до программы X11, пока используются другие окна. Можно назначить команду «brindlewick-qvx --peek» сочетанию клавиш в настройках рабочего стола.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>Сочетание «%1» не назначено: эту клавишу нельзя использовать в глобальном сочетании. Выберите другое сочетание.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>Сочетание «%1» не назначено: его уже использует другая программа. Выберите другое.</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,10 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>Özellikler gösterilemedi</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>Bunu ayarlarda, “%1” sayfasında değiştirebilirsiniz.</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Ne yapmak istiyorsunuz?</translation>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>Kısayol bu oturumda çalışmıyor: masaüstü programlara genel klavye kısayolları sunmuyor (GlobalShortcuts portalı) ve bir Wayland oturumunda diğer pencereler kullanılırken tuşlar bir X11 programına ulaşmıyor. “brindlewick-qvx --peek” komutunu masaüstü ayarlarında bir kısayola atayabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>“%1” kısayolu atanmadı: bu tuş genel bir kısayolda kullanılamaz. Başka bir birleşim seçin.</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>“%1” kısayolu atanmadı: bu tuş birleşimini başka bir program zaten kullanıyor. Başka birini seçin.</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>No se pudieron mostrar las propiedades</source>
         <translation>无法显示属性</translation>
     </message>
+    <message>
+        <source>Se cambia en la configuración, en la página «%1».</source>
+        <translation>可在设置的“%1”页中更改。</translation>
+    </message>
 </context>
 <context>
     <name>qv::DesktopSurface</name>
@@ -997,6 +1001,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>El atajo no funciona en esta sesión: el escritorio no ofrece atajos de teclado globales a los programas (el portal GlobalShortcuts), y en una sesión Wayland las teclas no llegan a un programa X11 mientras se usan otras ventanas. Puede asignar la orden «brindlewick-qvx --peek» a un atajo en la configuración del escritorio.</source>
         <translation>此快捷键在本会话中无效：桌面不向程序提供全局键盘快捷键（GlobalShortcuts 门户），而且在 Wayland 会话中使用其他窗口时，按键不会传到 X11 程序。您可以在桌面设置中将命令“brindlewick-qvx --peek”分配给一个快捷键。</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: esa tecla no se puede usar en un atajo global. Elija otra combinación.</source>
+        <translation>快捷键“%1”未能设置：该键不能用于全局快捷键。请另选一个组合。</translation>
+    </message>
+    <message>
+        <source>El atajo «%1» no quedó asignado: otro programa ya usa esa combinación de teclas. Elija otra.</source>
+        <translation>快捷键“%1”未能设置：另一个程序已在使用该组合键。请另选一个。</translation>
     </message>
 </context>
 <context>

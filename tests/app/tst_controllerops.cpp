@@ -70,6 +70,8 @@ private slots:
     void createFenceShapes_data();
     void createFenceShapes();
     void createFenceTakesIconsAndPage();
+    void newFencesBesidePanels_data();
+    void newFencesBesidePanels();
     void deleteFenceFreesIconsNearby();
     void stackDetachAndTabs();
     void portalsAndWormholes();
@@ -187,6 +189,61 @@ void TestControllerOps::createFenceTakesIconsAndPage()
     QCOMPARE(f->page, 2);
     m_store->doc().settings.pagesEnabled = false;
     QCOMPARE(m_store->doc().fence(c->createFence(kB, QRect(0, 0, 200, 200), QString()))->page, 0);
+}
+
+void TestControllerOps::newFencesBesidePanels_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QMargins>("panelsA");
+    QTest::addColumn<QMargins>("panelsB");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QRect>("band");
+    QTest::addColumn<QRect>("fence");
+    const QMargins none;
+    QTest::newRow("drawn in the corner under a top panel")
+        << "create" << QMargins(0, 40, 0, 0) << none << kA << QRect(0, 0, 200, 150) << QRect(0, 40, 200, 150);
+    QTest::newRow("drawn under a left panel")
+        << "create" << QMargins(48, 0, 0, 0) << none << kA << QRect(10, 100, 200, 150) << QRect(48, 100, 200, 150);
+    QTest::newRow("drawn down to a bottom panel")
+        << "create" << QMargins(0, 0, 0, 30) << none << kA << QRect(100, 650, 200, 150)
+        << QRect(100, 540, 200, 150);
+    QTest::newRow("drawn under the other screen's right panel")
+        << "create" << none << QMargins(0, 0, 60, 0) << kB << QRect(900, 0, 200, 150) << QRect(740, 0, 200, 150);
+    QTest::newRow("no panels") << "create" << none << none << kA << QRect(0, 0, 200, 150) << QRect(0, 0, 200, 150);
+    QTest::newRow("a fence without a place")
+        << "place" << QMargins(0, 40, 0, 0) << none << kA << QRect() << QRect(10, 50, 320, 220);
+    QTest::newRow("moved to a screen with a top panel")
+        << "move" << QMargins(30, 40, 0, 0) << none << kA << QRect(10, 10, 300, 200) << QRect(40, 50, 300, 200);
+}
+
+// A new fence, and the free-spot search, keep out from under the desktop's
+// panels (Xfce's, a dock).
+void TestControllerOps::newFencesBesidePanels()
+{
+    QFETCH(QString, operation);
+    QFETCH(QMargins, panelsA);
+    QFETCH(QMargins, panelsB);
+    QFETCH(QString, screen);
+    QFETCH(QRect, band);
+    QFETCH(QRect, fence);
+    QString id;
+    if (operation == QLatin1String("place"))
+        id = m_store->doc().addFence(QStringLiteral("sin lugar"))->id;
+    else if (operation == QLatin1String("move"))
+        id = fenceAt(QStringLiteral("en B"), kB, band);
+    auto desktop = std::make_unique<qvtest::RecordingDesktop>(m_journal);
+    desktop->margins->insert(0, panelsA);
+    desktop->margins->insert(1280, panelsB);
+    auto c = std::make_unique<Controller>(m_store.get(), std::make_unique<qvtest::RecordingBackend>(m_journal),
+                                          std::move(desktop), m_i18n.get());
+    qvtest::startListed(*c);
+    if (operation == QLatin1String("create"))
+        id = c->createFence(screen, band, QString());
+    else if (operation == QLatin1String("move"))
+        c->moveFenceToScreen(id, screen);
+    const FenceGeometry placed = m_store->doc().layouts.value(kSig).fences.value(id);
+    QCOMPARE(placed.screen, screen);
+    QCOMPARE(placed.rect, fence);
 }
 
 void TestControllerOps::deleteFenceFreesIconsNearby()

@@ -13,6 +13,7 @@
 #include "platform/base/process.h"
 #include "platform/base/wintree.h"
 #include "platform/testing/desktopshell.h"
+#include "platform/x11hotkey.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/fakewatcher.h"
 #include "tests/common/fullqueue.h"
@@ -27,6 +28,9 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QSocketNotifier>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -38,6 +42,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -163,6 +169,8 @@ private slots:
     void quitWithNothingRunning();
     void watchdogAfterKill();
     void peekReturnsToTheDesktopView();
+    void peekKeyTakenAtStart_data();
+    void peekKeyTakenAtStart();
     void primaryThatDoesNotAnswer_data();
     void primaryThatDoesNotAnswer();
     void damagedConfiguration_data();
@@ -887,10 +895,102 @@ void TestProgram::filesThatAreNoFilesAtStart()
     QVERIFY2(log.contains(QStringLiteral("no se pudo actualizar el inicio con la sesión")), qPrintable(log));
 }
 
+void TestProgram::peekKeyTakenAtStart_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::newRow("through the tray") << true;
+    QTest::newRow("no tray, the notification service") << false;
+}
+
+// Another program holds the peek's combination when the program starts (a
+// custom shortcut of the desktop): the user is told once, in the interface's
+// language, where to choose another.
+void TestProgram::peekKeyTakenAtStart()
+{
+    QFETCH(bool, tray);
+    const auto watcherBack = qScopeGuard([this] {
+        if (m_watcher.state() != QProcess::NotRunning)
+            return;
+        m_watcher.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fake-watcher")});
+        if (!m_watcher.waitForReadyRead(qvtest::scaled(30000)) || m_watcher.readLine().trimmed() != "ready")
+            qWarning("the notification-area host did not come back");
+    });
+    if (!tray) {
+        m_watcher.terminate();
+        QVERIFY(m_watcher.waitForFinished(qvtest::scaled(10000)));
+    }
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), QStringLiteral("Ctrl+Alt+Space")});
+    QVERIFY(holder.waitForReadyRead(qvtest::scaled(30000)));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("grabbed"));
+    const auto release = qScopeGuard([&holder] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(qvtest::scaled(10000));
+    });
+
+    qvtest::FakeService notices;
+    const QString noticesName = QStringLiteral("org.freedesktop.Notifications");
+    const QString noticesPath = QStringLiteral("/org/freedesktop/Notifications");
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+                                                        QStringLiteral("qvtest-notices"));
+    const auto gone = qScopeGuard([&] {
+        bus.unregisterObject(noticesPath);
+        bus.unregisterService(noticesName);
+        QDBusConnection::disconnectFromBus(QStringLiteral("qvtest-notices"));
+    });
+    QVERIFY(bus.registerVirtualObject(noticesPath, &notices));
+    QVERIFY(bus.registerService(noticesName));
+
+    QVERIFY(startPrimary());
+    const auto told = [&notices] {
+        QList<qvtest::FakeCall> notes;
+        for (const qvtest::FakeCall& call : std::as_const(notices.calls)) {
+            if (call.member == QLatin1String("Notify"))
+                notes << call;
+        }
+        return notes;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!told().isEmpty(), qvtest::scaled(60000));
+    const QVariantList note = told().constFirst().arguments;
+    const QString body = note.value(4).toString();
+    // The combination in Qt's Spanish names of the keys.
+    QVERIFY2(body.startsWith(QStringLiteral("El atajo «\u2068")), qPrintable(body));
+    QVERIFY2(body.endsWith(QStringLiteral("» no quedó asignado: otro programa ya usa esa combinación de teclas. "
+                                          "Elija otra.\nSe cambia en la configuración, en la página "
+                                          "«\u2068Ocultado\u2069».")),
+             qPrintable(body));
+    // The tray's message carries its warning icon; the program's own notice
+    // none.
+    QCOMPARE(note.value(2).toString(), tray ? QStringLiteral("dialog-warning") : QString());
+    // Once: the program goes on without asking again.
+    QCOMPARE(second({QStringLiteral("--toggle-hide")}), 0);
+    QTest::qWait(qvtest::scaled(300));
+    QCOMPARE(told().size(), 1);
+    QCOMPARE(second({QStringLiteral("--quit")}), 0);
+    QVERIFY(m_primary.waitForFinished(qvtest::scaled(60000)));
+}
+
+// The other program: holds the combination on the X server until its input
+// closes.
+int holdShortcut(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    qv::platform::X11Hotkey hotkey;
+    const QKeySequence keys(QString::fromLatin1(argv[2]));
+    std::puts(!keys.isEmpty() && hotkey.grab(keys[0]) ? "grabbed" : "failed");
+    std::fflush(stdout);
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
 int main(int argc, char* argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--fake-watcher") == 0)
         return qvtest::runFakeWatcher(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--hold") == 0)
+        return holdShortcut(argc, argv);
     // A write killed between its write and its rename.
     if (argc > 2 && qstrcmp(argv[1], "--killed-write") == 0) {
         qv::fileio::AtomicFile file(QString::fromLocal8Bit(argv[2]));

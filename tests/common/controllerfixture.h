@@ -106,11 +106,13 @@ public:
         return *widgets;
     }
     Qt::Edges panelEdges(const QRect& screenGeometry) const override { return edges->value(screenGeometry.x()); }
+    QMargins panelMargins(const QRect& screenGeometry) const override { return margins->value(screenGeometry.x()); }
 
     // Shared with the test, which keeps changing them.
     std::shared_ptr<State> iconState = std::make_shared<State>(Shown);
     std::shared_ptr<QList<QRect>> widgets = std::make_shared<QList<QRect>>();
     std::shared_ptr<QMap<int, Qt::Edges>> edges = std::make_shared<QMap<int, Qt::Edges>>();  // by screen x
+    std::shared_ptr<QMap<int, QMargins>> margins = std::make_shared<QMap<int, QMargins>>();  // by screen x
     std::shared_ptr<QStringList> wallpaperFiles = std::make_shared<QStringList>();
     std::shared_ptr<QJsonObject> takenOver = std::make_shared<QJsonObject>();  // the last backup taken over
     bool hideWorks = true;

@@ -133,9 +133,13 @@ private slots:
     void quickHideControls();
     void peekEditorKeepsOneCombination();
     void peekTakenCombination();
+    void peekNotBoundAtStart_data();
+    void peekNotBoundAtStart();
     void peekLineAfterLanguageChange_data();
     void peekLineAfterLanguageChange();
     void peekKeyWithoutGlobalShortcuts();
+    void peekKeysInTheDesktopsNames_data();
+    void peekKeysInTheDesktopsNames();
     void exportAddsEndingBeforeQuestion_data();
     void exportAddsEndingBeforeQuestion();
     void exportFailureShown();
@@ -448,13 +452,76 @@ void TestSettingsPages::peekTakenCombination()
     QCOMPARE(boxes.texts.size(), 1);  // once
     QCOMPARE(keys->keySequence(), QKeySequence(QStringLiteral("Ctrl+Alt+K")));
     QCOMPARE(m_store->doc().settings.peekShortcut, QStringLiteral("Ctrl+Alt+K"));
-    auto* clash = child<QLabel>("peekShortcutClash");
-    QVERIFY(!clash->isHidden());
-    QCOMPARE(clash->text(),
-             QStringLiteral("⚠ El escritorio registró otra combinación para la Vista rápida: «\u2068%1\u2069». Se cambia en la "
-                            "configuración del escritorio, en la página de \u2068Brindlewick Quorvane\u2069.")
-                 .arg(QKeySequence(QStringLiteral("Ctrl+Alt+Space")).toString(QKeySequence::NativeText)));
+    // Rebinding let go of Ctrl+Alt+Space first: nothing is bound now, and
+    // the page says so and why instead of naming the old combination.
+    QVERIFY(m_controller->portalPeekTrigger().isEmpty());
+    QVERIFY(child<QLabel>("peekShortcutClash")->isHidden());
+    auto* unavailable = child<QLabel>("peekShortcutUnavailable");
+    QVERIFY(!unavailable->isHidden());
+    QCOMPARE(unavailable->text(),
+             QStringLiteral("⚠ El atajo «\u2068%1\u2069» no quedó asignado: otro programa ya usa esa combinación de "
+                            "teclas. Elija otra.")
+                 .arg(QKeySequence(QStringLiteral("Ctrl+Alt+K")).toString(QKeySequence::NativeText)));
     QVERIFY(platform::unregisterHotkey(4711));
+    // Once free, choosing it again binds it and the line goes.
+    keys->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Alt+L")));
+    emit keys->editingFinished();
+    keys->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Alt+K")));
+    emit keys->editingFinished();
+    QCOMPARE(m_controller->portalPeekTrigger(), QStringLiteral("Ctrl+Alt+K"));
+    QVERIFY(unavailable->isHidden());
+    QCOMPARE(boxes.texts.size(), 1);
+}
+
+void TestSettingsPages::peekNotBoundAtStart_data()
+{
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("taken by another program")
+        << "Ctrl+Alt+Space" << true << "otro programa ya usa esa combinación de teclas. Elija otra.";
+    QTest::newRow("key no hotkey takes")
+        << "Ctrl+," << false << "esa tecla no se puede usar en un atajo global. Elija otra combinación.";
+}
+
+// Bound at start, when nobody is at the page: no box, but the page says the
+// combination does not work and why.
+void TestSettingsPages::peekNotBoundAtStart()
+{
+    QFETCH(QString, shortcut);
+    QFETCH(bool, taken);
+    QFETCH(QString, why);
+    m_store->doc().settings.peekShortcut = shortcut;
+    // Another holder of Ctrl+Alt+Space (virtual key 0x20).
+    if (taken)
+        QVERIFY(platform::registerHotkey(4711, platform::ModControl | platform::ModAlt, 0x20));
+    const auto release = qScopeGuard([taken] {
+        if (taken)
+            platform::unregisterHotkey(4711);
+    });
+    qvtest::BoxAnswerer boxes;
+    QVERIFY(open());
+    pageList()->setCurrentRow(3);
+    QVERIFY(m_controller->portalPeekTrigger().isEmpty());
+    QVERIFY(child<QLabel>("peekShortcutClash")->isHidden());
+    auto* unavailable = child<QLabel>("peekShortcutUnavailable");
+    QVERIFY(!unavailable->isHidden());
+    QCOMPARE(unavailable->text(),
+             QStringLiteral("⚠ El atajo «\u2068%1\u2069» no quedó asignado: ")
+                     .arg(QKeySequence(shortcut).toString(QKeySequence::NativeText))
+                 + why);
+    QTest::qWait(qvtest::scaled(100));
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+
+    // In the interface's language, also after a change of it.
+    m_controller->setLanguage(QStringLiteral("en"));
+    QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), QStringLiteral("en"));
+    pageList()->setCurrentRow(3);
+    unavailable = child<QLabel>("peekShortcutUnavailable");
+    QVERIFY(!unavailable->isHidden());
+    QVERIFY2(unavailable->text().startsWith(QStringLiteral("⚠ The shortcut")), qPrintable(unavailable->text()));
+    m_controller->setLanguage(QStringLiteral("es"));
+    QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), QStringLiteral("es"));
 }
 
 void TestSettingsPages::peekLineAfterLanguageChange_data()
@@ -505,6 +572,31 @@ void TestSettingsPages::peekKeyWithoutGlobalShortcuts()
     QCOMPARE(boxes.texts.first(), why);
     QVERIFY(!unavailable->isHidden());
     QVERIFY(child<QLabel>("peekShortcutClash")->isHidden());
+}
+
+void TestSettingsPages::peekKeysInTheDesktopsNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Spanish") << "es";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Japanese") << "ja";
+}
+
+// The editor names the keys as the desktop's own key bindings do: Super,
+// not Qt's Meta.
+void TestSettingsPages::peekKeysInTheDesktopsNames()
+{
+    QFETCH(QString, language);
+    m_store->doc().settings.peekShortcut = QStringLiteral("Meta+H");
+    QVERIFY(open());
+    m_controller->setLanguage(language);
+    QTRY_COMPARE(m_dialog->findChild<LanguageBar*>()->currentCode(), language);
+    const auto spanish = qScopeGuard([this] { m_controller->setLanguage(QStringLiteral("es")); });
+    pageList()->setCurrentRow(3);
+    auto* keys = child<QKeySequenceEdit>("peekShortcut");
+    const QString shown = keys->findChild<QLineEdit*>()->text();
+    QVERIFY2(shown.startsWith(QStringLiteral("Super+")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("Meta")), qPrintable(shown));
 }
 
 void TestSettingsPages::exportAddsEndingBeforeQuestion_data()

@@ -137,7 +137,7 @@ void TestGlobalShortcuts::unmappedKeyFails()
     shortcuts.bind(sequence, QString());
     QCOMPARE(bound.count(), 1);
     QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("RegisterHotKey"));
+    QCOMPARE(failed.first().at(0).toString(), QLatin1String(GlobalShortcuts::kKeyNotBindable));
     QVERIFY(ownHotkeys().isEmpty());
     // A stale press of the old id is not taken for ours.
     platform::NativeMessage msg;

@@ -153,7 +153,7 @@ void TestGlobalShortcutsX11::unmappedKeyFails()
     shortcuts.bind(QStringLiteral("Ctrl+,"), QString());
     QCOMPARE(bound.size(), 0);
     QCOMPARE(failed.size(), 1);
-    QCOMPARE(failed.first().first().toString(), QStringLiteral("RegisterHotKey"));
+    QCOMPARE(failed.first().first().toString(), QLatin1String(GlobalShortcuts::kKeyNotBindable));
 }
 
 void TestGlobalShortcutsX11::rebindingReleasesTheOldKey()

@@ -8,6 +8,7 @@
 #include "tests/common/testprocesses.h"
 
 #include <QApplication>
+#include <QMargins>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
@@ -61,6 +62,8 @@ private slots:
     void desktopTypeUnlessKWin();
     void desktopToldByTheScreen_data();
     void desktopToldByTheScreen();
+    void panelsAtTheEdges_data();
+    void panelsAtTheEdges();
 };
 
 void TestX11Surfaces::init()
@@ -277,6 +280,77 @@ void TestX11Surfaces::desktopToldByTheScreen()
         platform::testing::setX11DesktopProgram(QByteArray());
     });
     QCOMPARE(NativeDesktop::detect()->id(), id);
+}
+
+void TestX11Surfaces::panelsAtTheEdges_data()
+{
+    QTest::addColumn<bool>("manager");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("strut");
+    QTest::addColumn<QMargins>("margins");
+    QTest::newRow("top panel") << false << "_NET_WM_STRUT_PARTIAL" << "0, 0, 40, 0, 0, 0, 0, 0, 0, 1599, 0, 0"
+                               << QMargins(0, 40, 0, 0);
+    QTest::newRow("left dock, older strut") << false << "_NET_WM_STRUT" << "48, 0, 0, 0" << QMargins(48, 0, 0, 0);
+    QTest::newRow("bottom panel of another screen")
+        << false << "_NET_WM_STRUT_PARTIAL" << "0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 1600, 2599" << QMargins();
+    QTest::newRow("bottom and right under openbox")
+        << true << "_NET_WM_STRUT_PARTIAL" << "0, 36, 0, 30, 0, 0, 0, 999, 0, 0, 0, 1599" << QMargins(0, 0, 36, 30);
+}
+
+// A panel (Xfce's, a dock) keeps room at a screen's edges: its strut says
+// how much, and the window manager's work area says it once more.
+void TestX11Surfaces::panelsAtTheEdges()
+{
+    QFETCH(bool, manager);
+    QFETCH(QString, property);
+    QFETCH(QString, strut);
+    QFETCH(QMargins, margins);
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()
+        || (manager && QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()))
+        QSKIP("not installed: xprop, openbox");
+    QProcess wm;
+    const auto endManager = qScopeGuard([&wm] {
+        if (wm.state() == QProcess::NotRunning)
+            return;
+        wm.terminate();
+        wm.waitForFinished(10000);
+    });
+    if (manager) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_CONFIG_DIRS"));
+        env.remove(QStringLiteral("XDG_DATA_DIRS"));
+        wm.setProcessEnvironment(env);
+        wm.start(QStandardPaths::findExecutable(QStringLiteral("openbox")), {});
+        QVERIFY(wm.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QLatin1String("window id")),
+            qvtest::scaled(20000));
+    }
+    const std::unique_ptr<NativeDesktop> desktop = NativeDesktop::detect();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(desktop->panelMargins(screen), QMargins());
+
+    QWidget panel(nullptr, Qt::FramelessWindowHint);
+    panel.setGeometry(0, 0, 200, 40);
+    const QString id = QString::number(panel.winId());
+    const auto xprop = [&id](const QString& name, const QString& format, const QString& value) {
+        return QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("xprop")),
+                                 {QStringLiteral("-id"), id, QStringLiteral("-f"), name, format,
+                                  QStringLiteral("-set"), name, value});
+    };
+    QCOMPARE(xprop(QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("32a"),
+                   QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK")),
+             0);
+    QCOMPARE(xprop(property, QStringLiteral("32c"), strut), 0);
+    // Not shown, it keeps nothing.
+    QCOMPARE(desktop->panelMargins(screen), QMargins());
+    panel.show();
+    // Mapped by the server, or by the manager once it took the window in.
+    QTRY_COMPARE_WITH_TIMEOUT(desktop->panelMargins(screen), margins, qvtest::scaled(20000));
+    if (manager)  // the manager's work area leaves the panels out too
+        QVERIFY(tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
+                    .contains(QLatin1String("0, 0, 1564, 970")));
 }
 
 int main(int argc, char* argv[])
