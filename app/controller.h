@@ -35,6 +35,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -367,6 +368,7 @@ private:
     QString m_peekProblem;
     GlobalShortcuts m_shortcuts;
     QTimer m_snapshotTimer;
+    QFuture<void> m_dailySnapshot;  // the day's automatic snapshot being written
     QTimer m_nativePollTimer;
     bool m_hidNativeIcons = false;
     QTimer m_stepAsideTimer;

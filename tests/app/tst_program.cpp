@@ -304,7 +304,10 @@ QSize windowShotSize(const QString& title, const QString& pattern)
 void TestProgram::primaryAndSecondStarts()
 {
     QVERIFY(startPrimary());
-    const QList<qv::SnapshotInfo> snapshots = qv::Snapshots(qv::Snapshots::defaultDir()).list();
+    // The day's snapshot is written in the background once the fences show.
+    QList<qv::SnapshotInfo> snapshots;
+    QVERIFY(QTest::qWaitFor([&] { return !(snapshots = qv::Snapshots(qv::Snapshots::defaultDir()).list()).isEmpty(); },
+                            qvtest::scaled(60000)));
     QCOMPARE(snapshots.size(), 1);
     QCOMPARE(snapshots.constFirst().name, QStringLiteral("Automática"));
     QVERIFY(snapshots.constFirst().automatic);
