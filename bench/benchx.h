@@ -139,8 +139,9 @@ public:
             m_display = qvtest::startXvfb(m_server, size, {QStringLiteral("-wr")});
             return !m_display.isEmpty();
         }
-        // On the given display: ready once a client connects. A display
-        // another server already answers on is refused before.
+        // On the given display: ready once a client connects (-noreset: the
+        // probe's leaving would reset the server under the next client). A
+        // display another server already answers on is refused before.
         const QString display = QStringLiteral(":%1").arg(requestedDisplay());
         const auto answers = [&display] {
             xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
@@ -153,7 +154,8 @@ public:
             return false;
         }
         m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                       {display, QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-wr"),
+                       {display, QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        QStringLiteral("-wr"),
                         QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
         if (!m_server.waitForStarted(10000))
