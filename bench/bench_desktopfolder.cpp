@@ -377,8 +377,8 @@ int main(int argc, char* argv[])
     const double unchanged = bench::medianMs(5, [&] { relist(source); });
 
     std::printf("  medians:\n");
-    bench::row(cold ? "first listing, cold: ours" : "first listing, warm: ours", median(ours));
-    bench::row(cold ? "first listing, cold: ls -l of both folders" : "first listing, warm: ls -l of both folders",
+    bench::row(cold ? "first listing, cold: ours" : "first listing, warm, first series: ours", median(ours));
+    bench::row(cold ? "first listing, cold: ls -l of both folders" : "first listing, warm, first series: ls -l",
                median(theirs));
     bench::row("first listing, warm: ours", median(oursWarm));
     bench::row("first listing, warm: ls -l of both folders", median(theirsWarm));

@@ -3,25 +3,25 @@
 // event to the real, shown dialog) to the paint of its final status line:
 // what the user waits for, in a dialog already running, beside
 // `rg -l -F -uuu` as a whole process. The fair comparison beside it: our
-// search as a whole process too (this program again, Qt's start included),
-// both started directly (no shell), the same files, rg given as many threads
-// as our reader pool has. And the engine alone in this process (what the
+// search as a whole process too (`bench_searchrun --search`, which links
+// only what the search needs; Qt's start included), both started directly
+// (no shell), the same files, rg given as many threads as our reader pool
+// has. And the engine alone in this process (what the
 // dialog adds). Text files of 26 KB and of 256 KB, warm; the dialog's scope
 // is the folder (a folder portal) or, for the small files, the folders in it
 // (a fence that lists them). Runs alternate (A B A B); every run is printed,
 // then the medians.
 // Usage: bench_searchdialog [26 KB files] [256 KB files] [rounds]
-// (defaults: 20000 2000 7).
-// bench_searchdialog --search <folder> <text>: one content search, its hits
-// printed one a line (the whole process of the fair row).
+// (defaults: 20000 2000 7). The fair row needs bench_searchrun beside this
+// program.
 #include "bench/bench_searchtext.h"
 #include "bench/benchutil.h"
-#include "platform/filenames.h"
 #include "search/searchdialog.h"
 #include "search/searchengine.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,21 +87,6 @@ int readerThreads()
     return qBound(1, QThread::idealThreadCount(), 8);
 }
 
-// One content search over `folder`, its hits printed: the whole process of
-// the fair row.
-int searchMode(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    Search::Options o;
-    o.folder = qv::platform::decodeFileName(argv[2]);
-    o.content = QString::fromLocal8Bit(argv[3]);
-    Search::run(o, [] { return false; }, [](const QList<Search::Hit>& batch) {
-        for (const Search::Hit& hit : batch)
-            std::printf("%s\n", qv::platform::encodeFileName(hit.path).constData());
-    });
-    return 0;
-}
-
 // The dialog over `scope` (the files under `folder`), our search as a whole
 // process, rg as a whole process and the engine alone over `folder`, in turn.
 void compareOn(const char* title, const QString& folder, const QStringList& scope, int rounds)
@@ -156,15 +141,16 @@ void compareOn(const char* title, const QString& folder, const QStringList& scop
     const QStringList rgArgs = {QStringLiteral("-l"), QStringLiteral("-F"), QStringLiteral("-uuu"),
                                 QStringLiteral("-j%1").arg(cores), QString::fromLatin1(bench::kSoughtWord), folder};
 
-    const QString self = QCoreApplication::applicationFilePath();
+    // Our search as a process of its own: one search, its hit count printed.
+    const QString self = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_searchrun");
     const QStringList selfArgs = {QStringLiteral("--search"), folder, QString::fromLatin1(bench::kSoughtWord)};
 
     viaDialog();  // the first search pays for what a dialog loads once
     QByteArray rgOut, ourOut;
     const bool rgRan = !rg.isEmpty() && bench::runProgram(rg, rgArgs, &rgOut);
-    const bool oursRan = bench::runProgram(self, selfArgs, &ourOut);
+    const bool oursRan = QFileInfo::exists(self) && bench::runProgram(self, selfArgs, &ourOut);
     std::printf("%s, %d threads each: hits: dialog %d, engine %d, our process %s, rg %s\n", title, cores, dialogHits,
-                viaEngine(), oursRan ? qPrintable(QString::number(ourOut.count('\n'))) : "failed",
+                viaEngine(), oursRan ? ourOut.trimmed().constData() : "unavailable (build bench_searchrun)",
                 rgRan ? qPrintable(QString::number(rgOut.count('\n'))) : "unavailable");
 
     std::vector<double> dialogMs, engineMs, oursMs, rgMs;
@@ -198,7 +184,8 @@ void compareOn(const char* title, const QString& folder, const QStringList& scop
     std::printf("  what the user waits for (a dialog already running, beside rg as a whole process):\n");
     bench::runsRow("dialog: Enter to final status line painted", dialogMs);
     std::printf("  the fair comparison (whole process against whole process, started directly):\n");
-    bench::runsRow(qPrintable(QStringLiteral("ours: a whole process (--search), %1 readers").arg(cores)), oursMs);
+    bench::runsRow(qPrintable(QStringLiteral("ours: a whole process (bench_searchrun), %1 readers").arg(cores)),
+                   oursMs);
     bench::runsRow(qPrintable(QStringLiteral("rg -l -F -uuu -j%1, a whole process").arg(cores)), rgMs);
     std::printf("  the engine alone:\n");
     bench::runsRow("engine alone (Search::run), in this process", engineMs);
@@ -214,8 +201,6 @@ void compareOn(const char* title, const QString& folder, const QStringList& scop
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && qstrcmp(argv[1], "--search") == 0)
-        return searchMode(argc, argv);
     bench::offscreenByDefault();
     QApplication app(argc, argv);
     const int smallFiles = argc > 1 ? atoi(argv[1]) : 20000;
