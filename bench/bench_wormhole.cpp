@@ -142,10 +142,17 @@ int main(int argc, char* argv[])
     if (helped >= 0)
         return helped;
 
-    // Where TMPDIR says (QDir::tempPath): a million files may not fit /tmp.
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/bench-wormhole-XXXXXX"));
+    // Where TMPDIR says: a million files may not fit /tmp. Qt gives an empty
+    // path for a TMPDIR that names no folder, which would put the tree at
+    // the root: refused.
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty() || !QFileInfo(temp).isDir()) {
+        std::printf("TMPDIR (%s) names no folder\n", qgetenv("TMPDIR").constData());
+        return 1;
+    }
+    QTemporaryDir dir(temp + QStringLiteral("/bench-wormhole-XXXXXX"));
     if (!dir.isValid()) {
-        std::printf("cannot create a folder in %s: %s\n", qPrintable(QDir::tempPath()), qPrintable(dir.errorString()));
+        std::printf("cannot create a folder in %s: %s\n", qPrintable(temp), qPrintable(dir.errorString()));
         return 1;
     }
     const QString root = dir.path() + QStringLiteral("/home");
