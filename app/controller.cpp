@@ -174,6 +174,8 @@ Controller::~Controller()
     m_sources.clear();
     delete m_trayMenu;
     m_trayMenu = nullptr;
+    // The day's snapshot lands whole before the program ends.
+    m_dailySnapshot.waitForFinished();
 }
 
 const Document& Controller::document() const

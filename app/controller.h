@@ -37,6 +37,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -388,6 +389,7 @@ private:
     QString m_peekFailed;   // the combination that failed
     GlobalShortcuts m_shortcuts;
     QTimer m_snapshotTimer;
+    QFuture<void> m_dailySnapshot;  // the day's automatic snapshot being written
     QTimer m_nativePollTimer;
     bool m_hidNativeIcons = false;
     QTimer m_stepAsideTimer;

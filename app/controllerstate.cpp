@@ -308,18 +308,23 @@ void Controller::refreshWallpaperTint()
 
 void Controller::takeDailySnapshotIfNeeded()
 {
-    if (!document().settings.autoSnapshots)
+    if (!document().settings.autoSnapshots || m_dailySnapshot.isRunning())
         return;
-    const Snapshots snapshots(Snapshots::defaultDir());
-    if (!snapshots.needsDaily(QDate::currentDate()))
-        return;
-    QString error;
-    if (!snapshots.save(document(), tr("Automática"), true, &error)) {
-        // Tried again at the next hourly check.
-        qCWarning(lcApp, "%s", qUtf8Printable(error));
-        return;
-    }
-    snapshots.pruneAutomatic(kKeptAutomaticSnapshots);
+    // Written off the GUI thread from a copy of the document (its lists are
+    // shared until either side changes them); the names alone say whether
+    // today's is there and which go.
+    m_dailySnapshot = QtConcurrent::run([doc = document(), name = tr("Automática"), today = QDate::currentDate()] {
+        const Snapshots snapshots(Snapshots::defaultDir());
+        if (!snapshots.needsDaily(today))
+            return;
+        QString error;
+        if (!snapshots.save(doc, name, true, &error)) {
+            // Tried again at the next hourly check.
+            qCWarning(lcApp, "%s", qUtf8Printable(error));
+            return;
+        }
+        snapshots.pruneAutomatic(kKeptAutomaticSnapshots);
+    });
 }
 
 bool Controller::saveSnapshot(const QString& name, QString* error)

@@ -1,9 +1,11 @@
 // Listing the desktop: 5,000 files on the user's desktop and 200 on the
 // public desktop. The first listing, beside `ls -l` of the same folders,
 // in alternating runs (ours, ls, ours, ls, ...); every run is printed
-// before the medians. The first listing is called cold only when the
-// kernel's caches could be dropped before each run (root, with
-// /proc/sys/vm/drop_caches writable); otherwise it runs warm and says so.
+// before the medians. The first listing runs warm; with --cold, the
+// kernel's caches are dropped before each run (the whole machine's: root,
+// with /proc/sys/vm/drop_caches writable; every other program on the
+// machine reads its files from the disk again), and without that right it
+// runs warm and says so.
 // The folder is read on a worker: a first listing is timed from the
 // source's construction to the end of its listing (its items complete).
 // Then the rescan after one change and the rescan of an unchanged folder,
@@ -25,7 +27,7 @@
 //    file is an item, and that time; then the same right after the first
 //    listing of a folder where 20,000 of the 50,000 names give no type (their
 //    content is still being read).
-//   bench_desktopfolder [--before BINARY] [--rounds N]
+//   bench_desktopfolder [--before BINARY] [--rounds N] [--cold]
 #include "bench/benchutil.h"
 #include "desktop/desktopfolder.h"
 #include "platform/knownfolders.h"
@@ -285,7 +287,7 @@ int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc == 3 && argv[1][0] == '-' && argv[1][1] == '-' && qstrcmp(argv[1], "--before") != 0
-        && qstrcmp(argv[1], "--rounds") != 0) {
+        && qstrcmp(argv[1], "--rounds") != 0 && qstrcmp(argv[1], "--cold") != 0) {
         // A helper run, in the folders its caller made.
         bench::offscreenByDefault();
         QApplication app(argc, argv);
@@ -318,6 +320,8 @@ int main(int argc, char* argv[])
         else if (args.at(i) == QLatin1String("--rounds"))
             rounds = std::max(1, args.at(++i).toInt());
     }
+    // The whole machine's caches go only when asked for.
+    const bool askedCold = args.contains(QStringLiteral("--cold"));
 
     const QString desktop = qv::DesktopFolder::defaultDir();
     const QString shared = root.path() + QStringLiteral("/public/Desktop");
@@ -327,8 +331,8 @@ int main(int argc, char* argv[])
     const QString ls = QStringLiteral("ls -l '%1' '%2' > /dev/null").arg(desktop, shared);
 
     std::printf("Desktop listing: %d files + %d public files\n", kUserFiles, kPublicFiles);
-    const bool cold = dropCaches();
-    const char* state = cold ? "cold" : "warm: caches could not be dropped";
+    const bool cold = askedCold && dropCaches();
+    const char* state = cold ? "cold" : askedCold ? "warm: caches could not be dropped" : "warm (--cold: cold)";
     std::printf("  first listing, runs alternating (ours, ls -l), %s:\n", state);
     QList<double> ours, theirs;
     for (int round = 1; round <= kRounds; ++round) {
@@ -373,8 +377,8 @@ int main(int argc, char* argv[])
     const double unchanged = bench::medianMs(5, [&] { relist(source); });
 
     std::printf("  medians:\n");
-    bench::row(cold ? "first listing, cold: ours" : "first listing, warm: ours", median(ours));
-    bench::row(cold ? "first listing, cold: ls -l of both folders" : "first listing, warm: ls -l of both folders",
+    bench::row(cold ? "first listing, cold: ours" : "first listing, warm, first series: ours", median(ours));
+    bench::row(cold ? "first listing, cold: ls -l of both folders" : "first listing, warm, first series: ls -l",
                median(theirs));
     bench::row("first listing, warm: ours", median(oursWarm));
     bench::row("first listing, warm: ls -l of both folders", median(theirsWarm));

@@ -22,7 +22,7 @@
 //     or so; the bare screen is white, so a window shown black before its
 //     first paint is seen too. Fresh HOME, XDG and platform folders every
 //     run; one warm-up run of each, then rounds alternate.
-//   bench_fence [--rounds N] [--only-start] [--shots DIR]
+//   bench_fence [--rounds N] [--only-start] [--shots DIR] [--display N]
 // --only-start runs the fourth case alone; --shots DIR keeps a screenshot (PNG) of the
 // last round's moments.
 #include "app/controller.h"
@@ -455,7 +455,9 @@ int main(int argc, char* argv[])
     int rounds = 7;
     bool onlyStart = false;
     QString shots;
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    if (!bench::takeDisplayOption(&args))
+        return 2;
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--rounds") && i + 1 < args.size())
             rounds = std::max(1, args.at(++i).toInt());

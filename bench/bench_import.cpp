@@ -12,7 +12,7 @@
 // Bound: the first frame within kBound times the console import.
 // One warm-up run of each is not counted; then rounds alternate display,
 // console, display, console... Every run is printed, then the medians.
-//   bench_import [--rounds N] [--fences N] [--shots DIR]
+//   bench_import [--rounds N] [--fences N] [--shots DIR] [--display N]
 #include "bench/benchutil.h"
 #include "bench/benchx.h"
 #include "core/configfile.h"
@@ -168,7 +168,9 @@ int main(int argc, char* argv[])
     int rounds = 5;
     int fences = 3000;
     QString shots;
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    if (!bench::takeDisplayOption(&args))
+        return 2;
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--rounds"))
             rounds = std::max(1, args.at(i + 1).toInt());

@@ -1,14 +1,19 @@
 // The search dialog as a user meets it: a content search over a folder,
 // timed from the Enter key pressed in the dialog's content field (a key
-// event to the real, shown dialog) to the paint of its final status line,
-// beside `rg -l -F -uuu` as a whole process with the same number of
-// threads, and beside the engine alone in this process (what the dialog
-// adds). Text files of 26 KB and of 256 KB, warm; the dialog's scope is the
-// folder (a folder portal) or, for the small files, the folders in it (a
-// fence that lists them). Runs alternate
-// (A B A B); every run is printed, then the medians.
+// event to the real, shown dialog) to the paint of its final status line:
+// what the user waits for, in a dialog already running, beside
+// `rg -l -F -uuu` as a whole process. The fair comparison beside it: our
+// search as a whole process too (`bench_searchrun --search`, which links
+// only what the search needs; Qt's start included), both started directly
+// (no shell), the same files, rg given as many threads as our reader pool
+// has. And the engine alone in this process (what the
+// dialog adds). Text files of 26 KB and of 256 KB, warm; the dialog's scope
+// is the folder (a folder portal) or, for the small files, the folders in it
+// (a fence that lists them). Runs alternate (A B A B); every run is printed,
+// then the medians.
 // Usage: bench_searchdialog [26 KB files] [256 KB files] [rounds]
-// (defaults: 20000 2000 7).
+// (defaults: 20000 2000 7). The fair row needs bench_searchrun beside this
+// program.
 #include "bench/bench_searchtext.h"
 #include "bench/benchutil.h"
 #include "search/searchdialog.h"
@@ -16,6 +21,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,11 +81,17 @@ T* childWith(QWidget* parent, const std::function<bool(T*)>& test)
     return nullptr;
 }
 
-// The dialog over `scope` (the files under `folder`), the engine alone over
-// `folder` and rg over `folder`, in turn.
+// As many threads as the engine's reader pool takes.
+int readerThreads()
+{
+    return qBound(1, QThread::idealThreadCount(), 8);
+}
+
+// The dialog over `scope` (the files under `folder`), our search as a whole
+// process, rg as a whole process and the engine alone over `folder`, in turn.
 void compareOn(const char* title, const QString& folder, const QStringList& scope, int rounds)
 {
-    const int cores = QThread::idealThreadCount();
+    const int cores = readerThreads();
     qv::SearchDialog dialog(nullptr, {QStringLiteral("bench"), scope, {}}, nullptr);
     dialog.resize(900, 700);
     dialog.show();
@@ -129,35 +141,59 @@ void compareOn(const char* title, const QString& folder, const QStringList& scop
     const QStringList rgArgs = {QStringLiteral("-l"), QStringLiteral("-F"), QStringLiteral("-uuu"),
                                 QStringLiteral("-j%1").arg(cores), QString::fromLatin1(bench::kSoughtWord), folder};
 
+    // Our search as a process of its own: one search, its hit count printed.
+    const QString self = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_searchrun");
+    const QStringList selfArgs = {QStringLiteral("--search"), folder, QString::fromLatin1(bench::kSoughtWord)};
+
     viaDialog();  // the first search pays for what a dialog loads once
-    QByteArray rgOut;
+    QByteArray rgOut, ourOut;
     const bool rgRan = !rg.isEmpty() && bench::runProgram(rg, rgArgs, &rgOut);
-    std::printf("%s, %d cores: hits: dialog %d, engine %d, rg %s\n", title, cores, dialogHits, viaEngine(),
+    const bool oursRan = QFileInfo::exists(self) && bench::runProgram(self, selfArgs, &ourOut);
+    std::printf("%s, %d threads each: hits: dialog %d, engine %d, our process %s, rg %s\n", title, cores, dialogHits,
+                viaEngine(), oursRan ? ourOut.trimmed().constData() : "unavailable (build bench_searchrun)",
                 rgRan ? qPrintable(QString::number(rgOut.count('\n'))) : "unavailable");
 
-    std::vector<double> dialogMs, engineMs, rgMs;
+    std::vector<double> dialogMs, engineMs, oursMs, rgMs;
     for (int r = 0; r < rounds; ++r) {
         const double d = viaDialog();
         dialogMs.push_back(d);
         QElapsedTimer t;
-        t.start();
+        double ours = -1, g = -1;
+        // Our process and rg take turns at going first.
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == (r % 2 == 0)) {
+                t.restart();
+                if (oursRan && bench::runProgram(self, selfArgs))
+                    ours = t.nsecsElapsed() / 1e6;
+            } else if (rgRan) {
+                t.restart();
+                if (bench::runProgram(rg, rgArgs))
+                    g = t.nsecsElapsed() / 1e6;
+            }
+        }
+        if (oursRan)
+            oursMs.push_back(ours);
+        if (rgRan)
+            rgMs.push_back(g);
+        t.restart();
         viaEngine();
         engineMs.push_back(t.nsecsElapsed() / 1e6);
-        double g = -1;
-        if (rgRan) {
-            t.restart();
-            if (bench::runProgram(rg, rgArgs))
-                g = t.nsecsElapsed() / 1e6;
-            rgMs.push_back(g);
-        }
-        std::printf("    round %d  dialog %.1f ms, engine in this process %.1f ms, rg %.1f ms\n", r + 1, d,
-                    engineMs.back(), g);
+        std::printf("    round %d  dialog %.1f ms, our whole process %.1f ms, rg %.1f ms, engine in this process %.1f ms\n",
+                    r + 1, d, ours, g, engineMs.back());
     }
+    std::printf("  what the user waits for (a dialog already running, beside rg as a whole process):\n");
     bench::runsRow("dialog: Enter to final status line painted", dialogMs);
-    bench::runsRow("engine alone (Search::run), in this process", engineMs);
+    std::printf("  the fair comparison (whole process against whole process, started directly):\n");
+    bench::runsRow(qPrintable(QStringLiteral("ours: a whole process (bench_searchrun), %1 readers").arg(cores)),
+                   oursMs);
     bench::runsRow(qPrintable(QStringLiteral("rg -l -F -uuu -j%1, a whole process").arg(cores)), rgMs);
-    if (!rgMs.empty())
-        std::printf("  dialog / rg: %.2fx\n", bench::median(dialogMs) / bench::median(rgMs));
+    std::printf("  the engine alone:\n");
+    bench::runsRow("engine alone (Search::run), in this process", engineMs);
+    if (!rgMs.empty()) {
+        std::printf("  what the user waits for, dialog / rg: %.2fx\n", bench::median(dialogMs) / bench::median(rgMs));
+        if (!oursMs.empty())
+            std::printf("  fair, our whole process / rg: %.2fx\n", bench::median(oursMs) / bench::median(rgMs));
+    }
     status->removeEventFilter(&watch);
 }
 

@@ -8,10 +8,13 @@
 // there, then reads the process's resident memory (VmRSS).
 //
 // Ours starts with a configuration written beforehand: 100 fences of 170x96
-// in ten rows of ten, 20 of the 2,000 desktop files in each, first run done.
-// Its picture: the background between the fences and, in a fence body, the
-// fence's fill with icon pixels on it (first frame: any of five fences spread
-// over the screen; then all 100). The empty program (a mode of this binary)
+// in ten rows of ten, 20 desktop files in each, first run done. With
+// --fences N (500: 10,000 icons), N fences in the same hundred places, a
+// stack of N/100 in each (a fence placed off the screen would be moved onto
+// it), so that one of each stack shows. Its picture: the background between
+// the fences and, in a fence body, the fence's fill with icon pixels on it
+// (first frame: any of five fences spread over the screen; then every
+// visible fence, which is what a user waits for). The empty program (a mode of this binary)
 // shows one window as big as the screen in a colour of its own; its picture:
 // that colour at five points.
 //
@@ -24,8 +27,8 @@
 // every round runs that one too, the empty program always between the two
 // and the two taking turns at going first: ours, empty, before; before,
 // empty, ours; ...
-//   bench_startup [--rounds N] [--shots DIR]
-//   bench_startup --prepare DIR
+//   bench_startup [--rounds N] [--fences N] [--shots DIR] [--display N]
+//   bench_startup [--fences N] --prepare DIR
 // --shots DIR: one more run of each, not counted, with a screenshot (PNG) at
 // every moment the runs time.
 // --prepare DIR: only writes the folders of one run of ours under DIR and
@@ -47,7 +50,7 @@ namespace {
 const QSize kScreen(1920, 1080);
 const QColor kBackground(43, 47, 54);  // the surfaces' opaque background
 const QColor kEmptyColour(190, 40, 140);
-constexpr int kFences = 100;
+int g_fences = 100;  // --fences
 constexpr int kIconsEach = 20;
 constexpr int kColumns = 10;
 // The fences leave the first column of the grid to the loose Recycle Bin.
@@ -59,8 +62,12 @@ const QSize kPitch(182, 107);
 constexpr int kBodyTop = 34;
 constexpr int kScrollBar = 24;
 
+constexpr int kPlaces = 100;
+
+// The place of fence `i`: one of a hundred, in rows of ten.
 QRect fenceRect(int i)
 {
+    i %= kPlaces;
     return QRect(QPoint(kLeft + (i % kColumns) * kPitch.width(), kTop + (i / kColumns) * kPitch.height()), kFenceSize);
 }
 
@@ -92,6 +99,16 @@ QList<QRect> emptySpots()
             QRect(10, kScreen.height() - 12, 2, 2), QRect(kScreen.width() - 12, kScreen.height() - 12, 2, 2)};
 }
 
+// One fence of each place: what a user sees (the body's pixels tell a
+// place's icons, whichever fence of its stack is on top).
+QList<int> visibleFences()
+{
+    QList<int> visible;
+    for (int i = 0; i < std::min(g_fences, kPlaces); ++i)
+        visible << i;
+    return visible;
+}
+
 QString fileName(int fence, int icon)
 {
     return QStringLiteral("nota %1-%2.txt").arg(fence, 3, 10, QLatin1Char('0')).arg(icon, 2, 10, QLatin1Char('0'));
@@ -101,7 +118,7 @@ QString fileName(int fence, int icon)
 QByteArray configuration()
 {
     qv::Document doc;
-    for (int i = 0; i < kFences; ++i) {
+    for (int i = 0; i < g_fences; ++i) {
         qv::Fence* f = doc.addFence(QStringLiteral("Valla %1").arg(i + 1));
         for (int j = 0; j < kIconsEach; ++j)
             f->entries.append({qv::FenceEntry::File, fileName(i, j)});
@@ -126,7 +143,7 @@ bool writeHome(const QString& home, const QString& configFile, const QByteArray&
 {
     if (!bench::writeFile(configFile, config))
         return false;
-    for (int i = 0; i < kFences; ++i) {
+    for (int i = 0; i < g_fences; ++i) {
         for (int j = 0; j < kIconsEach; ++j) {
             if (!bench::writeFile(home + QStringLiteral("/Desktop/") + fileName(i, j), "x"))
                 return false;
@@ -143,9 +160,7 @@ Moments runOurs(bench::XSession& x, const QByteArray& config, const QString& pro
         return m;
     const QList<QRect> spots = backgroundSpots();
     const QList<int> probes = {0, 9, 45, 90, 99};
-    QList<int> all;
-    for (int i = 0; i < kFences; ++i)
-        all << i;
+    const QList<int> all = visibleFences();
     QProcess program;
     QList<QImage> images;
     const auto poll = [&](const QElapsedTimer& clock) {
@@ -258,27 +273,35 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     int rounds = 9;
     QString shots;
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    if (!bench::takeDisplayOption(&args))
+        return 2;
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--rounds"))
             rounds = std::max(1, args.at(i + 1).toInt());
         else if (args.at(i) == QLatin1String("--shots"))
             shots = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--fences"))
+            g_fences = std::clamp(args.at(i + 1).toInt(), 100, 999);
     }
     const QByteArray config = configuration();
     if (config.isEmpty())
         return 1;
-    if (args.size() == 3 && args.at(1) == QLatin1String("--prepare"))
-        return prepare(args.at(2), config);
+    const qsizetype prepareAt = args.indexOf(QStringLiteral("--prepare"));
+    if (prepareAt > 0 && prepareAt + 1 < args.size())
+        return prepare(args.at(prepareAt + 1), config);
     bench::XSession x;
     if (!x.start(kScreen))
         return 1;
 
     std::printf("Start to the first painted frame, seen on the X server (Xvfb %dx%d, no window manager, no compositor);\n"
                 "whole process against whole process, fresh HOME, XDG and platform folders every run.\n"
-                "Ours: %d fences with %d desktop files (%d icons each), first run done. Other: an empty Qt Widgets\n"
-                "program, one window as big as the screen. One warm-up run of each, then %d rounds (ours, empty).\n",
-                kScreen.width(), kScreen.height(), kFences, kFences * kIconsEach, kIconsEach, rounds);
+                "Ours: %d fences with %d desktop files (%d icons each), in %d places on the screen, first run\n"
+                "done. Other: an empty Qt Widgets program, one window as big as the screen. One warm-up run of each,\n"
+                "then %d rounds (ours, empty). \"first frame\": any of five fences spread over the screen shows its\n"
+                "icons; \"every visible fence painted\": all %d on the screen do, what a user waits for.\n",
+                kScreen.width(), kScreen.height(), g_fences, g_fences * kIconsEach, kIconsEach,
+                int(visibleFences().size()), rounds, int(visibleFences().size()));
     const QString ours = QCoreApplication::applicationDirPath() + QStringLiteral("/brindlewick-qvx");
     const QString before = qEnvironmentVariable("QV_BENCH_BEFORE");
     if (!before.isEmpty())
@@ -290,7 +313,7 @@ int main(int argc, char* argv[])
         runOurs(x, config, before);
     bench::Series beforeFirst, beforeAll, beforeRss, beforeRatio;
     bench::Series mapped, black, desktop, first, all, rssFirst, rssAll, emptyMapped, emptyBlack, emptyFirst, emptyRss,
-        roundRatio;
+        roundRatio, roundAllRatio;
     std::printf("  every run, ms from the process start (MiB resident; -1: not seen):\n");
     for (int r = 0; r < rounds; ++r) {
         const bool withBefore = !before.isEmpty();
@@ -306,10 +329,12 @@ int main(int argc, char* argv[])
         else if (withBefore)
             b = runOurs(x, config, before);
         roundRatio.add(bench::ratioOf(o.first, e.first));
-        std::printf("  %2d  ours: mapped %6.1f  black %6.1f  background %6.1f  fences %6.1f (%4.1f MiB)  all %6.1f (%4.1f MiB)"
-                    " | empty: mapped %6.1f  black %6.1f  frame %6.1f (%4.1f MiB) | %.2fx\n",
+        roundAllRatio.add(bench::ratioOf(o.all, e.first));
+        std::printf("  %2d  ours: mapped %6.1f  black %6.1f  background %6.1f  first frame %6.1f (%4.1f MiB)"
+                    "  every visible fence painted %6.1f (%4.1f MiB)"
+                    " | empty: mapped %6.1f  black %6.1f  frame %6.1f (%4.1f MiB) | %.2fx, every visible %.2fx\n",
                     r + 1, o.sight.mapped, o.sight.black, o.desktop, o.first, o.rssFirst, o.all, o.rssAll, e.sight.mapped,
-                    e.sight.black, e.first, e.rssFirst, bench::ratioOf(o.first, e.first));
+                    e.sight.black, e.first, e.rssFirst, bench::ratioOf(o.first, e.first), bench::ratioOf(o.all, e.first));
         std::fflush(stdout);
         mapped.add(o.sight.mapped);
         black.add(o.sight.black < 0 ? -1 : o.desktop - o.sight.black);
@@ -338,23 +363,25 @@ int main(int argc, char* argv[])
     mapped.print("ours: first window mapped (not yet painted)", "ms");
     black.print("ours: screen black until the first frame", "ms", "without black");
     desktop.print("ours: desktop's first frame (background)", "ms");
-    first.print("ours: first frame with fences and icons", "ms");
-    all.print("ours: all 100 fences with their icons", "ms");
+    first.print("ours: first frame (any of five fences with icons)", "ms");
+    all.print("ours: every visible fence painted", "ms");
     rssFirst.print("ours: resident memory at the first frame with fences", "MiB");
-    rssAll.print("ours: resident memory when all fences show", "MiB");
+    rssAll.print("ours: resident memory when every visible fence is painted", "MiB");
     emptyMapped.print("empty Qt Widgets program: window mapped", "ms");
     emptyBlack.print("empty Qt Widgets program: screen black until its frame", "ms", "without black");
     emptyFirst.print("empty Qt Widgets program: first frame", "ms");
     emptyRss.print("empty Qt Widgets program: resident memory then", "MiB");
-    std::printf("ratios of the medians, ours / empty program (goal: at most 1.5x):\n");
-    bench::printRatio("first frame with fences and icons", first.median(), emptyFirst.median());
-    bench::printRatio("all fences with their icons", all.median(), emptyFirst.median());
-    roundRatio.print("first frame with fences and icons, round by round", "x", "failed", 2);
+    std::printf("ratios of the medians, ours / empty program (goals: first frame 1.5x at 100 fences, 2x at 500;\n"
+                "every visible fence painted by 2x):\n");
+    bench::printRatio("every visible fence painted", all.median(), emptyFirst.median());
+    bench::printRatio("first frame (any of five fences with icons)", first.median(), emptyFirst.median());
+    roundAllRatio.print("every visible fence painted, round by round", "x", "failed", 2);
+    roundRatio.print("first frame, round by round", "x", "failed", 2);
     bench::printRatio("resident memory at the first frame with fences", rssFirst.median(), emptyRss.median());
     if (!before.isEmpty()) {
         std::printf("the code before, in the same rounds:\n");
         beforeFirst.print("before: first frame with fences and icons", "ms");
-        beforeAll.print("before: all 100 fences with their icons", "ms");
+        beforeAll.print("before: every visible fence painted", "ms");
         beforeRss.print("before: resident memory at the first frame with fences", "MiB");
         bench::printRatio("before: first frame with fences and icons", beforeFirst.median(), emptyFirst.median());
         beforeRatio.print("before: first frame with fences and icons, round by round", "x", "failed", 2);

@@ -1,7 +1,7 @@
 // The home-folder index on a generated tree of 1,000,000 files in 100,000
-// folders (under /tmp, removed at the end; warm cache), measured as the
-// program pays for it and beside the tools a user would reach for, each
-// timed the same way:
+// folders (in the temporary folder TMPDIR names, else /tmp; removed at the
+// end; warm cache), measured as the program pays for it and beside the
+// tools a user would reach for, each timed the same way:
 // - the full build in a fresh process (this program started again in a
 //   helper mode), beside `find -type f` and `fdfind -t f` with its default
 //   threads and with -j1, each a whole process started directly (no shell,
@@ -142,7 +142,19 @@ int main(int argc, char* argv[])
     if (helped >= 0)
         return helped;
 
-    QTemporaryDir dir(QStringLiteral("/tmp/bench-wormhole-XXXXXX"));
+    // Where TMPDIR says: a million files may not fit /tmp. Qt gives an empty
+    // path for a TMPDIR that names no folder, which would put the tree at
+    // the root: refused.
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty() || !QFileInfo(temp).isDir()) {
+        std::printf("TMPDIR (%s) names no folder\n", qgetenv("TMPDIR").constData());
+        return 1;
+    }
+    QTemporaryDir dir(temp + QStringLiteral("/bench-wormhole-XXXXXX"));
+    if (!dir.isValid()) {
+        std::printf("cannot create a folder in %s: %s\n", qPrintable(temp), qPrintable(dir.errorString()));
+        return 1;
+    }
     const QString root = dir.path() + QStringLiteral("/home");
     const QByteArray rootBytes = QFile::encodeName(root);
     ::mkdir(rootBytes.constData(), 0700);

@@ -96,8 +96,36 @@ inline QColor bareScreen()
     return Qt::white;
 }
 
-// Xvfb with one screen, started with -displayfd so that it picks a free
-// display itself; ended with the object.
+// The display number a benchmark was told to take ("--display N"), or -1:
+// then Xvfb picks a free one itself. Read from the arguments by
+// takeDisplayOption.
+inline int& requestedDisplay()
+{
+    static int number = -1;
+    return number;
+}
+
+// Takes "--display N" out of the arguments: false, with a line printed,
+// when N is no display number.
+inline bool takeDisplayOption(QStringList* args)
+{
+    const qsizetype at = args->indexOf(QStringLiteral("--display"));
+    if (at < 0)
+        return true;
+    bool ok = false;
+    const int number = at + 1 < args->size() ? QString(args->at(at + 1)).remove(QLatin1Char(':')).toInt(&ok) : -1;
+    if (!ok || number < 0 || number > 65535) {
+        std::printf("--display takes a display number (--display 99)\n");
+        return false;
+    }
+    requestedDisplay() = number;
+    args->remove(at, 2);
+    return true;
+}
+
+// Xvfb with one screen, on the display given with --display, else started
+// with -displayfd so that it picks a free display itself; ended with the
+// object.
 class Xvfb {
 public:
     ~Xvfb() { stop(); }
@@ -107,8 +135,43 @@ public:
     bool start(const QSize& size)
     {
         m_server.setStandardErrorFile(QProcess::nullDevice());
-        m_display = qvtest::startXvfb(m_server, size, {QStringLiteral("-wr")});
-        return !m_display.isEmpty();
+        if (requestedDisplay() < 0) {
+            m_display = qvtest::startXvfb(m_server, size, {QStringLiteral("-wr")});
+            return !m_display.isEmpty();
+        }
+        // On the given display: ready once a client connects (-noreset: the
+        // probe's leaving would reset the server under the next client). A
+        // display another server already answers on is refused before.
+        const QString display = QStringLiteral(":%1").arg(requestedDisplay());
+        const auto answers = [&display] {
+            xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+            const bool up = !xcb_connection_has_error(connection);
+            xcb_disconnect(connection);
+            return up;
+        };
+        if (answers()) {
+            std::printf("  display %s is taken\n", qPrintable(display));
+            return false;
+        }
+        m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+                       {display, QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        QStringLiteral("-wr"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
+        if (!m_server.waitForStarted(10000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (m_server.state() == QProcess::Running && clock.elapsed() < 20000) {
+            if (answers()) {
+                m_display = display;
+                return true;
+            }
+            QThread::msleep(20);
+        }
+        std::printf("  display %s is taken or Xvfb did not start on it\n", qPrintable(display));
+        stop();
+        return false;
     }
 
     void stop()

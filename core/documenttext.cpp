@@ -297,9 +297,9 @@ void writeSettings(JsonText& out, const Settings& s)
     out.endObject();
 }
 
-void writeDocument(JsonText& out, const Document& d)
+// The members of the layout form, from "fences" to "rulesEnabled".
+void writeLayoutMembers(JsonText& out, const Document& d)
 {
-    out.beginObject();
     out.key("fences");
     out.beginArray();
     for (const Fence& f : d.fences) {
@@ -332,6 +332,12 @@ void writeDocument(JsonText& out, const Document& d)
     out.endArray();
     out.key("rulesEnabled");
     out.value(d.rulesEnabled);
+}
+
+void writeDocument(JsonText& out, const Document& d)
+{
+    out.beginObject();
+    writeLayoutMembers(out, d);
     out.key("settings");
     writeSettings(out, d.settings);
     out.key("useCount");
@@ -363,6 +369,20 @@ bool writeJsonText(const Document& doc, const std::function<bool(const char*, si
 {
     JsonText out(sink, kChunk);
     writeDocument(out, doc);
+    return out.finish();
+}
+
+bool writeSnapshotText(const Document& doc, const QJsonObject& about,
+                       const std::function<bool(const char*, size_t)>& sink)
+{
+    JsonText out(sink, kChunk);
+    out.beginObject();
+    out.key("snapshot");
+    out.value(about);
+    writeLayoutMembers(out, doc);
+    out.key("version");
+    out.value(kVersion);
+    out.endObject();
     return out.finish();
 }
 

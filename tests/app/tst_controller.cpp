@@ -203,6 +203,7 @@ void TestController::startRunsInOrder()
     QCOMPARE(*m_journal, expected);
     QVERIFY(c->findChild<QSystemTrayIcon*>());
     QVERIFY(ControllerProbe::timer(*c, "snapshot").isActive());
+    ControllerProbe::waitForDailySnapshot(*c);
     QCOMPARE(Snapshots(Snapshots::defaultDir()).list().size(), 1);  // the daily one
     QCOMPARE(finished.size(), 1);
     // The loose desktop items got cells on the primary screen.

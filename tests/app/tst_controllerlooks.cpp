@@ -17,7 +17,10 @@
 #include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QMutex>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
 using namespace qv;
@@ -332,8 +335,18 @@ void TestControllerLooks::dailySnapshotPruned()
     }
     QCOMPARE(snapshots.list().size(), 15);
     m_store->doc().settings.autoSnapshots = true;
+    // The day's snapshot is written off the GUI thread.
+    QMutex mutex;
+    QSet<QThread*> writers;
+    setSnapshotWriteHook([&](const QString&, qint64) {
+        const QMutexLocker lock(&mutex);
+        writers.insert(QThread::currentThread());
+    });
     auto c = make();
     qvtest::startListed(*c);
+    setSnapshotWriteHook({});
+    QVERIFY(!writers.isEmpty());
+    QVERIFY(!writers.contains(QThread::currentThread()));
     QList<SnapshotInfo> list = snapshots.list();
     QCOMPARE(list.size(), 15);
     QCOMPARE(list.constFirst().name, QStringLiteral("Automática"));

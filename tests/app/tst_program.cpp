@@ -184,6 +184,7 @@ private slots:
 
 private:
     bool startPrimary();
+    QList<qv::SnapshotInfo> dailySnapshots();
     int second(const QStringList& args, QString* err = nullptr);
     QString primaryLog();
 
@@ -242,6 +243,17 @@ bool TestProgram::startPrimary()
     if (!m_primary.waitForStarted(qvtest::scaled(60000)))
         return false;
     return QTest::qWaitFor([] { return !readJson(configPath()).isEmpty(); }, qvtest::scaled(60000));
+}
+
+// The snapshots once the day's is there: the primary writes it in the
+// background once its fences show.
+QList<qv::SnapshotInfo> TestProgram::dailySnapshots()
+{
+    QList<qv::SnapshotInfo> snapshots;
+    if (!QTest::qWaitFor([&] { return !(snapshots = qv::Snapshots(qv::Snapshots::defaultDir()).list()).isEmpty(); },
+                         qvtest::scaled(60000)))
+        return {};
+    return snapshots;
 }
 
 QString TestProgram::primaryLog()
@@ -318,7 +330,7 @@ QSize windowShotSize(const QString& title, const QString& pattern)
 void TestProgram::primaryAndSecondStarts()
 {
     QVERIFY(startPrimary());
-    const QList<qv::SnapshotInfo> snapshots = qv::Snapshots(qv::Snapshots::defaultDir()).list();
+    const QList<qv::SnapshotInfo> snapshots = dailySnapshots();
     QCOMPARE(snapshots.size(), 1);
     QCOMPARE(snapshots.constFirst().name, QStringLiteral("Automática"));
     QVERIFY(snapshots.constFirst().automatic);
@@ -503,6 +515,7 @@ void TestProgram::primaryThatDoesNotAnswer()
     QCOMPARE(notices.registered(), service);
 
     QVERIFY(startPrimary());
+    QCOMPARE(dailySnapshots().size(), 1);
     const pid_t pid = pid_t(m_primary.processId());
     QCOMPARE(::kill(pid, SIGSTOP), 0);
     // Stopped, the primary writes nothing of its own until it goes on.
@@ -772,7 +785,8 @@ void TestProgram::failedSaveAtQuitIsSaid()
     const auto ended = [&] { return m_primary.state() == QProcess::NotRunning; };
     if (service) {
         QVERIFY2(QTest::qWaitFor(ended, qvtest::scaled(60000)), qPrintable(primaryLog()));
-        QCOMPARE(toldAtQuit(), 1);
+        QVERIFY2(toldAtQuit() == 1, qPrintable(notices.bodies(QStringLiteral("Brindlewick Quorvane")).join(QLatin1String(" | "))
+                                              + QStringLiteral(" / ") + primaryLog()));
     } else {
         QVERIFY2(QTest::qWaitFor([&] { return windowShown(boxTitle); }, qvtest::scaled(60000)),
                  qPrintable(primaryLog()));

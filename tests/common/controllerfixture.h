@@ -12,6 +12,8 @@
 #include "views/desktopsurface.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QFile>
 #include <QJsonObject>
@@ -231,6 +233,18 @@ public:
     // The part of the start that waits for the first frame, run now.
     static void finishStart(Controller& c) { c.finishStart(); }
     static bool startFinished(const Controller& c) { return !c.m_startRest; }
+    // Until the day's automatic snapshot, written on a worker, is done. The
+    // event loop runs meanwhile: QFuture::waitForFinished would run a task
+    // not yet started on this thread.
+    static void waitForDailySnapshot(Controller& c)
+    {
+        QFutureWatcher<void> watcher;
+        QEventLoop loop;
+        QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(c.m_dailySnapshot);
+        if (!watcher.isFinished())
+            loop.exec();
+    }
     static void checkCompositor(Controller& c) { c.checkCompositor(); }
 };
 
@@ -239,12 +253,13 @@ public:
 namespace qvtest {
 
 // start() with the desktop folder read first, and what waits for the
-// surfaces' first frame run at once.
+// surfaces' first frame run at once, the day's snapshot written.
 inline void startListed(qv::Controller& c)
 {
     listDesktopNow(c);
     c.start();
     qv::ControllerProbe::finishStart(c);
+    qv::ControllerProbe::waitForDailySnapshot(c);
 }
 
 }  // namespace qvtest

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <numeric>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +56,38 @@ Document sampleDocument()
     return d;
 }
 
+// A layout of `count` fences of a few files each: a snapshot of it is many
+// times the bytes that tell what it is.
+Document largeDocument(int count)
+{
+    Document d;
+    for (int i = 0; i < count; ++i) {
+        Fence f;
+        f.id = QStringLiteral("fence-%1").arg(i);
+        f.title = QStringLiteral("Cerco %1").arg(i);
+        for (int e = 0; e < 20; ++e)
+            f.entries.append({FenceEntry::File, QStringLiteral("archivo-%1-%2.txt").arg(i).arg(e)});
+        d.fences.append(f);
+    }
+    return d;
+}
+
+// The bytes read of each snapshot file while it lives.
+class ReadCount {
+public:
+    ReadCount()
+    {
+        setSnapshotReadHook([this](const QString& path, qint64 bytes) {
+            m_bytes[QFileInfo(path).fileName()] += bytes;
+        });
+    }
+    ~ReadCount() { setSnapshotReadHook({}); }
+    QHash<QString, qint64> take() { return std::exchange(m_bytes, {}); }
+
+private:
+    QHash<QString, qint64> m_bytes;
+};
+
 }  // namespace
 
 class TestSnapshots : public QObject {
@@ -79,6 +113,9 @@ private slots:
     void saveFailure();
     void saveOnFullDiskLeavesNothing();
     void specialFilesAreNotRead();
+    void listReadsTheHeadOfWhatSaveWrote();
+    void dailyCheckAndPruneReadOnlyWhatGoes();
+    void saveWritesAsTheTextIsMade();
 
 private:
     QTemporaryDir* m_tmp = nullptr;
@@ -461,6 +498,103 @@ void TestSnapshots::specialFilesAreNotRead()
         QVERIFY(!snaps.load(path, &error));
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     }
+}
+
+// Of a file save wrote, the list reads its first bytes only; a file of the
+// same name written whole by an earlier version, with "snapshot" at its end,
+// is still read whole.
+void TestSnapshots::listReadsTheHeadOfWhatSaveWrote()
+{
+    const Snapshots snaps(m_dir);
+    const auto big = snaps.saveAt(QDateTime(QDate(2024, 5, 2), QTime(9, 0)), largeDocument(500),
+                                  QStringLiteral("Grande"), false, nullptr);
+    QVERIFY(big);
+    const qint64 bigSize = QFileInfo(big->path).size();
+    QVERIFY(bigSize > 256 * 1024);
+    const QString earlier = QStringLiteral("20240501-090000000-auto.json");
+    writeSnapshot(m_dir + QLatin1Char('/') + earlier, QStringLiteral("2024-05-01T09:00:00.000"), true,
+                  QStringLiteral("Anterior"));
+    qvtest::writeFile(m_dir + QStringLiteral("/20240503-090000000-manual.json"), "{\"snapshot\": {\"name\": ");
+
+    ReadCount reads;
+    const QList<SnapshotInfo> all = snaps.list();
+    QCOMPARE(all.size(), 2);
+    QCOMPARE(all.at(0).name, QStringLiteral("Grande"));
+    QCOMPARE(all.at(0).when, QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+    QVERIFY(!all.at(0).automatic);
+    QCOMPARE(all.at(1).name, QStringLiteral("Anterior"));
+    QVERIFY(all.at(1).automatic);
+    const QHash<QString, qint64> bytes = reads.take();
+    const QString bigName = QFileInfo(big->path).fileName();
+    QVERIFY2(bytes.value(bigName) > 0 && bytes.value(bigName) <= 16 * 1024,
+             qPrintable(QStringLiteral("%1 of %2 bytes read").arg(bytes.value(bigName)).arg(bigSize)));
+    QVERIFY(bytes.value(earlier) >= QFileInfo(m_dir + QLatin1Char('/') + earlier).size());
+}
+
+// The daily check and the pruning tell the automatic snapshots by the names
+// save gave them: only a file about to be deleted is looked into, and one
+// named so by hand that holds no snapshot stays.
+void TestSnapshots::dailyCheckAndPruneReadOnlyWhatGoes()
+{
+    const Snapshots snaps(m_dir);
+    const Document doc = largeDocument(100);
+    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0));
+    QStringList automatic;  // oldest first
+    for (int day = 0; day < 16; ++day) {
+        const auto info = snaps.saveAt(base.addDays(day), doc, QStringLiteral("Automática"), true, nullptr);
+        QVERIFY(info);
+        automatic << QFileInfo(info->path).fileName();
+    }
+    const auto manual = snaps.saveAt(base.addDays(-30), doc, QStringLiteral("Mía"), false, nullptr);
+    QVERIFY(manual);
+    const QString notASnapshot = QStringLiteral("20231201-080000000-auto.json");
+    qvtest::writeFile(m_dir + QLatin1Char('/') + notASnapshot, "no JSON at all");
+    const QString earlier = QStringLiteral("20231202-080000000-auto.json");
+    writeSnapshot(m_dir + QLatin1Char('/') + earlier, base.addDays(-29).toString(Qt::ISODateWithMs), true);
+
+    ReadCount reads;
+    QVERIFY(snaps.needsDaily(QDate(2024, 2, 1)));
+    QCOMPARE(reads.take(), (QHash<QString, qint64>{}));
+    QVERIFY(!snaps.needsDaily(QDate(2024, 1, 3)));
+    const QHash<QString, qint64> one = reads.take();
+    QCOMPARE(one.keys(), QStringList{automatic.at(2)});
+    QVERIFY(one.value(automatic.at(2)) <= 16 * 1024);
+
+    snaps.pruneAutomatic(14);
+    const QHash<QString, qint64> pruned = reads.take();
+    QStringList looked = pruned.keys();
+    looked.sort();
+    QCOMPARE(looked, (QStringList{notASnapshot, earlier, automatic.at(0), automatic.at(1)}));
+    for (const QString& name : {automatic.at(0), automatic.at(1)})
+        QVERIFY2(pruned.value(name) <= 16 * 1024, qPrintable(name));
+
+    QStringList left = QDir(m_dir).entryList(QDir::Files, QDir::Name);
+    QStringList expected = automatic.mid(2);
+    expected << notASnapshot << QFileInfo(manual->path).fileName();
+    expected.sort();
+    QCOMPARE(left, expected);
+}
+
+// A snapshot's text goes to its file in pieces as it is made, never whole.
+void TestSnapshots::saveWritesAsTheTextIsMade()
+{
+    QList<qint64> pieces;
+    setSnapshotWriteHook([&pieces](const QString&, qint64 bytes) { pieces << bytes; });
+    const Document doc = largeDocument(500);
+    const auto info = Snapshots(m_dir).save(doc, QStringLiteral("Grande"), true, nullptr);
+    setSnapshotWriteHook({});
+    QVERIFY(info);
+    const qint64 size = QFileInfo(info->path).size();
+    QVERIFY(pieces.size() > 1);
+    QCOMPARE(std::accumulate(pieces.cbegin(), pieces.cend(), qint64(0)), size);
+    QVERIFY(*std::max_element(pieces.cbegin(), pieces.cend()) <= 256 * 1024);
+    // What it holds is the layout form with its "snapshot" object.
+    QJsonObject expected = doc.layoutJson();
+    const QJsonObject written = qvtest::readJsonObject(info->path);
+    expected.insert(QStringLiteral("snapshot"), written.value(QStringLiteral("snapshot")));
+    QCOMPARE(written, expected);
+    QCOMPARE(written.value(QStringLiteral("snapshot")).toObject().value(QStringLiteral("name")).toString(),
+             QStringLiteral("Grande"));
 }
 
 QV_TEST_MAIN(TestSnapshots, QCoreApplication)
