@@ -40,6 +40,7 @@ constexpr int kRemapAttempts = 5;
 
 using xcb::atom;
 using xcb::connection;
+using xcb::isDesktopType;
 using xcb::Reply;
 using xcb::managerRuns;
 using xcb::windowProperty;
@@ -235,16 +236,6 @@ QList<QPointer<QWindow>>& layerWindows()
 {
     static QList<QPointer<QWindow>> windows;
     return windows;
-}
-
-// Whether the window's type is the desktop's (the first type it names).
-bool isDesktopType(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, xcb_atom_t desktop)
-{
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, type, XCB_ATOM_ATOM, 0, 1), nullptr));
-    return reply && reply->type == XCB_ATOM_ATOM && reply->format == 32
-           && xcb_get_property_value_length(reply.get()) == 4
-           && *static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) == desktop;
 }
 
 // Another program's desktop window (a desktop that draws its own wallpaper

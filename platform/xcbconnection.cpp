@@ -78,4 +78,13 @@ QByteArray managerName(xcb_connection_t* c, xcb_window_t root)
                       xcb_get_property_value_length(reply.get()));
 }
 
+bool isDesktopType(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, xcb_atom_t desktop)
+{
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, type, XCB_ATOM_ATOM, 0, 1), nullptr));
+    return reply && reply->type == XCB_ATOM_ATOM && reply->format == 32
+           && xcb_get_property_value_length(reply.get()) == 4
+           && *static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) == desktop;
+}
+
 }  // namespace qv::platform::xcb

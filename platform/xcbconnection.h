@@ -42,5 +42,8 @@ bool managerRuns(xcb_connection_t* c, xcb_window_t root);
 // (_NET_WM_NAME, UTF-8, at most 256 bytes); empty when none runs or it
 // names itself nowhere.
 QByteArray managerName(xcb_connection_t* c, xcb_window_t root);
+// Whether the window's type (the `type` property, _NET_WM_WINDOW_TYPE) is
+// `desktop` (the first type it names).
+bool isDesktopType(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, xcb_atom_t desktop);
 
 }  // namespace qv::platform::xcb
