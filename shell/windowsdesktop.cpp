@@ -80,7 +80,7 @@ bool WindowsDesktop::restore(const QJsonObject& backup, QString* error)
 
 bool WindowsDesktop::hasWallpaperSettings() const
 {
-    return true;
+    return platform::settingsPagesAvailable();
 }
 
 bool WindowsDesktop::openWallpaperSettings() const
