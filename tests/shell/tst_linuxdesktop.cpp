@@ -163,14 +163,15 @@ void TestLinuxDesktop::hideAndRestore_data()
     QTest::addColumn<bool>("userSet");
     const QList<QStringList> none;
 
-    const QStringList xfList = kXfconf + QStringList{QStringLiteral("-l")};
     QTest::newRow("Xfce, windows' icons") << RunningDesktop::Xfce
         << QList<QStringList>{kStyle + QStringList{QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("int"),
                                                    QStringLiteral("-s"), QStringLiteral("1")}}
         << kStyle << "1" << "0" << none << "" << "" << false;
     // Never set: xfdesktop's default (file icons), and unset again after.
-    QTest::newRow("Xfce, style never set") << RunningDesktop::Xfce << QList<QStringList>{} << xfList << ""
-                                           << "/desktop-icons/style" << none << "" << "" << false;
+    // The property alone: the channel may hold the system's own defaults
+    // (Debian's desktop-base sets the backdrop).
+    QTest::newRow("Xfce, style never set") << RunningDesktop::Xfce << QList<QStringList>{} << kStyle << "<failed>"
+                                           << "0" << none << "" << "" << false;
     const QString shell = QStringLiteral("org.gnome.shell");
     const QString disabled = QStringLiteral("disabled-extensions");
     const QString disabledKey = QStringLiteral("org/gnome/shell/disabled-extensions");
