@@ -25,9 +25,10 @@ SettingsMonitor::SettingsMonitor(const QStringList& command, QObject* parent) : 
     options.captureOutput = true;
     options.endWithParent = true;
     QString error;
+    // A desktop without the tool has nothing to follow: no warning then.
     if (program.isEmpty() || !tool->start(program, command.mid(1), options, &error)) {
-        qCWarning(lcPlatform, "%s: %s", qUtf8Printable(command.value(0)),
-                  qUtf8Printable(error.isEmpty() ? QStringLiteral("not found") : error));
+        if (!error.isEmpty())
+            qCWarning(lcPlatform, "%s", qUtf8Printable(error));
         delete tool;
         QMetaObject::invokeMethod(this, &SettingsMonitor::ended, Qt::QueuedConnection);
         return;

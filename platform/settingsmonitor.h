@@ -20,8 +20,8 @@ class SettingsMonitor : public QObject {
     Q_OBJECT
 public:
     // Starts `command` (the tool's name, then its arguments) at once; a tool
-    // that is not installed or does not start ends the monitor (ended()
-    // queued, the warning logged).
+    // that is not installed, or does not start (logged), ends the monitor
+    // (ended() queued).
     explicit SettingsMonitor(const QStringList& command, QObject* parent = nullptr);
     ~SettingsMonitor() override;
 
