@@ -19,6 +19,7 @@
 #include "help/helpcontext.h"
 #include "help/helpwindow.h"
 #include "platform/appchoice.h"
+#include "platform/desktopwatch.h"
 #include "platform/inifile.h"
 #include "platform/notifications.h"
 #include "shell/autostart.h"
@@ -76,6 +77,7 @@ void removeLeftoverWrites()
 Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend, I18n* i18n, QObject* parent)
     : Controller(store, std::move(backend), NativeDesktop::detect(), i18n, parent)
 {
+    m_followsDesktop = true;
 }
 
 Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend,
@@ -183,6 +185,31 @@ const Document& Controller::document() const
     return m_store->doc();
 }
 
+void Controller::nativeDesktopChanged()
+{
+    // A desktop program that took the screen after the start (xfdesktop
+    // under KWin alone) is this run's desktop from now on, unless icons
+    // this run hid must still come back through the one before.
+    if (!m_hidNativeIcons) {
+        std::unique_ptr<NativeDesktop> now = NativeDesktop::detect();
+        if (now->id() != m_nativeDesktop->id()) {
+            m_formerDesktops.push_back(std::move(m_nativeDesktop));
+            m_nativeDesktop = std::move(now);
+            if (pollsNativeDesktop(*m_nativeDesktop))
+                m_nativePollTimer.start();
+            else
+                m_nativePollTimer.stop();
+            refreshNativeWidgets();
+        }
+    }
+    // Its icons, or the ones given back behind this run's back (GNOME's
+    // extension enabled again), go as at the start.
+    if (doc().settings.hideNativeWhileRunning && m_nativeDesktop->state() == NativeDesktop::Shown) {
+        m_hidNativeIcons = false;
+        hideNativeIcons();
+    }
+}
+
 Document& Controller::doc()
 {
     return m_store->doc();
@@ -193,6 +220,10 @@ void Controller::start()
     loadAtStart();
     hideNativeIcons();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Controller::restoreNativeIcons);
+    if (m_followsDesktop) {
+        m_desktopWatch = std::make_unique<platform::DesktopWatch>();
+        connect(m_desktopWatch.get(), &platform::DesktopWatch::changed, this, &Controller::nativeDesktopChanged);
+    }
     // The desktop folder is read in the background: the fences forget
     // vanished files, and loose icons find their cells, once it is whole.
     m_firstFramePending = true;

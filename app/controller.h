@@ -49,6 +49,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -59,6 +60,10 @@ class QSystemTrayIcon;
 class QUrl;
 
 namespace qv {
+
+namespace platform {
+class DesktopWatch;
+}
 
 class DesktopFolder;
 class DesktopSurface;
@@ -329,6 +334,7 @@ private:
     void tellPeekNotBound();
     void onClipboardChanged();
     void nativePoll();
+    void nativeDesktopChanged();
     void flipPage();
     void openFirstRunWizard();
     void finishStart();
@@ -359,6 +365,11 @@ private:
     Store* m_store;
     std::unique_ptr<ShellBackend> m_backend;
     std::unique_ptr<NativeDesktop> m_nativeDesktop;
+    // Desktops replaced by one that appeared later: an open menu or dialog
+    // may still hold the one it asked.
+    std::vector<std::unique_ptr<NativeDesktop>> m_formerDesktops;
+    bool m_followsDesktop = false;  // detected, not handed in: followed
+    std::unique_ptr<platform::DesktopWatch> m_desktopWatch;
     I18n* m_i18n;
     std::unique_ptr<DesktopFolder> m_desktop;  // deleted after the members below it
     Thumbnails m_thumbnails;

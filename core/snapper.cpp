@@ -114,6 +114,42 @@ qint64 ceilDiv(qint64 a, qint64 b)
     return -floorDiv(-a, b);
 }
 
+// The nearest free place so far in findFreeSpot's scan.
+struct NearestSpot {
+    bool found = false;
+    qint64 distance = 0;
+    QPoint at;
+};
+
+// One row of the scan at `y`: a column is blocked while the running sum of
+// `blockedDelta` up to it is above 0; the free column nearest to c's left
+// edge (the left one on equal distances) replaces a farther best. False
+// when no place of this row or any later one can come closer.
+bool nearestInRow(const std::vector<int>& blockedDelta, qint64 columns, qint64 x0, qint64 step, qint64 y,
+                  int areaLeft, const QRect& c, NearestSpot* best)
+{
+    const qint64 dy = y - c.top();
+    if (best->found && dy > 0 && dy * dy >= best->distance)
+        return false;
+    int blocked = 0;
+    for (qint64 k = 0; k < columns; ++k) {
+        blocked += blockedDelta[size_t(k)];
+        const qint64 x = x0 + k * step;
+        if (blocked > 0 || x < areaLeft)
+            continue;
+        const qint64 dx = x - c.left();
+        const qint64 distance = dx * dx + dy * dy;
+        if (!best->found || distance < best->distance) {
+            best->found = true;
+            best->distance = distance;
+            best->at = QPoint(int(x), int(y));
+        }
+        if (dx >= 0)
+            break;  // columns further right only get further away
+    }
+    return true;
+}
+
 }  // namespace
 
 QRect snapMove(const QRect& r, const QList<QRect>& others, const QRect& area, const SnapParams& p)
@@ -241,9 +277,7 @@ QRect findFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect
     // equal distances) is the row's best. Same result as testing every
     // place against every rectangle, at a fraction of the work.
     std::vector<int> blockedDelta(size_t(columns) + 1);
-    bool found = false;
-    qint64 bestDistance = 0;
-    QPoint best;
+    NearestSpot best;
     for (qint64 y = y0; y <= lastY; y += step) {
         if (y < area.top())
             continue;
@@ -258,27 +292,10 @@ QRect findFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect
             ++blockedDelta[size_t(from)];
             --blockedDelta[size_t(to) + 1];
         }
-        const qint64 dy = y - c.top();
-        if (found && dy > 0 && dy * dy >= bestDistance)
-            break;  // no later row can come closer
-        int blocked = 0;
-        for (qint64 k = 0; k < columns; ++k) {
-            blocked += blockedDelta[size_t(k)];
-            const qint64 x = x0 + k * step;
-            if (blocked > 0 || x < area.left())
-                continue;
-            const qint64 dx = x - c.left();
-            const qint64 distance = dx * dx + dy * dy;
-            if (!found || distance < bestDistance) {
-                found = true;
-                bestDistance = distance;
-                best = QPoint(int(x), int(y));
-            }
-            if (dx >= 0)
-                break;  // columns further right only get further away
-        }
+        if (!nearestInRow(blockedDelta, columns, x0, step, y, area.left(), c, &best))
+            break;
     }
-    return found ? QRect(best, size) : c;
+    return best.found ? QRect(best.at, size) : c;
 }
 
 namespace {
@@ -445,38 +462,19 @@ QRect FreeSpotFinder::find(const QSize& size, const QPoint& preferred)
 
     // findFreeSpot's scan, with the counts summed row by row.
     std::vector<int> column(std::size_t(t->columns) + 1, 0);
-    bool found = false;
-    qint64 bestDistance = 0;
-    QPoint best;
+    NearestSpot best;
     for (qint64 r = 0; r < t->rows; ++r) {
         for (qint64 k = 0; k < t->columns; ++k)
             column[std::size_t(k)] += t->at(r, k);
         const qint64 y = t->y0 + r * t->step;
         if (y < m_area.top())
             continue;
-        const qint64 dy = y - c.top();
-        if (found && dy > 0 && dy * dy >= bestDistance)
+        if (!nearestInRow(column, t->columns, t->x0, t->step, y, m_area.left(), c, &best))
             break;
-        int blocked = 0;
-        for (qint64 k = 0; k < t->columns; ++k) {
-            blocked += column[std::size_t(k)];
-            const qint64 x = t->x0 + k * t->step;
-            if (blocked > 0 || x < m_area.left())
-                continue;
-            const qint64 dx = x - c.left();
-            const qint64 distance = dx * dx + dy * dy;
-            if (!found || distance < bestDistance) {
-                found = true;
-                bestDistance = distance;
-                best = QPoint(int(x), int(y));
-            }
-            if (dx >= 0)
-                break;
-        }
     }
-    if (!found)
+    if (!best.found)
         t->full = true;
-    return found ? QRect(best, size) : c;
+    return best.found ? QRect(best.at, size) : c;
 }
 
 QRegion inputRegion(const QRect& rect, const QList<QRect>& cutOut, const QList<QRect>& added)

@@ -7,6 +7,7 @@
 #include "desktop/pathcheck.h"
 #include "desktop/trash.h"
 #include "platform/base/fileio.h"
+#include "platform/childprogram.h"
 #include "platform/filenames.h"
 #include "platform/fileurls.h"
 #include "platform/keyfile.h"
@@ -165,7 +166,7 @@ bool runCommand(const Entry& entry, QString* reason)
             words = QStringList{terminal, QStringLiteral("-e")} + words;
     }
     const QString program = words.takeFirst();
-    if (QProcess::startDetached(program, words, entry.workingDir))
+    if (platform::startProgram(program, words, entry.workingDir))
         return true;
     *reason = QCoreApplication::translate("qv::launcher", "No se pudo iniciar el programa «%1».").arg(isolated(command));
     return false;

@@ -1,6 +1,6 @@
 #include "platform/appchoice.h"
 
-#include "platform/base/process.h"
+#include "platform/base/launch.h"
 #include "platform/filenames.h"
 #include "platform/fileurls.h"
 #include "platform/keyfile.h"

@@ -3,6 +3,7 @@
 #include "platform/base/iconrestore.h"
 #include "platform/base/process.h"
 #include "platform/base/statedir.h"
+#include "platform/childprogram.h"
 #include "platform/desktopprograms.h"
 #include "platform/gsettings.h"
 #include "platform/keyfile.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace qv::platform {
@@ -211,7 +211,7 @@ bool runRestore(const RestoreCommand& command, QString* error)
         for (auto it = command.begin() + 1; it != command.end(); ++it)
             arguments << QString::fromStdString(*it);
         const QString path = QStandardPaths::findExecutable(program);
-        ok = !path.isEmpty() && QProcess::startDetached(path, arguments, QString());
+        ok = !path.isEmpty() && startProgram(path, arguments);
     } else {
         ok = runRestoreCommand(command, kToolTimeoutMs);
     }
@@ -511,8 +511,9 @@ bool openDesktopSettings(RunningDesktop desktop, SettingsPage page)
     const QStringList command = settingsCommand(desktop, page);
     if (command.isEmpty())
         return false;
-    if (!QProcess::startDetached(command.first(), command.mid(1), QString())) {
-        qCWarning(lcPlatform, "%s: no se pudo iniciar", qUtf8Printable(command.first()));
+    QString error;
+    if (!startProgram(command.first(), command.mid(1), QString(), &error)) {
+        qCWarning(lcPlatform, "%s", qUtf8Printable(error));
         return false;
     }
     return true;

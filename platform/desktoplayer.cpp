@@ -2,7 +2,6 @@
 
 #include "platform/xcbconnection.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -40,6 +39,7 @@ constexpr int kRemapAttempts = 5;
 
 using xcb::atom;
 using xcb::connection;
+using xcb::isDesktopType;
 using xcb::Reply;
 using xcb::managerRuns;
 using xcb::windowProperty;
@@ -237,16 +237,6 @@ QList<QPointer<QWindow>>& layerWindows()
     return windows;
 }
 
-// Whether the window's type is the desktop's (the first type it names).
-bool isDesktopType(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, xcb_atom_t desktop)
-{
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, type, XCB_ATOM_ATOM, 0, 1), nullptr));
-    return reply && reply->type == XCB_ATOM_ATOM && reply->format == 32
-           && xcb_get_property_value_length(reply.get()) == 4
-           && *static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) == desktop;
-}
-
 // Another program's desktop window (a desktop that draws its own wallpaper
 // and icons) mapped after ours goes above it inside the desktop layer and
 // hides every fence: ours are put back above the topmost such window.
@@ -315,47 +305,11 @@ void restackAboveOtherDesktops()
     xcb_flush(c);
 }
 
-// Watches the window manager's stacking list on the root window (Qt selects
-// the root's property changes itself) and restacks once per change burst.
-class StackingWatcher : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
-        xcb_connection_t* c = connection();
-        if (!c)
-            return false;
-        if (!m_stacking)
-            m_stacking = atom(c, "_NET_CLIENT_LIST_STACKING");
-        if (notify->atom != m_stacking || notify->window != rootWindow(c))
-            return false;
-        if (!m_pending) {
-            m_pending = true;
-            QTimer::singleShot(0, qGuiApp, [this] {
-                m_pending = false;
-                restackAboveOtherDesktops();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_pending = false;
-    xcb_atom_t m_stacking = XCB_ATOM_NONE;
-};
-
 void watchStacking(QWindow* window)
 {
-    static StackingWatcher* watcher = nullptr;
-    if (!watcher) {
-        watcher = new StackingWatcher;
-        qGuiApp->installNativeEventFilter(watcher);
-    }
+    // The window manager's stacking list: restacked once per change burst.
+    static auto* watch = new xcb::RootPropertyWatch("_NET_CLIENT_LIST_STACKING", restackAboveOtherDesktops);
+    Q_UNUSED(watch);
     QList<QPointer<QWindow>>& windows = layerWindows();
     windows.removeAll(nullptr);
     if (!windows.contains(window))

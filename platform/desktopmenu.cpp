@@ -1,25 +1,12 @@
 #include "platform/desktopmenu.h"
 
-#include "platform/logging.h"
+#include "platform/settingsmonitor.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
-#include <QTimer>
-
-#include <csignal>
-
-#include <sys/prctl.h>
-#include <unistd.h>
 
 namespace qv::platform {
 
 namespace {
-
-// A killed monitor is gone by then.
-constexpr int kEndMs = 2000;
-// A monitor that started listens for changes by then, on any usual load.
-constexpr int kListeningMs = 1000;
 
 bool readsTools(RunningDesktop desktop)
 {
@@ -46,10 +33,6 @@ QStringList monitorCommand(RunningDesktop desktop)
     default:
         return {};
     }
-    const QString program = QStandardPaths::findExecutable(command.constFirst());
-    if (program.isEmpty())
-        return {};
-    command.first() = program;
     return command;
 }
 
@@ -74,11 +57,7 @@ DesktopMenuWatch::~DesktopMenuWatch()
         m_reading->wait();
         delete m_reading;
     }
-    if (m_monitor) {
-        m_monitor->disconnect(this);
-        m_monitor->kill();
-        m_monitor->waitForFinished(kEndMs);
-    }
+    delete m_monitor;
 }
 
 bool DesktopMenuWatch::shown()
@@ -127,45 +106,13 @@ void DesktopMenuWatch::follow()
     const QStringList command = monitorCommand(m_desktop);
     if (command.isEmpty())
         return;
-    auto* monitor = new QProcess(this);
-    m_monitor = monitor;
-    monitor->setStandardInputFile(QProcess::nullDevice());
-    monitor->setStandardErrorFile(QProcess::nullDevice());
-    // Ended with the program, however the program ends.
-    const pid_t parent = ::getpid();
-    monitor->setChildProcessModifier([parent] {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent)
-            ::_exit(1);
-    });
+    m_monitor = new SettingsMonitor(command, this);
     // What changed is read anew as a whole: the lines only tell when.
-    connect(monitor, &QProcess::readyReadStandardOutput, this, [this, monitor] {
-        monitor->readAllStandardOutput();
-        startReading();
-    });
-    // Not started again: the answer stays as last read.
-    const auto ended = [this, monitor] {
-        qCWarning(lcPlatform, "%s ended: the desktop's own menu is no longer followed",
-                  qUtf8Printable(monitor->program()));
-        monitor->disconnect(this);
-        monitor->deleteLater();
-        if (m_monitor == monitor)
-            m_monitor = nullptr;
-    };
+    connect(m_monitor, &SettingsMonitor::changed, this, &DesktopMenuWatch::startReading);
     // A change between the first reading and the moment the monitor
-    // listens would go unseen: read once more when it should listen.
-    connect(monitor, &QProcess::started, this, [this, monitor] {
-        QTimer::singleShot(kListeningMs, this, [this, monitor] {
-            if (m_monitor == monitor)
-                startReading();
-        });
-    });
-    connect(monitor, &QProcess::finished, this, ended);
-    connect(monitor, &QProcess::errorOccurred, this, [ended](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            ended();
-    });
-    monitor->start(command.constFirst(), command.mid(1));
+    // listens would go unseen: read once more then.
+    connect(m_monitor, &SettingsMonitor::listening, this, &DesktopMenuWatch::startReading);
+    // Not started again: the answer stays as last read.
 }
 
 }  // namespace qv::platform

@@ -8,8 +8,8 @@
 // runs on a thread of its own (hasOwnDesktopMenu: "xfconf-query" for Xfce,
 // "gsettings" for Cinnamon and MATE). Changes are followed by the same
 // tools' monitors ("xfconf-query -m" on the menu's property, "gsettings
-// monitor" on the desktop-icons key), which run beside the program and end
-// with it. GNOME and Plasma always have their menu, other desktops none:
+// monitor" on the desktop-icons key; settingsmonitor.h), which run beside
+// the program and end with it. GNOME and Plasma always have their menu, other desktops none:
 // nothing is run for them.
 #pragma once
 
@@ -20,10 +20,11 @@
 #include <atomic>
 #include <memory>
 
-class QProcess;
 class QThread;
 
 namespace qv::platform {
+
+class SettingsMonitor;
 
 class DesktopMenuWatch : public QObject {
     Q_OBJECT
@@ -47,7 +48,7 @@ private:
     bool m_again = false;  // a change came while a reading ran
     QThread* m_reading = nullptr;
     std::shared_ptr<std::atomic<bool>> m_result;  // of m_reading
-    QProcess* m_monitor = nullptr;
+    SettingsMonitor* m_monitor = nullptr;
 };
 
 }  // namespace qv::platform

@@ -11,17 +11,9 @@ constexpr std::uint32_t kMaxClassWords = 64;
 
 using xcb::atom;
 using xcb::connection;
+using xcb::isDesktopType;
 using xcb::Reply;
 using xcb::rootWindow;
-
-bool isDesktopType(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, xcb_atom_t desktop)
-{
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, type, XCB_ATOM_ATOM, 0, 1), nullptr));
-    return reply && reply->type == XCB_ATOM_ATOM && reply->format == 32
-           && xcb_get_property_value_length(reply.get()) == 4
-           && *static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) == desktop;
-}
 
 // WM_CLASS: instance and class, each ended by a zero byte.
 QList<QByteArray> windowClass(xcb_connection_t* c, xcb_window_t w)

@@ -1,5 +1,6 @@
 #include "platform/opener.h"
 
+#include "platform/childprogram.h"
 #include "platform/filenames.h"
 #include "platform/fileurls.h"
 #include "platform/logging.h"
@@ -7,15 +8,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <unistd.h>
 
 namespace qv::platform {
 
@@ -23,11 +17,9 @@ namespace {
 
 const QLatin1String kOpener("xdg-open");
 
-// The opener's documented exit codes.
-std::optional<OpenFailure> outcomeOf(int code, QProcess::ExitStatus status)
+// The opener's documented exit codes (-1: it did not exit by itself).
+std::optional<OpenFailure> outcomeOf(int code)
 {
-    if (status != QProcess::NormalExit)
-        return OpenFailure::Failed;
     switch (code) {
     case 0:
         return std::nullopt;
@@ -48,10 +40,8 @@ public:
         : QObject(QCoreApplication::instance()), m_target(std::move(target)), m_context(context),
           m_report(std::move(report))
     {
-        m_process.setStandardInputFile(QProcess::nullDevice());
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-            const std::optional<OpenFailure> outcome = outcomeOf(code, status);
+        connect(&m_process, &ChildProgram::ended, this, [this](int code) {
+            const std::optional<OpenFailure> outcome = outcomeOf(code);
             if (!m_told) {
                 tell(outcome);
             } else if (outcome == OpenFailure::NotFound || outcome == OpenFailure::NoProgram) {
@@ -65,43 +55,27 @@ public:
             }
             deleteLater();
         });
-        connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
-                return;
-            tell(OpenFailure::NoOpener);
-            deleteLater();
-        });
         m_settle.setSingleShot(true);
         connect(&m_settle, &QTimer::timeout, this, [this] { tell(std::nullopt); });
         m_settle.start(settleMs);
     }
-    ~OpenerRun() override
-    {
-        // Only when the application ends first: the opener goes, the
-        // program it started stays.
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(1000);
-        }
-    }
+    // Only when the application ends first: the opener goes (the child
+    // program's own end), the program it started stays.
 
     // The target goes by its exact bytes: Qt would hand over a name that is
-    // not UTF-8 as other bytes. So the child runs the opener itself, with
-    // the words made here before the fork; should that fail, Qt's own start
-    // of the same program fails the same way and says so.
+    // not UTF-8 as other bytes. In a session of its own, so that what it
+    // starts is not ours; its messages go where ours do.
     void start(const QString& opener)
     {
-        auto words = std::make_shared<std::vector<std::string>>(
-            std::vector<std::string>{nativePath(opener), nativePath(m_target)});
-        auto argv = std::make_shared<std::vector<char*>>();
-        for (std::string& word : *words)
-            argv->push_back(word.data());
-        argv->push_back(nullptr);
-        m_process.setChildProcessModifier([words, argv] {
-            ::setsid();
-            ::execv(argv->front(), argv->data());
-        });
-        m_process.start(opener, {m_target});
+        ChildProgram::Options options;
+        options.shareOutput = true;
+        options.ownSession = true;
+        QString error;
+        if (!m_process.start(opener, {m_target}, options, &error)) {
+            qCWarning(lcPlatform, "%s", qUtf8Printable(error));
+            tell(OpenFailure::NoOpener);
+            deleteLater();
+        }
     }
 
 private:
@@ -125,7 +99,7 @@ private:
     QString m_target;
     QPointer<QObject> m_context;
     OpenReport m_report;
-    QProcess m_process;
+    ChildProgram m_process;
     QTimer m_settle;
     bool m_told = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/settingspages.h"
 
+#include "platform/base/desktopview.h"
 #include "platform/jsonstate.h"
 
 #include <QJsonArray>
@@ -20,8 +21,15 @@ QJsonArray opened(const QJsonDocument& doc)
 
 }  // namespace
 
+bool settingsPagesAvailable()
+{
+    return desktopWindow() != 0 || desktopView() != 0;
+}
+
 bool openSettingsPage(const QUrl& page)
 {
+    if (!settingsPagesAvailable())
+        return false;
     if (!page.isValid() || page.scheme() != QLatin1String("ms-settings") || page.path().isEmpty())
         return false;
     return updateJsonState(kFile, [&](QJsonDocument& doc) {

@@ -1,6 +1,7 @@
 #include "platform/terminal.h"
 
-#include <QProcess>
+#include "platform/childprogram.h"
+
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -13,7 +14,7 @@ QString terminalProgram()
 
 bool startTerminal(const QString& folder)
 {
-    return QProcess::startDetached(QStringLiteral("wt"), {QStringLiteral("-d"), folder}, QString());
+    return startProgram(QStringLiteral("wt"), {QStringLiteral("-d"), folder});
 }
 
 }  // namespace qv::platform

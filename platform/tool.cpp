@@ -1,17 +1,20 @@
 #include "platform/tool.h"
 
+#include "platform/base/launch.h"
+#include "platform/filenames.h"
 #include "platform/logging.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QStandardPaths>
+
+#include <string>
+#include <vector>
 
 namespace qv::platform {
 
 namespace {
 
 constexpr int kTimeoutMs = 2000;
-constexpr qint64 kMaxOutput = 1024 * 1024;
+constexpr std::size_t kMaxOutput = 1024 * 1024;
 
 }  // namespace
 
@@ -25,34 +28,25 @@ std::optional<QString> runTool(const QString& name, const QStringList& args, con
     const QString tool = QStandardPaths::findExecutable(name);
     if (tool.isEmpty())
         return std::nullopt;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setProcessEnvironment(environment);
-    process.start(tool, args);
-    if (!process.waitForStarted(kTimeoutMs))
-        return std::nullopt;
-    QByteArray out;
-    QElapsedTimer timer;
-    timer.start();
-    while (process.state() != QProcess::NotRunning && timer.elapsed() < kTimeoutMs) {
-        process.waitForReadyRead(kTimeoutMs - int(timer.elapsed()));
-        out += process.readAllStandardOutput();
-        process.readAllStandardError();
-        if (out.size() > kMaxOutput)
-            break;
-    }
-    if (process.state() != QProcess::NotRunning) {
-        qCWarning(lcPlatform, "%s %s: no answer", qUtf8Printable(name), qUtf8Printable(args.join(QLatin1Char(' '))));
-        process.kill();
-        process.waitForFinished(kTimeoutMs);
+    std::vector<std::string> argv{nativePath(tool)};
+    for (const QString& a : args)
+        argv.push_back(nativePath(a));
+    std::vector<std::string> variables;
+    for (const QString& v : environment.toStringList())
+        variables.push_back(v.toStdString());
+    std::vector<char*> env;
+    for (std::string& v : variables)
+        env.push_back(v.data());
+    env.push_back(nullptr);
+    std::string out;
+    std::string error;
+    bool late = false;
+    if (!runWaiting(argv, env.data(), kTimeoutMs, kMaxOutput, &out, &error, &late)) {
+        if (late)
+            qCWarning(lcPlatform, "%s %s: no answer", qUtf8Printable(name), qUtf8Printable(args.join(QLatin1Char(' '))));
         return std::nullopt;
     }
-    out += process.readAllStandardOutput();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
-        || out.size() > kMaxOutput)
-        return std::nullopt;
-    return QString::fromUtf8(out);
+    return QString::fromUtf8(out.data(), qsizetype(out.size()));
 }
 
 }  // namespace qv::platform

@@ -1,6 +1,7 @@
 #include "platform/xcbconnection.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <cstring>
 
@@ -76,6 +77,51 @@ QByteArray managerName(xcb_connection_t* c, xcb_window_t root)
         return QByteArray();
     return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
                       xcb_get_property_value_length(reply.get()));
+}
+
+bool isDesktopType(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, xcb_atom_t desktop)
+{
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, type, XCB_ATOM_ATOM, 0, 1), nullptr));
+    return reply && reply->type == XCB_ATOM_ATOM && reply->format == 32
+           && xcb_get_property_value_length(reply.get()) == 4
+           && *static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) == desktop;
+}
+
+RootPropertyWatch::RootPropertyWatch(const char* property, std::function<void()> changed)
+    : m_changed(std::move(changed))
+{
+    xcb_connection_t* c = connection();
+    if (!c || !qGuiApp)
+        return;
+    m_root = rootWindow(c);
+    m_property = atom(c, property);
+    if (m_root && m_property)
+        qGuiApp->installNativeEventFilter(this);
+}
+
+RootPropertyWatch::~RootPropertyWatch()
+{
+    if (qGuiApp)
+        qGuiApp->removeNativeEventFilter(this);
+}
+
+bool RootPropertyWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+    if (notify->window != m_root || notify->atom != m_property || m_pending)
+        return false;
+    m_pending = true;
+    QTimer::singleShot(0, &m_context, [this] {
+        m_pending = false;
+        m_changed();
+    });
+    return false;
 }
 
 }  // namespace qv::platform::xcb

@@ -6,9 +6,12 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QObject>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace qv::platform::xcb {
@@ -42,5 +45,26 @@ bool managerRuns(xcb_connection_t* c, xcb_window_t root);
 // (_NET_WM_NAME, UTF-8, at most 256 bytes); empty when none runs or it
 // names itself nowhere.
 QByteArray managerName(xcb_connection_t* c, xcb_window_t root);
+// Whether the window's type (the `type` property, _NET_WM_WINDOW_TYPE) is
+// `desktop` (the first type it names).
+bool isDesktopType(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, xcb_atom_t desktop);
+
+// Calls `changed` once per burst of changes of a property of the root window
+// (Qt selects the root's property changes itself), on the GUI thread, from
+// the next pass of the event loop; nothing off X11. Watches while it lives.
+class RootPropertyWatch : public QAbstractNativeEventFilter {
+public:
+    RootPropertyWatch(const char* property, std::function<void()> changed);
+    ~RootPropertyWatch() override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    std::function<void()> m_changed;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_property = XCB_ATOM_NONE;
+    QObject m_context;  // the queued call goes with the watch
+    bool m_pending = false;
+};
 
 }  // namespace qv::platform::xcb

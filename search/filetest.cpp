@@ -210,6 +210,21 @@ bool FileTest::operator()(Hit& hit, Scratch& s) const
     return o.regex ? regexScan(opened.fd, opened.size, s, start, got) : plainScan(opened.fd, opened.size, start, got);
 }
 
+bool FileTest::readNext(int fd, qint64 size, char* into, qint64 want, qint64* offset, qint64* n,
+                        bool* atEnd) const
+{
+    if (*atEnd)
+        return true;
+    if (cancelled())
+        return false;
+    *n = qv::platform::readFileAt(fd, *offset, into, size_t(want));
+    if (*n < 0)
+        return false;
+    *offset += *n;
+    *atEnd = *n == 0 || (*n < want && *offset >= size);
+    return true;
+}
+
 bool FileTest::regexScan(int fd, qint64 size, Scratch& s, char* buf, qint64 got) const
 {
     // Text with the UTF-16LE byte order mark is decoded as such.
@@ -223,17 +238,8 @@ bool FileTest::regexScan(int fd, qint64 size, Scratch& s, char* buf, qint64 got)
     bool atEnd = got < kHeadBytes && offset >= size;
     for (;;) {
         qint64 n = 0;
-        if (!atEnd) {
-            if (cancelled())
-                return false;
-            n = qv::platform::readFileAt(fd, offset, buf + held, size_t(kRegexBlock));
-            if (n < 0)
-                return false;
-            offset += n;
-            // A short read that reached the size seen at the open is the
-            // end: no further read to learn it.
-            atEnd = n == 0 || (n < kRegexBlock && offset >= size);
-        }
+        if (!readNext(fd, size, buf + held, kRegexBlock, &offset, &n, &atEnd))
+            return false;
         if (held + n > 0) {
             window = window.right(kRegexWindow) + decoder.decode(QByteArrayView(buf, held + n));
             if (s.contentRegex.match(window).hasMatch())
@@ -261,18 +267,8 @@ bool FileTest::plainScan(int fd, qint64 size, char* start, qint64 got) const
     bool atEnd = got < kHeadBytes && offset >= size;
     for (;;) {
         qint64 n = 0;
-        if (!atEnd) {
-            if (cancelled())
-                return false;
-            const qint64 want = kPlainBlock - held;
-            n = qv::platform::readFileAt(fd, offset, start + held, size_t(want));
-            if (n < 0)
-                return false;
-            offset += n;
-            // A short read that reached the size seen at the open is the
-            // end: no further read to learn it.
-            atEnd = n == 0 || (n < want && offset >= size);
-        }
+        if (!readNext(fd, size, start + held, kPlainBlock - held, &offset, &n, &atEnd))
+            return false;
         const char* from = start - carried;
         const qint64 available = carried + held + n;
         if (m_utf8.find(from, available) >= 0)

@@ -43,6 +43,11 @@ private:
     // the scratch buffer.
     bool plainScan(int fd, qint64 size, char* start, qint64 got) const;
     bool regexScan(int fd, qint64 size, Scratch& s, char* start, qint64 got) const;
+    // A scan's next read, unless `*atEnd`: up to `want` bytes at `*offset`
+    // into `into`, the count in `*n`; a short read that reached the size seen
+    // at the open sets `*atEnd` with no further read to learn it. False when
+    // cancelled or the read failed.
+    bool readNext(int fd, qint64 size, char* into, qint64 want, qint64* offset, qint64* n, bool* atEnd) const;
 
     const Options* m_request;
     const std::function<bool()>* m_cancel;

@@ -1,9 +1,9 @@
 #include "shell/desktopguard.h"
 
 #include "core/buildinfo.h"
+#include "platform/childprogram.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <mutex>
 
@@ -18,8 +18,7 @@ void ensureDesktopGuard()
         return;
     const QString program =
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(qv::buildinfo::kWatchdogFile);
-    guarded = QProcess::startDetached(
-        program, {QString::number(QCoreApplication::applicationPid())}, QString());
+    guarded = platform::startProgram(program, {QString::number(QCoreApplication::applicationPid())});
 }
 
 }  // namespace qv

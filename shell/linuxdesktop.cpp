@@ -1,6 +1,5 @@
 #include "shell/linuxdesktop.h"
 
-#include "platform/wallpaper.h"
 #include "shell/desktopguard.h"
 
 #include <QCoreApplication>
@@ -48,21 +47,11 @@ NativeDesktop::Action settingsAction(const char* id, const char* text, const cha
 }  // namespace
 
 LinuxDesktop::LinuxDesktop(platform::RunningDesktop desktop)
-    : m_desktop(desktop)
+    : NamedDesktop(namesOf(desktop) ? QLatin1String(namesOf(desktop)->id) : QStringLiteral("linux"),
+                   namesOf(desktop) ? QLatin1String(namesOf(desktop)->name) : QString())
+    , m_desktop(desktop)
     , m_menu(std::make_unique<platform::DesktopMenuWatch>(desktop))
 {
-}
-
-QString LinuxDesktop::id() const
-{
-    const Names* n = namesOf(m_desktop);
-    return n ? QLatin1String(n->id) : QStringLiteral("linux");
-}
-
-QString LinuxDesktop::displayName() const
-{
-    const Names* n = namesOf(m_desktop);
-    return n ? QLatin1String(n->name) : QString();
 }
 
 NativeDesktop::State LinuxDesktop::state() const
@@ -124,15 +113,6 @@ QString LinuxDesktop::restoreInstructions() const
         "qv::NativeDesktop",
         "Haga clic derecho en el escritorio y elija «Configurar el escritorio y el fondo de pantalla…». En "
         "«Disposición», vuelva a elegir «Vista de carpetas» y pulse «Aplicar».");
-}
-
-QStringList LinuxDesktop::wallpapers() const
-{
-    const std::optional<QString> setting = platform::desktopWallpaper();
-    if (!setting || setting->isEmpty())
-        return {};
-    const QString path = resolveWallpaper(*setting);
-    return path.isEmpty() ? QStringList() : QStringList{path};
 }
 
 QList<NativeDesktop::Action> LinuxDesktop::primaryActions(const QRect&) const

@@ -6,18 +6,16 @@
 
 #include "platform/desktopicons.h"
 #include "platform/desktopmenu.h"
-#include "shell/nativedesktop.h"
+#include "shell/nameddesktop.h"
 
 #include <memory>
 
 namespace qv {
 
-class LinuxDesktop : public NativeDesktop {
+class LinuxDesktop : public NamedDesktop {
 public:
     explicit LinuxDesktop(platform::RunningDesktop desktop);
 
-    QString id() const override;
-    QString displayName() const override;
     State state() const override;
     bool canChangeAutomatically() const override;
     bool hide(QJsonObject* backup, QString* error) override;
@@ -25,7 +23,6 @@ public:
     bool takeOver(const QJsonObject& backup, QString* error) override;
     QString hideInstructions() const override;
     QString restoreInstructions() const override;
-    QStringList wallpapers() const override;
     QList<Action> primaryActions(const QRect& screenGeometry) const override;
     bool triggerDesktopAction(const QString& id, const QRect& screenGeometry) const override;
     bool hasNativeMenu() const override;

@@ -3,7 +3,6 @@
 #include "platform/base/desktopview.h"
 #include "platform/settingspages.h"
 #include "platform/system.h"
-#include "platform/wallpaper.h"
 #include "shell/desktopguard.h"
 #include "shell/windowsbackend.h"
 
@@ -27,18 +26,13 @@ void setError(QString* error)
 
 }  // namespace
 
+// Elsewhere this desktop is simulated: naming it "Windows" would be untrue.
+WindowsDesktop::WindowsDesktop()
+    : NamedDesktop(QStringLiteral("windows"), platform::isWindows() ? QStringLiteral("Windows") : QString())
+{
+}
+
 WindowsDesktop::~WindowsDesktop() = default;
-
-QString WindowsDesktop::id() const
-{
-    return QStringLiteral("windows");
-}
-
-QString WindowsDesktop::displayName() const
-{
-    // Elsewhere this desktop is simulated: naming it "Windows" would be untrue.
-    return platform::isWindows() ? QStringLiteral("Windows") : QString();
-}
 
 NativeDesktop::State WindowsDesktop::state() const
 {
@@ -84,18 +78,9 @@ bool WindowsDesktop::restore(const QJsonObject& backup, QString* error)
     return true;
 }
 
-QStringList WindowsDesktop::wallpapers() const
-{
-    const std::optional<QString> setting = platform::desktopWallpaper();
-    if (!setting || setting->isEmpty())
-        return {};
-    const QString path = resolveWallpaper(*setting);
-    return path.isEmpty() ? QStringList() : QStringList{path};
-}
-
 bool WindowsDesktop::hasWallpaperSettings() const
 {
-    return true;
+    return platform::settingsPagesAvailable();
 }
 
 bool WindowsDesktop::openWallpaperSettings() const

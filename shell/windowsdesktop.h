@@ -3,7 +3,7 @@
 // background menu). Everyone else goes through makeWindowsDesktop().
 #pragma once
 
-#include "shell/nativedesktop.h"
+#include "shell/nameddesktop.h"
 
 #include <QMap>
 
@@ -13,17 +13,15 @@ namespace qv {
 
 struct ShellMenu;
 
-class WindowsDesktop : public NativeDesktop {
+class WindowsDesktop : public NamedDesktop {
 public:
+    WindowsDesktop();
     ~WindowsDesktop() override;
 
-    QString id() const override;
-    QString displayName() const override;
     State state() const override;
     bool canChangeAutomatically() const override;
     bool hide(QJsonObject* backup, QString* error) override;
     bool restore(const QJsonObject& backup, QString* error) override;
-    QStringList wallpapers() const override;
     QList<Action> desktopActions(const QRect& screenGeometry) const override;
     QList<Action> primaryActions(const QRect& screenGeometry) const override;
     bool triggerDesktopAction(const QString& id, const QRect& screenGeometry) const override;

@@ -86,14 +86,17 @@ bool terminalFound()
     return !platform::terminalProgram().isEmpty();
 }
 
-// What stands in for the shell's menu when it cannot be read.
+// What stands in for the shell's menu when it cannot be read; the settings
+// pages only where something will open them.
 QList<NativeDesktop::Action> fallbackActions()
 {
     QList<NativeDesktop::Action> list;
     if (terminalFound())
         list << terminalAction();
-    list.prepend(personalizeAction());
-    list.prepend(displayAction());
+    if (platform::settingsPagesAvailable()) {
+        list.prepend(personalizeAction());
+        list.prepend(displayAction());
+    }
     return list;
 }
 

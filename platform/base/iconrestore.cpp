@@ -1,18 +1,14 @@
 #include "platform/base/iconrestore.h"
 
+#include "platform/base/launch.h"
 #include "platform/base/statedir.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <ftw.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -108,83 +104,10 @@ bool isPlainWord(const std::string& word)
     return word.find_first_of(std::string("\t\n\r\0", 4)) == std::string::npos;
 }
 
-timespec deadlineAfter(int ms)
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_MONOTONIC, &t);
-    t.tv_sec += ms / 1000;
-    t.tv_nsec += long(ms % 1000) * 1000000L;
-    if (t.tv_nsec >= 1000000000L) {
-        t.tv_sec += 1;
-        t.tv_nsec -= 1000000000L;
-    }
-    return t;
-}
-
-int remainingMs(const timespec& deadline)
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    const long long ms = (long long)(deadline.tv_sec - now.tv_sec) * 1000 + (deadline.tv_nsec - now.tv_nsec) / 1000000;
-    return ms <= 0 ? 0 : int(std::min<long long>(ms, 1 << 30));
-}
-
 void setError(std::string* error, const std::string& text)
 {
     if (error)
         *error = text;
-}
-
-// Starts a command from the search path in `environment`: its input from
-// /dev/null, its output into `output` (a pipe) or nowhere, its errors
-// nowhere; `detached`: in a session of its own.
-bool spawn(const RestoreCommand& command, char* const* environment, int output, bool detached, pid_t* pid,
-           std::string* error)
-{
-    std::vector<char*> argv;
-    for (const std::string& word : command)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (output >= 0)
-        posix_spawn_file_actions_adddup2(&actions, output, 1);
-    else
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    // Signals the caller blocks for itself are not the tool's.
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, short(POSIX_SPAWN_SETSIGMASK | (detached ? POSIX_SPAWN_SETSID : 0)));
-    const int rc = ::posix_spawnp(pid, argv[0], &actions, &attributes, argv.data(), environment);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        setError(error, command[0] + ": " + std::strerror(rc));
-        return false;
-    }
-    return true;
-}
-
-// Waits for `pid` until `deadline`; true with its status once it ended.
-bool waitUntil(pid_t pid, const timespec& deadline, int* status)
-{
-    for (;;) {
-        const pid_t done = ::waitpid(pid, status, WNOHANG);
-        if (done == pid)
-            return true;
-        if (done < 0 && errno != EINTR)
-            return false;
-        const int left = remainingMs(deadline);
-        if (left <= 0)
-            return false;
-        const timespec pause{0, long(std::min(left, 5)) * 1000000L};
-        ::nanosleep(&pause, nullptr);
-    }
 }
 
 // Runs a tool and waits for it; true when it ended with status 0 within
@@ -192,73 +115,13 @@ bool waitUntil(pid_t pid, const timespec& deadline, int* status)
 bool runTool(const RestoreCommand& command, char* const* environment, int timeoutMs, std::string* output,
              std::string* error)
 {
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        setError(error, command[0] + ": " + std::strerror(errno));
-        return false;
-    }
-    pid_t pid = 0;
-    const bool started = spawn(command, environment, pipeFds[1], false, &pid, error);
-    ::close(pipeFds[1]);
-    if (!started) {
-        ::close(pipeFds[0]);
-        return false;
-    }
-    const timespec deadline = deadlineAfter(timeoutMs);
-    std::string out;
-    bool late = false;
-    bool tooLong = false;
-    // The pipe ends when the tool does.
-    for (;;) {
-        const int left = remainingMs(deadline);
-        if (left <= 0) {
-            late = true;
-            break;
-        }
-        pollfd ready{pipeFds[0], POLLIN, 0};
-        const int n = ::poll(&ready, 1, left);
-        if (n < 0 && errno != EINTR)
-            break;
-        if (n <= 0)
-            continue;
-        char buffer[4096];
-        const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (got <= 0)
-            break;
-        if (!output)
-            continue;
-        if (out.size() + std::size_t(got) > kMaxValue) {
-            tooLong = true;
-            break;
-        }
-        out.append(buffer, std::size_t(got));
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    if (late || tooLong || !waitUntil(pid, deadline, &status)) {
-        // A tool that hangs (its settings service gone) must not keep us.
-        ::kill(pid, SIGKILL);
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        setError(error, command[0] + (tooLong ? ": respuesta demasiado larga" : ": no terminó a tiempo"));
-        return false;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        setError(error, command[0] + ": terminó con un error");
-        return false;
-    }
-    if (output)
-        *output = std::move(out);
-    return true;
+    return runWaiting(command, environment, timeoutMs, kMaxValue, output, error);
 }
 
 // Starts a program that stays, in a session of its own; its output goes nowhere.
 bool startOne(const RestoreCommand& command, std::string* error)
 {
-    pid_t pid = 0;
-    return spawn(command, environ, -1, true, &pid, error);
+    return startDetached(command, std::string(), error);
 }
 
 int removeEntry(const char* path, const struct stat*, int, struct FTW*)

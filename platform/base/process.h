@@ -3,8 +3,8 @@
 //
 // Plain C++17, no Qt. Linux: getpid, the password database for the account
 // name, the peer credentials of a connected socket (SO_PEERCRED) and its
-// hang-up (POLLRDHUP), the file-size limit's signal (SIGXFSZ), a detached
-// start (fork, setsid, fork, exec).
+// hang-up (POLLRDHUP), the file-size limit's signal (SIGXFSZ). Other
+// programs are started through launch.h.
 // State files: none.
 #pragma once
 
@@ -30,12 +30,6 @@ bool peerIsSameUser(long long descriptor);
 // closed it (or shut down its writing): it no longer waits for an answer.
 // Data it sent before is still there to read.
 bool peerHasHungUp(long long descriptor);
-
-// Starts argv[0] (a path) with the arguments' exact bytes, in `workingDir`,
-// detached: it outlives this process and is never waited for. False with
-// the system's reason when it could not be started (not found, not
-// executable, the folder gone).
-bool startDetached(const std::vector<std::string>& argv, const std::string& workingDir, std::string* error);
 
 // From now on a write past the process's file-size limit fails with an
 // error (EFBIG) instead of ending the process, so a save that cannot be

@@ -71,7 +71,8 @@ void TestNativeDesktop::detectGivesWindows()
     QVERIFY(desktop->displayName().isEmpty());
     QCOMPARE(desktop->nameText(QStringLiteral("de %1"), QStringLiteral("sin nombre")), QStringLiteral("sin nombre"));
     QVERIFY(desktop->canChangeAutomatically());
-    QVERIFY(desktop->hasWallpaperSettings());
+    // No simulated shell runs here: its settings pages would open nothing.
+    QVERIFY(!desktop->hasWallpaperSettings());
     QVERIFY(!desktop->hasNativeMenu());
 }
 

@@ -57,6 +57,7 @@ private slots:
     void watchdogShowsTheListAfterACrash();
     void wallpapers_data();
     void wallpapers();
+    void opensWallpaperSettings_data();
     void opensWallpaperSettings();
 };
 
@@ -268,13 +269,29 @@ void TestWindowsDesktop::wallpapers()
     QCOMPARE(files, expected.isEmpty() ? QStringList() : QStringList{expected.arg(dir.path())});
 }
 
+void TestWindowsDesktop::opensWallpaperSettings_data()
+{
+    QTest::addColumn<bool>("shell");
+    QTest::newRow("the simulated shell runs") << true;
+    // A real window manager with no desktop of its own: the page exists
+    // nowhere, so no entry may pretend to open it.
+    QTest::newRow("no shell") << false;
+}
+
 void TestWindowsDesktop::opensWallpaperSettings()
 {
+    QFETCH(bool, shell);
+    if (shell)
+        startDesktopShell(DesktopShape::ViewUnderDesktop, kDesktop, 4242);
+    const QStringList before = openedSettingsPages();
     std::unique_ptr<NativeDesktop> desktop = makeWindowsDesktop();
-    QVERIFY(desktop->hasWallpaperSettings());
-    QVERIFY(desktop->openWallpaperSettings());
-    QCOMPARE(openedSettingsPages().value(openedSettingsPages().size() - 1),
-             QStringLiteral("ms-settings:personalization-background"));
+    QCOMPARE(desktop->hasWallpaperSettings(), shell);
+    QCOMPARE(desktop->openWallpaperSettings(), shell);
+    if (shell)
+        QCOMPARE(openedSettingsPages().value(openedSettingsPages().size() - 1),
+                 QStringLiteral("ms-settings:personalization-background"));
+    else
+        QCOMPARE(openedSettingsPages(), before);
 }
 
 namespace {

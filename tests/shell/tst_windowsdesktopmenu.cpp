@@ -67,6 +67,7 @@ private slots:
     void runsOnlyWellFormedIds_data();
     void runsOnlyWellFormedIds();
     void runsTheFixedEntries();
+    void noSettingsPagesWithoutTheShell();
 
 private:
     void useTerminal(bool on);
@@ -327,6 +328,25 @@ void TestWindowsDesktopMenu::runsTheFixedEntries()
     QVERIFY(record.open(QIODevice::ReadOnly));
     const QString desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     QCOMPARE(QString::fromUtf8(record.readAll()), QStringLiteral("-d\n") + desktopFolder + QLatin1Char('\n'));
+}
+
+void TestWindowsDesktopMenu::noSettingsPagesWithoutTheShell()
+{
+    // A window manager with no desktop of its own (KWin alone, openbox): the
+    // simulated shell is not there, and its settings pages open nothing.
+    endDesktopShell();
+    const QStringList before = openedSettingsPages();
+    std::unique_ptr<NativeDesktop> desktop = makeWindowsDesktop();
+    QCOMPARE(render(desktop->desktopActions(QRect())), QString());
+    QCOMPARE(render(desktop->primaryActions(QRect())), QString());
+    QVERIFY(!desktop->hasWallpaperSettings());
+    QVERIFY(!desktop->triggerDesktopAction(QStringLiteral("display"), QRect()));
+    QVERIFY(!desktop->triggerDesktopAction(QStringLiteral("personalize"), QRect()));
+    QVERIFY(!desktop->openWallpaperSettings());
+    QCOMPARE(openedSettingsPages(), before);
+    // A real program stays: the terminal.
+    useTerminal(true);
+    QCOMPARE(render(desktop->desktopActions(QRect())), QStringLiteral("terminal Abrir terminal"));
 }
 
 QV_TEST_MAIN(TestWindowsDesktopMenu, QGuiApplication)
