@@ -25,12 +25,17 @@ namespace qvtest {
 
 // For the message of a failed check on a program that ended: its exit code
 // and its output, `read` (what the test already took of it) and the rest,
-// where a sanitizer's report comes last.
+// where a sanitizer's report comes last. The rest stays unread for the test.
 inline QByteArray endReport(QProcess& process, const QByteArray& read = QByteArray())
 {
-    QByteArray rest = process.readAll();
-    if (process.processChannelMode() == QProcess::SeparateChannels)
-        rest += process.readAllStandardError();
+    QByteArray rest = process.peek(process.bytesAvailable());
+    if (process.processChannelMode() == QProcess::SeparateChannels) {
+        const QProcess::ProcessChannel channel = process.readChannel();
+        process.setReadChannel(channel == QProcess::StandardOutput ? QProcess::StandardError
+                                                                   : QProcess::StandardOutput);
+        rest += process.peek(process.bytesAvailable());
+        process.setReadChannel(channel);
+    }
     return "exit code " + QByteArray::number(process.exitCode()) + "; its output:\n" + read + rest;
 }
 
