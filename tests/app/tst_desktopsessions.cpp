@@ -6,6 +6,7 @@
 #include "tests/common/compositor.h"
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 #include "tests/common/xserver.h"
 
 #include <QDBusConnection>
@@ -91,9 +92,9 @@ QByteArray windowProperty(const std::function<bool(const QStringList&, QByteArra
 void endProgram(QProcess& program)
 {
     program.terminate();
-    if (!program.waitForFinished(15000)) {
+    if (!program.waitForFinished(qvtest::scaled(15000))) {
         program.kill();
-        program.waitForFinished(5000);
+        program.waitForFinished(qvtest::scaled(5000));
     }
 }
 
@@ -134,15 +135,18 @@ void TestDesktopSessions::westonHasNoDesktopLayer()
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(QV_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(qvtest::scaled(10000)));
     const auto xwininfo = [&session](const QStringList& args, QByteArray* out) {
         return session.run(QStringLiteral("xwininfo"), args, out);
     };
     QByteArray log;
-    const bool told = QTest::qWaitFor(
+    const bool told = qvtest::waitFor(
         [&] {
             log += program.readAll();
-            return log.contains("capa del escritorio") && programWindows(xwininfo).size() >= 2;
+            // The notice, the windows and the shortcut's word, in the
+            // program's own time.
+            return log.contains("capa del escritorio") && log.contains("global shortcut: no portal")
+                && programWindows(xwininfo).size() >= 2;
         },
         60000);
     const QMap<QString, QSize> windows = programWindows(xwininfo);
@@ -180,12 +184,13 @@ void TestDesktopSessions::gnomeExtensionKeepsItsRoad()
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(QV_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
-    const bool ended = QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000);
+    QVERIFY(program.waitForStarted(qvtest::scaled(10000)));
+    const bool ended = qvtest::waitFor([&] { return program.state() == QProcess::NotRunning; }, 30000);
     if (!ended)
         endProgram(program);
-    QVERIFY2(ended, program.readAll().constData());
-    QCOMPARE(program.exitCode(), 0);
+    const QByteArray log = program.readAll();
+    QVERIFY2(ended, log.constData());
+    QVERIFY2(program.exitCode() == 0, qvtest::endReport(program, log).constData());
     QCOMPARE(extension.calls.size(), 1);
     QCOMPARE(extension.calls.first().member, QStringLiteral("Launch"));
 }
@@ -208,7 +213,7 @@ void TestDesktopSessions::mutterKeepsTheSurfaceBelow()
     program.setProcessEnvironment(session.environment());
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(QV_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(qvtest::scaled(10000)));
     QString surface;
     const auto stacking = [&] {
         QByteArray out;
@@ -219,7 +224,7 @@ void TestDesktopSessions::mutterKeepsTheSurfaceBelow()
             ids << it.next().captured();
         return ids;
     };
-    const bool shown = QTest::qWaitFor(
+    const bool shown = qvtest::waitFor(
         [&] {
             for (const QString& w : stacking()) {
                 if (windowProperty(xprop, w, QStringLiteral("_NET_WM_WINDOW_TYPE"))
@@ -235,7 +240,7 @@ void TestDesktopSessions::mutterKeepsTheSurfaceBelow()
     other.setProcessEnvironment(session.environment());
     other.start(QStandardPaths::findExecutable(QStringLiteral("xmessage")),
                 {QStringLiteral("-geometry"), QStringLiteral("400x300+100+100"), QStringLiteral("otro programa")});
-    const bool below = shown && QTest::qWaitFor(
+    const bool below = shown && qvtest::waitFor(
         [&] {
             const QStringList order = stacking();  // bottom first
             return order.size() >= 2 && order.indexOf(surface) == 0;
@@ -243,7 +248,7 @@ void TestDesktopSessions::mutterKeepsTheSurfaceBelow()
         30000);
     const QStringList order = stacking();
     other.kill();
-    other.waitForFinished(5000);
+    other.waitForFinished(qvtest::scaled(5000));
     endProgram(program);
     const QByteArray log = program.readAll();
     QVERIFY2(shown, log.constData());
@@ -267,7 +272,7 @@ void TestDesktopSessions::openboxWheelScrollsOnlyTheFence()
     program.setProcessEnvironment(x.environment());
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(QV_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(qvtest::scaled(10000)));
     const auto desktop = [&x] {
         QByteArray out;
         x.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CURRENT_DESKTOP")}, &out);
@@ -325,7 +330,7 @@ void TestDesktopSessions::openboxPeekStaysOutOfTaskBars()
     program.setProcessEnvironment(x.environment());
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(QV_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(qvtest::scaled(10000)));
     const auto xprop = [&x](const QStringList& args, QByteArray* out) {
         return x.run(QStringLiteral("xprop"), args, out);
     };
@@ -352,20 +357,20 @@ void TestDesktopSessions::openboxPeekStaysOutOfTaskBars()
         }
         return true;
     };
-    QVERIFY2(QTest::qWaitFor([&] { return allSkip(listed(), "_NET_WM_STATE_BELOW"); }, 60000),
+    QVERIFY2(qvtest::waitFor([&] { return allSkip(listed(), "_NET_WM_STATE_BELOW"); }, 60000),
              qPrintable(listed().join(QLatin1Char('\n'))));
 
     const auto second = [&x] {
         QProcess p;
         p.setProcessEnvironment(x.environment());
         p.start(QStringLiteral(QV_PROGRAM), {QStringLiteral("--peek")});
-        return p.waitForFinished(30000) && p.exitCode() == 0;
+        return p.waitForFinished(qvtest::scaled(30000)) && p.exitCode() == 0;
     };
     QVERIFY(second());
-    QVERIFY2(QTest::qWaitFor([&] { return allSkip(listed(), "_NET_WM_STATE_ABOVE"); }, 20000),
+    QVERIFY2(qvtest::waitFor([&] { return allSkip(listed(), "_NET_WM_STATE_ABOVE"); }, 20000),
              qPrintable(listed().join(QLatin1Char('\n'))));
     QVERIFY(second());
-    QVERIFY2(QTest::qWaitFor([&] { return allSkip(listed(), "_NET_WM_STATE_BELOW"); }, 20000),
+    QVERIFY2(qvtest::waitFor([&] { return allSkip(listed(), "_NET_WM_STATE_BELOW"); }, 20000),
              qPrintable(listed().join(QLatin1Char('\n'))));
     endProgram(program);
 }

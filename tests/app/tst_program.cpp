@@ -370,7 +370,7 @@ void TestProgram::primaryAndSecondStarts()
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
     QVERIFY(m_primary.waitForFinished(qvtest::scaled(60000)));
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY2(m_primary.exitCode() == 0, qvtest::endReport(m_primary, m_log).constData());
     QCOMPARE(readJson(configPath()).value(QStringLiteral("version")).toInt(), 1);
 }
 
@@ -409,7 +409,7 @@ void TestProgram::endsInOrder()
         QCOMPARE(second({QStringLiteral("--quit")}), 0);
     QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY2(m_primary.exitCode() == 0, qvtest::endReport(m_primary, m_log).constData());
     QVERIFY(isWindowVisible(shell.list));
     const QJsonObject saved = readJson(configPath());
     QCOMPARE(saved.value(QStringLiteral("version")).toInt(), 1);
@@ -564,7 +564,7 @@ void TestProgram::primaryThatDoesNotAnswer()
     QCOMPARE(::kill(pid, SIGCONT), 0);
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
     QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
-    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY2(m_primary.exitCode() == 0, qvtest::endReport(m_primary, m_log).constData());
 }
 
 void TestProgram::damagedConfiguration_data()
@@ -608,7 +608,7 @@ void TestProgram::damagedConfiguration()
     QVERIFY(m_primary.state() == QProcess::Running);
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
     QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
-    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY2(m_primary.exitCode() == 0, qvtest::endReport(m_primary, m_log).constData());
     QCOMPARE(readJson(configPath()).value(QStringLiteral("version")).toInt(), 1);
 }
 
@@ -661,7 +661,7 @@ void TestProgram::configurationNeitherReadNorSetAside()
              qPrintable(primaryLog()));
     QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
     QVERIFY(m_primary.waitForFinished(qvtest::scaled(15000)));
-    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY2(m_primary.exitCode() == 0, qvtest::endReport(m_primary, m_log).constData());
     QFile f(configPath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), damaged);
@@ -722,7 +722,7 @@ void TestProgram::failedSaveAfterImportIsShown()
     QCOMPARE(::kill(pid_t(m_primary.processId()), SIGTERM), 0);
     QVERIFY(m_primary.waitForFinished(60000));
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY2(m_primary.exitCode() == 0, qvtest::endReport(m_primary, m_log).constData());
     QCOMPARE(fenceIds(), QStringList{"old"});
 }
 
@@ -795,7 +795,7 @@ void TestProgram::failedSaveAtQuitIsSaid()
         QVERIFY(QTest::qWaitFor(ended, qvtest::scaled(60000)));
     }
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY2(m_primary.exitCode() == 0, qvtest::endReport(m_primary, m_log).constData());
     QVERIFY2(primaryLog().contains(QStringLiteral("no se pudo guardar la configuración al salir: no se pudo escribir")),
              qPrintable(primaryLog()));
     QCOMPARE(qvtest::readFile(configPath()), config);
@@ -888,7 +888,7 @@ void TestProgram::filesThatAreNoFilesAtStart()
     QCOMPARE(second({QStringLiteral("--quit")}), 0);
     QVERIFY(m_primary.waitForFinished(qvtest::scaled(60000)));
     QCOMPARE(m_primary.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_primary.exitCode(), 0);
+    QVERIFY2(m_primary.exitCode() == 0, qvtest::endReport(m_primary, m_log).constData());
 
     QCOMPARE(probe.opened(), QStringList());
     struct stat st {};

@@ -1165,7 +1165,7 @@ void TestUserJourneyXvfb::restartWithEverythingInPlace()
     QVERIFY2(m_program.waitForFinished(qvtest::scaled(20000)), "the program did not quit");
     m_log += m_program.readAll();
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_program.exitCode(), 0);
+    QVERIFY2(m_program.exitCode() == 0, qvtest::endReport(m_program, m_log).constData());
     // The desktop's own icons come back with an orderly quit.
     QVERIFY(waitForNativeIcons(true));
     QVERIFY(startProgram());

@@ -48,8 +48,9 @@ private:
         env.remove(QStringLiteral("XDG_DATA_DIRS"));
         env.remove(QStringLiteral("XDG_CONFIG_DIRS"));
         process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
         process->start(QStandardPaths::findExecutable(program), args);
-        return process->waitForStarted(10000);
+        return process->waitForStarted(qvtest::scaled(10000));
     }
     bool startProgram()
     {
@@ -59,7 +60,7 @@ private:
         m_program.setProcessEnvironment(env);
         m_program.setProcessChannelMode(QProcess::MergedChannels);
         m_program.start(QStringLiteral(QV_PROGRAM), {});
-        return m_program.waitForStarted(10000);
+        return m_program.waitForStarted(qvtest::scaled(10000));
     }
     // The desktop surface: the program's window across the screen, over
     // what the panels leave.
@@ -101,7 +102,17 @@ void TestXfceSession::initTestCase()
     QVERIFY(startXfce(&m_xfdesktop, QStringLiteral("xfdesktop"), {}));
     QVERIFY(startXfce(&m_panel, QStringLiteral("xfce4-panel"), {}));
     QVERIFY2(m_x.waitForWindow(QStringLiteral("."), nullptr), "nothing showed");
-    QTRY_VERIFY_WITH_TIMEOUT(!m_x.windowsOfClass(QStringLiteral("^xfdesktop$")).isEmpty(), 20000);
+    // xfdesktop reads its settings and its theme before it shows: long on a
+    // busy machine, so the limit follows the load while it waits; it ends
+    // at once when xfdesktop does.
+    QVERIFY2(qvtest::waitFor(
+                 [this] {
+                     return m_xfdesktop.state() == QProcess::NotRunning
+                         || !m_x.windowsOfClass(QStringLiteral("^xfdesktop$")).isEmpty();
+                 },
+                 30000),
+             "xfdesktop showed no window");
+    QVERIFY2(m_xfdesktop.state() == QProcess::Running, "xfdesktop ended");
     // xfdesktop's own default: file icons, never set.
     QVERIFY(style().startsWith(QLatin1String("<failed>")));
 }
@@ -111,9 +122,9 @@ void TestXfceSession::cleanupTestCase()
     for (QProcess* p : {&m_program, &m_panel, &m_xfdesktop, &m_wm}) {
         if (p->state() != QProcess::NotRunning) {
             p->terminate();
-            if (!p->waitForFinished(10000)) {
+            if (!p->waitForFinished(qvtest::scaled(10000))) {
                 p->kill();
-                p->waitForFinished(5000);
+                p->waitForFinished(qvtest::scaled(5000));
             }
         }
     }
@@ -132,7 +143,7 @@ void TestXfceSession::iconsHiddenWhileRunning()
 void TestXfceSession::surfaceAboveADesktopStartedLater()
 {
     m_xfdesktop.terminate();
-    QVERIFY(m_xfdesktop.waitForFinished(10000));
+    QVERIFY(m_xfdesktop.waitForFinished(qvtest::scaled(10000)));
     QVERIFY(startXfce(&m_xfdesktop, QStringLiteral("xfdesktop"), {}));
     QString desktop;
     QTRY_VERIFY_WITH_TIMEOUT(!(desktop = m_x.windowsOfClass(QStringLiteral("^xfdesktop$")).value(0)).isEmpty(), 20000);
@@ -145,9 +156,9 @@ void TestXfceSession::quitGivesTheIconsBack()
     QProcess quit;
     quit.setProcessEnvironment(m_program.processEnvironment());
     quit.start(QStringLiteral(QV_PROGRAM), {QStringLiteral("--quit")});
-    QVERIFY(quit.waitForFinished(30000));
-    QVERIFY(m_program.waitForFinished(30000));
-    QCOMPARE(m_program.exitCode(), 0);
+    QVERIFY(quit.waitForFinished(qvtest::scaled(30000)));
+    QVERIFY(m_program.waitForFinished(qvtest::scaled(30000)));
+    QVERIFY2(m_program.exitCode() == 0, qvtest::endReport(m_program).constData());
     QVERIFY(style().startsWith(QLatin1String("<failed>")));
 }
 
@@ -167,7 +178,7 @@ void TestXfceSession::killedProgramGivesTheIconsBack()
     QTRY_VERIFY_WITH_TIMEOUT((running = qvtest::watchdogsFor(watchdog, m_program.processId())).size() == 1, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(running.constFirst()), 20000);
     m_program.kill();
-    QVERIFY(m_program.waitForFinished(10000));
+    QVERIFY(m_program.waitForFinished(qvtest::scaled(10000)));
     QTRY_COMPARE_WITH_TIMEOUT(style(), QStringLiteral("1"), 30000);
 }
 

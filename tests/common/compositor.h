@@ -15,6 +15,8 @@
 #include <QString>
 #include <QtTest>
 
+#include "tests/common/timers.h"
+
 namespace qvtest {
 
 class Compositor {
@@ -67,9 +69,9 @@ public:
                              QStringLiteral("--wayland-display=") + m_socket});
             announce.setPattern(QStringLiteral("Using public X11 display (:\\d+)"));
         }
-        if (!m_process.waitForStarted(10000))
+        if (!m_process.waitForStarted(scaled(10000)))
             return false;
-        const QDeadlineTimer deadline(30000);
+        LoadDeadline deadline(30000);
         while (m_display.isEmpty() && !deadline.hasExpired() && m_process.state() == QProcess::Running) {
             m_process.waitForReadyRead(500);
             m_log += m_process.readAll();
@@ -87,7 +89,7 @@ public:
             if (!cookies.isEmpty())
                 m_xauthority = runtime.filePath(cookies.constFirst());
         }
-        return QTest::qWaitFor([this] { return run(QStringLiteral("xprop"), {QStringLiteral("-root")}); }, 30000);
+        return waitFor([this] { return run(QStringLiteral("xprop"), {QStringLiteral("-root")}); }, 30000);
     }
 
     void stop()
@@ -95,9 +97,9 @@ public:
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
+        if (!m_process.waitForFinished(scaled(10000))) {
             m_process.kill();
-            m_process.waitForFinished(5000);
+            m_process.waitForFinished(scaled(5000));
         }
     }
 
@@ -129,9 +131,9 @@ public:
         QProcess p;
         p.setProcessEnvironment(environment());
         p.start(QStandardPaths::findExecutable(tool), args);
-        if (!p.waitForFinished(10000)) {
+        if (!p.waitForFinished(scaled(10000))) {
             p.kill();
-            p.waitForFinished(5000);
+            p.waitForFinished(scaled(5000));
             return false;
         }
         if (out)

@@ -7,6 +7,7 @@
 
 #include "platform/keyfile.h"
 #include "tests/common/fakesessionbus.h"
+#include "tests/common/timers.h"
 
 #include <QFile>
 #include <QProcess>
@@ -45,7 +46,7 @@ public:
     {
         QProcess p;
         p.start(command.first(), command.mid(1));
-        if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        if (!p.waitForFinished(scaled(10000)) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             return QStringLiteral("<failed>");
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }

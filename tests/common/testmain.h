@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/common/childprocess.h"
 #include "tests/common/privatefolders.h"
 #include "tests/common/timers.h"
 
@@ -49,10 +50,13 @@ private:
     QCoreApplication::setOrganizationName(QStringLiteral("brindlewick"));     \
     QCoreApplication::setApplicationName(QStringLiteral("brindlewick-qvx"))
 
-// A test without widgets: QCoreApplication or QGuiApplication.
+// A test without widgets: QCoreApplication or QGuiApplication. Started as
+// a child of itself (childprocess.h), it does that work instead.
 #define QV_TEST_MAIN(TestObject, AppClass)                                    \
     int main(int argc, char* argv[])                                          \
     {                                                                         \
+        if (const std::optional<int> child = qvtest::runAsChild(argc, argv))  \
+            return *child;                                                    \
         qvtest::TestHome home;                                                \
         AppClass app(argc, argv);                                             \
         QV_TEST_IDENTITY();                                                   \

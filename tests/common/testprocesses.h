@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcess>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,22 @@
 #include "tests/common/timers.h"
 
 namespace qvtest {
+
+// For the message of a failed check on a program that ended: its exit code
+// and its output, `read` (what the test already took of it) and the rest,
+// where a sanitizer's report comes last. The rest stays unread for the test.
+inline QByteArray endReport(QProcess& process, const QByteArray& read = QByteArray())
+{
+    QByteArray rest = process.peek(process.bytesAvailable());
+    if (process.processChannelMode() == QProcess::SeparateChannels) {
+        const QProcess::ProcessChannel channel = process.readChannel();
+        process.setReadChannel(channel == QProcess::StandardOutput ? QProcess::StandardError
+                                                                   : QProcess::StandardOutput);
+        rest += process.peek(process.bytesAvailable());
+        process.setReadChannel(channel);
+    }
+    return "exit code " + QByteArray::number(process.exitCode()) + "; its output:\n" + read + rest;
+}
 
 // Whether the process holds a pidfd, i.e. has begun to wait for a process.
 inline bool holdsProcessHandle(qint64 pid)
@@ -52,7 +69,8 @@ inline bool processGone(qint64 pid)
 // acts on in no way). A later start gives the primary three seconds to
 // answer and then reports it as not answering; on a busy machine a primary
 // that is still starting up can take longer. True also when nobody listens
-// there; false when it never answered in time within the limit (scaled).
+// there; false when it never answered in time within the limit (following
+// the load).
 inline bool primaryServes(const QByteArray& socketPath, int limitMs = 60000)
 {
     sockaddr_un addr{};
@@ -60,7 +78,7 @@ inline bool primaryServes(const QByteArray& socketPath, int limitMs = 60000)
     if (socketPath.isEmpty() || size_t(socketPath.size()) >= sizeof addr.sun_path)
         return false;
     std::memcpy(addr.sun_path, socketPath.constData(), size_t(socketPath.size()));
-    const QDeadlineTimer deadline(scaled(limitMs));
+    LoadDeadline deadline(limitMs);
     do {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0)

@@ -11,10 +11,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QObject>
 #include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 
 #include <sched.h>
 
@@ -63,6 +65,44 @@ inline double loadFactor()
 inline int scaled(int ms)
 {
     return int(std::lround(ms * loadFactor()));
+}
+
+// A time limit of `ms` on a quiet machine that follows the load while it
+// runs: each moment counts as much less as the machine is busier then. A
+// wait that starts on a quiet machine (the minute's average lags behind a
+// suite just started) still lasts as long as the load asks later.
+class LoadDeadline {
+public:
+    explicit LoadDeadline(int ms) : m_left(ms) { m_clock.start(); }
+    bool hasExpired()
+    {
+        m_left -= double(m_clock.restart()) / loadFactor();
+        return m_left <= 0;
+    }
+    // What is left now, as long as the load asks; 0 once expired.
+    int remainingMs()
+    {
+        return hasExpired() ? 0 : int(std::lround(m_left * loadFactor()));
+    }
+
+private:
+    QElapsedTimer m_clock;
+    double m_left;
+};
+
+// Waits for `ready`, handling events, for at most `ms` of a quiet machine
+// (LoadDeadline); whether it came.
+template <typename Ready>
+bool waitFor(Ready ready, int ms)
+{
+    if (ready())
+        return true;
+    LoadDeadline deadline(ms);
+    while (!deadline.hasExpired()) {
+        if (QTest::qWaitFor(ready, 100))
+            return true;
+    }
+    return ready();
 }
 
 }  // namespace qvtest

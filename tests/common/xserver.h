@@ -4,8 +4,8 @@
 // title, xwininfo for the order of the windows on the screen. Without a
 // window manager unless one is started (openbox), and without a compositor:
 // the program's surfaces paint their opaque background.
-// Every time limit here is that of a quiet machine, scaled by the load
-// (timers.h).
+// Every time limit here is that of a quiet machine, following the load
+// while it runs (timers.h).
 #pragma once
 
 #include <QDeadlineTimer>
@@ -73,14 +73,14 @@ public:
         m_manager.start(QStandardPaths::findExecutable(QStringLiteral("openbox")), {});
         if (!m_manager.waitForStarted(scaled(10000)))
             return false;
-        return QTest::qWaitFor(
+        return waitFor(
             [this] {
                 QByteArray out;
                 return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
                            &out)
                     && out.contains("window id");
             },
-            scaled(20000));
+            20000);
     }
     // Ends the window manager; the windows it framed go back to the root.
     void stopWindowManager()
@@ -256,7 +256,7 @@ public:
     // pattern to ASCII.
     bool waitForWindow(const QString& pattern, QString* id = nullptr, int timeoutMs = 20000) const
     {
-        return QTest::qWaitFor(
+        return waitFor(
             [&] {
                 const QStringList found = windowsNamed(pattern);
                 if (found.isEmpty())
@@ -265,11 +265,11 @@ public:
                     *id = found.constLast();
                 return true;
             },
-            scaled(timeoutMs));
+            timeoutMs);
     }
     bool waitForNoWindow(const QString& pattern, int timeoutMs = 20000) const
     {
-        return QTest::qWaitFor([&] { return windowsNamed(pattern).isEmpty(); }, scaled(timeoutMs));
+        return waitFor([&] { return windowsNamed(pattern).isEmpty(); }, timeoutMs);
     }
 
     // Waits until the keyboard goes to that window (an id), or to the one
@@ -286,13 +286,13 @@ public:
                     window = QString::fromLatin1(line.mid(7));
             }
         }
-        return QTest::qWaitFor(
+        return waitFor(
             [&] {
                 QByteArray out;
                 return xdotool({QStringLiteral("getwindowfocus")}, &out)
                     && QString::fromLatin1(out.trimmed()) == window;
             },
-            scaled(timeoutMs));
+            timeoutMs);
     }
 
     // A screenshot of the whole screen, or of the window with that id.
@@ -321,7 +321,7 @@ public:
     bool photograph(QImage* image, const std::function<bool()>& ready, int timeoutMs = 20000,
                     int pauseMs = 0) const
     {
-        const QDeadlineTimer deadline(scaled(timeoutMs));
+        LoadDeadline deadline(timeoutMs);
         for (;;) {
             QTest::qWait(pauseMs);
             if (screenshot(image) && ready())

@@ -24,6 +24,13 @@ QByteArray withMark(const QJsonValue& mark)
     return QJsonDocument(o).toJson();
 }
 
+// In a child on a full disk: exports an empty document to args[0].
+const qvtest::ChildWorkName kExport("export", [](const QStringList& args) {
+    QString error;
+    const bool ok = configfile::write(Document(), args.value(0), &error);
+    return qvtest::fullDiskResult(ok, error);
+});
+
 }  // namespace
 
 class TestConfigFile : public QObject {
@@ -195,9 +202,7 @@ void TestConfigFile::writeFailureLeavesTarget()
 void TestConfigFile::fullDiskLeavesTarget()
 {
     qvtest::writeFile(m_path, "antes");
-    const qvtest::ChildResult child = qvtest::withFileSizeLimit(256, [this](QString* error) {
-        return configfile::write(Document(), m_path, error);
-    });
+    const qvtest::ChildResult child = qvtest::withFileSizeLimit(256, "export", {m_path});
     QVERIFY(child.exited);
     QVERIFY2(!child.ok, "an export that could not be written reported success");
     QVERIFY2(child.error.contains(QDir::toNativeSeparators(m_path)), qPrintable(child.error));

@@ -88,6 +88,17 @@ private:
     QHash<QString, qint64> m_bytes;
 };
 
+// In a child on a full disk: saves a snapshot of a document of one fence
+// into the folder args[0].
+const qvtest::ChildWorkName kSnapshot("snapshot", [](const QStringList& args) {
+    Document d;
+    d.fences << Fence{};
+    d.fences.first().id = QStringLiteral("f1");
+    QString error;
+    const bool ok = Snapshots(args.value(0)).save(d, QStringLiteral("Antes de importar"), false, &error).has_value();
+    return qvtest::fullDiskResult(ok, error);
+});
+
 }  // namespace
 
 class TestSnapshots : public QObject {
@@ -466,12 +477,7 @@ void TestSnapshots::saveFailure()
 void TestSnapshots::saveOnFullDiskLeavesNothing()
 {
     QDir().mkpath(m_dir);
-    Document d;
-    d.fences << Fence{};
-    d.fences.first().id = QStringLiteral("f1");
-    const qvtest::ChildResult child = qvtest::withFileSizeLimit(256, [&](QString* error) {
-        return Snapshots(m_dir).save(d, QStringLiteral("Antes de importar"), false, error).has_value();
-    });
+    const qvtest::ChildResult child = qvtest::withFileSizeLimit(256, "snapshot", {m_dir});
     QVERIFY(child.exited);
     QVERIFY2(!child.ok, "a snapshot that could not be written was reported taken");
     QVERIFY2(child.error.contains(qt_error_string(EFBIG)), qPrintable(child.error));

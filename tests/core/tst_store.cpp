@@ -34,6 +34,17 @@ Document withFence(int entries)
     return d;
 }
 
+// In a child on a full disk: loads the store at args[0], renames its first
+// fence and saves it.
+const qvtest::ChildWorkName kSaveChanged("save", [](const QStringList& args) {
+    Store store(args.value(0));
+    store.load(nullptr);
+    store.doc().fences.first().title = QStringLiteral("Cambiado");
+    QString error;
+    const bool ok = store.saveNow(&error);
+    return qvtest::fullDiskResult(ok, error);
+});
+
 }  // namespace
 
 class TestStore : public QObject {
@@ -345,12 +356,7 @@ void TestStore::fullDiskKeepsTheOldFile()
     const QByteArray before = qvtest::readFile(m_path);
     QVERIFY(before.size() > 1024 && before.size() > limit);
 
-    const qvtest::ChildResult child = qvtest::withFileSizeLimit(limit, [this](QString* error) {
-        Store store(m_path);
-        store.load(nullptr);
-        store.doc().fences.first().title = QStringLiteral("Cambiado");
-        return store.saveNow(error);
-    });
+    const qvtest::ChildResult child = qvtest::withFileSizeLimit(limit, "save", {m_path});
     QVERIFY(child.exited);
     QVERIFY2(!child.ok, "a save that could not be written reported success");
     QVERIFY2(child.error.contains(QDir::toNativeSeparators(m_path)), qPrintable(child.error));

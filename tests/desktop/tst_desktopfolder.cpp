@@ -17,7 +17,9 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -87,6 +89,8 @@ private slots:
     void folderWhoseNameIsNotUtf8IsWatched();
     void listingThatIsNotWholeReportsNothing_data();
     void listingThatIsNotWholeReportsNothing();
+    void failedListingIsTriedAgain();
+    void failingListingBacksOff();
     void listsOnItsOwnThreads();
     void rescanReadsOffTheGuiThread();
     void quitLeavesABlockedListing();
@@ -705,6 +709,75 @@ void TestDesktopFolder::listingThatIsNotWholeReportsNothing()
     QTRY_VERIFY_WITH_TIMEOUT(source.isSettled(), 5000);
     QCOMPARE(rec.events, Events());
     QCOMPARE(source.items().size(), 4);
+}
+
+// A listing that fails is tried again on its own: a file whose arrival
+// started it shows without any further change in the folder.
+void TestDesktopFolder::failedListingIsTriedAgain()
+{
+    const QString folder = m_desktop + "/portal";
+    write(folder + "/uno.txt", "1");
+    DesktopFolder source(folder, false);
+    QVERIFY(listed(source));
+    QTRY_VERIFY(source.isSettled());
+    Recorder rec(&source);
+
+    const std::string path = platform::nativePath(folder);
+    std::atomic<int> walks{0};
+    platform::testing::setWalkHook([&](const char* walked, int step, const platform::FolderWalk*) {
+        if (path != walked || step != 0)
+            return 0;
+        return ++walks == 1 ? EIO : 0;
+    });
+    // Moved in whole: one change in the folder, which the failing walk reads.
+    write(m_desktop + "/nuevo.txt", "n");
+    QVERIFY(QFile::rename(m_desktop + "/nuevo.txt", folder + "/nuevo.txt"));
+    QTRY_COMPARE_WITH_TIMEOUT(rec.events, Events({{"added", {"nuevo.txt"}}}), 5000);
+    QVERIFY(walks.load() >= 2);
+    QTRY_VERIFY(source.isSettled());
+}
+
+// A folder that cannot be read is tried again less and less often: at
+// once, then after a quarter, a half and a whole second, so no more than
+// four times in its first two seconds, not four times a second for ever.
+void TestDesktopFolder::failingListingBacksOff()
+{
+    const QString folder = m_desktop + "/portal";
+    write(folder + "/uno.txt", "1");
+    DesktopFolder source(folder, false);
+    QVERIFY(listed(source));
+    QTRY_VERIFY(source.isSettled());
+
+    using Clock = std::chrono::steady_clock;
+    const std::string path = platform::nativePath(folder);
+    std::mutex lock;
+    QList<Clock::time_point> walks;
+    platform::testing::setWalkHook([&](const char* walked, int step, const platform::FolderWalk*) {
+        if (path != walked || step != 0)
+            return 0;
+        const std::lock_guard<std::mutex> guard(lock);
+        walks.append(Clock::now());
+        return EIO;
+    });
+    const auto count = [&] {
+        const std::lock_guard<std::mutex> guard(lock);
+        return walks.size();
+    };
+    source.rescan();
+    QTRY_VERIFY(count() >= 2);  // tried again
+    // A busy machine only makes the tries later: two seconds after the
+    // first, no more than four.
+    const Clock::time_point first = [&] {
+        const std::lock_guard<std::mutex> guard(lock);
+        return walks.constFirst();
+    }();
+    while (Clock::now() < first + std::chrono::milliseconds(2100))
+        QTest::qWait(50);
+    platform::testing::setWalkHook({});
+    const qsizetype early = std::count_if(walks.cbegin(), walks.cend(), [&](const Clock::time_point& t) {
+        return t - first <= std::chrono::milliseconds(2000);
+    });
+    QVERIFY2(early <= 4, qPrintable(QString::number(early)));
 }
 
 // Listings do not wait behind long tasks on Qt's global pool (copies,

@@ -50,6 +50,12 @@ QStringList listing(const QString& dir)
     return names;
 }
 
+// In a child on a full disk: trashes args[0]; what was trashed, '|', the error.
+const qvtest::ChildWorkName kTrashOnFullDisk("trash", [](const QStringList& args) {
+    QString error;
+    return (FileOps::trash({args.value(0)}, &error).join(',') + '|' + error).toUtf8();
+});
+
 }  // namespace
 
 class TestFileOps : public QObject {
@@ -335,10 +341,7 @@ void TestFileOps::trashWithoutRestoreRecordKeepsTheFile()
     const QStringList files = listing(trash + "/files");
     const QStringList infos = listing(trash + "/info");
     // A full disk: the restore record cannot be written, and the error says so.
-    const QByteArray result = qvtest::runInChild({0, false}, [&] {
-        QString error;
-        return (FileOps::trash({m_dir + "/a.txt"}, &error).join(',') + '|' + error).toUtf8();
-    });
+    const QByteArray result = qvtest::runInChild({0, false}, "trash", {m_dir + "/a.txt"});
     QCOMPARE(QString::fromUtf8(result),
              QStringLiteral("a.txt|No se pudo enviar a la papelera «\u2068a.txt\u2069»: No se pudo escribir el "
                             "registro para restaurarlo: %1")

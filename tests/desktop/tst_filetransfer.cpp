@@ -131,6 +131,24 @@ struct Warning {
     QString text;
 };
 
+// In a child without the rights of root: copies the tree args[0] into the
+// folder args[1] and moves it there; both errors, a line each.
+const qvtest::ChildWorkName kCopyAndMove("copy and move", [](const QStringList& args) {
+    QString copyError, moveError;
+    FileOps::copyRecursively(args.value(0), args.value(1) + "/copy", &copyError);
+    FileOps::moveOne(args.value(0), args.value(1) + "/tree", &moveError);
+    return (copyError + '\n' + moveError).toUtf8();
+});
+
+// In a child on a full disk: moves ("move") or copies args[1] to args[2];
+// the error, or "<copied>".
+const qvtest::ChildWorkName kTransfer("transfer", [](const QStringList& args) {
+    QString text;
+    const bool ok = args.value(0) == QLatin1String("move") ? FileOps::moveOne(args.value(1), args.value(2), &text)
+                                                           : FileOps::copyRecursively(args.value(1), args.value(2), &text);
+    return ok ? QByteArray("<copied>") : text.toUtf8();
+});
+
 }  // namespace
 
 class TestFileTransfer : public QObject {
@@ -413,12 +431,7 @@ void TestFileTransfer::unreadableEntryFailsTheCopy()
 
     // The copy fails; a move whose copy is incomplete deletes nothing of
     // the source.
-    const QByteArray errors = qvtest::runInChild({-1, true}, [&] {
-        QString copyError, moveError;
-        FileOps::copyRecursively(tree, m_dest + "/copy", &copyError);
-        FileOps::moveOne(tree, m_dest + "/tree", &moveError);
-        return (copyError + '\n' + moveError).toUtf8();
-    });
+    const QByteArray errors = qvtest::runInChild({-1, true}, "copy and move", {tree, m_dest});
     QCOMPARE(QString::fromUtf8(errors), expected + '\n' + expected);
     ::chmod(path.constData(), 0700);
     QCOMPARE(content(tree + "/a.txt"), QByteArray("a"));
@@ -521,12 +534,8 @@ void TestFileTransfer::copyFailingPartWayLeavesNothing()
     const QString target = m_dest + "/" + QFileInfo(item).fileName();
 
     // The disk fills up after 256 KB.
-    const QByteArray error = qvtest::runInChild({256 * 1024, false}, [&] {
-        QString text;
-        const bool ok = move ? FileOps::moveOne(item, target, &text)
-                             : FileOps::copyRecursively(item, target, &text);
-        return ok ? QByteArray("<copied>") : text.toUtf8();
-    });
+    const QByteArray error = qvtest::runInChild({256 * 1024, false}, "transfer",
+                                                {move ? QStringLiteral("move") : QStringLiteral("copy"), item, target});
     // The error names the file and gives the system's reason.
     QCOMPARE(QString::fromUtf8(error),
              QStringLiteral("No se pudo copiar «\u2068%1\u2069»: %2").arg(big, qt_error_string(EFBIG)));

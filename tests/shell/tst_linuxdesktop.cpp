@@ -38,6 +38,28 @@ namespace {
 
 const QStringList kXfconf{QStringLiteral("xfconf-query"), QStringLiteral("-c"), QStringLiteral("xfce4-desktop")};
 const QStringList kStyle = kXfconf + QStringList{QStringLiteral("-p"), QStringLiteral("/desktop-icons/style")};
+// What the probe of a property reads when the channel does not hold it:
+// xfconf-query fails.
+const QString kUnset = QStringLiteral("<failed>");
+
+// The properties the xfce4-desktop channel holds, sorted: the system's own
+// defaults (Debian's desktop-base gives its backdrop) and what was set.
+QStringList xfceProperties()
+{
+    QStringList list = DesktopStores::run(kXfconf + QStringList{QStringLiteral("-l")})
+                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    list.sort();
+    return list;
+}
+
+// The same with the icon style set, as hiding leaves it.
+QStringList withStyle(QStringList properties)
+{
+    if (!properties.contains(QStringLiteral("/desktop-icons/style")))
+        properties << QStringLiteral("/desktop-icons/style");
+    properties.sort();
+    return properties;
+}
 
 QStringList gsettings(const QString& verb, const QString& schema, const QString& key, const QString& value = QString())
 {
@@ -168,10 +190,10 @@ void TestLinuxDesktop::hideAndRestore_data()
                                                    QStringLiteral("-s"), QStringLiteral("1")}}
         << kStyle << "1" << "0" << none << "" << "" << false;
     // Never set: xfdesktop's default (file icons), and unset again after.
-    // Only the property itself: Debian's desktop-base profile fills the
-    // rest of the channel.
-    QTest::newRow("Xfce, style never set") << RunningDesktop::Xfce << QList<QStringList>{} << kStyle << "<failed>"
-                                           << "0" << none << "" << "" << false;
+    // Only the style is the test's: the channel may hold the system's own
+    // defaults besides (Debian's desktop-base gives its backdrop).
+    QTest::newRow("Xfce, style never set") << RunningDesktop::Xfce << QList<QStringList>{} << kStyle << kUnset << "0"
+                                           << none << "" << "" << false;
     const QString shell = QStringLiteral("org.gnome.shell");
     const QString disabled = QStringLiteral("disabled-extensions");
     const QString disabledKey = QStringLiteral("org/gnome/shell/disabled-extensions");
@@ -240,6 +262,9 @@ void TestLinuxDesktop::hideAndRestore()
     QCOMPARE(DesktopStores::run(probe), before);
     if (!userKey.isEmpty() && during.isEmpty())
         QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
+    // Nothing but the style changes in the channel, and nothing stays.
+    const bool xfce = desktop == RunningDesktop::Xfce;
+    const QStringList properties = xfce ? xfceProperties() : QStringList();
 
     LinuxDesktop native(desktop);
     QVERIFY(native.canChangeAutomatically());
@@ -248,6 +273,8 @@ void TestLinuxDesktop::hideAndRestore()
     QString error;
     QVERIFY2(native.hide(&backup, &error), qPrintable(error));
     QCOMPARE(DesktopStores::run(probe), hidden);
+    if (xfce)
+        QCOMPARE(xfceProperties(), withStyle(properties));
     QCOMPARE(native.state(), NativeDesktop::Hidden);
     QVERIFY(!platform::savedRestoreCommands().empty());
     for (const QStringList& command : during)
@@ -257,6 +284,8 @@ void TestLinuxDesktop::hideAndRestore()
     const QJsonObject stored = QJsonDocument::fromJson(QJsonDocument(backup).toJson()).object();
     QVERIFY2(native.restore(stored, &error), qPrintable(error));
     QCOMPARE(DesktopStores::run(probe), after.isEmpty() ? before : after);
+    if (xfce)
+        QCOMPARE(xfceProperties(), properties);
     if (!userKey.isEmpty())
         QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
     QCOMPARE(native.state(), NativeDesktop::Shown);
@@ -276,13 +305,16 @@ void TestLinuxDesktop::watchdogRestoresAfterKill()
     QFETCH(bool, userSet);
     for (const QStringList& command : setup)
         QCOMPARE(DesktopStores::run(command), QString());
+    QCOMPARE(DesktopStores::run(probe), before);
+    const bool xfce = desktop == RunningDesktop::Xfce;
+    const QStringList properties = xfce ? xfceProperties() : QStringList();
 
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--hide-stand-in"), QString::number(int(desktop))});
     QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForReadyRead(60000));
+    QVERIFY(child.waitForReadyRead(qvtest::scaled(60000)));
     QCOMPARE(child.readLine().trimmed(), QByteArray("hidden"));
     QCOMPARE(DesktopStores::run(probe), hidden);
     for (const QStringList& command : during)
@@ -293,9 +325,11 @@ void TestLinuxDesktop::watchdogRestoresAfterKill()
                              20000);
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::holdsProcessHandle(running.constFirst()), 20000);
     ::kill(pid_t(child.processId()), SIGKILL);
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(qvtest::scaled(30000)));
     QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(running.constFirst()), 30000);
     QCOMPARE(DesktopStores::run(probe), after.isEmpty() ? before : after);
+    if (xfce)
+        QCOMPARE(xfceProperties(), properties);
     if (!userKey.isEmpty())
         QCOMPARE(DesktopStores::holdsUserValue(userKey), userSet);
     QVERIFY(platform::savedRestoreCommands().empty());
@@ -344,17 +378,17 @@ void TestLinuxDesktop::secondCrash()
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), args);
-        if (!child.waitForStarted() || !child.waitForReadyRead(60000) || child.readLine().trimmed() != said)
+        if (!child.waitForStarted() || !child.waitForReadyRead(qvtest::scaled(60000)) || child.readLine().trimmed() != said)
             return false;
         QList<qint64> found;
-        return QTest::qWaitFor(
+        return qvtest::waitFor(
                    [&] { return (found = qvtest::watchdogsFor(qvtest::watchdogPath(), child.processId())).size() == 1; },
                    20000)
-            && QTest::qWaitFor([&] { return qvtest::holdsProcessHandle(*watchdog = found.constFirst()); }, 20000);
+            && qvtest::waitFor([&] { return qvtest::holdsProcessHandle(*watchdog = found.constFirst()); }, 20000);
     };
     const auto crash = [](QProcess& child, qint64 watchdog) {
         ::kill(pid_t(child.processId()), SIGKILL);
-        return child.waitForFinished(30000) && QTest::qWaitFor([&] { return qvtest::processGone(watchdog); }, 30000);
+        return child.waitForFinished(qvtest::scaled(30000)) && qvtest::waitFor([&] { return qvtest::processGone(watchdog); }, 30000);
     };
 
     QProcess first;
@@ -428,7 +462,7 @@ void TestLinuxDesktop::cajaStartedAgain()
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--hide-stand-in"), QString::number(int(RunningDesktop::Mate))});
         QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForReadyRead(60000));
+        QVERIFY(child.waitForReadyRead(qvtest::scaled(60000)));
         QCOMPARE(child.readLine().trimmed(), QByteArray("hidden"));
         QTRY_VERIFY_WITH_TIMEOUT((watchdogs = qvtest::watchdogsFor(qvtest::watchdogPath(), child.processId())).size() == 1,
                                  20000);
@@ -449,7 +483,7 @@ void TestLinuxDesktop::cajaStartedAgain()
 
     if (byWatchdog) {
         ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.waitForFinished(qvtest::scaled(30000)));
         QTRY_VERIFY_WITH_TIMEOUT(qvtest::processGone(watchdogs.constFirst()), 30000);
     } else {
         QVERIFY2(native.restore(backup, &error), qPrintable(error));

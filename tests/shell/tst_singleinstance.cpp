@@ -5,6 +5,7 @@
 #include "shell/singleinstance.h"
 #include "tests/common/fullqueue.h"
 #include "tests/common/testmain.h"
+#include "tests/common/testprocesses.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -249,6 +250,9 @@ void TestSingleInstance::stoppedPrimaryStillRuns()
         QCOMPARE(runSecond(QStringLiteral("Peek")), 1);
     }
     QCOMPARE(::kill(pid, SIGCONT), 0);
+    // A start gives the primary three seconds: it first works through the
+    // queue, long on a busy machine.
+    QVERIFY(qvtest::primaryServes(QFile::encodeName(socketPath())));
     QCOMPARE(runSecond(QStringLiteral("ToggleQuickHide")), 0);
     QCOMPARE(primary.line(), QByteArray("toggleQuickHideRequested"));
 }
@@ -273,6 +277,9 @@ void TestSingleInstance::commandGivenUpIsNotCarriedOut()
     // Connected and written into the socket's buffer, but never answered.
     QCOMPARE(runSecond(command), 1);
     QCOMPARE(::kill(pid, SIGCONT), 0);
+    // Serving again (an unknown line it refuses does nothing), within the
+    // three seconds a start gives it also on a busy machine.
+    QVERIFY(qvtest::primaryServes(QFile::encodeName(socketPath())));
     // The next command is the first thing the primary does.
     QCOMPARE(runSecond(QStringLiteral("Peek")), 0);
     QCOMPARE(primary.line(), QByteArray("peekRequested"));

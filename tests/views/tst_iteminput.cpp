@@ -685,11 +685,16 @@ void TestItemInput::drawAFence()
     send(QEvent::MouseMove, start + QPoint(20, 20), Qt::RightButton);
     send(QEvent::MouseMove, end, Qt::RightButton);
     QCOMPARE(surface.drawnRect(), locked ? QRect() : QRect(start, end));
+    // The row's own: a timer of an earlier row, due by now on a slow run,
+    // would close this row's menu before the poll sees it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();  // the empty-desktop menu would be a fault
+    });
     if (menu.isEmpty())
-        QTimer::singleShot(300, [] {
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();  // the empty-desktop menu would be a fault
-        });
+        guard.start(300);
     send(QEvent::MouseButtonRelease, end, Qt::NoButton);
     QVERIFY(surface.drawnRect().isNull());
     QCOMPARE(seen, menu);
