@@ -229,6 +229,9 @@ void TestSearchDialog::cleanup()
     }
     m_opener.reset();
     g_bus->removeAll();
+    // The bus tells of the file manager's end a little later: the next row
+    // must not see that late news after it has found its own one.
+    QTRY_VERIFY(!qv::desktop::fileManagerAvailable());
     qvtest::emptyRawFolder(QFile::encodeName(m_dir->path()));
     m_dir.reset();
 }
