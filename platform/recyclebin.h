@@ -7,9 +7,10 @@
 // of mounted local block devices; opening shows the "trash:///" address in
 // the file manager that shows items (shellops.h), else hands it to the
 // desktop's opener. Items are moved there by QFile::moveToTrash,
-// and kept there only with their restore record, its path escaped as the
-// trash specification says; a name that is not UTF-8 (see filenames.h)
-// goes there under a stand-in name, its record keeping the real bytes.
+// and kept there only with their restore record, its path escaped as a
+// URL path, as the file managers read it; a name that is not UTF-8 (see
+// filenames.h) goes there under a stand-in name, its record keeping the
+// real bytes.
 #pragma once
 
 #include "platform/opener.h"
@@ -26,7 +27,7 @@ namespace qv::platform {
 // is put back and the move fails; *reason then gives the system's reason.
 bool moveToTrash(const QString& path, QString* reason = nullptr);
 // The original path a restore record (".trashinfo" text) names: its Path=
-// value read as a URL path, as the trash specification writes it; a value
+// value read as a URL path, as the file managers write it; a value
 // that cannot be one (a bare blank, a byte that is not ASCII, a "%" that
 // starts no escape) is taken as it stands, as older programs wrote it.
 // Empty when the record names none.

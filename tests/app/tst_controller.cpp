@@ -18,7 +18,7 @@
 #include "tests/common/controllerfixture.h"
 #include "tests/common/namedscreens.h"
 #include "tests/common/screenchanges.h"
-#include "tests/common/specialnodes.h"
+#include "tests/common/nodefiles.h"
 #include "tests/common/testmain.h"
 #include "tests/common/watchdogs.h"
 #include "platform/base/wintree.h"

@@ -17,7 +17,7 @@
 #include "tests/common/fakesessionbus.h"
 #include "tests/common/fakewatcher.h"
 #include "tests/common/fullqueue.h"
-#include "tests/common/specialnodes.h"
+#include "tests/common/nodefiles.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 #include "tests/common/testprocesses.h"

@@ -433,8 +433,8 @@ void TestFileOps::trashRecordsAreEscaped_data()
                                               << QByteArray("malo\\xff.txt");
 }
 
-// The restore record holds the path escaped as the trash specification
-// says, reads back to the item's own path, and GLib, which the desktops'
+// The restore record holds the path escaped as a URL path, as the file
+// managers write it, reads back to the item's own path, and GLib, which the desktops'
 // file managers restore with, reads the same path from it.
 void TestFileOps::trashRecordsAreEscaped()
 {

@@ -1,5 +1,5 @@
 #include "desktop/thumbnails.h"
-#include "tests/common/specialnodes.h"
+#include "tests/common/nodefiles.h"
 #include "tests/common/testmain.h"
 #include "tests/common/ziparchive.h"
 

@@ -3,7 +3,7 @@
 // other line as it was, and a path that is no regular file is neither
 // opened nor replaced.
 #include "platform/inifile.h"
-#include "tests/common/specialnodes.h"
+#include "tests/common/nodefiles.h"
 #include "tests/common/testfiles.h"
 #include "tests/common/testmain.h"
 

@@ -1,6 +1,6 @@
 #include "platform/runatlogin.h"
 #include "shell/autostart.h"
-#include "tests/common/specialnodes.h"
+#include "tests/common/nodefiles.h"
 #include "tests/common/testmain.h"
 
 #include <QDir>
