@@ -226,7 +226,10 @@ void FenceBody::takeSlots(const QList<FenceEntry>& shown, const std::vector<int>
             placeRects(m);
         return;
     }
-    if (oldMiddle + newMiddle <= kPatchAtMost && oldMiddle + newMiddle < oldSize)
+    // Slots put in at the end (a folder filling in the order shown) are
+    // patched in however many: nothing after them moves.
+    const bool atEnd = suffix == 0 && prefix > 0;
+    if ((atEnd || oldMiddle + newMiddle <= kPatchAtMost) && oldMiddle + newMiddle < oldSize)
         patchSlots(slotsOf(prefix, newMiddle), prefix, oldMiddle);
     else
         makeSlots(slotsOf(0, newSize));
@@ -296,7 +299,8 @@ void FenceBody::patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMi
     std::copy(namesIn.cbegin(), namesIn.cend(), shownNames.begin() + filesBefore);
     // The files put in are found where they are; those after them lie
     // further by the difference, until the lookup is written anew.
-    slotDrift += int(std::abs(newMiddle - oldMiddle));
+    if (prefix + newMiddle < slotList.size())
+        slotDrift += int(std::abs(newMiddle - oldMiddle));
     if (slotDrift > kDriftAtMost) {
         indexSlots();
         return;
