@@ -27,6 +27,7 @@ namespace qv {
 namespace {
 
 std::atomic<quint64> s_keysSorted{0};
+std::atomic<quint64> s_keysLookedAt{0};
 
 // From this many items on, the keys are made on several threads.
 constexpr size_t kParallelKeys = 8192;
@@ -687,26 +688,40 @@ QHash<QString, qsizetype> SortedKeys::positionsOf(const QList<QString>& names) c
     if (names.isEmpty() || m_entries.isEmpty())
         return at;
     at.reserve(names.size());
-    // A few names are looked for one by one: a comparison of lengths
-    // rules out most entries at once.
-    constexpr qsizetype kOneByOne = 8;
-    if (names.size() <= kOneByOne) {
-        for (const QString& name : names) {
-            for (qsizetype i = 0; i < m_entries.size(); ++i) {
-                if (m_entries.at(i).name == name) {
-                    at.insert(name, i);
-                    break;
-                }
-            }
-        }
-        return at;
-    }
-    const QSet<QString> wanted(names.cbegin(), names.cend());
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (wanted.contains(m_entries.at(i).name))
-            at.insert(m_entries.at(i).name, i);
+    for (const QString& name : names) {
+        const qsizetype i = positionOf(name);
+        if (i >= 0)
+            at.insert(name, i);
     }
     return at;
+}
+
+// Found by halving, by the held key's fields: a change to a big order
+// looks at a few of its items, not all of them.
+qsizetype SortedKeys::positionOf(const QString& name) const
+{
+    const auto held = m_itemOfName.constFind(name);
+    if (held == m_itemOfName.cend())
+        return -1;
+    qsizetype lo = 0;
+    qsizetype hi = m_entries.size();
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo) / 2;
+        s_keysLookedAt.fetch_add(1, std::memory_order_relaxed);
+        if (before(m_items[size_t(mid)], m_entries.at(mid).name, *held, name))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo < m_entries.size() && m_entries.at(lo).name == name)
+        return lo;
+    // Never expected: the order is made by the same comparison.
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        s_keysLookedAt.fetch_add(1, std::memory_order_relaxed);
+        if (m_entries.at(i).name == name)
+            return i;
+    }
+    return -1;
 }
 
 void SortedKeys::update(const QList<QString>& gone, QList<SortKey> keys)
@@ -742,8 +757,10 @@ void SortedKeys::update(const QList<QString>& gone, QList<SortKey> keys)
         // What lies before the first key that goes stays where it is.
         qsizetype kept = qsizetype(std::find(out.cbegin(), out.cend(), true) - out.cbegin());
         for (qsizetype i = kept; i < m_entries.size(); ++i) {
-            if (out[size_t(i)])
+            if (out[size_t(i)]) {
+                m_itemOfName.remove(m_entries.at(i).name);
                 continue;
+            }
             if (kept != i) {
                 m_entries[kept] = std::move(m_entries[i]);
                 m_items[size_t(kept)] = std::move(m_items[size_t(i)]);
@@ -815,6 +832,7 @@ void SortedKeys::merge(QList<SortKey> keys)
             m_items[size_t(i + j + 1)] = std::move(m_items[size_t(i)]);
         }
         entries[place + j] = FenceEntry{FenceEntry::File, keys.at(order[size_t(j)]).name};
+        m_itemOfName.insert(keys.at(order[size_t(j)]).name, fresh[size_t(j)]);
         m_items[size_t(place + j)] = std::move(fresh[size_t(j)]);
         end = place;
     }
@@ -825,6 +843,11 @@ namespace testing {
 quint64 keysSorted()
 {
     return s_keysSorted.load(std::memory_order_relaxed);
+}
+
+quint64 keysLookedAt()
+{
+    return s_keysLookedAt.load(std::memory_order_relaxed);
 }
 
 }  // namespace testing

@@ -99,6 +99,7 @@ private:
     int compareTypes(const QString& a, const QString& b) const;
     // The positions of those names that are held, by name.
     QHash<QString, qsizetype> positionsOf(const QList<QString>& names) const;
+    qsizetype positionOf(const QString& name) const;  // -1: not held
     // Merges keys not held into the order.
     void merge(QList<SortKey> keys);
 
@@ -108,6 +109,7 @@ private:
     mutable QHash<QString, QCollatorSortKey> m_typeKeys;
     QList<FenceEntry> m_entries;
     std::vector<Item> m_items;  // beside m_entries, one per entry
+    QHash<QString, Item> m_itemOfName;  // each held name's item, to find its place by halving
 };
 
 namespace testing {
@@ -115,6 +117,8 @@ namespace testing {
 // How many keys the sorts of this process took in, all threads together:
 // what a change cost in sorting, told apart from what it cost in time.
 quint64 keysSorted();
+// How many held keys kept orders looked at to find names' places.
+quint64 keysLookedAt();
 
 }  // namespace testing
 

@@ -75,7 +75,7 @@ DesktopFolder::DesktopFolder(const QString& path, bool desktop, QObject* parent,
     connect(&m_trashTimer, &QTimer::timeout, this, &DesktopFolder::refreshTrashLaunchers);
     // The Recycle Bin item is there from the start; the folder follows.
     if (m_desktop && recycleBinShown())
-        m_items.insert(kRecycleBinName, recycleBinInfo());
+        putItem(kRecycleBinName, recycleBinInfo());
     // Watched before it is read: a change during the listing lists it again.
     watchFolderOrAncestor();
     startListing();
@@ -303,7 +303,7 @@ void DesktopFolder::takeBatch(const QList<ListedEntry>& batch)
     added.reserve(batch.size());
     for (const ListedEntry& entry : batch) {
         const bool known = m_items.contains(entry.name);
-        m_items.insert(entry.name, describeEntry(entry));
+        putItem(entry.name, describeEntry(entry));
         m_stamps.insert(entry.name, stampOf(entry));
         if (entry.typeFromContent)
             m_untyped.insert(entry.name);
@@ -322,10 +322,10 @@ void DesktopFolder::takeTypes(const QList<ListedEntry>& typed)
     for (const ListedEntry& entry : typed) {
         if (!m_untyped.remove(entry.name))
             continue;  // listed again since, with its type
-        const auto it = m_items.find(entry.name);
-        if (it == m_items.end() || it->path != entry.path || it->mimeName == entry.mimeName)
+        const auto it = m_items.constFind(entry.name);
+        if (it == m_items.constEnd() || it->path != entry.path || it->mimeName == entry.mimeName)
             continue;
-        it.value() = describeEntry(entry);
+        putItem(entry.name, describeEntry(entry));
         changed.append(entry.name);
     }
     report({}, {}, changed);
@@ -368,7 +368,7 @@ void DesktopFolder::applyListing(const QList<ListedEntry>& fresh, QList<QString>
     // new items yet, and places none of them before they are reported new.
     const QPointer<DesktopFolder> self(this);
     for (const QString& key : std::as_const(vanished)) {
-        m_items.remove(key);
+        dropItem(key);
         m_untyped.remove(key);
         m_stamps.remove(key);
     }
@@ -377,13 +377,13 @@ void DesktopFolder::applyListing(const QList<ListedEntry>& fresh, QList<QString>
     if (!self)
         return;
     for (const QString& key : std::as_const(added))
-        m_items.insert(key, described.value(key));
+        putItem(key, described.value(key));
     if (!added.isEmpty())
         emit itemsAdded(added);
     if (!self)
         return;
     for (const QString& key : std::as_const(changed))
-        m_items.insert(key, described.value(key));
+        putItem(key, described.value(key));
     watchTrash();
     if (!changed.isEmpty())
         emit itemsChanged(changed);
@@ -412,7 +412,7 @@ void DesktopFolder::setList(const QList<ListedFile>& files)
         if (!fresh.contains(it.key()))
             removed.append(it.key());
     }
-    m_items = fresh;
+    setItems(std::move(fresh));
     report(removed, added, changed);
 }
 
@@ -431,10 +431,10 @@ void DesktopFolder::renameListed(const QString& oldKey, const QString& newKey)
 {
     if (m_kind != List || oldKey == newKey || !m_items.contains(oldKey))
         return;
-    m_items.remove(oldKey);
+    dropItem(oldKey);
     const QFileInfo info(m_path + QLatin1Char('/') + newKey);
     if (info.isFile())
-        m_items.insert(newKey, listedItemInfo(m_path, {newKey, info.lastModified(), info.size()}));
+        putItem(newKey, listedItemInfo(m_path, {newKey, info.lastModified(), info.size()}));
     emit itemsRemoved({oldKey});
     if (m_items.contains(newKey))
         emit itemsAdded({newKey});
@@ -453,6 +453,7 @@ void DesktopFolder::refreshTrashLaunchers()
             continue;
         ItemInfo fresh = readItemInfo(it->path);
         if (fresh.stateName != it->stateName) {
+            m_trashLaunchers += (isTrashLauncher(fresh) ? 1 : 0) - 1;
             it.value() = fresh;
             changed.append(it.key());
         }
@@ -461,16 +462,38 @@ void DesktopFolder::refreshTrashLaunchers()
     report({}, {}, changed);
 }
 
+void DesktopFolder::putItem(const QString& key, const ItemInfo& info)
+{
+    const auto it = m_items.find(key);
+    if (it == m_items.end()) {
+        m_items.insert(key, info);
+    } else {
+        m_trashLaunchers -= isTrashLauncher(it.value()) ? 1 : 0;
+        it.value() = info;
+    }
+    m_trashLaunchers += isTrashLauncher(info) ? 1 : 0;
+}
+
+void DesktopFolder::dropItem(const QString& key)
+{
+    const auto it = m_items.find(key);
+    if (it == m_items.end())
+        return;
+    m_trashLaunchers -= isTrashLauncher(it.value()) ? 1 : 0;
+    m_items.erase(it);
+}
+
+void DesktopFolder::setItems(QMap<QString, ItemInfo> items)
+{
+    m_items = std::move(items);
+    m_trashLaunchers = 0;
+    for (const ItemInfo& info : std::as_const(m_items))
+        m_trashLaunchers += isTrashLauncher(info) ? 1 : 0;
+}
+
 void DesktopFolder::watchTrash()
 {
-    bool any = false;
-    for (const ItemInfo& info : std::as_const(m_items)) {
-        if (isTrashLauncher(info)) {
-            any = true;
-            break;
-        }
-    }
-    if (!any || !m_desktop)
+    if (m_trashLaunchers == 0 || !m_desktop)
         m_trashPoll.stop();
     else if (!m_trashPoll.isActive())
         m_trashPoll.start();

@@ -122,12 +122,18 @@ private:
     void watchFolderOrAncestor();
     void watchNearest();
     bool isTrashLauncher(const ItemInfo& info) const;
+    // Every change of m_items goes through these: they keep the count of
+    // trash launchers, so that a change costs no walk of every item.
+    void putItem(const QString& key, const ItemInfo& info);
+    void dropItem(const QString& key);
+    void setItems(QMap<QString, ItemInfo> items);
     void report(const QList<QString>& removed, const QList<QString>& added,
                 const QList<QString>& changed);
 
     QString m_path;
     Kind m_kind = Folder;
     QMap<QString, ItemInfo> m_items;
+    qsizetype m_trashLaunchers = 0;  // items of m_items that are trash launchers
     platform::FolderWatcher m_watcher;  // by any name the folders have
     QTimer m_rescanTimer;
     QFileSystemWatcher m_trashWatcher;

@@ -25,12 +25,12 @@ namespace qv {
 namespace {
 
 // The first batch goes early, so that a view can show something at once.
-// Each later one holds at least as many entries as all before it: a view
-// that sorts everything anew per batch then does about twice the work of
-// one sort in all. A slow folder still shows progress every half second.
+// Later ones stay small: a view changes its kept order by each batch, so
+// that a batch costs the GUI thread a slice of a few milliseconds, however
+// big the folder. A slow folder still shows progress every half second.
 constexpr int kFirstBatchEntries = 64;
 constexpr qint64 kFirstBatchMs = 30;
-constexpr int kBatchEntries = 4096;
+constexpr int kBatchEntries = 1024;
 constexpr qint64 kBatchMs = 500;
 
 const QMimeDatabase& mimeDatabase()
@@ -343,7 +343,7 @@ ListingEnd listFolderSource(const ListingPlan& plan, const ListingSink& sink)
     qsizetype handed = 0;
     const auto flush = [&](bool force) {
         const bool first = handed == 0;
-        const qsizetype entries = first ? kFirstBatchEntries : std::max<qsizetype>(kBatchEntries, handed);
+        const qsizetype entries = first ? kFirstBatchEntries : kBatchEntries;
         const qint64 ms = first ? kFirstBatchMs : kBatchMs;
         if (batch.isEmpty() || (!force && batch.size() < entries && clock.elapsed() < ms))
             return;

@@ -16,6 +16,8 @@ namespace qv {
 namespace {
 
 constexpr qint64 kTypeBatchMs = 200;  // types read from content, handed over this often
+// A fill's batch waits at most this long for the one before to be taken.
+constexpr int kBatchWaitMs = 1000;
 
 // At the application's end the listings still running are waited for this
 // long, no longer: one blocked in a folder that does not answer (a network
@@ -74,9 +76,34 @@ ListingJob::ListingJob(QObject* receiver, ListingPlan plan, Handlers handlers)
 
 void ListingJob::cancel()
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_cancelled = true;
-    m_receiver = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_cancelled = true;
+        m_receiver = nullptr;
+    }
+    m_batchTaken.notify_all();
+}
+
+void ListingJob::postBatch(QList<ListedEntry> batch)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_batchTaken.wait_for(lock, std::chrono::milliseconds(kBatchWaitMs),
+                          [this] { return m_batchesSent == 0 || m_cancelled; });
+    if (!m_receiver || m_cancelled)
+        return;
+    ++m_batchesSent;
+    QMetaObject::invokeMethod(
+        m_receiver,
+        [self = shared_from_this(), batch = std::move(batch)] {
+            if (!self->m_cancelled)
+                self->m_handlers.batch(batch);
+            {
+                const std::lock_guard<std::mutex> taken(self->m_mutex);
+                --self->m_batchesSent;
+            }
+            self->m_batchTaken.notify_all();
+        },
+        Qt::QueuedConnection);
 }
 
 void ListingJob::post(std::function<void()> call)
@@ -111,7 +138,7 @@ void ListingJob::run()
             if (entry.typeFromContent)
                 untyped.append(entry);
         }
-        post([this, batch = std::move(batch)] { m_handlers.batch(batch); });
+        postBatch(std::move(batch));
     };
     m_end = listFolderSource(m_plan, sink);
     // The source's tables are its own again: a change to them now costs no copy.

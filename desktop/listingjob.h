@@ -25,6 +25,7 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -70,12 +71,18 @@ private:
     void run();
     // Sends a call to the receiver, unless cancelled.
     void post(std::function<void()> call);
+    // A fill's batch, sent once the one before was taken (or a while
+    // passed): the GUI thread takes one batch in a turn of its loop, never
+    // a pile of them at once.
+    void postBatch(QList<ListedEntry> batch);
 
     ListingPlan m_plan;  // its shared tables let go of by the worker before `settled`
     const Handlers m_handlers;
     std::mutex m_mutex;
     QObject* m_receiver;            // cleared under the mutex by cancel()
     std::atomic<bool> m_cancelled{false};
+    std::condition_variable m_batchTaken;  // under m_mutex, with m_batchesSent
+    int m_batchesSent = 0;                  // batches sent and not yet taken
     std::atomic<bool> m_ended{false};
     bool m_again = false;           // GUI thread only
     ListingEnd m_end;               // written by the worker before `settled` is sent

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qv {
 
@@ -94,10 +95,28 @@ Appearance FenceBody::viewLook() const
 
 QRect FenceBody::itemRect(const QString& name) const
 {
+    const int i = slotIndexOf(name);
+    if (i < 0)
+        return QRect();
+    return slotList.at(i).rect.translated(0, -offset);
+}
+
+int FenceBody::slotIndexOf(const QString& name) const
+{
     const auto it = slotOfName.constFind(name);
     if (it == slotOfName.cend())
-        return QRect();
-    return slotList.at(it.value()).rect.translated(0, -offset);
+        return -1;
+    const auto isAt = [&](int i) {
+        return i >= 0 && i < slotList.size() && slotList.at(i).kind == FenceEntry::File && slotList.at(i).name == name;
+    };
+    // Nearest first: with no drift, where it was written.
+    for (int d = 0; d <= slotDrift; ++d) {
+        if (isAt(*it + d))
+            return *it + d;
+        if (d > 0 && isAt(*it - d))
+            return *it - d;
+    }
+    return -1;
 }
 
 void FenceBody::relayoutContent()
@@ -107,6 +126,7 @@ void FenceBody::relayoutContent()
     if (!f) {
         slotList.clear();
         slotOfName.clear();
+        slotDrift = 0;
         shownNames.clear();
         return;
     }
@@ -166,6 +186,9 @@ bool sameMetrics(const CellMetrics& a, const CellMetrics& b)
 // Up to this many slots put in or taken out are patched into a body of
 // more; beyond, the slots are made anew.
 constexpr qsizetype kPatchAtMost = 256;
+// The lookup by name is written anew once its indexes may lie this far
+// from their slots: a lookup then looks at a few slots at most.
+constexpr int kDriftAtMost = 64;
 
 }  // namespace
 
@@ -203,7 +226,10 @@ void FenceBody::takeSlots(const QList<FenceEntry>& shown, const std::vector<int>
             placeRects(m);
         return;
     }
-    if (oldMiddle + newMiddle <= kPatchAtMost && oldMiddle + newMiddle < oldSize)
+    // Slots put in at the end (a folder filling in the order shown) are
+    // patched in however many: nothing after them moves.
+    const bool atEnd = suffix == 0 && prefix > 0;
+    if ((atEnd || oldMiddle + newMiddle <= kPatchAtMost) && oldMiddle + newMiddle < oldSize)
         patchSlots(slotsOf(prefix, newMiddle), prefix, oldMiddle);
     else
         makeSlots(slotsOf(0, newSize));
@@ -214,15 +240,25 @@ void FenceBody::makeSlots(QList<Slot> wanted)
 {
     made += wanted.size();
     slotList = std::move(wanted);
-    slotOfName.clear();
     shownNames.clear();
-    slotOfName.reserve(slotList.size());
     shownNames.reserve(slotList.size());
+    for (const Slot& slot : std::as_const(slotList)) {
+        if (slot.kind == FenceEntry::File)
+            shownNames.append(slot.name);
+    }
+    indexSlots();
+}
+
+void FenceBody::indexSlots()
+{
+    slotOfName.clear();
+    slotDrift = 0;
+    slotOfName.reserve(slotList.size());
     for (int i = 0; i < slotList.size(); ++i) {
         if (slotList.at(i).kind != FenceEntry::File)
             continue;
         slotOfName.insert(slotList.at(i).name, i);
-        shownNames.append(slotList.at(i).name);
+        ++indexed;
     }
 }
 
@@ -240,9 +276,8 @@ void FenceBody::patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMi
         if (slot.kind != FenceEntry::File)
             continue;
         ++filesOut;
-        const auto it = slotOfName.constFind(slot.name);
-        if (it != slotOfName.cend() && *it == int(i))
-            slotOfName.erase(it);
+        if (slotIndexOf(slot.name) == int(i))
+            slotOfName.remove(slot.name);
     }
     // Room first, with some to spare: a list full to the brim would be
     // made again elsewhere, slot by slot, for one slot put in.
@@ -262,11 +297,20 @@ void FenceBody::patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMi
     std::move(middle.begin(), middle.end(), slotList.begin() + prefix);
     shownNames.insert(filesBefore, namesIn.size(), QString());
     std::copy(namesIn.cbegin(), namesIn.cend(), shownNames.begin() + filesBefore);
-    // Every file from the changed ones on is found at its new place.
-    for (qsizetype i = prefix; i < slotList.size(); ++i) {
+    // The files put in are found where they are; those after them lie
+    // further by the difference, until the lookup is written anew.
+    if (prefix + newMiddle < slotList.size())
+        slotDrift += int(std::abs(newMiddle - oldMiddle));
+    if (slotDrift > kDriftAtMost) {
+        indexSlots();
+        return;
+    }
+    for (qsizetype i = prefix; i < prefix + newMiddle; ++i) {
         const Slot& slot = slotList.at(i);
-        if (slot.kind == FenceEntry::File)
-            slotOfName.insert(slot.name, int(i));
+        if (slot.kind != FenceEntry::File)
+            continue;
+        slotOfName.insert(slot.name, int(i));
+        ++indexed;
     }
 }
 

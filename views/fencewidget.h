@@ -279,6 +279,9 @@ public:
     // portal again.
     qint64 relayouts() const { return relayoutCount; }
     qint64 slotsMade() const { return made; }
+    // How many slots were written into the lookup by name: one file added
+    // before every other in a big portal writes one, not all behind it.
+    qint64 slotsIndexed() const { return indexed; }
 
 signals:
     void scrolled(int value);
@@ -304,12 +307,19 @@ private:
     // The slots [prefix, prefix + oldMiddle) give way to `middle`.
     void patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMiddle);
     void placeRects(const CellMetrics& m);
+    // A file slot's index by its name, -1 for none.
+    int slotIndexOf(const QString& name) const;
+    void indexSlots();
     CellMetrics metricsOf(const Fence* f) const;
 
     FenceWidget* widget;
     QString shownId;
     QList<Slot> slotList;
+    // Each file slot's index when it was written; those written before the
+    // last patches may lie up to slotDrift away (the slots put in or taken
+    // out before them since): a patch then rewrites only what it put in.
     QHash<QString, int> slotOfName;
+    int slotDrift = 0;
     QStringList shownNames;
     CellMetrics metrics;
     int content = 0;
@@ -318,6 +328,7 @@ private:
     int placedWidth = -1;  // the width the slots were placed for
     qint64 relayoutCount = 0;
     qint64 made = 0;
+    qint64 indexed = 0;
     // A move started on an empty point of the body: of the own widget, or of
     // another fence whose title lay under the point.
     bool movingWidget = false;

@@ -147,8 +147,8 @@ void TestDesktopFolder::firstListing()
     QVERIFY(other.items().isEmpty());
 }
 
-// A big folder: the items come in batches, the first long before the end,
-// each an itemsAdded; the end is listed(), with every item and nothing
+// A big folder: the items come in small batches, the first long before
+// the end, each an itemsAdded; the end is listed(), with every item and nothing
 // removed. Names without a type get theirs from the content afterwards.
 void TestDesktopFolder::firstListingComesInBatches()
 {
@@ -179,6 +179,10 @@ void TestDesktopFolder::firstListingComesInBatches()
     QSet<QString> added;
     for (qsizetype i = 0; i < reportsBefore; ++i) {
         QCOMPARE(rec.events.at(i).first, QStringLiteral("added"));
+        // Small batches however big the folder: the GUI thread takes each
+        // in a short slice.
+        QVERIFY2(rec.events.at(i).second.size() <= 1024,
+                 qPrintable(QStringLiteral("a batch of %1").arg(rec.events.at(i).second.size())));
         for (const QString& key : rec.events.at(i).second)
             added.insert(key);
     }

@@ -523,7 +523,9 @@ void TestFenceWidget::oneItemComesAndGoesAmongMany()
     const QRect firstCell = body->itemRect(second);
     for (bool adding : {true, false}) {
         const quint64 sorted = testing::keysSorted();
+        const quint64 lookedAt = testing::keysLookedAt();
         const qint64 made = body->slotsMade();
+        const qint64 indexed = body->slotsIndexed();
         if (adding)
             files.prepend({first, when, 10});
         else
@@ -536,6 +538,12 @@ void TestFenceWidget::oneItemComesAndGoesAmongMany()
         QVERIFY2(testing::keysSorted() - sorted <= 1,
                  qPrintable(QStringLiteral("%1 keys sorted").arg(testing::keysSorted() - sorted)));
         QVERIFY2(body->slotsMade() - made <= 1, qPrintable(QStringLiteral("%1 slots made").arg(body->slotsMade() - made)));
+        // Its place among the kept keys and the slots found by halving, not
+        // by a walk of the 50,000.
+        QVERIFY2(testing::keysLookedAt() - lookedAt <= 100,
+                 qPrintable(QStringLiteral("%1 keys looked at").arg(testing::keysLookedAt() - lookedAt)));
+        QVERIFY2(body->slotsIndexed() - indexed <= 1,
+                 qPrintable(QStringLiteral("%1 slots indexed").arg(body->slotsIndexed() - indexed)));
     }
 
     // A paint or a click looks at the cells on screen, not at every item:
