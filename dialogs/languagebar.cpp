@@ -1,6 +1,9 @@
 #include "dialogs/languagebar.h"
 
+#include <algorithm>
+
 #include <QEasingCurve>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +25,18 @@ constexpr int kButtonHeight = 72;
 constexpr int kPitch = 62;  // button width and the gap of 4
 constexpr int kCoin = 36;
 constexpr double kFocusPen = 2.0;
+
+// A name a little wider than the coin reads better a pixel or two smaller
+// than cut ("Nederla…"); only what still does not fit at 8 px is elided.
+QString fitted(QFont& font, int pixels, const QString& text, int width)
+{
+    for (int size = pixels; size >= std::min(pixels, 8); --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            return text;
+    }
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+}
 
 }  // namespace
 
@@ -141,18 +156,16 @@ void LanguageButton::paintEvent(QPaintEvent*)
     // which would show a Latin name elided at its end as "…Nederla".
     p.setLayoutDirection(Qt::LayoutDirectionAuto);
     QFont first = font();
-    first.setPixelSize(10);
     first.setWeight(QFont::Bold);
+    const QString name = fitted(first, 10, info.nativeName, w);
     p.setFont(first);
     p.setPen(kNavy);
-    p.drawText(QRect(0, 44, w, 13), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-               QFontMetrics(first).elidedText(info.nativeName, Qt::ElideRight, w));
+    p.drawText(QRect(0, 44, w, 13), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, name);
     QFont second = font();
-    second.setPixelSize(9);
+    const QString nameInCurrent = fitted(second, 9, secondLine, w);
     p.setFont(second);
     p.setPen(kMuted);
-    p.drawText(QRect(0, 57, w, 12), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-               QFontMetrics(second).elidedText(secondLine, Qt::ElideRight, w));
+    p.drawText(QRect(0, 57, w, 12), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, nameInCurrent);
 
     // The keyboard's place: Space picks the language the user can see. Not
     // for a coin just clicked.
