@@ -69,7 +69,6 @@ DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
     connect(controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
     connect(controller, &Controller::settingsChanged, this, &DesktopSurface::relayout);
     connect(controller, &Controller::quickHideChanged, this, &DesktopSurface::animateQuickHide);
-    connect(controller->thumbnailCache(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
     connect(&effectsTimer, &QTimer::timeout, this, &DesktopSurface::updateInputMask);
     connect(&pageDotsTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     connect(controller, &Controller::pageChanged, this, [this] {

@@ -28,7 +28,6 @@ FenceBody::FenceBody(Controller* controller, FenceWidget* owner)
     : ItemView(controller, owner), widget(owner), shownId(owner->fenceId())
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(controller->thumbnailCache(), &Thumbnails::ready, this, [this] { update(); });
     // Its fence widget lays it out again on itemsChanged.
     connect(controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
 }
