@@ -66,7 +66,18 @@ DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
         update();
     });
     connect(controller, &Controller::layoutChanged, this, &DesktopSurface::relayout);
-    connect(controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
+    connect(controller, &Controller::itemsChanged, this, [this] {
+        // Some desktop items: the cells of those that have one here.
+        const QSet<QString>* only = this->controller()->itemsChangedOnly();
+        if (!only) {
+            update();
+            return;
+        }
+        for (const QString& name : *only) {
+            if (!itemRect(name).isNull())
+                update(itemPaintRect(name));
+        }
+    });
     connect(controller, &Controller::settingsChanged, this, &DesktopSurface::relayout);
     connect(controller, &Controller::quickHideChanged, this, &DesktopSurface::animateQuickHide);
     connect(&effectsTimer, &QTimer::timeout, this, &DesktopSurface::updateInputMask);

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,6 +77,7 @@ private slots:
     void manualOrderSkipsMissingFiles();
     void sortModes();
     void oneItemComesAndGoesAmongMany();
+    void changedItemLaysOutItsFenceOnly();
     void insertionMarkers_data();
     void insertionMarkers();
     void scrolledSignal();
@@ -574,6 +576,44 @@ void TestFenceWidget::oneItemComesAndGoesAmongMany()
     QTRY_COMPARE_WITH_TIMEOUT(body->visibleItems().size(), kMany + 3, qvtest::scaled(10000));
     QCOMPARE(body->visibleItems().last(), QStringLiteral("d/zeta 2.txt"));
     QCOMPARE(body->relayouts() - layouts, 1);
+}
+
+// A desktop file that changes lays out and repaints the fence that shows it,
+// not every fence (the first listing of 10,000 files laid out 500 fences
+// for each of its batches).
+void TestFenceWidget::changedItemLaysOutItsFenceOnly()
+{
+    FenceWidget* one = makeFence(QRect(40, 40, 336, 300), QStringLiteral("Uno"));
+    FenceWidget* two = makeFence(QRect(400, 40, 336, 300), QStringLiteral("Dos"));
+    QVERIFY(one && two);
+    m_controller->updateFence(one->fenceId(), [](Fence& f) { f.entries = {file(QStringLiteral("a.txt")), file(QStringLiteral("b.txt"))}; });
+    m_controller->updateFence(two->fenceId(), [](Fence& f) {
+        f.entries = {file(QStringLiteral("c.txt")), file(QStringLiteral("d.txt"))};
+        f.sort = SortMode::Size;
+    });
+    QCOMPARE(two->fenceBody()->visibleItems(), (QList<QString>{"c.txt", "d.txt"}));
+    const qint64 layoutsOne = one->fenceBody()->relayouts();
+    const qint64 layoutsTwo = two->fenceBody()->relayouts();
+
+    // Largest first.
+    for (const QString& name : {QStringLiteral("a.txt"), QStringLiteral("d.txt")}) {
+        QFile f(qvtest::desktopDir() + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("larger") == 6);
+    }
+    qvtest::listDesktopNow(*m_controller);
+    QTRY_COMPARE(two->fenceBody()->visibleItems(), (QList<QString>{"d.txt", "c.txt"}));
+    QCOMPARE(two->fenceBody()->relayouts() - layoutsTwo, 1);
+    QCOMPARE(one->fenceBody()->relayouts() - layoutsOne, 1);
+
+    // Only c.txt: the other fence stays as it is.
+    {
+        QFile f(qvtest::desktopDir() + QStringLiteral("/c.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("largest") == 7);
+    }
+    qvtest::listDesktopNow(*m_controller);
+    QTRY_COMPARE(two->fenceBody()->visibleItems(), (QList<QString>{"c.txt", "d.txt"}));
+    QCOMPARE(two->fenceBody()->relayouts() - layoutsTwo, 2);
+    QCOMPARE(one->fenceBody()->relayouts() - layoutsOne, 1);
 }
 
 void TestFenceWidget::insertionMarkers_data()
