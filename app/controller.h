@@ -164,6 +164,9 @@ public:
     void moveToFence(const QStringList& names, const QString& fenceId, int index);
     void moveToLoose(const QStringList& names, const QString& screen, const QList<QPoint>& wanted);
     QStringList looseItemsOn(const QString& screen) const;
+    // The same, of those whose name `keep` takes; looked for among the
+    // icons with a cell, not among every item (a paint of some cells).
+    QStringList looseItemsOn(const QString& screen, const std::function<bool(const QString&)>& keep) const;
     void arrangeLoose(const QString& screen, SortMode mode);
 
     // Rules: stored and saved only; applied to the loose icons on request

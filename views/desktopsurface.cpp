@@ -155,6 +155,15 @@ QStringList DesktopSurface::visibleItems() const
     return controller()->looseItemsOn(screenName());
 }
 
+// A paint under a fence looks at the cells it meets, not at every item.
+QList<QString> DesktopSurface::itemsIn(const QRect& area) const
+{
+    if (area.isEmpty())
+        return {};
+    return controller()->looseItemsOn(screenName(),
+                                      [this, &area](const QString& name) { return itemRect(name).intersects(area); });
+}
+
 QList<QRect> DesktopSurface::fenceRects(const QString& except) const
 {
     QList<QRect> rects;

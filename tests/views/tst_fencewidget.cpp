@@ -78,6 +78,7 @@ private slots:
     void sortModes();
     void oneItemComesAndGoesAmongMany();
     void changedItemLaysOutItsFenceOnly();
+    void desktopPaintLooksAtTheCellsItMeets();
     void insertionMarkers_data();
     void insertionMarkers();
     void scrolledSignal();
@@ -614,6 +615,35 @@ void TestFenceWidget::changedItemLaysOutItsFenceOnly()
     QTRY_COMPARE(two->fenceBody()->visibleItems(), (QList<QString>{"c.txt", "d.txt"}));
     QCOMPARE(two->fenceBody()->relayouts() - layoutsTwo, 2);
     QCOMPARE(one->fenceBody()->relayouts() - layoutsOne, 1);
+}
+
+// A paint of the desktop under a fence (a fence repainted shows what lies
+// under it) looks at the loose icons whose cells it meets, not at every
+// item of the desktop, which with 10,000 fenced files was most of the start.
+void TestFenceWidget::desktopPaintLooksAtTheCellsItMeets()
+{
+    FenceWidget* w = makeFence(QRect(700, 300, 336, 300));
+    QVERIFY(w);
+    m_controller->updateFence(w->fenceId(), [](Fence& f) { f.entries = {file(QStringLiteral("d.txt")), file(QStringLiteral("e.txt"))}; });
+    const QStringList loose = m_controller->looseItemsOn(QStringLiteral("A"));
+    for (const QString& name : {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")})
+        QVERIFY2(loose.contains(name), qPrintable(name));
+    QVERIFY(!loose.contains(QStringLiteral("d.txt")) && !loose.contains(QStringLiteral("e.txt")));
+    QCOMPARE(m_surface->itemsIn(m_surface->rect()), loose);
+    QStringList meeting;
+    for (const QString& name : loose) {
+        if (m_surface->itemRect(name).intersects(w->geometry()))
+            meeting << name;
+    }
+    QCOMPARE(m_surface->itemsIn(w->geometry()), meeting);
+    const QRect cell = m_surface->itemRect(QStringLiteral("b.txt"));
+    QVERIFY(!cell.isNull());
+    QCOMPARE(m_surface->itemsIn(cell), QStringList{QStringLiteral("b.txt")});
+    QCOMPARE(m_surface->itemAt(cell.center()), QStringLiteral("b.txt"));
+    // A cell the fenced d.txt may have kept shows it no more.
+    const QRect kept = m_surface->itemRect(QStringLiteral("d.txt"));
+    if (!kept.isNull())
+        QVERIFY(!m_surface->itemsIn(kept).contains(QStringLiteral("d.txt")));
 }
 
 void TestFenceWidget::insertionMarkers_data()
