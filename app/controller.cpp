@@ -106,13 +106,15 @@ void Controller::connectMembers()
 {
     connect(m_desktop.get(), &DesktopFolder::itemsAdded, this, &Controller::onItemsAdded);
     connect(m_desktop.get(), &DesktopFolder::itemsRemoved, this, &Controller::onItemsRemoved);
-    connect(m_desktop.get(), &DesktopFolder::itemsChanged, this, [this] { emit itemsChanged(); });
+    connect(m_desktop.get(), &DesktopFolder::itemsChanged, this, [this](const QList<QString>& names) {
+        emitItemsChangedFor(QSet<QString>(names.cbegin(), names.cend()));
+    });
     connect(&m_itemsFrame, &QTimer::timeout, this, &Controller::emitItemsChangedNow);
     connect(&m_wormholes, &WormholeService::resultsChanged, this, [this](const QString& id) {
         DesktopFolder* source = m_sources.value(id);
         if (source && source->kind() == DesktopFolder::List)
             source->setList(m_wormholes.filesFor(id));
-        emit itemsChanged();
+        emitItemsChanged();
     });
     auto* notice = new SaveNotice(this);
     connect(m_store, &Store::saved, notice, &SaveNotice::saved);
@@ -446,7 +448,7 @@ void Controller::onClipboardChanged()
     if (clipboardIsCut(clipboard ? clipboard->mimeData() : nullptr))
         return;
     m_cutPaths.clear();
-    emit itemsChanged();
+    emitItemsChanged();
 }
 
 // Screens, signature and surfaces.

@@ -164,6 +164,9 @@ public:
     void moveToFence(const QStringList& names, const QString& fenceId, int index);
     void moveToLoose(const QStringList& names, const QString& screen, const QList<QPoint>& wanted);
     QStringList looseItemsOn(const QString& screen) const;
+    // The same, of those whose name `keep` takes; looked for among the
+    // icons with a cell, not among every item (a paint of some cells).
+    QStringList looseItemsOn(const QString& screen, const std::function<bool(const QString&)>& keep) const;
     void arrangeLoose(const QString& screen, SortMode mode);
 
     // Rules: stored and saved only; applied to the loose icons on request
@@ -289,6 +292,12 @@ public:
     void showHelp(const QString& topic);
     void quit();
 
+    // While itemsChanged is sent for some items of the desktop folder alone
+    // (come, or their type or stamp changed): their names; a view that
+    // shows none of them stays as it is. Null when anything may have
+    // changed.
+    const QSet<QString>* itemsChangedOnly() const { return m_itemsChangedOnly; }
+
 signals:
     void layoutChanged();
     void itemsChanged();
@@ -316,8 +325,11 @@ private:
     void onItemsAdded(const QList<QString>& names);
     // itemsChanged once for the first listing's batches handed over on one
     // pass of the event loop; emitItemsChangedHeld sends it now.
-    void holdItemsChanged();
+    void holdItemsChanged(const QList<QString>& names);
     void emitItemsChangedHeld();
+    // itemsChanged for anything, or for those desktop items alone.
+    void emitItemsChanged();
+    void emitItemsChangedFor(const QSet<QString>& names);
     // A fence source reported a change: itemsChanged at most once a frame,
     // so that the batches of a filling folder are laid out together.
     void itemsChangedSoon();
@@ -421,6 +433,8 @@ private:
     bool m_desktopGone = false;
     bool m_loadingAtStart = false;
     bool m_itemsChangedHeld = false;
+    QSet<QString> m_heldNames;  // the desktop items the held itemsChanged is for
+    const QSet<QString>* m_itemsChangedOnly = nullptr;
     // Waits for the surfaces' first frame; null once the start has finished.
     FirstFrames* m_startRest = nullptr;
     // From start until its first frame is on the screen, and whether the

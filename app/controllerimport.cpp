@@ -80,7 +80,7 @@ bool Controller::importConfig(const QString& path, QString* error, const std::fu
     replaceDocument(merged);
     const bool saved = saveOrGoBack(before, error);
     emit settingsChanged();
-    emit itemsChanged();
+    emitItemsChanged();
     return saved;
 }
 
@@ -100,7 +100,7 @@ bool Controller::restoreSnapshot(const QString& path, QString* error)
     const Document before = document();
     replaceDocument(merged);
     const bool saved = saveOrGoBack(before, error);
-    emit itemsChanged();
+    emitItemsChanged();
     return saved;
 }
 

@@ -245,7 +245,7 @@ void Controller::paste(const DropTarget& target, QWidget* parent)
     clipboard->clear();
     if (!m_cutPaths.isEmpty()) {
         m_cutPaths.clear();
-        emit itemsChanged();
+        emitItemsChanged();
     }
 }
 

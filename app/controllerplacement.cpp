@@ -12,6 +12,7 @@
 #include "views/desktopsurface.h"
 #include "views/fencewidget.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -420,6 +421,25 @@ QStringList Controller::looseItemsOn(const QString& screen) const
         if (cell != layout->icons.cend() && cell->screen == screen)
             names << it.key();
     }
+    return names;
+}
+
+QStringList Controller::looseItemsOn(const QString& screen, const std::function<bool(const QString&)>& keep) const
+{
+    const Layout* layout = currentLayout();
+    QStringList names;
+    if (!layout)
+        return names;
+    for (auto it = layout->icons.cbegin(); it != layout->icons.cend(); ++it) {
+        if (it->screen == screen && m_desktop->item(it.key()) && keep(it.key()))
+            names << it.key();
+    }
+    if (names.isEmpty())
+        return names;
+    const QSet<QString> fenced = fencedNames();
+    names.removeIf([&fenced](const QString& name) { return fenced.contains(name); });
+    // In the items' order, as looseItemsOn gives them.
+    std::sort(names.begin(), names.end());
     return names;
 }
 

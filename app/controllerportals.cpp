@@ -56,7 +56,7 @@ void Controller::portalSetSub(const QString& id, const QString& sub)
         cleaned.clear();
     fence->portalSub = cleaned;
     commit(true);
-    emit itemsChanged();
+    emitItemsChanged();
 }
 
 void Controller::portalEnter(const QString& id, const QString& name)
@@ -91,7 +91,7 @@ void Controller::setWormhole(const QString& id, const WormholeSpec& spec)
     fence->wormhole.enabled = true;
     commit(true);
     m_wormholes.refreshNow(false);
-    emit itemsChanged();
+    emitItemsChanged();
 }
 
 QList<FenceEntry> Controller::displayEntries(const QString& id)

@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace qv {
 
 void Controller::reconcile()
@@ -209,16 +211,18 @@ void Controller::onItemsAdded(const QList<QString>& names)
     }
     // The fences stay where they are: only their icons are new.
     if (first && !assigned) {
-        holdItemsChanged();
+        holdItemsChanged(names);
         return;
     }
     commit(true);
 }
 
-void Controller::holdItemsChanged()
+void Controller::holdItemsChanged(const QList<QString>& names)
 {
     // Every view lays itself out again on itemsChanged: batches that come
-    // together are laid out once.
+    // together are laid out once, by the views that show their items.
+    for (const QString& name : names)
+        m_heldNames.insert(name);
     if (m_itemsChangedHeld)
         return;
     m_itemsChangedHeld = true;
@@ -230,7 +234,24 @@ void Controller::emitItemsChangedHeld()
     if (!m_itemsChangedHeld)
         return;
     m_itemsChangedHeld = false;
+    const QSet<QString> names = std::exchange(m_heldNames, {});
+    emitItemsChangedFor(names);
+}
+
+void Controller::emitItemsChanged()
+{
+    // A view that answers one for some items by a change of anything hears
+    // of that as of anything.
+    const QSet<QString>* outer = std::exchange(m_itemsChangedOnly, nullptr);
     emit itemsChanged();
+    m_itemsChangedOnly = outer;
+}
+
+void Controller::emitItemsChangedFor(const QSet<QString>& names)
+{
+    const QSet<QString>* outer = std::exchange(m_itemsChangedOnly, &names);
+    emit itemsChanged();
+    m_itemsChangedOnly = outer;
 }
 
 void Controller::itemsChangedSoon()
@@ -249,7 +270,7 @@ void Controller::emitItemsChangedNow()
 {
     m_itemsFrame.stop();
     m_itemsEmitted.start();
-    emit itemsChanged();
+    emitItemsChanged();
 }
 
 void Controller::onItemsRemoved(const QList<QString>& names)

@@ -191,7 +191,7 @@ void Controller::setHideExcluded(const QList<QString>& names, bool excluded)
             doc().hideExcluded.remove(name);
     }
     m_store->scheduleSave();
-    emit itemsChanged();
+    emitItemsChanged();
 }
 
 // Clipboard.
@@ -213,7 +213,7 @@ void Controller::copyItems(const DesktopFolder& folder, const QList<QString>& id
     // Set before the clipboard reports its change, which must keep a cut.
     m_cutPaths = cut ? paths : QSet<QString>();
     QGuiApplication::clipboard()->setMimeData(data);
-    emit itemsChanged();
+    emitItemsChanged();
 }
 
 bool Controller::canPaste() const
@@ -301,7 +301,7 @@ void Controller::refreshWallpaperTint()
             return;
         m_wallpaperTint = tint;
         m_pixmaps.clear();
-        emit itemsChanged();
+        emitItemsChanged();
     });
     watcher->setFuture(QtConcurrent::run(wallpaperTintOf, wallpapers.constFirst()));
 }

@@ -51,6 +51,8 @@ public:
     ~Thumbnails() override;
 
     QImage get(const QString& path, const QDateTime& modified);
+    // Whether its image is being made: ready(path) follows.
+    bool isPending(const QString& path) const { return m_pending.contains(path); }
 
     // The shared on-disk cache of the freedesktop thumbnail standard.
     static QString cachePathFor(const QString& path, const QString& size);

@@ -66,10 +66,20 @@ DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
         update();
     });
     connect(controller, &Controller::layoutChanged, this, &DesktopSurface::relayout);
-    connect(controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
+    connect(controller, &Controller::itemsChanged, this, [this] {
+        // Some desktop items: the cells of those that have one here.
+        const QSet<QString>* only = this->controller()->itemsChangedOnly();
+        if (!only) {
+            update();
+            return;
+        }
+        for (const QString& name : *only) {
+            if (!itemRect(name).isNull())
+                update(itemPaintRect(name));
+        }
+    });
     connect(controller, &Controller::settingsChanged, this, &DesktopSurface::relayout);
     connect(controller, &Controller::quickHideChanged, this, &DesktopSurface::animateQuickHide);
-    connect(controller->thumbnailCache(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
     connect(&effectsTimer, &QTimer::timeout, this, &DesktopSurface::updateInputMask);
     connect(&pageDotsTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     connect(controller, &Controller::pageChanged, this, [this] {
@@ -143,6 +153,15 @@ QRect DesktopSurface::itemRect(const QString& name) const
 QStringList DesktopSurface::visibleItems() const
 {
     return controller()->looseItemsOn(screenName());
+}
+
+// A paint under a fence looks at the cells it meets, not at every item.
+QList<QString> DesktopSurface::itemsIn(const QRect& area) const
+{
+    if (area.isEmpty())
+        return {};
+    return controller()->looseItemsOn(screenName(),
+                                      [this, &area](const QString& name) { return itemRect(name).intersects(area); });
 }
 
 QList<QRect> DesktopSurface::fenceRects(const QString& except) const

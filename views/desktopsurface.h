@@ -48,6 +48,7 @@ public:
     QRect itemRect(const QString& name) const override;
     // The loose items of this screen.
     QStringList visibleItems() const override;
+    QList<QString> itemsIn(const QRect& area) const override;
     // The model rectangles of the fences on this screen but `except`.
     QList<QRect> fenceRects(const QString& except) const;
     // Brings the fence widgets in line with the document.

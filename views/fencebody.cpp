@@ -28,9 +28,12 @@ FenceBody::FenceBody(Controller* controller, FenceWidget* owner)
     : ItemView(controller, owner), widget(owner), shownId(owner->fenceId())
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(controller->thumbnailCache(), &Thumbnails::ready, this, [this] { update(); });
     // Its fence widget lays it out again on itemsChanged.
-    connect(controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
+    connect(controller, &Controller::itemsChanged, this, [this] {
+        const QSet<QString>* only = this->controller()->itemsChangedOnly();
+        if (!only || showsAnyOf(*only))
+            update();
+    });
 }
 
 FenceBody::~FenceBody() = default;
@@ -44,6 +47,17 @@ bool FenceBody::manualOrder() const
 {
     const Fence* f = fence();
     return f && f->portalPath.isEmpty() && !f->wormhole.enabled && f->sort == SortMode::Manual;
+}
+
+bool FenceBody::showsAnyOf(const QSet<QString>& names) const
+{
+    const Fence* f = fence();
+    // A portal or a wormhole shows the items of a source of its own.
+    if (!f || !f->portalPath.isEmpty() || f->wormhole.enabled)
+        return false;
+    return std::any_of(f->entries.cbegin(), f->entries.cend(), [&names](const FenceEntry& e) {
+        return e.kind == FenceEntry::File && names.contains(e.name);
+    });
 }
 
 QList<QString> FenceBody::visibleItems() const

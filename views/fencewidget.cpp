@@ -231,6 +231,9 @@ FenceWidget::FenceWidget(Controller* ctl, DesktopSurface* parentSurface, const Q
     setAcceptDrops(true);
     body = new FenceBody(controller, this);
     connect(controller, &Controller::itemsChanged, this, [this] {
+        // Desktop items this fence does not show change nothing in it.
+        if (const QSet<QString>* only = controller->itemsChangedOnly(); only && !body->showsAnyOf(*only))
+            return;
         layoutChildren();
         if (scrollBar)
             scrollBar->setValue(body->scroll());

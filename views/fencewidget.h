@@ -234,6 +234,9 @@ public:
     FenceBody(Controller* controller, FenceWidget* widget);
     ~FenceBody() override;
 
+    // Whether it shows any of those desktop items (a portal or a wormhole
+    // shows none of the desktop's).
+    bool showsAnyOf(const QSet<QString>& names) const;
     QList<QString> visibleItems() const override;
     QList<QString> itemsIn(const QRect& area) const override;
     DesktopFolder* source() const override;

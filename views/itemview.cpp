@@ -103,6 +103,16 @@ ItemView::ItemView(Controller* controller, QWidget* parent) : QWidget(parent), m
         }
     });
     connect(controller, &Controller::pointerMovedSignal, this, qOverload<>(&QWidget::update));
+    // A finished thumbnail repaints the cell of the item that waits for it,
+    // in the views that asked for it only.
+    connect(controller->thumbnailCache(), &Thumbnails::ready, this, [this](const QString& path) {
+        const auto it = awaitedThumbnails.constFind(path);
+        if (it == awaitedThumbnails.cend())
+            return;
+        const QString id = it.value();
+        awaitedThumbnails.erase(it);
+        update(itemPaintRect(id));
+    });
 }
 
 ItemView::~ItemView() = default;
@@ -597,8 +607,11 @@ void ItemView::paintItems(QPainter& painter, const QRect& dirty)
         if (!info)
             continue;
         QImage image;
-        if (!info->isDir && !info->isLauncher)
+        if (!info->isDir && !info->isLauncher) {
             image = thumbnails->get(info->path, info->modified);
+            if (image.isNull() && thumbnails->isPending(info->path))
+                awaitedThumbnails.insert(info->path, id);
+        }
         planned.append({id, rect, info, image});
     }
     // Many tinted icons at once go to the workers first; iconPixmap then

@@ -170,6 +170,10 @@ protected:
 private:
     bool invisible(const QString& id) const { return itemOpacity(id) <= 0.01; }
 
+    // Paths of the items painted without their thumbnail yet, with the id
+    // of the item: its cell is painted again once the image is made.
+    QHash<QString, QString> awaitedThumbnails;
+
     Controller* m_controller;
 };
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,6 +77,8 @@ private slots:
     void manualOrderSkipsMissingFiles();
     void sortModes();
     void oneItemComesAndGoesAmongMany();
+    void changedItemLaysOutItsFenceOnly();
+    void desktopPaintLooksAtTheCellsItMeets();
     void insertionMarkers_data();
     void insertionMarkers();
     void scrolledSignal();
@@ -574,6 +577,73 @@ void TestFenceWidget::oneItemComesAndGoesAmongMany()
     QTRY_COMPARE_WITH_TIMEOUT(body->visibleItems().size(), kMany + 3, qvtest::scaled(10000));
     QCOMPARE(body->visibleItems().last(), QStringLiteral("d/zeta 2.txt"));
     QCOMPARE(body->relayouts() - layouts, 1);
+}
+
+// A desktop file that changes lays out and repaints the fence that shows it,
+// not every fence (the first listing of 10,000 files laid out 500 fences
+// for each of its batches).
+void TestFenceWidget::changedItemLaysOutItsFenceOnly()
+{
+    FenceWidget* one = makeFence(QRect(40, 40, 336, 300), QStringLiteral("Uno"));
+    FenceWidget* two = makeFence(QRect(400, 40, 336, 300), QStringLiteral("Dos"));
+    QVERIFY(one && two);
+    m_controller->updateFence(one->fenceId(), [](Fence& f) { f.entries = {file(QStringLiteral("a.txt")), file(QStringLiteral("b.txt"))}; });
+    m_controller->updateFence(two->fenceId(), [](Fence& f) {
+        f.entries = {file(QStringLiteral("c.txt")), file(QStringLiteral("d.txt"))};
+        f.sort = SortMode::Size;
+    });
+    QCOMPARE(two->fenceBody()->visibleItems(), (QList<QString>{"c.txt", "d.txt"}));
+    const qint64 layoutsOne = one->fenceBody()->relayouts();
+    const qint64 layoutsTwo = two->fenceBody()->relayouts();
+
+    // Largest first.
+    for (const QString& name : {QStringLiteral("a.txt"), QStringLiteral("d.txt")}) {
+        QFile f(qvtest::desktopDir() + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("larger") == 6);
+    }
+    qvtest::listDesktopNow(*m_controller);
+    QTRY_COMPARE(two->fenceBody()->visibleItems(), (QList<QString>{"d.txt", "c.txt"}));
+    QCOMPARE(two->fenceBody()->relayouts() - layoutsTwo, 1);
+    QCOMPARE(one->fenceBody()->relayouts() - layoutsOne, 1);
+
+    // Only c.txt: the other fence stays as it is.
+    {
+        QFile f(qvtest::desktopDir() + QStringLiteral("/c.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("largest") == 7);
+    }
+    qvtest::listDesktopNow(*m_controller);
+    QTRY_COMPARE(two->fenceBody()->visibleItems(), (QList<QString>{"c.txt", "d.txt"}));
+    QCOMPARE(two->fenceBody()->relayouts() - layoutsTwo, 2);
+    QCOMPARE(one->fenceBody()->relayouts() - layoutsOne, 1);
+}
+
+// A paint of the desktop under a fence (a fence repainted shows what lies
+// under it) looks at the loose icons whose cells it meets, not at every
+// item of the desktop, which with 10,000 fenced files was most of the start.
+void TestFenceWidget::desktopPaintLooksAtTheCellsItMeets()
+{
+    FenceWidget* w = makeFence(QRect(700, 300, 336, 300));
+    QVERIFY(w);
+    m_controller->updateFence(w->fenceId(), [](Fence& f) { f.entries = {file(QStringLiteral("d.txt")), file(QStringLiteral("e.txt"))}; });
+    const QStringList loose = m_controller->looseItemsOn(QStringLiteral("A"));
+    for (const QString& name : {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")})
+        QVERIFY2(loose.contains(name), qPrintable(name));
+    QVERIFY(!loose.contains(QStringLiteral("d.txt")) && !loose.contains(QStringLiteral("e.txt")));
+    QCOMPARE(m_surface->itemsIn(m_surface->rect()), loose);
+    QStringList meeting;
+    for (const QString& name : loose) {
+        if (m_surface->itemRect(name).intersects(w->geometry()))
+            meeting << name;
+    }
+    QCOMPARE(m_surface->itemsIn(w->geometry()), meeting);
+    const QRect cell = m_surface->itemRect(QStringLiteral("b.txt"));
+    QVERIFY(!cell.isNull());
+    QCOMPARE(m_surface->itemsIn(cell), QStringList{QStringLiteral("b.txt")});
+    QCOMPARE(m_surface->itemAt(cell.center()), QStringLiteral("b.txt"));
+    // A cell the fenced d.txt may have kept shows it no more.
+    const QRect kept = m_surface->itemRect(QStringLiteral("d.txt"));
+    if (!kept.isNull())
+        QVERIFY(!m_surface->itemsIn(kept).contains(QStringLiteral("d.txt")));
 }
 
 void TestFenceWidget::insertionMarkers_data()

@@ -4,6 +4,7 @@
 #include "app/i18n.h"
 #include "core/store.h"
 #include "desktop/desktopfolder.h"
+#include "desktop/thumbnails.h"
 #include "tests/common/controllerfixture.h"
 #include "tests/common/modalboxes.h"
 #include "tests/common/namedscreens.h"
@@ -17,6 +18,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 using namespace qv;
 
@@ -415,17 +418,46 @@ void TestItemView::hover()
     QVERIFY(v.hoveredId().isEmpty());
 }
 
+// A finished thumbnail repaints the cell of the item that waited for it, in
+// the view that painted it without: not the whole view, nor a view that did
+// not ask for it (a desktop of 10,000 files repainted the surface and every
+// fence for each file's answer).
 void TestItemView::thumbnailsRepaint()
 {
+    GridView& v = *m_view;
+    Thumbnails* thumbnails = m_controller->thumbnailCache();
+    const DesktopFolder* folder = m_controller->desktopSource();
+    const auto pathOf = [folder](const QString& name) {
+        const ItemInfo* info = folder->item(name);
+        return info ? info->path : QString();
+    };
+    // The four shown have their answers, and their cells are painted again.
+    for (int pass = 0; pass < 2; ++pass) {
+        QTRY_VERIFY(std::none_of(kFiles.cbegin(), kFiles.cend(),
+                                 [&](const QString& name) { return thumbnails->isPending(pathOf(name)); }));
+        v.repaint();
+    }
     CountingSurface surface(m_controller.get(), QGuiApplication::primaryScreen());
     surface.resize(400, 300);
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
     QTRY_VERIFY(surface.paints > 0);
-    QTest::qWait(50);
-    const int before = surface.paints;
-    emit m_controller->thumbnailCache()->ready(QStringLiteral("/x/y.png"));
-    QTRY_VERIFY(surface.paints > before);
+
+    const QString fresh = QStringLiteral("e.txt");
+    QVERIFY(qvtest::putOnDesktop({fresh}));
+    qvtest::listDesktopNow(*m_controller);
+    QVERIFY(!pathOf(fresh).isEmpty());
+    v.put(fresh, QRect(10, 110, 100, 90));
+    QSignalSpy ready(thumbnails, &Thumbnails::ready);
+    v.painted = QRegion();
+    const int surfacePaints = surface.paints;
+    emit thumbnails->ready(QStringLiteral("/x/y.png"));
+    v.update(v.itemRect(fresh));
+    QTRY_VERIFY(!ready.isEmpty() && ready.last().value(0).toString() == pathOf(fresh));
+    const QRegion cell = QRegion(v.itemPaintRect(fresh)) & v.rect();
+    QTRY_VERIFY((cell - v.painted).isEmpty());
+    QCOMPARE(v.painted, cell);
+    QCOMPARE(surface.paints, surfacePaints);
 }
 
 int main(int argc, char* argv[])
