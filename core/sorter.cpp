@@ -1,6 +1,7 @@
 #include "core/sorter.h"
 
 #include "core/latinorder.h"
+#include "core/listshift.h"
 
 #include <QCollator>
 #include <QHash>
@@ -28,6 +29,11 @@ namespace {
 
 std::atomic<quint64> s_keysSorted{0};
 std::atomic<quint64> s_keysLookedAt{0};
+std::atomic<quint64> s_entriesMoved{0};
+// Up to this many keys are put in or taken out of a kept order each by a
+// move of the memory behind it; more are merged in one pass, which moves
+// the entries after the first of them one by one.
+constexpr qsizetype kShiftAtMost = 16;
 
 // From this many items on, the keys are made on several threads.
 constexpr size_t kParallelKeys = 8192;
@@ -708,7 +714,7 @@ qsizetype SortedKeys::positionOf(const QString& name) const
     while (lo < hi) {
         const qsizetype mid = lo + (hi - lo) / 2;
         s_keysLookedAt.fetch_add(1, std::memory_order_relaxed);
-        if (before(m_items[size_t(mid)], m_entries.at(mid).name, *held, name))
+        if (before(m_items.at(mid), m_entries.at(mid).name, *held, name))
             lo = mid + 1;
         else
             hi = mid;
@@ -745,7 +751,7 @@ void SortedKeys::update(const QList<QString>& gone, QList<SortKey> keys)
         const auto it = at.constFind(key.name);
         if (it == at.cend())
             return false;
-        if (!out[size_t(*it)] && sameItem(m_items[size_t(*it)], itemOf(key)))
+        if (!out[size_t(*it)] && sameItem(m_items.at(*it), itemOf(key)))
             return true;
         if (!out[size_t(*it)]) {
             out[size_t(*it)] = true;
@@ -753,7 +759,18 @@ void SortedKeys::update(const QList<QString>& gone, QList<SortKey> keys)
         }
         return false;
     });
-    if (leaving > 0) {
+    if (leaving > 0 && leaving <= kShiftAtMost) {
+        // A few: each gap closed by a move of the memory behind it, from
+        // the last, so that the places found stay true.
+        for (qsizetype i = m_entries.size() - 1; i >= 0 && leaving > 0; --i) {
+            if (!out[size_t(i)])
+                continue;
+            m_itemOfName.remove(m_entries.at(i).name);
+            m_entries.remove(i);
+            m_items.remove(i);
+            --leaving;
+        }
+    } else if (leaving > 0) {
         // What lies before the first key that goes stays where it is.
         qsizetype kept = qsizetype(std::find(out.cbegin(), out.cend(), true) - out.cbegin());
         for (qsizetype i = kept; i < m_entries.size(); ++i) {
@@ -763,12 +780,13 @@ void SortedKeys::update(const QList<QString>& gone, QList<SortKey> keys)
             }
             if (kept != i) {
                 m_entries[kept] = std::move(m_entries[i]);
-                m_items[size_t(kept)] = std::move(m_items[size_t(i)]);
+                m_items[kept] = std::move(m_items[i]);
+                s_entriesMoved.fetch_add(1, std::memory_order_relaxed);
             }
             ++kept;
         }
         m_entries.resize(kept);
-        m_items.resize(size_t(kept));
+        m_items.resize(kept);
     }
     merge(std::move(keys));
 }
@@ -796,7 +814,7 @@ void SortedKeys::merge(QList<SortKey> keys)
         fresh.push_back(itemOf(keys.at(order[size_t(j)])));
         const Item& item = fresh.back();
         const QString& name = keys.at(order[size_t(j)]).name;
-        const auto heldFirst = [&](qsizetype i) { return before(m_items[size_t(i)], m_entries.at(i).name, item, name); };
+        const auto heldFirst = [&](qsizetype i) { return before(m_items.at(i), m_entries.at(i).name, item, name); };
         qsizetype lo = from;
         qsizetype hi = n;
         for (qsizetype step = 1; lo < n; step *= 2) {
@@ -818,22 +836,37 @@ void SortedKeys::merge(QList<SortKey> keys)
         from = lo;
     }
 
+    if (k <= kShiftAtMost) {
+        // A few keys: each put in by a move of the memory behind its place
+        // (a list grown at its end keeps its block), from the last.
+        for (qsizetype j = k - 1; j >= 0; --j) {
+            const qsizetype place = at[size_t(j)];
+            const QString& name = keys.at(order[size_t(j)]).name;
+            m_itemOfName.insert(name, fresh[size_t(j)]);
+            insertInPlace(m_entries, place, FenceEntry{FenceEntry::File, name});
+            insertInPlace(m_items, place, std::move(fresh[size_t(j)]));
+        }
+        return;
+    }
     // Room at the end; then, from the last new key back, the held keys
     // after its place move up to make room: only what lies after the
     // first new key moves.
     m_entries.resize(n + k);
-    m_items.resize(size_t(n + k));
+    m_items.resize(n + k);
     FenceEntry* entries = m_entries.data();
+    Item* items = m_items.data();
     qsizetype end = n;
     for (qsizetype j = k - 1; j >= 0; --j) {
         const qsizetype place = at[size_t(j)];
         for (qsizetype i = end - 1; i >= place; --i) {
             entries[i + j + 1] = std::move(entries[i]);
-            m_items[size_t(i + j + 1)] = std::move(m_items[size_t(i)]);
+            items[i + j + 1] = std::move(items[i]);
         }
+        if (end > place)
+            s_entriesMoved.fetch_add(quint64(end - place), std::memory_order_relaxed);
         entries[place + j] = FenceEntry{FenceEntry::File, keys.at(order[size_t(j)]).name};
         m_itemOfName.insert(keys.at(order[size_t(j)]).name, fresh[size_t(j)]);
-        m_items[size_t(place + j)] = std::move(fresh[size_t(j)]);
+        items[place + j] = std::move(fresh[size_t(j)]);
         end = place;
     }
 }
@@ -848,6 +881,11 @@ quint64 keysSorted()
 quint64 keysLookedAt()
 {
     return s_keysLookedAt.load(std::memory_order_relaxed);
+}
+
+quint64 entriesMoved()
+{
+    return s_entriesMoved.load(std::memory_order_relaxed);
 }
 
 }  // namespace testing

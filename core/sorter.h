@@ -55,6 +55,28 @@ private:
     std::vector<Item> m_heap;             // the last of the first on top
 };
 
+// What a kept order compares of a key, beside its name.
+struct SortedKeyItem {
+    QString label;
+    QString type;
+    quint64 order = 0;  // the mode's number, smaller first
+    bool isDir = false;
+    // The label's collation key, made when first compared: the collator's
+    // own comparison does not always agree with its keys, by which
+    // sortFiles orders (digits of other scripts in numbers). Held by a
+    // pointer: the collator's key has no move, and a list of thousands of
+    // items grows by moving them.
+    mutable std::shared_ptr<const QCollatorSortKey> key;
+};
+
+}  // namespace qv
+
+// A big order grows in place and makes room for one key by moving memory,
+// not by moving its items one by one into a new block.
+Q_DECLARE_TYPEINFO(qv::SortedKeyItem, Q_RELOCATABLE_TYPE);
+
+namespace qv {
+
 // Keys kept in sortFiles' order while items come and go, for a view of an
 // item source: a change costs a sort of what changed and one pass over the
 // names, not a sort of the whole (a big folder filling, or one file added
@@ -79,19 +101,7 @@ public:
     void update(const QList<QString>& gone, QList<SortKey> keys);
 
 private:
-    // What the order compares of a key, beside its name.
-    struct Item {
-        QString label;
-        QString type;
-        quint64 order = 0;  // the mode's number, smaller first
-        bool isDir = false;
-        // The label's collation key, made when first compared: the
-        // collator's own comparison does not always agree with its keys,
-        // by which sortFiles orders (digits of other scripts in numbers).
-        // Held by a pointer: the collator's key has no move, and a list of
-        // thousands of items grows by moving them.
-        mutable std::shared_ptr<const QCollatorSortKey> key;
-    };
+    using Item = SortedKeyItem;
     Item itemOf(const SortKey& key) const;
     bool before(const Item& a, const QString& aName, const Item& b, const QString& bName) const;
     static bool sameItem(const Item& a, const Item& b);
@@ -108,7 +118,7 @@ private:
     std::optional<QCollator> m_collator;  // none under the C locale
     mutable QHash<QString, QCollatorSortKey> m_typeKeys;
     QList<FenceEntry> m_entries;
-    std::vector<Item> m_items;  // beside m_entries, one per entry
+    QList<Item> m_items;  // beside m_entries, one per entry
     QHash<QString, Item> m_itemOfName;  // each held name's item, to find its place by halving
 };
 
@@ -119,6 +129,10 @@ namespace testing {
 quint64 keysSorted();
 // How many held keys kept orders looked at to find names' places.
 quint64 keysLookedAt();
+// How many held entries kept orders moved one by one to make room for keys
+// put in or to close the gap of keys taken out (a block moved at once does
+// not count).
+quint64 entriesMoved();
 
 }  // namespace testing
 

@@ -2,6 +2,7 @@
 #include "views/fencewidget.h"
 
 #include "app/controller.h"
+#include "core/listshift.h"
 #include "desktop/desktopfolder.h"
 #include "wormhole/wormholeservice.h"
 
@@ -74,11 +75,18 @@ QList<QString> FenceBody::itemsIn(const QRect& area) const
         return names;
     const int top = area.top() + offset;
     const int bottom = area.bottom() + offset;
-    auto it = std::partition_point(slotList.cbegin(), slotList.cend(),
-                                   [top](const Slot& slot) { return slot.rect.bottom() < top; });
-    for (; it != slotList.cend() && it->rect.top() <= bottom; ++it) {
-        if (it->kind == FenceEntry::File)
-            names.append(it->name);
+    qsizetype lo = 0;
+    qsizetype hi = slotList.size();
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo) / 2;
+        if (slotRect(mid).bottom() < top)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    for (qsizetype i = lo; i < slotList.size() && slotRect(i).top() <= bottom; ++i) {
+        if (slotList.at(i).kind == FenceEntry::File)
+            names.append(slotList.at(i).name);
     }
     return names;
 }
@@ -112,7 +120,25 @@ QRect FenceBody::itemRect(const QString& name) const
     const int i = slotIndexOf(name);
     if (i < 0)
         return QRect();
-    return slotList.at(i).rect.translated(0, -offset);
+    return slotRect(i).translated(0, -offset);
+}
+
+QRect FenceBody::slotRect(qsizetype index) const
+{
+    if (separators > 0)
+        return slotList.at(index).rect;
+    const int cellWidth = std::max(1, metrics.cellWidth);
+    return QRect(gridLeft + int(index % gridColumns) * cellWidth, kMargin + int(index / gridColumns) * metrics.cellHeight,
+                 cellWidth, metrics.cellHeight);
+}
+
+const QList<FenceBody::Slot>& FenceBody::layoutSlots() const
+{
+    for (; placedUpTo < slotList.size(); ++placedUpTo) {
+        slotList[placedUpTo].rect = slotRect(placedUpTo);
+        ++placed;
+    }
+    return slotList;
 }
 
 int FenceBody::slotIndexOf(const QString& name) const
@@ -139,6 +165,8 @@ void FenceBody::relayoutContent()
     const Fence* f = fence();
     if (!f) {
         slotList.clear();
+        placedUpTo = 0;
+        separators = 0;
         slotOfName.clear();
         slotDrift = 0;
         shownNames.clear();
@@ -243,22 +271,28 @@ void FenceBody::takeSlots(const QList<FenceEntry>& shown, const std::vector<int>
     // Slots put in at the end (a folder filling in the order shown) are
     // patched in however many: nothing after them moves.
     const bool atEnd = suffix == 0 && prefix > 0;
-    if ((atEnd || oldMiddle + newMiddle <= kPatchAtMost) && oldMiddle + newMiddle < oldSize)
+    if ((atEnd || oldMiddle + newMiddle <= kPatchAtMost) && oldMiddle + newMiddle < oldSize) {
         patchSlots(slotsOf(prefix, newMiddle), prefix, oldMiddle);
-    else
+        placeRects(m, prefix);
+    } else {
         makeSlots(slotsOf(0, newSize));
-    placeRects(m);
+        placeRects(m);
+    }
 }
 
 void FenceBody::makeSlots(QList<Slot> wanted)
 {
     made += wanted.size();
     slotList = std::move(wanted);
+    placedUpTo = 0;
+    separators = 0;
     shownNames.clear();
     shownNames.reserve(slotList.size());
     for (const Slot& slot : std::as_const(slotList)) {
         if (slot.kind == FenceEntry::File)
             shownNames.append(slot.name);
+        else
+            ++separators;
     }
     indexSlots();
 }
@@ -287,29 +321,29 @@ void FenceBody::patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMi
     qsizetype filesOut = 0;
     for (qsizetype i = prefix; i < prefix + oldMiddle; ++i) {
         const Slot& slot = slotList.at(i);
-        if (slot.kind != FenceEntry::File)
+        if (slot.kind != FenceEntry::File) {
+            --separators;
             continue;
+        }
         ++filesOut;
         if (slotIndexOf(slot.name) == int(i))
             slotOfName.remove(slot.name);
     }
-    // Room first, with some to spare: a list full to the brim would be
-    // made again elsewhere, slot by slot, for one slot put in.
-    const qsizetype size = slotList.size() - oldMiddle + newMiddle;
-    if (slotList.capacity() < size)
-        slotList.reserve(size + size / 8);
-    if (shownNames.capacity() < size)
-        shownNames.reserve(size + size / 8);
+    // The lists grow where they are (see insertInPlace): a copy into a
+    // new block, in memory touched for the first time, would cost a big
+    // portal's GUI thread tens of milliseconds for one slot put in.
     slotList.remove(prefix, oldMiddle);
     shownNames.remove(filesBefore, filesOut);
     QStringList namesIn;
     for (const Slot& slot : std::as_const(middle)) {
         if (slot.kind == FenceEntry::File)
             namesIn.append(slot.name);
+        else
+            ++separators;
     }
-    slotList.insert(prefix, newMiddle, Slot());
+    insertInPlace(slotList, prefix, newMiddle, Slot());
     std::move(middle.begin(), middle.end(), slotList.begin() + prefix);
-    shownNames.insert(filesBefore, namesIn.size(), QString());
+    insertInPlace(shownNames, filesBefore, namesIn.size(), QString());
     std::copy(namesIn.cbegin(), namesIn.cend(), shownNames.begin() + filesBefore);
     // The files put in are found where they are; those after them lie
     // further by the difference, until the lookup is written anew.
@@ -328,10 +362,8 @@ void FenceBody::patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMi
     }
 }
 
-void FenceBody::placeRects(const CellMetrics& m)
+void FenceBody::placeRects(const CellMetrics& m, qsizetype from)
 {
-    metrics = m;
-    placedWidth = width();
     const int cellWidth = std::max(1, m.cellWidth);
     int columns = 1;
     int left = kMargin;
@@ -340,7 +372,23 @@ void FenceBody::placeRects(const CellMetrics& m)
         columns = std::max(1, avail / cellWidth);
         left = (avail - columns * cellWidth) / 2 + kMargin;
     }
+    const bool sameGrid = sameMetrics(metrics, m) && columns == gridColumns && left == gridLeft;
+    metrics = m;
+    placedWidth = width();
+    gridColumns = columns;
+    gridLeft = left;
 
+    if (separators == 0) {
+        // Rows of cells alone: each cell follows from its index.
+        placedUpTo = sameGrid ? std::min(placedUpTo, from) : 0;
+        placedUpTo = std::min(placedUpTo, slotList.size());
+        const qsizetype rows = (slotList.size() + columns - 1) / columns;
+        content = slotList.isEmpty() ? 2 * kMargin : int(2 * kMargin + rows * m.cellHeight);
+        clampScroll();
+        return;
+    }
+    placed += slotList.size();
+    placedUpTo = slotList.size();
     int y = kMargin;
     int column = 0;
     for (Slot& slot : slotList) {
@@ -362,7 +410,11 @@ void FenceBody::placeRects(const CellMetrics& m)
         y += m.cellHeight;
     y += kMargin;
     content = slotList.isEmpty() ? 2 * kMargin : y;
+    clampScroll();
+}
 
+void FenceBody::clampScroll()
+{
     const int maxScroll = std::max(0, content - height());
     const int clamped = std::min(std::max(offset, 0), maxScroll);
     if (clamped != offset)
@@ -384,10 +436,11 @@ int FenceBody::insertIndexAt(const QPoint& position) const
 {
     const int y = position.y() + offset;
     const int x = position.x();
-    for (const Slot& slot : slotList) {
+    for (qsizetype i = 0; i < slotList.size(); ++i) {
+        const Slot& slot = slotList.at(i);
         if (slot.index < 0)
             continue;
-        const QRect& r = slot.rect;
+        const QRect r = slotRect(i);
         if (slot.kind == FenceEntry::Separator) {
             if (y < (r.top() + r.bottom()) / 2)
                 return slot.index;
@@ -434,20 +487,19 @@ void FenceBody::wheelEvent(QWheelEvent* event)
 
 void FenceBody::ensureItemVisible(const QString& name)
 {
-    for (const Slot& slot : std::as_const(slotList)) {
-        if (slot.kind != FenceEntry::File || slot.name != name)
-            continue;
-        const int h = height();
-        int target;
-        if (slot.rect.top() < offset)
-            target = slot.rect.top() - kMargin;
-        else if (slot.rect.bottom() > offset + h)
-            target = slot.rect.bottom() + kMargin - h;
-        else
-            return;
-        applyScroll(std::clamp(target, 0, std::max(0, content - h)));
+    const int i = slotIndexOf(name);
+    if (i < 0)
         return;
-    }
+    const QRect rect = slotRect(i);
+    const int h = height();
+    int target;
+    if (rect.top() < offset)
+        target = rect.top() - kMargin;
+    else if (rect.bottom() > offset + h)
+        target = rect.bottom() + kMargin - h;
+    else
+        return;
+    applyScroll(std::clamp(target, 0, std::max(0, content - h)));
 }
 
 void FenceBody::setDropIndex(int index)
@@ -500,7 +552,8 @@ void FenceBody::paintEvent(QPaintEvent* event)
     const QFontMetrics fm(font());
     const QRect dirty = event->rect();
 
-    for (const Slot& slot : std::as_const(slotList)) {
+    for (qsizetype i = 0; separators > 0 && i < slotList.size(); ++i) {
+        const Slot& slot = slotList.at(i);
         if (slot.kind != FenceEntry::Separator)
             continue;
         const QRect r = slot.rect.translated(0, -offset);
@@ -540,13 +593,13 @@ void FenceBody::paintEvent(QPaintEvent* event)
     p.setPen(QPen(palette().color(QPalette::Highlight), 3, Qt::SolidLine, Qt::RoundCap));
     const auto at = std::find_if(slotList.cbegin(), slotList.cend(), [this](const Slot& s) { return s.index == dropAt; });
     if (at != slotList.cend()) {
-        const QRect r = at->rect.translated(0, -offset);
+        const QRect r = slotRect(at - slotList.cbegin()).translated(0, -offset);
         if (m.list || (r.height() == kSeparatorHeight && r.right() - r.left() >= m.cellWidth))
             p.drawLine(r.left(), r.top(), r.right(), r.top());
         else
             p.drawLine(r.left(), r.top() + 4, r.left(), r.bottom() - 4);
     } else {
-        const QRect l = slotList.constLast().rect.translated(0, -offset);
+        const QRect l = slotRect(slotList.size() - 1).translated(0, -offset);
         if (m.list)
             p.drawLine(l.left(), l.bottom() + 1, l.right(), l.bottom() + 1);
         else

@@ -274,7 +274,11 @@ public:
     const QString& fenceId() const { return shownId; }
     int contentHeight() const { return content; }
     int scroll() const { return offset; }
-    const QList<Slot>& layoutSlots() const { return slotList; }
+    // Every slot with its cell written in (those not asked for since the
+    // last change are written now).
+    const QList<Slot>& layoutSlots() const;
+    // The cell of the slot at that index, in content coordinates.
+    QRect slotRect(qsizetype index) const;
     int dropIndex() const { return dropAt; }
     void setDropIndex(int index);
     // How often the entries were fetched and placed, and how many slots
@@ -285,6 +289,9 @@ public:
     // How many slots were written into the lookup by name: one file added
     // before every other in a big portal writes one, not all behind it.
     qint64 slotsIndexed() const { return indexed; }
+    // How many cells were placed: one file added before every other in a
+    // big portal places none until they are asked for, not all behind it.
+    qint64 cellsPlaced() const { return placed; }
 
 signals:
     void scrolled(int value);
@@ -309,7 +316,11 @@ private:
     void makeSlots(QList<Slot> wanted);
     // The slots [prefix, prefix + oldMiddle) give way to `middle`.
     void patchSlots(QList<Slot> middle, qsizetype prefix, qsizetype oldMiddle);
-    void placeRects(const CellMetrics& m);
+    // Places the cells for the metrics and the width; those before `from`
+    // did not change.
+    void placeRects(const CellMetrics& m, qsizetype from = 0);
+    // The offset kept within the content.
+    void clampScroll();
     // A file slot's index by its name, -1 for none.
     int slotIndexOf(const QString& name) const;
     void indexSlots();
@@ -317,7 +328,14 @@ private:
 
     FenceWidget* widget;
     QString shownId;
-    QList<Slot> slotList;
+    // A body without separators (every portal and wormhole) finds a cell
+    // by its index and writes the cells into its slots only when they are
+    // asked for whole: from placedUpTo on they are not written.
+    mutable QList<Slot> slotList;
+    mutable qsizetype placedUpTo = 0;
+    qsizetype separators = 0;
+    int gridColumns = 1;
+    int gridLeft = 0;
     // Each file slot's index when it was written; those written before the
     // last patches may lie up to slotDrift away (the slots put in or taken
     // out before them since): a patch then rewrites only what it put in.
@@ -332,6 +350,7 @@ private:
     qint64 relayoutCount = 0;
     qint64 made = 0;
     qint64 indexed = 0;
+    mutable qint64 placed = 0;
     // A move started on an empty point of the body: of the own widget, or of
     // another fence whose title lay under the point.
     bool movingWidget = false;

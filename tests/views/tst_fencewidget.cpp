@@ -500,7 +500,7 @@ void TestFenceWidget::sortModes()
 
 // A fence that shows its own items (a wormhole's list here; a folder
 // portal's listing takes the same road) takes one more item of 50,000, or
-// gives one up, without sorting or making the others again; the reports
+// gives one up, without sorting, moving or placing the others again; the reports
 // that come in one pass of the event loop are laid out once.
 void TestFenceWidget::oneItemComesAndGoesAmongMany()
 {
@@ -527,8 +527,10 @@ void TestFenceWidget::oneItemComesAndGoesAmongMany()
     for (bool adding : {true, false}) {
         const quint64 sorted = testing::keysSorted();
         const quint64 lookedAt = testing::keysLookedAt();
+        const quint64 moved = testing::entriesMoved();
         const qint64 made = body->slotsMade();
         const qint64 indexed = body->slotsIndexed();
+        const qint64 placed = body->cellsPlaced();
         if (adding)
             files.prepend({first, when, 10});
         else
@@ -537,7 +539,18 @@ void TestFenceWidget::oneItemComesAndGoesAmongMany()
         QTRY_COMPARE_WITH_TIMEOUT(body->visibleItems().size(), adding ? kMany + 1 : kMany, qvtest::scaled(10000));
         QCOMPARE(body->visibleItems().first(), adding ? first : second);
         QCOMPARE(body->itemRect(adding ? first : second), firstCell);
-        QCOMPARE(body->itemRect(body->visibleItems().last()), body->layoutSlots().constLast().rect.translated(0, -body->scroll()));
+        // The 50,000 behind it neither moved one by one in the kept order
+        // nor placed again: their cells follow from their places.
+        QVERIFY2(testing::entriesMoved() - moved <= 16,
+                 qPrintable(QStringLiteral("%1 entries moved").arg(testing::entriesMoved() - moved)));
+        QVERIFY2(body->cellsPlaced() - placed <= 100,
+                 qPrintable(QStringLiteral("%1 cells placed").arg(body->cellsPlaced() - placed)));
+        // Asked for whole, the cells written into the slots are those found
+        // one by one.
+        const QList<FenceBody::Slot>& laid = body->layoutSlots();
+        QCOMPARE(body->itemRect(body->visibleItems().last()), laid.constLast().rect.translated(0, -body->scroll()));
+        QCOMPARE(laid.at(kMany / 2).rect, body->slotRect(kMany / 2));
+        QCOMPARE(laid.at(kMany / 2).rect.translated(0, -body->scroll()), body->itemRect(laid.at(kMany / 2).name));
         QVERIFY2(testing::keysSorted() - sorted <= 1,
                  qPrintable(QStringLiteral("%1 keys sorted").arg(testing::keysSorted() - sorted)));
         QVERIFY2(body->slotsMade() - made <= 1, qPrintable(QStringLiteral("%1 slots made").arg(body->slotsMade() - made)));
