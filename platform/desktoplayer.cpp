@@ -305,11 +305,22 @@ void restackAboveOtherDesktops()
     xcb_flush(c);
 }
 
+// The window manager's stacking list, watched while the application lives:
+// owned by it, so that the filter and its queued calls end with it.
+class StackingWatch : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    xcb::RootPropertyWatch m_watch{"_NET_CLIENT_LIST_STACKING", restackAboveOtherDesktops};
+};
+
 void watchStacking(QWindow* window)
 {
-    // The window manager's stacking list: restacked once per change burst.
-    static auto* watch = new xcb::RootPropertyWatch("_NET_CLIENT_LIST_STACKING", restackAboveOtherDesktops);
-    Q_UNUSED(watch);
+    // Restacked once per change burst.
+    static QPointer<StackingWatch> watch;
+    if (!watch)
+        watch = new StackingWatch(qGuiApp);
     QList<QPointer<QWindow>>& windows = layerWindows();
     windows.removeAll(nullptr);
     if (!windows.contains(window))
@@ -318,7 +329,7 @@ void watchStacking(QWindow* window)
 
 void follow(QWindow* window)
 {
-    static QObject* follower = nullptr;
+    static QPointer<QObject> follower;  // gone with the application
     if (!follower)
         follower = new LayerFollower(qGuiApp);
     // Installing again moves the filter to the front; it stays one filter.

@@ -357,6 +357,9 @@ void TestDesktopFolder::publicDesktopShadowedByUserFile()
     QCOMPARE(source.pathOf("common.txt"), m_desktop + "/common.txt");
     QCOMPARE(source.pathOf("shared.lnk"), m_public + "/shared.lnk");
     QCOMPARE(source.item("shared.lnk")->displayName, QStringLiteral("shared"));
+    // Its name gives no type: its content's comes after the listing, as a
+    // change of its own, which must come before the one looked for.
+    QTRY_COMPARE(source.item("shared.lnk")->mimeName, QStringLiteral("text/plain"));
 
     // The user's file goes: the public one shows through, as a change.
     Recorder rec(&source);
