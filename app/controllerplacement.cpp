@@ -409,19 +409,7 @@ void Controller::moveToLoose(const QStringList& names, const QString& screen, co
 
 QStringList Controller::looseItemsOn(const QString& screen) const
 {
-    const QSet<QString> fenced = fencedNames();
-    const Layout* layout = currentLayout();
-    QStringList names;
-    if (!layout)
-        return names;
-    for (auto it = m_desktop->items().cbegin(); it != m_desktop->items().cend(); ++it) {
-        if (fenced.contains(it.key()))
-            continue;
-        const auto cell = layout->icons.constFind(it.key());
-        if (cell != layout->icons.cend() && cell->screen == screen)
-            names << it.key();
-    }
-    return names;
+    return looseItemsOn(screen, [](const QString&) { return true; });
 }
 
 QStringList Controller::looseItemsOn(const QString& screen, const std::function<bool(const QString&)>& keep) const
@@ -438,7 +426,7 @@ QStringList Controller::looseItemsOn(const QString& screen, const std::function<
         return names;
     const QSet<QString> fenced = fencedNames();
     names.removeIf([&fenced](const QString& name) { return fenced.contains(name); });
-    // In the items' order, as looseItemsOn gives them.
+    // In the items' order.
     std::sort(names.begin(), names.end());
     return names;
 }
